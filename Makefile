@@ -1,0 +1,39 @@
+# Set-up commands for a fresh machine: `make run` and `make test`.
+BUILD ?= build
+RUN   ?= run
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@sh scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The working folder gets the delivered database only when it has none,
+# so a user's data is never overwritten.
+.PHONY: workdir
+workdir: build
+	@mkdir -p $(RUN)
+	@[ -f $(RUN)/kovalis.mdb ] || cp $(BUILD)/kovalis.mdb $(RUN)/kovalis.mdb
+
+run: workdir
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != "offscreen" ]; then \
+	  echo "No display found (DISPLAY is not set): Kovalis is a desktop program and needs one."; \
+	  echo "Start it from a graphical session, or try: xvfb-run make run"; exit 1; fi
+	@cd $(RUN) && ../$(BUILD)/kovalis
+
+test: workdir
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,57 @@
+#include "app/shared/Compartido.h"
+
+#include "app/shared/Estado.h"
+#include "app/shared/Numeros.h"
+#include "platform/Dialogos.h"
+
+#include <cmath>
+
+namespace kov {
+
+QString CambiarPuntosComas(const QString& texto)
+{
+    QString r = texto;
+    r.replace(u'.', u',');
+    return r;
+}
+
+float EurosAPesetas(float euros)
+{
+    return static_cast<float>(std::round(static_cast<double>(euros) * PesetasPorEuro));
+}
+
+float PesetasAEuros(float pesetas)
+{
+    static const char* const patrones[] = {"0", "0.0", "0.00", "0.000"};
+    const int dec = estado().Configuracion.DecimalesEuro;
+    if (dec < 0 || dec > 3)
+        return 0.0f;
+    const double cociente = static_cast<double>(pesetas) / PesetasPorEuro;
+    const QString texto = num::Formato(cociente, QString::fromLatin1(patrones[dec]));
+    return num::LeerSimple(texto).value_or(0.0f);
+}
+
+QString FormatearDecimales(float importe)
+{
+    static const char* const patrones[] = {"0", "0.0", "0.00"};
+    const int dec = estado().Configuracion.DecimalesEuro;
+    if (dec < 0 || dec > 2)
+        return {};
+    return num::FormatoSimple(importe, QString::fromLatin1(patrones[dec]));
+}
+
+QString ObtenerCaracterInicializacion() { return estado().Configuracion.CaracterInicializacion; }
+
+int PreguntarSeguro(const QString& titulo)
+{
+    return ui::Pregunta(QString(37, u' ') + QStringLiteral("¿Esta seguro?"), titulo);
+}
+
+bool ContieneTexto(const QString& texto, const QString& buscado)
+{
+    // Letters are lowered one by one, as the original comparison does:
+    // accented letters are not folded.
+    return texto.toLower().contains(buscado.toLower(), Qt::CaseSensitive);
+}
+
+} // namespace kov

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// Small helpers of the shared module that windows of every subsystem call.
+namespace kov {
+
+// Pesetas per euro, the fixed official rate.
+constexpr double PesetasPorEuro = 166.386;
+
+// Every "." becomes ","; nothing else changes.
+QString CambiarPuntosComas(const QString& texto);
+
+// Euros to whole pesetas, to the nearest peseta (halves away from zero):
+// 1 -> 166, 6,01 -> 1000, 10 -> 1664.
+float EurosAPesetas(float euros);
+
+// Pesetas to euros rounded to DecimalesEuro places (halves away from zero);
+// 0 for a DecimalesEuro other than 0..3.
+float PesetasAEuros(float pesetas);
+
+// The amount itself with DecimalesEuro decimals ("3,00"); empty for a
+// DecimalesEuro other than 0..2.
+QString FormatearDecimales(float importe);
+
+// The configured text for cleared input boxes: "0" or "".
+QString ObtenerCaracterInicializacion();
+
+// Yes/No box with 37 blanks and "¿Esta seguro?", Yes the default; 6 or 7.
+int PreguntarSeguro(const QString& titulo);
+
+// Case-insensitive containment; an empty searched text is always contained.
+bool ContieneTexto(const QString& texto, const QString& buscado);
+
+} // namespace kov

@@ -1,0 +1,23 @@
+#include "app/shared/Estado.h"
+
+#include "version.h"
+
+namespace kov {
+
+EstadoAplicacion& estado()
+{
+    static EstadoAplicacion e;
+    return e;
+}
+
+void reiniciarEstado() { estado() = EstadoAplicacion{}; }
+
+QString versionPrograma()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(KOVALIS_VERSION_MAJOR)
+        .arg(KOVALIS_VERSION_MINOR)
+        .arg(KOVALIS_VERSION_PATCH);
+}
+
+} // namespace kov

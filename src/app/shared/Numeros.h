@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// The one numbers module of the program: how texts become numbers and
+// numbers become texts, always with the Spanish decimal comma whatever the
+// system locale, and the rounding rules every window shares.
+namespace kov::num {
+
+// Leading-number reading: blanks ignored, optional sign, digits, "." as the
+// decimal point and an optional exponent; it stops at the first other
+// character ("12,5" reads 12) and an empty or non-numeric text reads 0.
+// It never fails.
+double Val(const QString& texto);
+
+// Spanish reading: optional blanks around, optional sign, digits with an
+// optional decimal comma and an optional exponent ("1,5", "-2", ",5",
+// "1,5E3"). Anything else, the empty text included, is a failure.
+std::optional<double> LeerDoble(const QString& texto);
+// The same, to single precision: a value beyond the single range fails.
+std::optional<float> LeerSimple(const QString& texto);
+// Whole numbers (16-bit and 32-bit), rounding halves to even like the
+// language's integer conversions; out of range fails.
+std::optional<int> LeerEntero16(const QString& texto);
+std::optional<int> LeerEntero32(const QString& texto);
+
+// Renderings: at most 7 (single) or 15 (double) significant digits, decimal
+// comma, no grouping, a leading "-" for negatives, exponent notation
+// ("1,234568E+07", "1E-05") when more digits would be needed.
+QString TextoSimple(float v);
+QString TextoDoble(double v);
+
+// Format patterns such as "0", "0.0", "0.00", "0.000", "#0.0", "#,##0",
+// "#,##0.00": "0" a digit always shown, "#" a digit shown when significant,
+// "." the decimal point (shown as ","), "," in the whole part turns on
+// grouping by thousands (shown as "."). Rounds halves away from zero on the
+// decimal value of the number: 15 significant digits for a double, 7 for a
+// single. A value that rounds to zero is shown without a sign.
+QString Formato(double v, const QString& patron);
+QString FormatoSimple(float v, const QString& patron);
+
+// Rounds to `decimales` places, halves away from zero, on the decimal value.
+double Redondear(double v, int decimales);
+
+// `Int`: rounds down to the next whole number (towards minus infinity).
+double Int(double v);
+// Whole-number conversion: halves to even (2,5 -> 2; 3,5 -> 4).
+long long ACEntero(double v);
+
+// A single-precision step of a calculation.
+inline float Simple(double v) { return static_cast<float>(v); }
+
+// Whether a value is a usable number (not NaN, not infinite).
+bool EsFinito(double v);
+
+} // namespace kov::num

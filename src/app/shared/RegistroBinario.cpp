@@ -1,0 +1,112 @@
+#include "app/shared/RegistroBinario.h"
+
+#include "app/shared/Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kov {
+
+void EscritorRegistro::entero16(int16_t v)
+{
+    const auto u = static_cast<uint16_t>(v);
+    datos_.append(static_cast<char>(u & 0xFF));
+    datos_.append(static_cast<char>((u >> 8) & 0xFF));
+}
+
+void EscritorRegistro::entero32(int32_t v)
+{
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        datos_.append(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+void EscritorRegistro::texto(const QString& t)
+{
+    QByteArray b = aCp1252(t);
+    if (b.size() > 0xFFFF)
+        b.truncate(0xFFFF);
+    entero16(static_cast<int16_t>(static_cast<uint16_t>(b.size())));
+    datos_.append(b);
+}
+
+int16_t LectorRegistro::entero16()
+{
+    if (pos_ + 2 > datos_.size()) {
+        completo_ = false;
+        pos_ = datos_.size();
+        return 0;
+    }
+    const auto lo = static_cast<uint8_t>(datos_[pos_]);
+    const auto hi = static_cast<uint8_t>(datos_[pos_ + 1]);
+    pos_ += 2;
+    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+}
+
+int32_t LectorRegistro::entero32()
+{
+    if (pos_ + 4 > datos_.size()) {
+        completo_ = false;
+        pos_ = datos_.size();
+        return 0;
+    }
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(static_cast<uint8_t>(datos_[pos_ + i])) << (8 * i);
+    pos_ += 4;
+    return static_cast<int32_t>(u);
+}
+
+QString LectorRegistro::texto()
+{
+    if (pos_ + 2 > datos_.size()) {
+        completo_ = false;
+        pos_ = datos_.size();
+        return {};
+    }
+    const auto n = static_cast<uint16_t>(entero16());
+    if (pos_ + n > datos_.size()) {
+        // A length that runs past the end: take what is there.
+        completo_ = false;
+        const QString t = desdeCp1252(datos_.mid(pos_));
+        pos_ = datos_.size();
+        return t;
+    }
+    const QString t = desdeCp1252(datos_.mid(pos_, n));
+    pos_ += n;
+    return t;
+}
+
+bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool soloPropietario)
+{
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(datos) != datos.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    const auto propietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (soloPropietario)
+        f.setPermissions(propietario);
+    if (!f.commit())
+        return false;
+    if (soloPropietario)
+        QFile::setPermissions(ruta, propietario);
+    return true;
+}
+
+bool leerFicheroEntero(const QString& ruta, QByteArray& datos)
+{
+    const QFileInfo info(ruta);
+    if (!info.exists() || !info.isFile())
+        return false;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    datos = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+} // namespace kov

@@ -1,0 +1,141 @@
+#include "platform/BaseDatos.h"
+
+#include "app/shared/Estado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kov::bd {
+
+namespace {
+
+QString nombreConexion(const QString& ruta)
+{
+    return QStringLiteral("kov:") + QFileInfo(ruta).absoluteFilePath();
+}
+
+} // namespace
+
+QString rutaPorDefecto()
+{
+    return QDir(estado().RutaAplicacion.isEmpty() ? QDir::currentPath() : estado().RutaAplicacion)
+        .filePath(QStringLiteral("kovalis.mdb"));
+}
+
+bool esBaseDatos(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QSqlDatabase conexion(const QString& ruta, QString* error)
+{
+    const QString nombre = nombreConexion(ruta);
+    if (QSqlDatabase::contains(nombre)) {
+        QSqlDatabase db = QSqlDatabase::database(nombre, true);
+        if (db.isOpen() && QFileInfo::exists(ruta))
+            return db;
+        db.close();
+    }
+    if (!QFileInfo::exists(ruta)) {
+        if (error)
+            *error = QStringLiteral("No se encuentra la base de datos %1").arg(ruta);
+        return {};
+    }
+    if (!esBaseDatos(ruta)) {
+        if (error)
+            *error = QStringLiteral("El fichero %1 no es una base de datos valida").arg(ruta);
+        return {};
+    }
+    QSqlDatabase db = QSqlDatabase::contains(nombre)
+        ? QSqlDatabase::database(nombre, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(QFileInfo(ruta).absoluteFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return {};
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // A damaged file opens but fails on first read: check it now.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        if (error)
+            *error = QStringLiteral("La base de datos %1 esta dañada").arg(ruta);
+        db.close();
+        return {};
+    }
+    return db;
+}
+
+QSqlDatabase principal(QString* error) { return conexion(rutaPorDefecto(), error); }
+
+void cerrar(const QString& ruta)
+{
+    const QString nombre = nombreConexion(ruta);
+    if (!QSqlDatabase::contains(nombre))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nombre, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+void cerrarTodas()
+{
+    for (const QString& nombre : QSqlDatabase::connectionNames()) {
+        if (!nombre.startsWith(QStringLiteral("kov:")))
+            continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(nombre, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+}
+
+QStringList tablas(const QSqlDatabase& db, bool incluirSistema)
+{
+    QStringList out;
+    if (!db.isOpen())
+        return out;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")))
+        return out;
+    while (q.next())
+        out << q.value(0).toString();
+    if (incluirSistema)
+        out << QStringLiteral("sqlite_master");
+    else
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [](const QString& t) { return t.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive); }),
+                  out.end());
+    return out;
+}
+
+std::optional<QString> nombreTabla(const QSqlDatabase& db, const QString& nombre)
+{
+    const QString buscado = nombre.trimmed();
+    if (buscado.isEmpty())
+        return std::nullopt;
+    for (const QString& t : tablas(db, false))
+        if (t.compare(buscado, Qt::CaseInsensitive) == 0)
+            return t;
+    return std::nullopt;
+}
+
+QString citar(const QString& identificador)
+{
+    QString s = identificador;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+} // namespace kov::bd

@@ -1,0 +1,36 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The program's database file, kovalis.mdb (an SQLite file): opening it
+// without ever creating it, and checking table names against its catalogue.
+namespace kov::bd {
+
+// Full path of kovalis.mdb in the application folder.
+QString rutaPorDefecto();
+
+// Whether `ruta` is an existing SQLite database file (checked by its header).
+bool esBaseDatos(const QString& ruta);
+
+// The connection for the database at `ruta`, opened on first use and kept
+// for the run. A missing or non-database file gives an invalid (closed)
+// connection and `error` says why; the file is never created.
+QSqlDatabase conexion(const QString& ruta, QString* error = nullptr);
+// The connection to kovalis.mdb in the application folder.
+QSqlDatabase principal(QString* error = nullptr);
+// Closes every connection (exit, restore, tests).
+void cerrarTodas();
+// Closes the connection to one file (before it is replaced or compacted).
+void cerrar(const QString& ruta);
+
+// The stored name of a table, matched without regard to case against the
+// database's own catalogue; empty when there is no such table.
+std::optional<QString> nombreTabla(const QSqlDatabase& db, const QString& nombre);
+// Tables of the database, system tables included, in catalogue order.
+QStringList tablas(const QSqlDatabase& db, bool incluirSistema = true);
+// An identifier quoted for SQL ("a""b").
+QString citar(const QString& identificador);
+
+} // namespace kov::bd

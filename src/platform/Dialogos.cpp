@@ -1,0 +1,211 @@
+#include "platform/Dialogos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTextOption>
+
+namespace kov::ui {
+
+namespace {
+Backend* g_backend = nullptr;
+
+BackendReal& real()
+{
+    static BackendReal r;
+    return r;
+}
+} // namespace
+
+QString tituloAplicacion() { return QStringLiteral("Kovalis"); }
+
+Backend& backend() { return g_backend ? *g_backend : real(); }
+void instalarBackend(Backend* b) { g_backend = b; }
+
+int Mensaje(const QString& texto, Botones b, const QString& titulo, Icono i, QWidget* padre)
+{
+    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i, false);
+}
+
+int Pregunta(const QString& texto, const QString& titulo, QWidget* padre, Icono i, bool defectoNo)
+{
+    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, Botones::SiNo, i,
+                             defectoNo);
+}
+
+QString AbrirFichero(const PeticionFichero& p, QWidget* padre) { return backend().abrirFichero(padre, p); }
+QString GuardarFichero(const PeticionFichero& p, QWidget* padre) { return backend().guardarFichero(padre, p); }
+bool HayImpresora() { return backend().hayImpresora(); }
+bool Imprimir(const QStringList& lineas, const QString& documento) { return backend().imprimir(lineas, documento); }
+bool IniciarPrograma(const QString& programa, const QStringList& argumentos)
+{
+    return backend().iniciarPrograma(programa, argumentos);
+}
+
+QString filtroQt(const QString& filtro)
+{
+    if (!filtro.contains(u'|'))
+        return filtro;
+    const QStringList partes = filtro.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        const QString desc = partes[i];
+        const QString patrones = QString(partes[i + 1]).replace(u';', u' ');
+        out << (desc.contains(u'(') ? desc : desc + QStringLiteral(" (") + patrones + u')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
+                         bool defectoNo)
+{
+    QMessageBox box(padre ? padre : QApplication::activeWindow());
+    box.setWindowTitle(titulo);
+    box.setText(texto);
+    switch (i) {
+    case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Informacion: box.setIcon(QMessageBox::Information); break;
+    case Icono::Exclamacion: box.setIcon(QMessageBox::Warning); break;
+    case Icono::Critico: box.setIcon(QMessageBox::Critical); break;
+    case Icono::Pregunta: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons botones;
+    switch (b) {
+    case Botones::Aceptar: botones = QMessageBox::Ok; break;
+    case Botones::AceptarCancelar: botones = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Botones::SiNo: botones = QMessageBox::Yes | QMessageBox::No; break;
+    case Botones::SiNoCancelar: botones = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    box.setStandardButtons(botones);
+    if (auto* bOk = box.button(QMessageBox::Ok))
+        bOk->setText(QStringLiteral("Aceptar"));
+    if (auto* bc = box.button(QMessageBox::Cancel))
+        bc->setText(QStringLiteral("Cancelar"));
+    if (auto* by = box.button(QMessageBox::Yes))
+        by->setText(QStringLiteral("&Sí"));
+    if (auto* bn = box.button(QMessageBox::No))
+        bn->setText(QStringLiteral("&No"));
+    if (b == Botones::SiNo || b == Botones::SiNoCancelar)
+        box.setDefaultButton(defectoNo ? QMessageBox::No : QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Ok: return vbOK;
+    default:
+        // Closed by its frame: the same as the escape button.
+        if (b == Botones::SiNo)
+            return vbNo;
+        return b == Botones::Aceptar ? vbOK : vbCancel;
+    }
+}
+
+QString BackendReal::abrirFichero(QWidget* padre, const PeticionFichero& p)
+{
+    QString inicial = p.carpeta;
+    if (!p.nombreInicial.isEmpty())
+        inicial = p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
+    return QFileDialog::getOpenFileName(padre, p.titulo, inicial, filtroQt(p.filtro));
+}
+
+QString BackendReal::guardarFichero(QWidget* padre, const PeticionFichero& p)
+{
+    QString inicial = p.carpeta;
+    if (!p.nombreInicial.isEmpty())
+        inicial = p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
+    return QFileDialog::getSaveFileName(padre, p.titulo, inicial, filtroQt(p.filtro));
+}
+
+QString BackendReal::elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial)
+{
+    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
+}
+
+QString BackendReal::pedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                const QString& inicial, bool* aceptado)
+{
+    return QInputDialog::getText(padre, titulo, etiqueta, QLineEdit::Normal, inicial, aceptado);
+}
+
+bool BackendReal::hayImpresora()
+{
+    if (!salidaPdf_.isEmpty())
+        return true;
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+QString BackendReal::nombreImpresora()
+{
+    if (!salidaPdf_.isEmpty())
+        return QStringLiteral("PDF");
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool BackendReal::configurarImpresora(QWidget* padre)
+{
+    if (!salidaPdf_.isEmpty())
+        return true;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    QPrintDialog dlg(&printer, padre);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!salidaPdf_.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(salidaPdf_);
+    } else {
+        if (!hayImpresora())
+            return false;
+        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
+    }
+    printer.setDocName(documento.isEmpty() ? tituloAplicacion() : documento);
+    return renderizarLineas(&printer, lineas);
+}
+
+bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas)
+{
+    QPainter p;
+    if (!p.begin(dispositivo))
+        return false;
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(10);
+    p.setFont(f);
+    const QRect area = p.viewport();
+    const int alto = p.fontMetrics().lineSpacing();
+    QTextOption opcion;
+    opcion.setTabStopDistance(p.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
+    opcion.setWrapMode(QTextOption::NoWrap);
+    int y = 0;
+    for (const QString& linea : lineas) {
+        if (y + alto > area.height()) {
+            if (!dispositivo->newPage()) {
+                p.end();
+                return false;
+            }
+            y = 0;
+        }
+        p.drawText(QRectF(0, y, area.width(), alto), linea, opcion);
+        y += alto;
+    }
+    return p.end();
+}
+
+bool BackendReal::iniciarPrograma(const QString& programa, const QStringList& argumentos)
+{
+    if (programa.trimmed().isEmpty())
+        return false;
+    return QProcess::startDetached(programa, argumentos);
+}
+
+} // namespace kov::ui

@@ -1,0 +1,118 @@
+#pragma once
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlQueryModel;
+
+namespace kov::bd {
+
+// A table model that addresses rows by SQLite's rowid, so tables without a
+// key (as most of the program's are) update and delete exactly the row meant
+// even when two rows hold the same values. Rows come in insertion order.
+class ModeloTabla : public QSqlTableModel {
+    Q_OBJECT
+public:
+    ModeloTabla(QObject* parent, const QSqlDatabase& db);
+    bool select() override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void setSoloLectura(bool v) { soloLectura_ = v; }
+    bool soloLectura() const { return soloLectura_; }
+    // Typed edits are written at once (on the next turn of the event loop).
+    void setEscrituraInmediata(bool v) { escrituraInmediata_ = v; }
+    // Writes pending changes; false and lastError() on failure.
+    bool guardar();
+    long long rowidDe(int fila) const;
+
+protected:
+    QString orderByClause() const override;
+    bool updateRowInTable(int row, const QSqlRecord& values) override;
+    bool deleteRowFromTable(int row) override;
+
+private:
+    void cargarRowids();
+    std::vector<long long> rowids_;
+    bool soloLectura_ = false;
+    bool escrituraInmediata_ = true;
+    bool guardadoPendiente_ = false;
+};
+
+// Table binding with its row set: the record source is a table name (matched
+// without regard to case) or a select statement; moving, reading, adding,
+// editing and deleting rows go through it, and bound grids show its model.
+class Enlace : public QObject {
+    Q_OBJECT
+public:
+    explicit Enlace(QObject* parent = nullptr);
+    ~Enlace() override;
+
+    void setBaseDatos(const QString& ruta) { ruta_ = ruta; }
+    QString baseDatos() const { return ruta_; }
+    void setOrigen(const QString& origen) { origen_ = origen; }
+    QString origen() const { return origen_; }
+    // Opens the file and runs the record source anew; the first row becomes
+    // current. Fails on a missing file or table or a rejected statement.
+    bool refrescar();
+    QString ultimoError() const { return error_; }
+    // The stored table name when the record source is a table.
+    QString tabla() const { return tabla_; }
+
+    // Row set
+    bool primero();
+    bool ultimo();
+    void siguiente();
+    void anterior();
+    bool fin() const;
+    bool inicio() const;
+    int fila() const { return fila_; }
+    void irA(int fila);
+    int numFilas();
+    int numCampos() const;
+    QString nombreCampo(int campo) const;
+    QVariant valor(int campo) const;
+    QVariant valor(const QString& campo) const;
+    QString texto(int campo) const; // no value reads as ""
+
+    bool anadir();
+    bool editar();
+    void escribir(int campo, const QVariant& v);
+    void escribir(const QString& campo, const QVariant& v);
+    bool actualizar();
+    void cancelar();
+    bool borrar();
+
+    void setSoloLectura(bool v);
+    bool soloLectura() const { return soloLectura_; }
+
+    QAbstractItemModel* modelo() const;
+    ModeloTabla* modeloTabla() const { return tabla_.isEmpty() ? nullptr : tablaModelo_.get(); }
+    QSqlDatabase db() const { return db_; }
+
+signals:
+    void filaCambiada(int fila);
+
+private:
+    QSqlRecord registroActual() const;
+    bool fallo(const QString& e);
+
+    QString ruta_;
+    QString origen_;
+    QString tabla_;
+    QString error_;
+    QSqlDatabase db_;
+    std::unique_ptr<ModeloTabla> tablaModelo_;
+    std::unique_ptr<QSqlQueryModel> consultaModelo_;
+    int fila_ = -1;
+    enum class Modo { Ninguno, Anadiendo, Editando } modo_ = Modo::Ninguno;
+    QSqlRecord buffer_;
+    bool soloLectura_ = false;
+};
+
+} // namespace kov::bd

@@ -1,0 +1,53 @@
+#pragma once
+#include <QTableView>
+
+namespace kov::bd {
+
+class Enlace;
+
+// A grid bound to a table binding. Three switches allow adding, deleting and
+// editing rows (all off = read-only); typed edits are written through the
+// binding; its current row follows the binding's and the other way round.
+class RejillaEnlazada : public QTableView {
+    Q_OBJECT
+public:
+    explicit RejillaEnlazada(QWidget* parent = nullptr);
+
+    void setEnlace(Enlace* enlace);
+    Enlace* enlace() const { return enlace_; }
+
+    void setPermitirAnadir(bool v) { anadir_ = v; }
+    void setPermitirBorrar(bool v) { borrar_ = v; }
+    void setPermitirEditar(bool v);
+    bool permitirAnadir() const { return anadir_; }
+    bool permitirBorrar() const { return borrar_; }
+    bool permitirEditar() const { return editar_; }
+    // All three off, or all three on.
+    void setSoloLectura(bool v);
+
+    // Columns by field name, in this order; an empty list shows every field.
+    void setColumnas(const QStringList& campos);
+    // Text of a cell of the current row, by column number as shown.
+    QString textoCelda(int columna) const;
+    void refrescar();
+
+    // Appends an empty row at the end and puts the cursor on it (when adding is allowed).
+    bool anadirFila();
+
+signals:
+    void dobleClic();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+
+private:
+    void aplicarColumnas();
+    Enlace* enlace_ = nullptr;
+    QStringList columnas_;
+    bool anadir_ = false, borrar_ = false, editar_ = false;
+    int filaGuardada_ = -1, columnaGuardada_ = 0;
+};
+
+} // namespace kov::bd

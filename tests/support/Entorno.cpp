@@ -1,0 +1,143 @@
+#include "Entorno.h"
+
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "platform/BaseDatos.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace kovtest {
+
+QStringList DialogosGuionados::textosMensajes() const
+{
+    QStringList out;
+    for (const auto& m : mensajes)
+        out << m.texto;
+    return out;
+}
+
+int DialogosGuionados::mensaje(QWidget*, const QString& texto, const QString& titulo, kov::ui::Botones b,
+                               kov::ui::Icono, bool)
+{
+    mensajes.append({texto, titulo, b});
+    if (!respuestas.isEmpty())
+        return respuestas.dequeue();
+    switch (b) {
+    case kov::ui::Botones::SiNo:
+    case kov::ui::Botones::SiNoCancelar: return kov::ui::vbYes;
+    default: return kov::ui::vbOK;
+    }
+}
+
+QString DialogosGuionados::abrirFichero(QWidget*, const kov::ui::PeticionFichero& p)
+{
+    peticionesFichero.append(p);
+    return ficheros.isEmpty() ? QString() : ficheros.dequeue();
+}
+
+QString DialogosGuionados::guardarFichero(QWidget*, const kov::ui::PeticionFichero& p)
+{
+    peticionesFichero.append(p);
+    return ficheros.isEmpty() ? QString() : ficheros.dequeue();
+}
+
+QString DialogosGuionados::elegirCarpeta(QWidget*, const QString&, const QString&)
+{
+    return carpetas.isEmpty() ? QString() : carpetas.dequeue();
+}
+
+QString DialogosGuionados::pedirTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceptado)
+{
+    const QVariant v = textos.isEmpty() ? QVariant() : textos.dequeue();
+    if (aceptado)
+        *aceptado = !v.isNull();
+    return v.toString();
+}
+
+bool DialogosGuionados::imprimir(const QStringList& lineas, const QString&)
+{
+    if (!impresora)
+        return false;
+    impresos.append(lineas);
+    return true;
+}
+
+bool DialogosGuionados::iniciarPrograma(const QString& programa, const QStringList& argumentos)
+{
+    programas.append(QStringList{programa} + argumentos);
+    if (lanzarDeVerdad)
+        return kov::ui::BackendReal().iniciarPrograma(programa, argumentos);
+    return true;
+}
+
+Entorno::Entorno(bool conBaseDatos)
+{
+    anterior_ = QDir::currentPath();
+    kov::DesenlazarLog();
+    kov::bd::cerrarTodas();
+    kov::reiniciarEstado();
+    QDir::setCurrent(dir_.path());
+    kov::estado().RutaAplicacion = dir_.path();
+    kov::estado().VersionAplicacion = kov::versionPrograma();
+    if (conBaseDatos) {
+        const QString destino = fichero(QStringLiteral("kovalis.mdb"));
+        if (!QFile::copy(QStringLiteral(KOVALIS_TEST_DB), destino))
+            qFatal("cannot copy the test database");
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+        kov::EnlazarLog();
+    }
+    kov::ui::instalarBackend(&dialogos_);
+}
+
+Entorno::~Entorno()
+{
+    kov::ui::instalarBackend(nullptr);
+    kov::DesenlazarLog();
+    kov::bd::cerrarTodas();
+    QDir::setCurrent(anterior_);
+}
+
+void Entorno::activarLog()
+{
+    auto& c = kov::estado().Configuracion;
+    c.LogActivo = c.LogInfoActivo = c.LogErrorActivo = c.LogSeguridadActivo = c.LogSistemaActivo = -1;
+}
+
+QStringList Entorno::log() const
+{
+    QStringList out;
+    QSqlQuery q(kov::bd::principal());
+    q.exec(QStringLiteral("SELECT CODREG, TIPO, DESCRIPCION FROM log ORDER BY rowid"));
+    while (q.next())
+        out << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    return out;
+}
+
+void Entorno::sql(const QString& sentencia) const
+{
+    QSqlQuery q(kov::bd::principal());
+    if (!q.exec(sentencia))
+        QFAIL(qPrintable(q.lastError().text() + QStringLiteral(": ") + sentencia));
+}
+
+void Entorno::escribir(const QString& nombre, const QByteArray& bytes) const
+{
+    QFile f(fichero(nombre));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test file");
+}
+
+QByteArray Entorno::leer(const QString& nombre) const
+{
+    QFile f(fichero(nombre));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString datosPrueba(const QString& relativa) { return QStringLiteral(KOVALIS_TEST_DATA "/") + relativa; }
+
+} // namespace kovtest

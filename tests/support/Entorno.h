@@ -1,0 +1,90 @@
+#pragma once
+#include "platform/Dialogos.h"
+
+#include <QDir>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+// Test support: a fresh working folder with a fresh copy of the built
+// database, the application state reset to it, and a dialog backend that
+// answers from queues and records what the program showed.
+namespace kovtest {
+
+struct MensajeMostrado {
+    QString texto;
+    QString titulo;
+    kov::ui::Botones botones;
+};
+
+class DialogosGuionados : public kov::ui::Backend {
+public:
+    // Answers for the next message boxes (vbYes, vbNo, vbOK, vbCancel);
+    // with none queued, a Yes/No box answers Yes and any other OK.
+    QQueue<int> respuestas;
+    // Paths for the next file dialogs; an empty string means "cancelled".
+    QQueue<QString> ficheros;
+    QQueue<QString> carpetas;
+    QQueue<QVariant> textos; // null QVariant = cancelled
+    bool impresora = true;
+    bool configuracionImpresoraAceptada = true;
+    bool lanzarDeVerdad = false; // start programs for real as well
+
+    QList<MensajeMostrado> mensajes;
+    QList<kov::ui::PeticionFichero> peticionesFichero;
+    QList<QStringList> impresos; // one entry per printed document
+    QList<QStringList> programas; // program followed by its arguments
+
+    QStringList textosMensajes() const;
+    QString ultimoMensaje() const { return mensajes.isEmpty() ? QString() : mensajes.last().texto; }
+
+    int mensaje(QWidget*, const QString& texto, const QString& titulo, kov::ui::Botones b, kov::ui::Icono,
+                bool) override;
+    QString abrirFichero(QWidget*, const kov::ui::PeticionFichero& p) override;
+    QString guardarFichero(QWidget*, const kov::ui::PeticionFichero& p) override;
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override;
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceptado) override;
+    bool hayImpresora() override { return impresora; }
+    QString nombreImpresora() override { return impresora ? QStringLiteral("Prueba") : QString(); }
+    bool configurarImpresora(QWidget*) override { return configuracionImpresoraAceptada; }
+    bool imprimir(const QStringList& lineas, const QString&) override;
+    bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
+};
+
+class Entorno {
+public:
+    // Makes the folder, copies the built database (unless `conBaseDatos` is
+    // false), resets the state with RutaAplicacion there and installs the
+    // scripted dialogs. The log is bound when the database is there.
+    explicit Entorno(bool conBaseDatos = true);
+    ~Entorno();
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+    QString ruta() const { return dir_.path(); }
+    QString fichero(const QString& nombre) const { return QDir(dir_.path()).filePath(nombre); }
+    DialogosGuionados& dialogos() { return dialogos_; }
+
+    // Turns every log switch on (the record starts all off).
+    void activarLog();
+    // Rows of the log table, oldest first: "CODREG|TIPO|DESCRIPCION".
+    QStringList log() const;
+    // Runs an SQL statement on the test database; fails the test on error.
+    void sql(const QString& sentencia) const;
+
+    // Writes a file with these exact bytes.
+    void escribir(const QString& nombre, const QByteArray& bytes) const;
+    QByteArray leer(const QString& nombre) const;
+
+private:
+    QTemporaryDir dir_;
+    QString anterior_;
+    DialogosGuionados dialogos_;
+};
+
+// Path of a file under tests/ (golden files and fixtures).
+QString datosPrueba(const QString& relativa);
+
+} // namespace kovtest
