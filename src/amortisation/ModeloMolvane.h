@@ -1,0 +1,254 @@
+#pragma once
+#include "amortisation/RegistroMolvane.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QWidget>
+
+// The diesel/petrol amortisation calculator without its window: the thirty
+// inputs, the six results, the calculation, the checks and warnings, the
+// data-entry modes, the data file and memories and the example cars. The
+// window Molvane is a thin view over the one instance of the run,
+// modeloMolvane(); the satellite windows read and write the inputs here,
+// whether or not the window is open.
+namespace kov::amortizacion {
+
+// The thirty inputs, in record order (field n of RegistroMolvane is n-1).
+enum Entrada : int {
+    MarcaModeloDiesel = 0,
+    PrecioCocheDiesel,
+    ConsumoMedioDiesel,
+    PrecioLitroGasoil,
+    SeguroDieselTR,
+    SeguroDieselTRanos,
+    SeguroDieselT,
+    SeguroDieselTanos,
+    CirculacionDiesel,
+    DieselPrecio2mano,
+    RenoveDiesel,
+    MarcaModeloGasolina,
+    PrecioCocheGasolina,
+    ConsumoMedioGasolina,
+    PrecioLitroGasolina,
+    SeguroGasolinaTR,
+    SeguroGasolinaTRanos,
+    SeguroGasolinaT,
+    SeguroGasolinaTanos,
+    CirculacionGasolina,
+    GasolinaPrecio2mano,
+    RenoveGasolina,
+    Interes,
+    InteresAnos,
+    InteresInversion,
+    Duracion,
+    DieselMantenimiento,
+    GasolinaMantenimiento,
+    KMalano,
+    BeneficioMinimo, // = 29
+    NumEntradas
+};
+
+// The six result labels.
+enum Resultado : int {
+    lblResultado = 0,
+    lblTotal,
+    lblAumentoPorCredito,
+    lblBeneficio,
+    lblCosteKMdiesel,
+    lblCosteKMgasolina,
+    NumResultados
+};
+
+class ModeloMolvane : public QObject {
+    Q_OBJECT
+public:
+    // ---- Names --------------------------------------------------------
+    // Control name of an input ("txtKMalano") and back.
+    static QString nombreControl(Entrada e);
+    static std::optional<Entrada> entradaPorNombre(const QString& nombreControl);
+    // Whether the input is a combo box (txtInteres, txtInteresAnos,
+    // txtInteresInversion, txtDuracion, txtKMalano, txtBeneficioMinimo).
+    static bool esCombo(Entrada e);
+    // Control name of a result label ("lblTotal") and back.
+    static QString nombreResultado(Resultado r);
+    static std::optional<Resultado> resultadoPorNombre(const QString& nombre);
+    // The tooltip of an input (the wizard shows them as its questions).
+    static QString ayudaControl(Entrada e);
+
+    // ---- Inputs and results --------------------------------------------
+    QString entrada(Entrada e) const;
+    void ponerEntrada(Entrada e, const QString& texto);
+    // By control name; an unknown name reads empty and writes nothing (false).
+    QString entrada(const QString& nombreControl) const;
+    bool ponerEntrada(const QString& nombreControl, const QString& texto);
+
+    QString resultado(Resultado r) const;
+    void ponerResultado(Resultado r, const QString& texto);
+
+    // Whether a rate combo (Interes, InteresAnos, InteresInversion) is
+    // enabled; the other inputs are always enabled.
+    bool habilitada(Entrada e) const;
+    void ponerHabilitada(Entrada e, bool si);
+
+    // The two option boxes. Setting one to a different value runs its click
+    // handler (ActivarX / DesactivarX), as a click on the window does.
+    bool chkPideCredito() const { return chkPideCredito_; }
+    bool chkInvierte() const { return chkInvierte_; }
+    void ponerChkPideCredito(bool marcado);
+    void ponerChkInvierte(bool marcado);
+    // The click handlers themselves (the box already holds its new value).
+    void chkPideCredito_Click();
+    void chkInvierte_Click();
+
+    // ---- Calculation (ProcesoCalcular and its steps) --------------------
+    // The whole calculation; the outcome is in ErrorCalculo (0 completed,
+    // -1 refused or failed). A failed run leaves the results as they were.
+    void ProcesoCalcular();
+    // Sets the six results to "0".
+    void BorrarResultado();
+
+    // ---- Checks and resets ------------------------------------------------
+    void VerificarComas();
+    void PonerCeroEnVacios();
+    bool ComprobarErroresNumericos(); // true = rejected (message shown)
+    bool ComprobarErroresEntrada();   // true = rejected (message shown)
+    void IniciarCampos();
+    // The reset, asking first when PreguntarInicializar is on.
+    void ProcesoInicializar();
+
+    // ---- Warnings, options, data-entry modes, conversions ----------------
+    void ProcesoMostrarAvisos();
+    void DatosVisibles(const QString& modo);
+    void EntradaDatosBasico();
+    void EntradaDatosMedio();
+    void EntradaDatosAvanzado();
+    void ConvertirPesetasEuros();
+    void ConvertirEurosPesetas();
+    void ActivarInvierte();
+    void DesactivarInvierte();
+    void ActivarPideCredito();
+    void DesactivarPideCredito();
+    void ProcesoQuitarDecimales();
+
+    // Which controls the data-entry mode shows (by control name: inputs,
+    // their caption labels, the frame frmCreditoInversion and the result
+    // rows). Controls not named here are always visible.
+    bool controlVisible(const QString& nombreControl) const;
+    // The mode last passed to DatosVisibles.
+    QString modoVisible() const { return modoVisible_; }
+    // Ticks of the data-entry menu entries (menuBasico, menuMedio,
+    // menuAvanzado): the mode last applied.
+    bool menuBasico = false;
+    bool menuMedio = false;
+    bool menuAvanzado = false;
+
+    // ---- Window life --------------------------------------------------------
+    // Form_Load of the calculator: runs each time the window opens, or the
+    // first time another window touches the calculator while it is closed.
+    void FormLoad();
+    bool cargado() const { return cargado_; }
+    // Runs FormLoad when the calculator is not loaded.
+    void asegurarCargado();
+    // The window closed: the next opening runs FormLoad again.
+    void descargar();
+    // Applies the configuration record (data-entry mode, units, options,
+    // minimum-gain list, caption).
+    void PonerConfiguracion();
+    // After the settings panel of the calculator closed: as PonerConfiguracion,
+    // but the typed inputs stay when the data-entry mode did not change.
+    void ReaplicarConfiguracion(const QString& modoAnterior);
+
+    // Texts that follow the configured currency.
+    QString titulo() const { return titulo_; }
+    QString unidadMoneda() const; // "euros" or "pts"
+    // The preset list of a combo box (empty for text boxes).
+    QStringList listaValores(Entrada e) const;
+
+    // The window that owns message boxes (the view sets it; may be null).
+    void setVentana(QWidget* w) { ventana_ = w; }
+    QWidget* ventana() const { return ventana_; }
+
+    // ---- Data file and memories ---------------------------------------------
+    void LeerDatos();
+    void GuardarDatos();
+    void LeerPonerDatosMemoria(int n);
+    void PonerMemoriaMolvane();
+    void GuardarMemoriaMolvane();
+    void InicializarMemoriaMolvane();
+    // The data-file path: NombreFicheroMolvane itself when chosen, else
+    // joined to RutaAplicacion.
+    QString rutaFicheroDatos() const;
+
+    // Module variables of the record and the file choice.
+    RegistroMolvane MemoriaMolvane;
+    QString NombreFicheroMolvane = kFicheroMolvane;
+    bool FicheroMolvaneElegido = false;
+    bool MemoriaAplicada = false;
+
+    // ---- Example cars ---------------------------------------------------------
+    void ProcesoEjemplo();
+    void HacerEjemplo();
+    // The default pair, as peseta texts (the load step's reset).
+    void PonerEjemploPorDefecto();
+    QString EjemploMarcaModeloDiesel;
+    QString EjemploPrecioCocheDiesel;
+    QString EjemploConsumoMedioDiesel;
+    QString EjemploMarcaModeloGasolina;
+    QString EjemploPrecioCocheGasolina;
+    QString EjemploConsumoMedioGasolina;
+
+    // ---- State of the calculation ---------------------------------------------
+    int16_t ErrorCalculo = 0;       // 0 completed, -1 refused or failed
+    bool ErrorEntrada = false;      // last plausibility check rejected
+    bool ErrorNumerico = false;     // last numeric check rejected
+    bool ConsumoPersonalizado = false;
+    bool AvisosActivos = false;     // the window's copy of MostrarAvisos
+    double TotalDiesel = 0.0;
+    float TotalGasolina = 0.0f;
+
+    // Longest car life the calculation accepts, in years; a longer one is
+    // refused with the calculation's failure report.
+    static constexpr double kDuracionMaxima = 1000.0;
+
+    // Fixed texts.
+    static QString textoFalloCalculo(); // with the final period
+
+    // Puts everything back as at program start (tests).
+    void reiniciar();
+
+signals:
+    // Inputs, results, enabled states or option boxes changed.
+    void cambiado();
+    // The data-entry mode, the caption, units or lists changed.
+    void configuracionCambiada();
+
+private:
+    friend ModeloMolvane& modeloMolvane();
+    ModeloMolvane();
+    void emitir();
+
+    struct Calculo; // one run of the calculation
+    friend struct Calculo;
+
+    std::array<QString, NumEntradas> entradas_;
+    std::array<QString, NumResultados> resultados_;
+    bool habInteres_ = false, habInteresAnos_ = false, habInteresInversion_ = false;
+    bool chkPideCredito_ = false, chkInvierte_ = false;
+    QString modoVisible_;
+    QString titulo_;
+    bool cargado_ = false;
+    bool cargando_ = false;
+    int silencio_ = 0; // batches change signals
+    QPointer<QWidget> ventana_;
+};
+
+// The one calculator model of the run.
+ModeloMolvane& modeloMolvane();
+
+} // namespace kov::amortizacion
