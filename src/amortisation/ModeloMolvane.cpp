@@ -1,68 +1,1200 @@
-// Temporary: bodies being written.
 #include "amortisation/ModeloMolvane.h"
+
+#include "app/shared/Compartido.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "app/shared/Numeros.h"
+#include "platform/Dialogos.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace kov::amortizacion {
 
-ModeloMolvane::ModeloMolvane() { entradas_.fill(QStringLiteral("0")); resultados_.fill(QStringLiteral("0")); }
-ModeloMolvane& modeloMolvane() { static ModeloMolvane m; return m; }
-void ModeloMolvane::emitir() { if (!silencio_) emit cambiado(); }
-QString ModeloMolvane::nombreControl(Entrada) { return {}; }
-std::optional<Entrada> ModeloMolvane::entradaPorNombre(const QString&) { return std::nullopt; }
-bool ModeloMolvane::esCombo(Entrada) { return false; }
-QString ModeloMolvane::nombreResultado(Resultado) { return {}; }
-std::optional<Resultado> ModeloMolvane::resultadoPorNombre(const QString&) { return std::nullopt; }
-QString ModeloMolvane::ayudaControl(Entrada) { return {}; }
-QString ModeloMolvane::entrada(Entrada e) const { return entradas_[e]; }
-void ModeloMolvane::ponerEntrada(Entrada e, const QString& t) { entradas_[e] = t; emitir(); }
-QString ModeloMolvane::entrada(const QString&) const { return {}; }
-bool ModeloMolvane::ponerEntrada(const QString&, const QString&) { return false; }
-QString ModeloMolvane::resultado(Resultado r) const { return resultados_[r]; }
-void ModeloMolvane::ponerResultado(Resultado r, const QString& t) { resultados_[r] = t; emitir(); }
-bool ModeloMolvane::habilitada(Entrada) const { return true; }
-void ModeloMolvane::ponerHabilitada(Entrada, bool) {}
-void ModeloMolvane::ponerChkPideCredito(bool m) { chkPideCredito_ = m; }
-void ModeloMolvane::ponerChkInvierte(bool m) { chkInvierte_ = m; }
-void ModeloMolvane::chkPideCredito_Click() {}
-void ModeloMolvane::chkInvierte_Click() {}
-bool ModeloMolvane::ComprobarErroresNumericos() { return false; }
-bool ModeloMolvane::ComprobarErroresEntrada() { return false; }
-void ModeloMolvane::DatosVisibles(const QString&) {}
-bool ModeloMolvane::controlVisible(const QString&) const { return true; }
-void ModeloMolvane::ReaplicarConfiguracion(const QString&) {}
-QString ModeloMolvane::unidadMoneda() const { return {}; }
-QStringList ModeloMolvane::listaValores(Entrada) const { return {}; }
-void ModeloMolvane::LeerPonerDatosMemoria(int) {}
-QString ModeloMolvane::rutaFicheroDatos() const { return {}; }
-QString ModeloMolvane::textoFalloCalculo() { return {}; }
-void ModeloMolvane::ProcesoCalcular() {}
-void ModeloMolvane::BorrarResultado() {}
-void ModeloMolvane::VerificarComas() {}
-void ModeloMolvane::PonerCeroEnVacios() {}
-void ModeloMolvane::IniciarCampos() {}
-void ModeloMolvane::ProcesoInicializar() {}
-void ModeloMolvane::ProcesoMostrarAvisos() {}
-void ModeloMolvane::EntradaDatosBasico() {}
-void ModeloMolvane::EntradaDatosMedio() {}
-void ModeloMolvane::EntradaDatosAvanzado() {}
-void ModeloMolvane::ConvertirPesetasEuros() {}
-void ModeloMolvane::ConvertirEurosPesetas() {}
-void ModeloMolvane::ActivarInvierte() {}
-void ModeloMolvane::DesactivarInvierte() {}
-void ModeloMolvane::ActivarPideCredito() {}
-void ModeloMolvane::DesactivarPideCredito() {}
-void ModeloMolvane::ProcesoQuitarDecimales() {}
-void ModeloMolvane::FormLoad() {}
-void ModeloMolvane::asegurarCargado() {}
-void ModeloMolvane::descargar() {}
-void ModeloMolvane::PonerConfiguracion() {}
-void ModeloMolvane::LeerDatos() {}
-void ModeloMolvane::GuardarDatos() {}
-void ModeloMolvane::PonerMemoriaMolvane() {}
-void ModeloMolvane::GuardarMemoriaMolvane() {}
-void ModeloMolvane::InicializarMemoriaMolvane() {}
-void ModeloMolvane::ProcesoEjemplo() {}
-void ModeloMolvane::HacerEjemplo() {}
-void ModeloMolvane::PonerEjemploPorDefecto() {}
-void ModeloMolvane::reiniciar() {}
+namespace {
+
+const char* const kNombresEntradas[NumEntradas] = {
+    "txtMarcaModeloDiesel",    "txtPrecioCocheDiesel",    "txtConsumoMedioDiesel",  "txtPrecioLitroGasoil",
+    "txtSeguroDieselTR",       "txtSeguroDieselTRanos",   "txtSeguroDieselT",       "txtSeguroDieselTanos",
+    "txtCirculacionDiesel",    "txtDieselPrecio2mano",    "txtRenoveDiesel",        "txtMarcaModeloGasolina",
+    "txtPrecioCocheGasolina",  "txtConsumoMedioGasolina", "txtPrecioLitroGasolina", "txtSeguroGasolinaTR",
+    "txtSeguroGasolinaTRanos", "txtSeguroGasolinaT",      "txtSeguroGasolinaTanos", "txtCirculacionGasolina",
+    "txtGasolinaPrecio2mano",  "txtRenoveGasolina",       "txtInteres",             "txtInteresAnos",
+    "txtInteresInversion",     "txtDuracion",             "txtDieselMantenimiento", "txtGasolinaMantenimiento",
+    "txtKMalano",              "txtBeneficioMinimo",
+};
+
+const char* const kNombresResultados[NumResultados] = {
+    "lblResultado", "lblTotal", "lblAumentoPorCredito", "lblBeneficio", "lblCosteKMdiesel", "lblCosteKMgasolina",
+};
+
+// Tooltips of the inputs.
+const char* const kAyudas[NumEntradas] = {
+    "Marca y modelo del coche diesel",
+    "Precio de la version diesel",
+    "Consumo medio de la version diesel",
+    "Precio de cada litro de gasoil",
+    "Coste anual del seguro a todo riesgo",
+    "Nº de años en los que el coche estara asegurado a todo riesgo en diesel",
+    "Coste anual del seguro a terceros de la version diesel",
+    "Nº de años en los que el coche estara asegurado a terceros en diesel",
+    "Coste anual del impuesto de circulacion de la version diesel",
+    "Precio aproximado de venta del coche de segunda mano segun los años que se desee mantener",
+    "Subvencion dada por el gobierno para la operacion renove en diesel",
+    "Marca y modelo del coche gasolina",
+    "Precio de la version gasolina",
+    "Consumo medio de la version gasolina",
+    "Precio del litro de gasolina",
+    "Coste anual del seguro a todo riesgo en gasolina",
+    "Nº de años en los que el coche estara asegurado a todo riesgo en gasolina",
+    "Coste anual del seguro a terceros en gasolina",
+    "Nº de años en los que el coche estara asegurado a terceros en gasolina",
+    "Coste anual del impuesto de circulacion de la version gasolina",
+    "Precio aproximado de venta del coche de segunda mano segun los años que se desee mantener",
+    "Subvencion dada por el gobierno para la operacion renove en gasolina",
+    "Interes aplicado a la diferencia de precio entre diesel y gasolina",
+    "Número de años al que se ha pedido el credito",
+    "Interes obtenido si se invierte el dinero que se paga de menos por un gasolina",
+    "Duracion estimada del coche",
+    "Coste medio anual de los gastos de mantenimiento en version diesel (aceite, filtro, ruedas....)",
+    "Coste medio anual de los gastos de mantenimiento en version gasolina (aceite, filtro, ruedas....)",
+    "Número de kilometrox aproximados que se hacen con el coche cada año",
+    "Beneficio minimo obtenido al final de la vida del coche para considerar aprobada la inversion en diesel",
+};
+
+// The numeric check: the inputs in the order of its message, with their names.
+struct NombreNumerico {
+    Entrada e;
+    const char* nombre;
+};
+const NombreNumerico kNumericos[28] = {
+    {PrecioCocheDiesel, "PrecioCocheDiesel"},
+    {ConsumoMedioDiesel, "ConsumoMedioDiesel"},
+    {PrecioLitroGasoil, "PrecioLitroGasoil"},
+    {DieselPrecio2mano, "DieselPrecio2ºMano"},
+    {DieselMantenimiento, "DieselMantenimiento"},
+    {SeguroDieselT, "SeguroDieselTerceros"},
+    {SeguroDieselTanos, "NºAñosSeguroDieselTerceros"},
+    {SeguroDieselTR, "SeguroDieselTodoRiesgo"},
+    {SeguroDieselTRanos, "NºAñosSeguroDieselTodoRiesgo"},
+    {CirculacionDiesel, "ImpuestoCirculacionDiesel"},
+    {RenoveDiesel, "PlanRenoveDiesel"},
+    {PrecioCocheGasolina, "PrecioCocheGasolina"},
+    {ConsumoMedioGasolina, "ConsumoMedioGasolina"},
+    {PrecioLitroGasolina, "PrecioLitroGasolina"},
+    {GasolinaPrecio2mano, "GasolinaPrecio2ºMano"},
+    {GasolinaMantenimiento, "GasolinaMantenimiento"},
+    {SeguroGasolinaT, "SeguroGasolinaTerceros"},
+    {SeguroGasolinaTanos, "NºAñosSeguroGasolinaTerceros"},
+    {SeguroGasolinaTR, "SeguroGasolinaTodoRiesgo"},
+    {SeguroGasolinaTRanos, "NºAñosSeguroGasolinaTodoRiesgo"},
+    {CirculacionGasolina, "ImpuestoCirculacionGasolina"},
+    {RenoveGasolina, "PlanRenoveGasolina"},
+    {Interes, "InteresCredito"},
+    {InteresAnos, "AñosInteresCredito"},
+    {InteresInversion, "InteresInversion"},
+    {Duracion, "Duracion"},
+    {KMalano, "KM/Año"},
+    {BeneficioMinimo, "BeneficioMinimo"},
+};
+
+// Inputs whose decimal points become commas before the numeric check.
+bool tratadaPorComas(Entrada e)
+{
+    switch (e) {
+    case MarcaModeloDiesel:
+    case MarcaModeloGasolina:
+    case SeguroDieselTanos:
+    case SeguroDieselTRanos:
+    case SeguroGasolinaTanos:
+    case SeguroGasolinaTRanos:
+    case InteresAnos:
+    case Duracion:
+    case KMalano:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool esMarca(Entrada e) { return e == MarcaModeloDiesel || e == MarcaModeloGasolina; }
+
+// The money inputs in the order the currency conversions rewrite them.
+const Entrada kConvertidas[17] = {
+    PrecioCocheDiesel,   PrecioLitroGasoil,      DieselPrecio2mano,   SeguroDieselTR,      SeguroDieselT,
+    CirculacionDiesel,   RenoveDiesel,           DieselMantenimiento, PrecioCocheGasolina, PrecioLitroGasolina,
+    GasolinaPrecio2mano, SeguroGasolinaTR,       SeguroGasolinaT,     CirculacionGasolina, RenoveGasolina,
+    GasolinaMantenimiento, BeneficioMinimo,
+};
+
+// The money inputs whose decimals "Quitar decimales" drops, in its order.
+const Entrada kSinDecimales[15] = {
+    PrecioCocheDiesel,   PrecioCocheGasolina, SeguroDieselTR,     SeguroGasolinaTR,      SeguroDieselT,
+    SeguroGasolinaT,     CirculacionDiesel,   CirculacionGasolina, DieselPrecio2mano,    GasolinaPrecio2mano,
+    RenoveDiesel,        RenoveGasolina,      DieselMantenimiento, GasolinaMantenimiento, BeneficioMinimo,
+};
+
+// Controls shown only in the advanced mode, and those shown in the medium
+// and advanced modes.
+const char* const kSoloAvanzado[] = {
+    "lblSeguroDiesel",        "lblSeguroTercerosDiesel",   "txtSeguroDieselTR",       "txtSeguroDieselTRanos",
+    "txtSeguroDieselT",       "txtSeguroDieselTanos",      "lblSeguroGasolina",       "lblSeguroTercerosGasolina",
+    "txtSeguroGasolinaTR",    "txtSeguroGasolinaTRanos",   "txtSeguroGasolinaT",      "txtSeguroGasolinaTanos",
+    "lblPrecioVentaDiesel",   "txtDieselPrecio2mano",      "lblPrecioVentaGasolina",  "txtGasolinaPrecio2mano",
+    "lblMantenimientoDiesel", "txtDieselMantenimiento",    "lblMantenimientoGasolina", "txtGasolinaMantenimiento",
+    "frmCreditoInversion",
+};
+const char* const kMedioAvanzado[] = {
+    "lblImpuestoCirculacionDiesel", "txtCirculacionDiesel", "lblImpuestoCirculacionGasolina",
+    "txtCirculacionGasolina",       "lblRenoveDiesel",      "txtRenoveDiesel",
+    "lblRenoveGasolina",            "txtRenoveGasolina",    "lblBeneficioMinimo",
+    "txtBeneficioMinimo",           "lblAumentoCredito",    "lblAumentoPorCredito",
+    "lblPtsAumentoCredito",         "lblBeneficioObtenido", "lblBeneficio",
+    "lblPtsBeneficioObtenido",
+};
+
+const QString kDesconocido = QStringLiteral("Desconocido");
+const QString kTituloBase = QStringLiteral("Amortización Diesel - Gasolina");
+
+bool esPesetas() { return estado().Configuracion.Moneda == QLatin1String("Pesetas"); }
+bool esEuros() { return estado().Configuracion.Moneda == QLatin1String("Euros"); }
+
+void avisar(const QString& texto, QWidget* ventana, ui::Icono icono = ui::Icono::Exclamacion)
+{
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, ventana);
+}
+
+// Any run-time failure of the calculation: a text that is not a number, a
+// division by zero, an overflow, a life too long to go through year by year.
+struct FalloCalculo {};
+
+// Batches the change signals of one procedure into one.
+class Lote {
+public:
+    explicit Lote(int& contador, const std::function<void()>& fin) : c_(contador), fin_(fin) { ++c_; }
+    ~Lote()
+    {
+        if (--c_ == 0)
+            fin_();
+    }
+
+private:
+    int& c_;
+    std::function<void()> fin_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// One run of the calculation: the readings it makes and the results it
+// writes, kept apart until the run has completed.
+struct ModeloMolvane::Calculo {
+    ModeloMolvane& m;
+    std::array<QString, NumResultados> res;
+
+    const QString& t(Entrada e) const { return m.entradas_[e]; }
+    double V(Entrada e) const { return num::Val(t(e)); }
+    static double L(const QString& texto)
+    {
+        const auto v = num::LeerDoble(texto);
+        if (!v)
+            throw FalloCalculo{};
+        return *v;
+    }
+    double L(Entrada e) const { return L(t(e)); }
+    static double comprobar(double v)
+    {
+        if (!num::EsFinito(v))
+            throw FalloCalculo{};
+        return v;
+    }
+    // A single-precision step: beyond the single range is an overflow.
+    static float sng(double v)
+    {
+        comprobar(v);
+        if (std::fabs(v) > static_cast<double>(FLT_MAX))
+            throw FalloCalculo{};
+        return static_cast<float>(v);
+    }
+    static double dividir(double a, double b)
+    {
+        if (b == 0.0)
+            throw FalloCalculo{};
+        return comprobar(a / b);
+    }
+
+    // Life totals of the running costs.
+    float impuesto(Entrada circulacion) const { return sng(V(circulacion) * V(Duracion)); }
+    float mantenimiento(Entrada mant) const { return sng(V(Duracion) * V(mant)); }
+    float seguro(Entrada tr, Entrada trAnos, Entrada ter, Entrada terAnos) const
+    {
+        const double total = comprobar(L(trAnos) * L(tr) + L(terAnos) * L(ter));
+        // Written out and read back as a leading number: only the whole part stays.
+        return sng(num::Val(num::TextoDoble(total)));
+    }
+
+    float CalcularBeneficio(float dinero) const
+    {
+        const double interes = num::Int(comprobar(L(InteresInversion) * dinero / 100.0));
+        const double retencion = num::Int(20.0 * interes / 100.0);
+        return sng(interes - retencion);
+    }
+
+    float BeneficioObtenido()
+    {
+        float dinero = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
+        const float tope = sng(L(Duracion));
+        if (static_cast<double>(tope) > kDuracionMaxima)
+            throw FalloCalculo{};
+        bool sumado = false;
+        float ganancia = 0.0f;
+        for (float i = 1.0f; i <= tope; i += 1.0f) {
+            dinero = sng(dinero + (L(CirculacionDiesel) - L(CirculacionGasolina)));
+            if (i >= 1.0f && i <= V(SeguroDieselTRanos))
+                dinero = sng(dinero + (L(SeguroDieselTR) - L(SeguroGasolinaTR)));
+            else
+                dinero = sng(dinero + (L(SeguroDieselT) - L(SeguroGasolinaT)));
+            ganancia = sng(static_cast<double>(ganancia) + CalcularBeneficio(dinero));
+            sumado = true;
+        }
+        res[lblBeneficio] = sumado ? num::TextoSimple(ganancia) : QString();
+        return sumado ? ganancia : 0.0f;
+    }
+
+    float CalcularTotalDevolverCredito() const
+    {
+        const double I = L(Interes);
+        const double N = L(InteresAnos) * 12.0;
+        const double D = L(PrecioCocheDiesel) - L(PrecioCocheGasolina);
+        const double q = comprobar(std::pow(1.0 + I / 1200.0, N));
+        const float M = sng(dividir(((D * q * I) / 1200.0), q - 1.0));
+        return sng(N * num::Int(M));
+    }
+
+    // Fuel cost per km of each version.
+    double costeGasolinaKm() const { return L(PrecioLitroGasolina) * L(ConsumoMedioGasolina) / 100.0; }
+    float costeDieselKm() const { return sng(L(PrecioLitroGasoil) * L(ConsumoMedioDiesel) / 100.0); }
+
+    float CalcularResultado()
+    {
+        const float S = sng((m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido());
+        const double gasolina = costeGasolinaKm();
+        const float diesel = costeDieselKm();
+        return sng(dividir(S, gasolina - diesel));
+    }
+
+    float CalcularResultadoInteres()
+    {
+        double S = (m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido();
+        const float diferencia = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
+        const float devuelto = CalcularTotalDevolverCredito();
+        const float aumento = sng(static_cast<double>(devuelto) - diferencia);
+        res[lblAumentoPorCredito] = num::TextoSimple(static_cast<float>(num::Int(aumento)));
+        S = S + aumento;
+        const double gasolina = costeGasolinaKm();
+        const float diesel = costeDieselKm();
+        return sng(dividir(S, gasolina - diesel));
+    }
+
+    static float Corrije(float valor) { return valor > 0.0f ? valor : 0.0f; }
+
+    void OperacionCalcular()
+    {
+        const float r = V(Interes) != 0.0 ? CalcularResultadoInteres() : CalcularResultado();
+        res[lblResultado] = num::TextoSimple(static_cast<float>(num::Int(Corrije(r))));
+    }
+
+    void CalcularCosteKM()
+    {
+        const double dur = L(Duracion);
+        const double kma = L(KMalano);
+        const double diesel = L(PrecioCocheDiesel) + L(SeguroDieselTR) * L(SeguroDieselTRanos) +
+                              L(SeguroDieselT) * L(SeguroDieselTanos) + L(CirculacionDiesel) * dur +
+                              L(DieselMantenimiento) * dur - L(RenoveDiesel) + L(res[lblAumentoPorCredito]) +
+                              L(PrecioLitroGasoil) * L(ConsumoMedioDiesel) * dur * kma / 100.0;
+        const double gasolina = L(PrecioCocheGasolina) + L(SeguroGasolinaTR) * L(SeguroGasolinaTRanos) +
+                                L(SeguroGasolinaT) * L(SeguroGasolinaTanos) + L(CirculacionGasolina) * dur +
+                                L(GasolinaMantenimiento) * dur - L(RenoveGasolina) - L(res[lblBeneficio]) +
+                                L(PrecioLitroGasolina) * L(ConsumoMedioGasolina) * dur * kma / 100.0;
+        const auto texto = [&](double coste) {
+            const double q = dividir(comprobar(coste), kma * dur);
+            if (esPesetas())
+                return num::TextoDoble(num::Int(q));
+            return num::FormatoSimple(sng(q), QStringLiteral("0.00"));
+        };
+        res[lblCosteKMdiesel] = texto(diesel);
+        res[lblCosteKMgasolina] = texto(gasolina);
+    }
+
+    // Steps 6 to 12 of the calculation.
+    void calcular()
+    {
+        res[lblResultado] = QStringLiteral("0");
+        res[lblAumentoPorCredito] = QStringLiteral("0");
+        res[lblTotal] = QStringLiteral("0");
+
+        double totalDiesel = V(PrecioCocheDiesel) + impuesto(CirculacionDiesel) +
+                             seguro(SeguroDieselTR, SeguroDieselTRanos, SeguroDieselT, SeguroDieselTanos) +
+                             mantenimiento(DieselMantenimiento);
+        totalDiesel = L(BeneficioMinimo) + totalDiesel;
+        totalDiesel = comprobar((totalDiesel - L(DieselPrecio2mano)) - L(RenoveDiesel));
+        m.TotalDiesel = totalDiesel;
+
+        float totalGasolina =
+            sng(V(PrecioCocheGasolina) + impuesto(CirculacionGasolina) +
+                seguro(SeguroGasolinaTR, SeguroGasolinaTRanos, SeguroGasolinaT, SeguroGasolinaTanos) +
+                mantenimiento(GasolinaMantenimiento));
+        totalGasolina = sng(static_cast<double>(totalGasolina) - L(GasolinaPrecio2mano) - L(RenoveGasolina));
+        m.TotalGasolina = totalGasolina;
+
+        res[lblTotal] = num::TextoDoble(
+            comprobar((m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido()));
+
+        OperacionCalcular();
+
+        if (L(res[lblAumentoPorCredito]) > 0.0)
+            res[lblTotal] = num::TextoDoble(
+                comprobar(num::Val(res[lblTotal]) + num::Val(res[lblAumentoPorCredito])));
+
+        CalcularCosteKM();
+    }
+};
+
+// ---------------------------------------------------------------------------
+
+ModeloMolvane::ModeloMolvane() { reiniciar(); }
+
+ModeloMolvane& modeloMolvane()
+{
+    static ModeloMolvane m;
+    return m;
+}
+
+void ModeloMolvane::emitir()
+{
+    if (silencio_ == 0)
+        emit cambiado();
+}
+
+#define KOV_LOTE Lote lote_(silencio_, [this] { emit cambiado(); })
+
+void ModeloMolvane::reiniciar()
+{
+    for (int i = 0; i < NumEntradas; ++i)
+        entradas_[i] = esMarca(Entrada(i)) ? kDesconocido : QStringLiteral("0");
+    resultados_.fill(QStringLiteral("0"));
+    habInteres_ = habInteresAnos_ = habInteresInversion_ = true;
+    chkPideCredito_ = chkInvierte_ = false;
+    modoVisible_.clear();
+    modoAplicado_ = false;
+    menuBasico = menuMedio = menuAvanzado = false;
+    titulo_ = kTituloBase;
+    unidad_ = QStringLiteral("pts");
+    cargado_ = false;
+    MemoriaMolvane.vaciar();
+    NombreFicheroMolvane = kFicheroMolvane;
+    FicheroMolvaneElegido = false;
+    MemoriaAplicada = false;
+    ErrorCalculo = 0;
+    ErrorEntrada = ErrorNumerico = false;
+    ConsumoPersonalizado = false;
+    AvisosActivos = false;
+    TotalDiesel = 0.0;
+    TotalGasolina = 0.0f;
+    PonerEjemploPorDefecto();
+    emit configuracionCambiada();
+    emitir();
+}
+
+// ---- Names -----------------------------------------------------------------
+
+QString ModeloMolvane::nombreControl(Entrada e)
+{
+    if (e < 0 || e >= NumEntradas)
+        return {};
+    return QString::fromLatin1(kNombresEntradas[e]);
+}
+
+std::optional<Entrada> ModeloMolvane::entradaPorNombre(const QString& nombre)
+{
+    for (int i = 0; i < NumEntradas; ++i)
+        if (nombre == QLatin1String(kNombresEntradas[i]))
+            return Entrada(i);
+    return std::nullopt;
+}
+
+bool ModeloMolvane::esCombo(Entrada e)
+{
+    return e == Interes || e == InteresAnos || e == InteresInversion || e == Duracion || e == KMalano ||
+           e == BeneficioMinimo;
+}
+
+QString ModeloMolvane::nombreResultado(Resultado r)
+{
+    if (r < 0 || r >= NumResultados)
+        return {};
+    return QString::fromLatin1(kNombresResultados[r]);
+}
+
+std::optional<Resultado> ModeloMolvane::resultadoPorNombre(const QString& nombre)
+{
+    for (int i = 0; i < NumResultados; ++i)
+        if (nombre == QLatin1String(kNombresResultados[i]))
+            return Resultado(i);
+    return std::nullopt;
+}
+
+QString ModeloMolvane::ayudaControl(Entrada e)
+{
+    if (e < 0 || e >= NumEntradas)
+        return {};
+    return QString::fromUtf8(kAyudas[e]);
+}
+
+QString ModeloMolvane::textoFalloCalculo()
+{
+    return QStringLiteral("Molvane(ProcesoCalcular): Error sin determinar debido a fallo en la entrada de datos.");
+}
+
+// ---- Inputs and results ------------------------------------------------------
+
+QString ModeloMolvane::entrada(Entrada e) const
+{
+    if (e < 0 || e >= NumEntradas)
+        return {};
+    return entradas_[e];
+}
+
+void ModeloMolvane::ponerEntrada(Entrada e, const QString& texto)
+{
+    if (e < 0 || e >= NumEntradas || entradas_[e] == texto)
+        return;
+    entradas_[e] = texto;
+    emitir();
+}
+
+QString ModeloMolvane::entrada(const QString& nombre) const
+{
+    const auto e = entradaPorNombre(nombre);
+    return e ? entradas_[*e] : QString();
+}
+
+bool ModeloMolvane::ponerEntrada(const QString& nombre, const QString& texto)
+{
+    const auto e = entradaPorNombre(nombre);
+    if (!e)
+        return false;
+    ponerEntrada(*e, texto);
+    return true;
+}
+
+QString ModeloMolvane::resultado(Resultado r) const
+{
+    if (r < 0 || r >= NumResultados)
+        return {};
+    return resultados_[r];
+}
+
+void ModeloMolvane::ponerResultado(Resultado r, const QString& texto)
+{
+    if (r < 0 || r >= NumResultados || resultados_[r] == texto)
+        return;
+    resultados_[r] = texto;
+    emitir();
+}
+
+bool ModeloMolvane::habilitada(Entrada e) const
+{
+    switch (e) {
+    case Interes:
+        return habInteres_;
+    case InteresAnos:
+        return habInteresAnos_;
+    case InteresInversion:
+        return habInteresInversion_;
+    default:
+        return true;
+    }
+}
+
+void ModeloMolvane::ponerHabilitada(Entrada e, bool si)
+{
+    bool* p = e == Interes ? &habInteres_ : e == InteresAnos ? &habInteresAnos_
+                                          : e == InteresInversion ? &habInteresInversion_ : nullptr;
+    if (!p || *p == si)
+        return;
+    *p = si;
+    emitir();
+}
+
+// ---- Option boxes --------------------------------------------------------------
+
+void ModeloMolvane::ponerChkPideCredito(bool marcado)
+{
+    if (chkPideCredito_ == marcado)
+        return;
+    chkPideCredito_ = marcado;
+    chkPideCredito_Click();
+}
+
+void ModeloMolvane::ponerChkInvierte(bool marcado)
+{
+    if (chkInvierte_ == marcado)
+        return;
+    chkInvierte_ = marcado;
+    chkInvierte_Click();
+}
+
+void ModeloMolvane::chkPideCredito_Click()
+{
+    if (chkPideCredito_)
+        ActivarPideCredito();
+    else
+        DesactivarPideCredito();
+}
+
+void ModeloMolvane::chkInvierte_Click()
+{
+    if (chkInvierte_)
+        ActivarInvierte();
+    else
+        DesactivarInvierte();
+}
+
+namespace {
+const QString kAvisoCreditoInversion =
+    QStringLiteral("AVISO: Si se pide un credito, normalmente es que no se tiene dinero para invertir.");
+}
+
+void ModeloMolvane::ActivarInvierte()
+{
+    {
+        KOV_LOTE;
+        chkInvierte_ = true;
+        entradas_[InteresInversion] = QStringLiteral("0");
+        habInteresInversion_ = true;
+    }
+    if (chkPideCredito_ && AvisosActivos)
+        avisar(kAvisoCreditoInversion, ventana_);
+}
+
+void ModeloMolvane::DesactivarInvierte()
+{
+    KOV_LOTE;
+    chkInvierte_ = false;
+    entradas_[InteresInversion] = QStringLiteral("0");
+    habInteresInversion_ = false;
+}
+
+void ModeloMolvane::ActivarPideCredito()
+{
+    {
+        KOV_LOTE;
+        chkPideCredito_ = true;
+        entradas_[Interes] = QStringLiteral("0");
+        entradas_[InteresAnos] = QStringLiteral("0");
+        habInteres_ = habInteresAnos_ = true;
+    }
+    if (chkInvierte_ && AvisosActivos)
+        avisar(kAvisoCreditoInversion, ventana_);
+}
+
+void ModeloMolvane::DesactivarPideCredito()
+{
+    KOV_LOTE;
+    chkPideCredito_ = false;
+    entradas_[Interes] = QStringLiteral("0");
+    entradas_[InteresAnos] = QStringLiteral("0");
+    habInteres_ = habInteresAnos_ = false;
+}
+
+// ---- Calculation ------------------------------------------------------------------
+
+void ModeloMolvane::ProcesoCalcular()
+{
+    KOV_LOTE;
+    ErrorCalculo = 0;
+    const auto& cfg = estado().Configuracion;
+    bool fallo = false;
+    try {
+        if (!ConsumoPersonalizado && cfg.MostrarAvisos != 0) {
+            avisar(QStringLiteral("ATENCION: No ha ejecutado la opcion de consumo personalizado lo cual es muy "
+                                  "importante aproximar lo maximo el calculo.\n"
+                                  "Si desea no hacer esto vuelva a dar a la opcion de calcular datos."),
+                   ventana_);
+            ConsumoPersonalizado = true;
+            throw FalloCalculo{};
+        }
+        PonerCeroEnVacios();
+        ErrorEntrada = false;
+        ErrorNumerico = false;
+        if (cfg.GestorErroresEntrada != 0)
+            ErrorEntrada = ComprobarErroresEntrada();
+        if (cfg.GestorErroresNumericos != 0)
+            ErrorNumerico = ComprobarErroresNumericos();
+        if (ErrorNumerico || ErrorEntrada)
+            throw FalloCalculo{};
+        if (cfg.MostrarAvisos != 0)
+            ProcesoMostrarAvisos();
+
+        Calculo c{*this, resultados_};
+        c.calcular();
+        // Only a completed run shows its results.
+        resultados_ = c.res;
+        ConsumoPersonalizado = false;
+    } catch (const FalloCalculo&) {
+        fallo = true;
+    }
+    if (fallo) {
+        avisar(textoFalloCalculo(), ventana_, ui::Icono::Critico);
+        QString log = textoFalloCalculo();
+        log.chop(1);
+        EscribirLogError(log);
+        ErrorCalculo = -1;
+    }
+}
+
+void ModeloMolvane::BorrarResultado()
+{
+    KOV_LOTE;
+    for (auto& r : resultados_)
+        r = QStringLiteral("0");
+}
+
+// ---- Checks and resets ----------------------------------------------------------------
+
+void ModeloMolvane::VerificarComas()
+{
+    KOV_LOTE;
+    for (int i = 0; i < NumEntradas; ++i)
+        if (tratadaPorComas(Entrada(i)))
+            entradas_[i] = CambiarPuntosComas(entradas_[i]);
+}
+
+void ModeloMolvane::PonerCeroEnVacios()
+{
+    KOV_LOTE;
+    for (int i = 0; i < NumEntradas; ++i)
+        if (!esMarca(Entrada(i)) && entradas_[i].isEmpty())
+            entradas_[i] = QStringLiteral("0");
+}
+
+bool ModeloMolvane::ComprobarErroresNumericos()
+{
+    VerificarComas();
+    QString lista;
+    for (const auto& n : kNumericos)
+        if (!num::LeerDoble(entradas_[n.e]))
+            lista += QLatin1Char(' ') + QString::fromUtf8(n.nombre) + QLatin1Char(',');
+    const auto rechazados = lista.count(QLatin1Char(','));
+    if (lista.endsWith(QLatin1Char(',')))
+        lista.chop(1);
+    if (lista.isEmpty())
+        return false;
+    if (rechazados == 1)
+        avisar(QStringLiteral("ERROR: El dato ") + lista + QStringLiteral(" no es numérico."), ventana_,
+               ui::Icono::Critico);
+    else
+        avisar(QStringLiteral("ERROR: Los datos ") + lista + QStringLiteral(" no son numéricos."), ventana_,
+               ui::Icono::Critico);
+    return true;
+}
+
+bool ModeloMolvane::ComprobarErroresEntrada()
+{
+    const auto& t = entradas_;
+    const QString cero = QStringLiteral("0");
+    QString error;
+    if (num::Val(t[PrecioCocheGasolina]) > num::Val(t[PrecioCocheDiesel]))
+        error = QStringLiteral("ERROR: El precio de la version diesel es mas bajo que el de gasolina.\n"
+                               "En estos casos es absurdo realizar el proceso de calculo ya que esta\n"
+                               "amortizada la version diesel desde el primer km.");
+    else if (t[PrecioCocheDiesel] == cero || t[PrecioCocheGasolina] == cero || t[ConsumoMedioDiesel] == cero ||
+             t[ConsumoMedioGasolina] == cero || t[PrecioLitroGasoil] == cero || t[PrecioLitroGasolina] == cero)
+        error = QStringLiteral("ERROR: Introduzca el precio, consumo y coste por litro.");
+    else if (t[Duracion] == cero)
+        error = QStringLiteral("ERROR: Introduzca la duración estimada del coche.");
+    else if (t[KMalano] == cero)
+        error = QStringLiteral("ERROR: Introduzca los KM aproximados que realiza al año.");
+    else if (t[SeguroDieselTanos] != t[SeguroGasolinaTanos])
+        error = QStringLiteral(
+            "ERROR: El numero de años del seguro a terceros tiene que ser igual en diesel y en gasolina.");
+    else if (t[SeguroDieselTRanos] != t[SeguroGasolinaTRanos])
+        error = QStringLiteral(
+            "ERROR: El numero de años del seguro a todo riesgo tiene que ser igual en diesel y en gasolina.");
+    else if ((t[SeguroDieselT] == cero) != (t[SeguroGasolinaT] == cero) ||
+             (t[SeguroDieselTR] == cero) != (t[SeguroGasolinaTR] == cero))
+        error = QStringLiteral("ERROR: Si en un seguro no se introduce valor, en el otro tampoco hay que introducir.");
+    if (error.isEmpty())
+        return false;
+    avisar(error, ventana_, ui::Icono::Critico);
+    return true;
+}
+
+void ModeloMolvane::IniciarCampos()
+{
+    KOV_LOTE;
+    entradas_[MarcaModeloDiesel] = kDesconocido;
+    entradas_[MarcaModeloGasolina] = kDesconocido;
+    for (int i = 0; i < NumEntradas; ++i)
+        if (!esMarca(Entrada(i)))
+            entradas_[i] = ObtenerCaracterInicializacion();
+    for (auto& r : resultados_)
+        r = QStringLiteral("0");
+}
+
+void ModeloMolvane::ProcesoInicializar()
+{
+    if (estado().Configuracion.PreguntarInicializar != 0) {
+        if (PreguntarSeguro(QStringLiteral("          ¿Esta seguro de que desea inicializar todos los campos? ")) !=
+            ui::vbYes)
+            return;
+    }
+    IniciarCampos();
+}
+
+// ---- Warnings ------------------------------------------------------------------------------
+
+void ModeloMolvane::ProcesoMostrarAvisos()
+{
+    float umbralPrecio = 3500000.0f, umbralDiferencia = 500000.0f, umbralLitro = 11.0f;
+    const float umbralConsumo = 4.0f;
+    if (!esPesetas()) {
+        umbralPrecio = PesetasAEuros(3500000.0f);
+        umbralDiferencia = PesetasAEuros(500000.0f);
+        umbralLitro = PesetasAEuros(11.0f);
+    }
+    const double pd = Calculo::L(entradas_[PrecioCocheDiesel]);
+    const double pg = Calculo::L(entradas_[PrecioCocheGasolina]);
+    if (pd > umbralPrecio || pg > umbralPrecio) {
+        const QString p = pd > pg ? entradas_[PrecioCocheDiesel] : entradas_[PrecioCocheGasolina];
+        avisar(QStringLiteral("Aviso: Si pretendes gastarte ") + p +
+                   QStringLiteral(" pesetas en un coche y estas pensando\n"
+                                  "en un diesel para ahorrarte dinero en consumo igual es que realmente pagar\n"
+                                  "ese importe sobrepasa tus posibilidades economicas."),
+               ventana_);
+    }
+    const double d = Calculo::comprobar(Calculo::L(entradas_[PrecioCocheDiesel]) -
+                                        Calculo::L(entradas_[PrecioCocheGasolina]));
+    if (d > umbralDiferencia)
+        avisar(QStringLiteral("Aviso: Estas pagando ") + num::TextoDoble(d) +
+                   QStringLiteral(" pesetas de mas por un diesel, piensa que\n"
+                                  "eso es mucho dinero y tendras que meterle muchos kilometros para amortizarlo.\n"
+                                  "Ten cuidado que posiblemente no lo logres amortizar."),
+               ventana_);
+    if (Calculo::L(entradas_[ConsumoMedioGasolina]) - Calculo::L(entradas_[ConsumoMedioDiesel]) > umbralConsumo)
+        avisar(QStringLiteral("Aviso: La diferencia en consumo entre el diesel y el gasolina es demasiado grande.\n"
+                              "En cuanto a economia en consumo no te va a rentar demasiado este gasolina\n"
+                              "a no ser que la version diesel te salga muy cara."),
+               ventana_);
+    const float litro =
+        Calculo::sng(Calculo::L(entradas_[PrecioLitroGasolina]) - Calculo::L(entradas_[PrecioLitroGasoil]));
+    if (litro < umbralLitro)
+        avisar(QStringLiteral(
+                   "Aviso: La diferencia entre el precio de litro de gasoleo y de gasolina empieza a ser\n"
+                   "lo suficientemente pequeña como para que pueda ser considerado como despreciable.\n"
+                   "Tenga en cuenta que si la diferencia de precio de ambos no es pequeña la amortizacion\n"
+                   "resultara bastante complicada."),
+               ventana_);
+}
+
+// ---- Data-entry modes -------------------------------------------------------------------------
+
+void ModeloMolvane::DatosVisibles(const QString& modo)
+{
+    modoVisible_ = modo;
+    modoAplicado_ = true;
+    emit configuracionCambiada();
+}
+
+bool ModeloMolvane::controlVisible(const QString& nombre) const
+{
+    if (!modoAplicado_)
+        return true;
+    const bool avanzado = modoVisible_ == QLatin1String("Avanzado");
+    const bool medio = avanzado || modoVisible_ == QLatin1String("Medio");
+    for (const char* n : kSoloAvanzado)
+        if (nombre == QLatin1String(n))
+            return avanzado;
+    for (const char* n : kMedioAvanzado)
+        if (nombre == QLatin1String(n))
+            return medio;
+    return true;
+}
+
+void ModeloMolvane::EntradaDatosBasico()
+{
+    IniciarCampos();
+    DatosVisibles(QStringLiteral("Basico"));
+}
+
+void ModeloMolvane::EntradaDatosMedio()
+{
+    IniciarCampos();
+    DatosVisibles(QStringLiteral("Medio"));
+}
+
+void ModeloMolvane::EntradaDatosAvanzado()
+{
+    IniciarCampos();
+    DatosVisibles(QStringLiteral("Avanzado"));
+}
+
+void ModeloMolvane::elegirModo(const QString& modo)
+{
+    menuBasico = modo == QLatin1String("Basico");
+    menuMedio = modo == QLatin1String("Medio");
+    menuAvanzado = modo == QLatin1String("Avanzado");
+    if (menuBasico)
+        EntradaDatosBasico();
+    else if (menuMedio)
+        EntradaDatosMedio();
+    else if (menuAvanzado)
+        EntradaDatosAvanzado();
+    else
+        emit configuracionCambiada();
+}
+
+// ---- Currency conversions and decimals -----------------------------------------------------------
+
+void ModeloMolvane::ConvertirPesetasEuros()
+{
+    KOV_LOTE;
+    for (Entrada e : kConvertidas)
+        entradas_[e] = num::TextoSimple(PesetasAEuros(num::Simple(num::Val(entradas_[e]))));
+}
+
+void ModeloMolvane::ConvertirEurosPesetas()
+{
+    KOV_LOTE;
+    for (Entrada e : kConvertidas) {
+        QString t = entradas_[e];
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        entradas_[e] = num::TextoSimple(EurosAPesetas(num::Simple(num::Val(t))));
+    }
+}
+
+void ModeloMolvane::ProcesoQuitarDecimales()
+{
+    KOV_LOTE;
+    for (Entrada e : kSinDecimales)
+        entradas_[e] = num::TextoDoble(num::Val(entradas_[e]));
+}
+
+// ---- Window life and configuration ------------------------------------------------------------------
+
+QString ModeloMolvane::unidadMoneda() const { return unidad_; }
+
+QStringList ModeloMolvane::listaValores(Entrada e) const
+{
+    QStringList l;
+    switch (e) {
+    case InteresAnos:
+        for (int i = 1; i <= 5; ++i)
+            l << QString::number(i);
+        break;
+    case Duracion:
+        for (int i = 1; i <= 10; ++i)
+            l << QString::number(i);
+        break;
+    case KMalano:
+        for (int i = 10000; i <= 50000; i += 5000)
+            l << QString::number(i);
+        break;
+    case BeneficioMinimo:
+        if (esEuros())
+            l << QStringLiteral("600") << QStringLiteral("1200") << QStringLiteral("1800") << QStringLiteral("2400")
+              << QStringLiteral("3000") << QStringLiteral("3600") << QStringLiteral("4200") << QStringLiteral("4800")
+              << QStringLiteral("5600");
+        else
+            for (int i = 100000; i <= 900000; i += 100000)
+                l << QString::number(i);
+        break;
+    case Interes:
+        l << QStringLiteral("5") << QStringLiteral("5,5") << QStringLiteral("6") << QStringLiteral("6,5")
+          << QStringLiteral("7") << QStringLiteral("7,5") << QStringLiteral("8") << QStringLiteral("8,5")
+          << QStringLiteral("9");
+        break;
+    case InteresInversion:
+        l << QStringLiteral("2") << QStringLiteral("2,5") << QStringLiteral("3") << QStringLiteral("3,5")
+          << QStringLiteral("4") << QStringLiteral("4,5") << QStringLiteral("5");
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+void ModeloMolvane::ponerTitulo()
+{
+    titulo_ = titulo_.left(30) + QStringLiteral(" (") + (esEuros() ? QStringLiteral("€") : QStringLiteral("Pts")) +
+              QStringLiteral(")");
+}
+
+void ModeloMolvane::PonerConfiguracion()
+{
+    KOV_LOTE;
+    const auto& cfg = estado().Configuracion;
+    elegirModo(cfg.ModoEntradaDatos);
+    unidad_ = esEuros() ? QStringLiteral("euros") : QStringLiteral("pts");
+    if (cfg.InvierteAhorro != 0)
+        ActivarInvierte();
+    else
+        DesactivarInvierte();
+    if (cfg.PideCredito != 0)
+        ActivarPideCredito();
+    else
+        DesactivarPideCredito();
+    AvisosActivos = cfg.MostrarAvisos != 0;
+    estado().PrecioGasoilActual = cfg.PrecioGasoil;
+    estado().PrecioGasolinaActual = cfg.PrecioGasolina;
+    entradas_[BeneficioMinimo].clear();
+    ponerTitulo();
+    emit configuracionCambiada();
+}
+
+void ModeloMolvane::ReaplicarConfiguracion(const QString& modoAnterior)
+{
+    KOV_LOTE;
+    if (estado().Configuracion.ModoEntradaDatos != modoAnterior) {
+        PonerConfiguracion();
+        return;
+    }
+    // Same data-entry mode: what the user typed stays.
+    const auto antes = entradas_;
+    PonerConfiguracion();
+    entradas_ = antes;
+    if (!chkPideCredito_)
+        entradas_[Interes] = entradas_[InteresAnos] = QStringLiteral("0");
+    if (!chkInvierte_)
+        entradas_[InteresInversion] = QStringLiteral("0");
+}
+
+void ModeloMolvane::FormLoad()
+{
+    KOV_LOTE;
+    cargando_ = true;
+    auto& est = estado();
+    const auto& cfg = est.Configuracion;
+    // The window as designed.
+    for (int i = 0; i < NumEntradas; ++i)
+        entradas_[i] = esMarca(Entrada(i)) ? kDesconocido : QStringLiteral("0");
+    resultados_.fill(QStringLiteral("0"));
+    chkPideCredito_ = chkInvierte_ = false;
+    menuBasico = menuMedio = menuAvanzado = false;
+    modoAplicado_ = false;
+    modoVisible_.clear();
+    titulo_ = kTituloBase;
+    unidad_ = QStringLiteral("pts");
+
+    EscribirLogInformacion(QStringLiteral("Entrada a amortización diesel gasolina"));
+    est.ModoAvanzado = false;
+    ConsumoPersonalizado = false;
+    PonerEjemploPorDefecto();
+    habInteres_ = habInteresAnos_ = habInteresInversion_ = false;
+    NombreFicheroMolvane = kFicheroMolvane;
+    FicheroMolvaneElegido = false;
+    cargado_ = true;
+    PonerConfiguracion();
+    const int modo = cfg.ModoInicio;
+    if (modo == 0)
+        IniciarCampos();
+    else if (modo == 1)
+        ProcesoEjemplo();
+    else if (modo == 2)
+        LeerDatos();
+    else if (modo >= 11)
+        LeerPonerDatosMemoria(modo - 10);
+    MemoriaAplicada = false;
+    est.PrecioGasoilActual = !cfg.PrecioGasoil.isEmpty() ? cfg.PrecioGasoil
+                             : esPesetas()                ? QStringLiteral("113")
+                                                          : num::TextoDoble(113.9 / PesetasPorEuro);
+    est.PrecioGasolinaActual = !cfg.PrecioGasolina.isEmpty() ? cfg.PrecioGasolina
+                               : esPesetas()                  ? QStringLiteral("124")
+                                                              : num::TextoDoble(131.9 / PesetasPorEuro);
+    ponerTitulo();
+    cargando_ = false;
+    emit configuracionCambiada();
+}
+
+void ModeloMolvane::asegurarCargado()
+{
+    if (!cargado_ && !cargando_)
+        FormLoad();
+}
+
+void ModeloMolvane::descargar()
+{
+    cargado_ = false;
+    ventana_ = nullptr;
+}
+
+// ---- Data file and memories ----------------------------------------------------------------------
+
+QString ModeloMolvane::rutaFicheroDatos() const
+{
+    return FicheroMolvaneElegido ? NombreFicheroMolvane : RutaEnAplicacion(NombreFicheroMolvane);
+}
+
+void ModeloMolvane::LeerDatos()
+{
+    KOV_LOTE;
+    BorrarResultado();
+    RegistroMolvane r;
+    if (LeerFicheroMolvane(rutaFicheroDatos(), r)) {
+        MemoriaMolvane = r;
+        PonerMemoriaMolvane();
+    } else {
+        avisar(QStringLiteral("Molvane(LeerDatos): Error sin determinar."), ventana_, ui::Icono::Critico);
+        EscribirLogError(QStringLiteral("Molvane(LeerDatos): Error sin determinar"));
+    }
+    NombreFicheroMolvane = kFicheroMolvane;
+    FicheroMolvaneElegido = false;
+}
+
+void ModeloMolvane::GuardarDatos()
+{
+    const QString ruta = rutaFicheroDatos();
+    GuardarMemoriaMolvane();
+    if (!EscribirFicheroMolvane(ruta, MemoriaMolvane)) {
+        avisar(QStringLiteral("Molvane(GuardarDatos): Error sin determinar."), ventana_, ui::Icono::Critico);
+        EscribirLogError(QStringLiteral("Molvane(GuardarDatos): Error sin determinar"));
+    }
+    NombreFicheroMolvane = kFicheroMolvane;
+    FicheroMolvaneElegido = false;
+}
+
+void ModeloMolvane::LeerPonerDatosMemoria(int n)
+{
+    KOV_LOTE;
+    const QString ruta = RutaMemoriaMolvane(n);
+    RegistroMolvane r;
+    if (ruta.isEmpty() || !LeerFicheroMolvane(ruta, r)) {
+        avisar(QStringLiteral("Molvane(LeerPonerDatosMemoria): Error sin determinar."), ventana_,
+               ui::Icono::Critico);
+        EscribirLogError(QStringLiteral("Molvane(LeerPonerDatosMemoria): Error sin determinar"));
+        return;
+    }
+    MemoriaMolvane = r;
+    PonerMemoriaMolvane();
+}
+
+void ModeloMolvane::PonerMemoriaMolvane()
+{
+    KOV_LOTE;
+    const auto& f = MemoriaMolvane;
+    for (int i = 0; i < NumEntradas; ++i)
+        if (!esCombo(Entrada(i)))
+            entradas_[i] = f[i];
+    const bool credito = f[Interes] != QLatin1String("0") && !f[Interes].isEmpty();
+    if (credito) {
+        ponerChkPideCredito(true);
+        ponerChkInvierte(false);
+        habInteres_ = habInteresAnos_ = true;
+        habInteresInversion_ = false;
+    } else {
+        ponerChkPideCredito(false);
+        ponerChkInvierte(true);
+        habInteres_ = habInteresAnos_ = false;
+        habInteresInversion_ = true;
+    }
+    for (Entrada e : {Interes, InteresAnos, InteresInversion, Duracion, KMalano, BeneficioMinimo})
+        entradas_[e] = f[e];
+}
+
+void ModeloMolvane::GuardarMemoriaMolvane()
+{
+    // Saving copies the inputs and changes nothing the window shows.
+    for (int i = 0; i < NumEntradas; ++i)
+        MemoriaMolvane[i] = entradas_[i];
+}
+
+void ModeloMolvane::InicializarMemoriaMolvane()
+{
+    for (int i = 0; i < NumEntradas; ++i)
+        MemoriaMolvane[i] = esMarca(Entrada(i)) ? kDesconocido : QString();
+}
+
+// ---- Example cars -------------------------------------------------------------------------------------
+
+QString ModeloMolvane::textoEuroEntero(double pesetas)
+{
+    return num::TextoDoble(num::Int(PesetasAEuros(num::Simple(pesetas))));
+}
+
+QString ModeloMolvane::importeEjemplo(double pesetas)
+{
+    return esEuros() ? textoEuroEntero(pesetas) : num::TextoDoble(pesetas);
+}
+
+void ModeloMolvane::PonerEjemploPorDefecto()
+{
+    EjemploPrecioCocheDiesel = QStringLiteral("2543000");
+    EjemploPrecioCocheGasolina = QStringLiteral("2257000");
+    EjemploConsumoMedioDiesel = QStringLiteral("5,7");
+    EjemploConsumoMedioGasolina = QStringLiteral("7,1");
+    EjemploMarcaModeloDiesel = QStringLiteral("Opel Astra DTI 16v 100cv");
+    EjemploMarcaModeloGasolina = QStringLiteral("Opel Astra 1.6 16v 100cv");
+}
+
+void ModeloMolvane::ProcesoEjemplo()
+{
+    EjemploPrecioCocheDiesel = importeEjemplo(2543000);
+    EjemploPrecioCocheGasolina = importeEjemplo(2257000);
+    EjemploConsumoMedioDiesel = QStringLiteral("5,7");
+    EjemploConsumoMedioGasolina = QStringLiteral("7,1");
+    EjemploMarcaModeloDiesel = QStringLiteral("Opel Astra DTI 16v 100cv");
+    EjemploMarcaModeloGasolina = QStringLiteral("Opel Astra 1.6 16v 100cv");
+    HacerEjemplo();
+}
+
+void ModeloMolvane::HacerEjemplo()
+{
+    KOV_LOTE;
+    auto& t = entradas_;
+    const auto basico = [&] {
+        t[MarcaModeloDiesel] = EjemploMarcaModeloDiesel;
+        t[PrecioCocheDiesel] = EjemploPrecioCocheDiesel;
+        t[ConsumoMedioDiesel] = EjemploConsumoMedioDiesel;
+        t[MarcaModeloGasolina] = EjemploMarcaModeloGasolina;
+        t[PrecioCocheGasolina] = EjemploPrecioCocheGasolina;
+        t[ConsumoMedioGasolina] = EjemploConsumoMedioGasolina;
+        t[PrecioLitroGasoil] = estado().PrecioGasoilActual;
+        t[PrecioLitroGasolina] = estado().PrecioGasolinaActual;
+        t[Duracion] = QStringLiteral("10");
+        t[KMalano] = QStringLiteral("15000");
+    };
+    const auto medio = [&](double beneficio) {
+        basico();
+        t[CirculacionDiesel] = importeEjemplo(20000);
+        t[CirculacionGasolina] = importeEjemplo(9500);
+        t[RenoveDiesel] = importeEjemplo(80000);
+        t[RenoveGasolina] = importeEjemplo(120000);
+        t[BeneficioMinimo] = importeEjemplo(beneficio);
+    };
+    if (menuBasico)
+        basico();
+    if (menuMedio)
+        medio(100000);
+    if (menuAvanzado) {
+        medio(150000);
+        t[SeguroDieselTR] = importeEjemplo(150000);
+        t[SeguroDieselTRanos] = QStringLiteral("3");
+        t[SeguroDieselT] = importeEjemplo(90000);
+        t[SeguroDieselTanos] = QStringLiteral("7");
+        t[DieselPrecio2mano] = importeEjemplo(250000);
+        t[DieselMantenimiento] = importeEjemplo(40000);
+        t[SeguroGasolinaTR] = importeEjemplo(125000);
+        t[SeguroGasolinaTRanos] = QStringLiteral("3");
+        t[SeguroGasolinaT] = importeEjemplo(80000);
+        t[SeguroGasolinaTanos] = QStringLiteral("7");
+        t[GasolinaPrecio2mano] = importeEjemplo(200000);
+        t[GasolinaMantenimiento] = importeEjemplo(35000);
+        t[Interes] = chkPideCredito_ ? QStringLiteral("7") : QStringLiteral("0");
+        t[InteresAnos] = chkPideCredito_ ? QStringLiteral("5") : QStringLiteral("0");
+        t[InteresInversion] = chkInvierte_ ? QStringLiteral("3") : QStringLiteral("0");
+    }
+    BorrarResultado();
+}
 
 } // namespace kov::amortizacion

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QWidget>
@@ -147,6 +148,9 @@ public:
     bool menuBasico = false;
     bool menuMedio = false;
     bool menuAvanzado = false;
+    // A data-entry menu entry or the configured mode: ticks the entry of
+    // `modo` (none for another text) and runs its EntradaDatos procedure.
+    void elegirModo(const QString& modo);
 
     // ---- Window life --------------------------------------------------------
     // Form_Load of the calculator: runs each time the window opens, or the
@@ -192,6 +196,11 @@ public:
     bool MemoriaAplicada = false;
 
     // ---- Example cars ---------------------------------------------------------
+    // Whole-euro text of a peseta amount: Int(PesetasAEuros(pesetas)).
+    static QString textoEuroEntero(double pesetas);
+    // A peseta amount of the examples in the configured currency: its
+    // whole-euro text when Moneda is "Euros", else the peseta text.
+    static QString importeEjemplo(double pesetas);
     void ProcesoEjemplo();
     void HacerEjemplo();
     // The default pair, as peseta texts (the load step's reset).
@@ -232,6 +241,7 @@ private:
     friend ModeloMolvane& modeloMolvane();
     ModeloMolvane();
     void emitir();
+    void ponerTitulo();
 
     struct Calculo; // one run of the calculation
     friend struct Calculo;
@@ -241,6 +251,8 @@ private:
     bool habInteres_ = false, habInteresAnos_ = false, habInteresInversion_ = false;
     bool chkPideCredito_ = false, chkInvierte_ = false;
     QString modoVisible_;
+    bool modoAplicado_ = false;
+    QString unidad_;
     QString titulo_;
     bool cargado_ = false;
     bool cargando_ = false;
