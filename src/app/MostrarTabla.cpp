@@ -1,0 +1,134 @@
+#include "app/MostrarTabla.h"
+
+#include "app/shared/Log.h"
+#include "platform/BaseDatos.h"
+#include "platform/Dialogos.h"
+#include "platform/Enlace.h"
+#include "platform/RegistroVentanas.h"
+#include "platform/RejillaEnlazada.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kov {
+
+MostrarTabla::MostrarTabla(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MostrarTabla"));
+    setWindowModality(Qt::ApplicationModal);
+
+    tblTabla_ = new bd::Enlace(this);
+    tblTabla_->setObjectName(QStringLiteral("tblTabla"));
+    dbgTabla_ = new bd::RejillaEnlazada(this);
+    dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
+    dbgTabla_->setAccessibleName(QStringLiteral("Tabla"));
+
+    chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Solo lectura"), this);
+    chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
+    chkModoSoloLectura_->setToolTip(
+        QStringLiteral("Activar/desactivar modo de acceso a la base de datos en solo lectura"));
+    chkModoSoloLectura_->setChecked(true);
+    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setAutoDefault(false);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(dbgTabla_, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(chkModoSoloLectura_);
+    abajo->addStretch();
+    abajo->addWidget(cmdAceptar);
+    raiz->addLayout(abajo);
+    resize(720, 480);
+
+    connect(chkModoSoloLectura_, &QCheckBox::clicked, this, &MostrarTabla::chkModoSoloLectura_Click);
+    connect(cmdAceptar, &QPushButton::clicked, this, &MostrarTabla::cmdAceptar_Click);
+
+    Form_Load();
+}
+
+void MostrarTabla::Form_Load()
+{
+    const QString nombre = NombreTablaMostrar;
+    EscribirLogInformacion(QStringLiteral("Mostrada tabla: ") + nombre);
+    setWindowTitle(QStringLiteral("Mostrar tabla ") + nombre);
+
+    // Only a table of the database is opened, by its stored name.
+    QString error;
+    QSqlDatabase db = bd::principal(&error);
+    std::optional<QString> tabla;
+    if (db.isOpen())
+        tabla = bd::nombreTabla(db, nombre);
+    if (!db.isOpen()) {
+        ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb."), ui::Botones::Aceptar,
+                    {}, ui::Icono::Critico, parentWidget());
+    } else if (!tabla) {
+        ui::Mensaje(QStringLiteral("ERROR: No existe la tabla ") + nombre + QStringLiteral("."),
+                    ui::Botones::Aceptar, {}, ui::Icono::Critico, parentWidget());
+    } else {
+        tblTabla_->setBaseDatos(bd::rutaPorDefecto());
+        tblTabla_->setOrigen(*tabla);
+        tblTabla_->setSoloLectura(true);
+        if (tblTabla_->refrescar()) {
+            dbgTabla_->setEnlace(tblTabla_);
+            cargada_ = true;
+        } else {
+            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + nombre + QStringLiteral("."),
+                        ui::Botones::Aceptar, {}, ui::Icono::Critico, parentWidget());
+        }
+    }
+    if (!cargada_) {
+        setProperty("kovNoMostrar", true);
+        return;
+    }
+    ActivarModoSoloLectura();
+}
+
+void MostrarTabla::ActivarModoSoloLectura()
+{
+    tblTabla_->setSoloLectura(true);
+    dbgTabla_->setSoloLectura(true);
+}
+
+void MostrarTabla::DesactivarModoSoloLectura()
+{
+    tblTabla_->setSoloLectura(false);
+    dbgTabla_->setSoloLectura(false);
+}
+
+int MostrarTabla::RespuestaSiNo()
+{
+    const QString texto = QStringLiteral("Cualquier modificación incorrecta en la tabla puede\n"
+                                         "afectar al correcto funcionamiento de Kovalis.\n"
+                                         "\t\t¿Esta seguro?");
+    return ui::Mensaje(texto, ui::Botones::SiNo, QStringLiteral("¡Aviso!"), ui::Icono::Exclamacion, this);
+}
+
+void MostrarTabla::chkModoSoloLectura_Click()
+{
+    if (chkModoSoloLectura_->isChecked()) {
+        ActivarModoSoloLectura();
+        return;
+    }
+    if (RespuestaSiNo() == ui::vbYes) {
+        DesactivarModoSoloLectura();
+    } else {
+        ActivarModoSoloLectura();
+        chkModoSoloLectura_->setChecked(true);
+    }
+}
+
+void MostrarTabla::cmdAceptar_Click()
+{
+    if (auto* m = tblTabla_->modeloTabla())
+        m->guardar();
+    tblTabla_->refrescar();
+    accept();
+}
+
+} // namespace kov
+
+KOV_REGISTRAR_VENTANA(kov::MostrarTabla, "MostrarTabla", "Mostrar tabla");

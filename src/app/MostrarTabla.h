@@ -1,0 +1,48 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+
+namespace kov {
+
+namespace bd {
+class Enlace;
+class RejillaEnlazada;
+} // namespace bd
+
+// The table the generic table viewer shows: the caller sets it right before
+// it opens the window "MostrarTabla"; it keeps its value until the next
+// caller sets it.
+inline QString NombreTablaMostrar;
+
+// Shows any table of kovalis.mdb in a bound grid, read-only until the user
+// unticks "Solo lectura" and confirms the warning. Only an existing table is
+// opened (its name matched without regard to case); anything else is
+// refused with a message and the window does not show.
+class MostrarTabla : public QDialog {
+    Q_OBJECT
+public:
+    explicit MostrarTabla(QWidget* parent = nullptr);
+
+    bool cargada() const { return cargada_; }
+    bd::Enlace* tblTabla() const { return tblTabla_; }
+    bd::RejillaEnlazada* dbgTabla() const { return dbgTabla_; }
+
+    void ActivarModoSoloLectura();
+    void DesactivarModoSoloLectura();
+    // The warning box; 6 (Yes) or 7 (No).
+    int RespuestaSiNo();
+
+private:
+    void Form_Load();
+    void chkModoSoloLectura_Click();
+    void cmdAceptar_Click();
+
+    bd::Enlace* tblTabla_ = nullptr;
+    bd::RejillaEnlazada* dbgTabla_ = nullptr;
+    QCheckBox* chkModoSoloLectura_ = nullptr;
+    bool cargada_ = false;
+};
+
+} // namespace kov

@@ -1,0 +1,1311 @@
+#include "config/PanelConfiguracion.h"
+
+#include "app/MostrarTabla.h"
+#include "app/shared/Compartido.h"
+#include "app/shared/Contrasenas.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "app/shared/Numeros.h"
+#include "config/EstadoConfig.h"
+#include "platform/Dialogos.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace kov::config {
+
+namespace {
+
+const QString kMensajeNoImplementado = QStringLiteral("Opcion no implementada por el momento.");
+
+PerfilPanel crearPerfilConfigurar()
+{
+    PerfilPanel p;
+    p.numero = 1;
+    p.carpetas = false;
+    p.nombre = QStringLiteral("Configurar");
+    p.logEntrada = QStringLiteral("Acceso a configuración");
+    p.logSalida = QStringLiteral("Salida de configuración");
+    p.errorMensaje = QStringLiteral("Configurar(GuardarConfiguracion): Error sin determinar.");
+    p.errorLog = QStringLiteral("Configurar(GuardarConfiguracion): Error sin determinar");
+    p.defMostrarAvisos = false;
+    p.defAvisosMantenimiento = false;
+    p.defBaseDatos = true;
+    p.defAceptadasCondiciones = false;
+    p.marcoSistema = QStringLiteral("Modo de compatibilidad ");
+    p.marcoSistemaTooltip = QStringLiteral("Modo de ejecución según compatibilidad windows y microprocesador");
+    p.autoSOPRO = QStringLiteral("Auto Detección");
+    p.autoSOPROTooltip = QStringLiteral("Modo de ejecución según compatibilidad windows y microprocesador");
+    p.etiquetaLinMaxLog = QStringLiteral("Nº max lineas");
+    p.tooltipLinMaxLog = QStringLiteral("Nº máximo de lineas a guardar en el registro");
+    p.actualizacionCompleta = QStringLiteral("Actualización completa");
+    p.etiquetaUrlActualizacion = QStringLiteral("URL actualización:");
+    p.tooltipConexionDefecto =
+        QStringLiteral("Conexión a internet por defecto segun datos de registro para internet");
+    p.examinarZip = QStringLiteral("cmdExaminar");
+    p.menuConfiguracion = QStringLiteral("&Configuracion");
+    p.menuOpcionesDefecto = QStringLiteral("&Opciones por defecto");
+    return p;
+}
+
+PerfilPanel crearPerfilConfigurar2()
+{
+    PerfilPanel p = crearPerfilConfigurar();
+    p.numero = 2;
+    p.carpetas = true;
+    p.nombre = QStringLiteral("Configurar2");
+    p.logEntrada = QStringLiteral("Entrada a configuración");
+    p.logSalida = QStringLiteral("Salir de configuración");
+    p.errorMensaje = QStringLiteral("Configurar2(GuardarCOnfiguracion): Error sin determinar.");
+    p.errorLog = QStringLiteral("Configurar2(GuardarConfiguracion): Error sin determinar");
+    p.defMostrarAvisos = true;
+    p.defAvisosMantenimiento = true;
+    p.defBaseDatos = false;
+    p.defAceptadasCondiciones = true;
+    p.marcoSistema = QStringLiteral("Modo de ejecución ");
+    p.marcoSistemaTooltip.clear();
+    p.autoSOPRO = QStringLiteral("    Auto Detección");
+    p.autoSOPROTooltip =
+        QStringLiteral("Detección automática de versión del windows y marca y modelo del procesador");
+    p.etiquetaLinMaxLog = QStringLiteral("Nº max lineas:");
+    p.tooltipLinMaxLog =
+        QStringLiteral("Nº máximo de lineas a guardar en el registro, vacio o 0 para indicar que no hay límite");
+    p.actualizacionCompleta = QStringLiteral("Actualizacion completa");
+    p.etiquetaUrlActualizacion = QStringLiteral("URL actualizacion:");
+    p.tooltipConexionDefecto =
+        QStringLiteral("Conexión a internet predeterminada segun valores del registro para internet");
+    p.examinarZip = QStringLiteral("cmdExaminarZip");
+    p.menuConfiguracion = QStringLiteral("&Configuración");
+    p.menuOpcionesDefecto = QStringLiteral("Opciones por defecto");
+    return p;
+}
+
+// A whole number that fits the range, or nothing.
+template <typename T> std::optional<T> enRango(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e12)
+        return std::nullopt;
+    const long long n = num::ACEntero(v);
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(n);
+}
+
+QString sinDosPuntos(QString t)
+{
+    t = t.trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+const PerfilPanel& perfilConfigurar()
+{
+    static const PerfilPanel p = crearPerfilConfigurar();
+    return p;
+}
+
+const PerfilPanel& perfilConfigurar2()
+{
+    static const PerfilPanel p = crearPerfilConfigurar2();
+    return p;
+}
+
+QString UrlActualizacionDefecto() { return QStringLiteral("https://actualizaciones.kovalis.example/"); }
+
+std::optional<int16_t> ModoInicioDeMemoria(const QString& texto)
+{
+    return enRango<int16_t>(num::Val(texto) + 10.0);
+}
+
+std::optional<int32_t> LineasMaximasDeTexto(const QString& texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    return enRango<int32_t>(num::Val(texto));
+}
+
+std::optional<int16_t> PuertoProxyDeTexto(const QString& texto)
+{
+    const auto v = num::LeerEntero16(texto);
+    if (!v)
+        return std::nullopt;
+    return static_cast<int16_t>(*v);
+}
+
+QString UrlConBarraFinal(const QString& texto)
+{
+    return texto.endsWith(u'/') ? texto : texto + u'/';
+}
+
+// ---------------------------------------------------------------------------
+
+PanelConfiguracion::PanelConfiguracion(const PerfilPanel& perfil, QWidget* parent)
+    : QDialog(parent), perfil_(perfil)
+{
+    setObjectName(perfil_.nombre);
+    setWindowTitle(QStringLiteral("Panel de configuración"));
+    setWindowModality(Qt::ApplicationModal);
+
+    crearControles();
+    if (perfil_.carpetas)
+        disponerCarpetas();
+    else
+        disponerJunto();
+
+    // Form_Load
+    auto& ec = estadoConfig();
+    ec.PanelConfiguracionActivo = perfil_.numero;
+    if (perfil_.numero == 1)
+        ec.Panel1 = this;
+    else
+        ec.Panel2 = this;
+    EscribirLogInformacion(perfil_.logEntrada);
+    CargarCombosSistema(perfil_.numero);
+    if (estado().ProgramaConfigurado) {
+        MostrarConfiguracion();
+    } else {
+        MostrarOpcionesDefecto();
+        // A first run starts from what is already in memory: the conditions
+        // accepted at start-up stay accepted, and a located program path stays.
+        const auto& c = estado().Configuracion;
+        if (c.AceptadasCondiciones != 0)
+            qobject_cast<QCheckBox*>(w("chkAceptadasCondiciones"))->setChecked(true);
+        if (!c.PosicionNavegador.isEmpty())
+            txtPosicionNavegador->setText(c.PosicionNavegador);
+        if (!c.PosicionCorreo.isEmpty())
+            txtPosicionCorreo->setText(c.PosicionCorreo);
+    }
+}
+
+PanelConfiguracion::~PanelConfiguracion() = default;
+
+QWidget* PanelConfiguracion::w(const char* nombre) const
+{
+    QWidget* r = controles_.value(QLatin1String(nombre));
+    Q_ASSERT_X(r, "PanelConfiguracion", nombre);
+    return r;
+}
+
+void PanelConfiguracion::crearControles()
+{
+    const auto registrar = [this](QWidget* c, const QString& nombre, const QString& tooltip) {
+        c->setObjectName(nombre);
+        if (!tooltip.isEmpty())
+            c->setToolTip(tooltip);
+        controles_.insert(nombre, c);
+    };
+    const auto check = [&](const QString& nombre, const QString& texto, const QString& tooltip) {
+        auto* c = new QCheckBox(texto);
+        registrar(c, nombre, tooltip);
+        return c;
+    };
+    const auto radio = [&](const QString& nombre, const QString& texto, const QString& tooltip) {
+        auto* c = new QRadioButton(texto);
+        registrar(c, nombre, tooltip);
+        return c;
+    };
+    const auto boton = [&](const QString& nombre, const QString& texto, const QString& tooltip) {
+        auto* c = new QPushButton(texto);
+        c->setAutoDefault(false);
+        registrar(c, nombre, tooltip);
+        if (sinDosPuntos(texto).isEmpty() || texto == QStringLiteral("?"))
+            c->setAccessibleName(tooltip);
+        return c;
+    };
+    // A box with its label; the label carries the box's tooltip.
+    const auto linea = [&](const QString& nombre, const QString& etiqueta, const QString& tooltip,
+                           const QString& accesible = QString()) {
+        auto* c = new QLineEdit;
+        registrar(c, nombre, tooltip);
+        c->setAccessibleName(accesible.isEmpty() ? sinDosPuntos(etiqueta) : accesible);
+        if (!etiqueta.isEmpty()) {
+            auto* l = new QLabel(etiqueta);
+            l->setBuddy(c);
+            registrar(l, QStringLiteral("lbl") + nombre.mid(3), tooltip);
+        }
+        return c;
+    };
+    const auto combo = [&](const QString& nombre, const QString& etiqueta, const QString& tooltip) {
+        auto* c = new QComboBox;
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        registrar(c, nombre, tooltip);
+        c->setAccessibleName(etiqueta.isEmpty() ? tooltip : sinDosPuntos(etiqueta));
+        if (!etiqueta.isEmpty()) {
+            auto* l = new QLabel(etiqueta);
+            l->setBuddy(c);
+            registrar(l, QStringLiteral("lbl") + nombre.mid(2), tooltip);
+        }
+        return c;
+    };
+    const auto grupo = [&](Grupo& g, std::initializer_list<std::tuple<QString, QString, QString, QVariant>> ops) {
+        g.grupo = new QButtonGroup(this);
+        g.grupo->setExclusive(true);
+        for (const auto& [nombre, texto, tooltip, valor] : ops) {
+            auto* r = radio(nombre, texto, tooltip);
+            g.grupo->addButton(r);
+            g.opciones << r;
+            g.valores << valor;
+        }
+    };
+
+    // Flags, one check box each.
+    struct DefFlag {
+        const char* nombre;
+        int16_t RegistroConfiguracion::*campo;
+        QString texto;
+        QString tooltip;
+    };
+    const QList<DefFlag> defs = {
+        {"chkMostrarAvisos", &RegistroConfiguracion::MostrarAvisos, QStringLiteral("Mostrar avisos"),
+         QStringLiteral("Muestra mensajes advirtiendo de datos o acciones poco logicas")},
+        {"chkAvisosMantenimiento", &RegistroConfiguracion::AvisosAlInicio, QStringLiteral("Avisos mantenimiento"),
+         QStringLiteral("Muestra avisos de mantenimiento al arrancar el programa")},
+        {"chkErroresEntrada", &RegistroConfiguracion::GestorErroresEntrada, QStringLiteral("Entrada"),
+         QStringLiteral("Activar gestor de errores de entrada")},
+        {"chkErroresNumericos", &RegistroConfiguracion::GestorErroresNumericos, QStringLiteral("Numericos"),
+         QStringLiteral("Activar gestor de errores numéricos")},
+        {"chkInvierte", &RegistroConfiguracion::InvierteAhorro, QStringLiteral("Invierte dinero ahorrado"),
+         QStringLiteral("Indica el estado de inicio de la opcion de invierte el dinero ahorrado en un gasolina")},
+        {"chkPideCredito", &RegistroConfiguracion::PideCredito, QStringLiteral("Pide credito"),
+         QStringLiteral("Indica el estado de inicio de la opcion de pide credito para pagar el coche")},
+        {"chkBaseDatos", &RegistroConfiguracion::BaseDatosActiva, QStringLiteral("Base de datos"),
+         QStringLiteral("Activa/Desactiva el acceso a la base de datos")},
+        {"chkPreguntarSalir", &RegistroConfiguracion::PreguntarSalir, QStringLiteral("Preguntar al salir"),
+         QStringLiteral("Activa/Desactiva el cuadro de si esta seguro de que desea salir cuando se intenta "
+                        "finalizar la aplicacion")},
+        {"chkInternet", &RegistroConfiguracion::AccesoInternet, QStringLiteral("Acceso a internet"),
+         QStringLiteral("Indique si el ordenador donde se esta ejecutando Molvane dispone de acceso a internet")},
+        {"chkPreguntarInicializar", &RegistroConfiguracion::PreguntarInicializar,
+         QStringLiteral("Preguntar al cambiar"), QStringLiteral("Preguntar antes de inicializar datos de entrada")},
+        {"chkDatosSoloLectura", &RegistroConfiguracion::DatosSoloLectura, QStringLiteral("Datos en solo lectura"),
+         QStringLiteral("Por defecto modo de acceso a los datos de las bases de datos de historicos y pruebas")},
+        {"chkActualizacionCompleta", &RegistroConfiguracion::ActualizacionCompleta, perfil_.actualizacionCompleta,
+         QStringLiteral("Activar para actualizar la aplicacion completa, sino actualiza ejecutable y BD")},
+        {"chkActualizacionAutomatica", &RegistroConfiguracion::ActualizacionAutomatica,
+         QStringLiteral("Actualización automática"), QStringLiteral("Activar actualización automática")},
+        {"chkHacerLog", &RegistroConfiguracion::LogActivo, QStringLiteral("Activar"),
+         QStringLiteral("Activar/Desactivar generación de log")},
+        {"chkLogError", &RegistroConfiguracion::LogErrorActivo, QStringLiteral("Error"),
+         QStringLiteral("Sucesos de error")},
+        {"chkLogInfo", &RegistroConfiguracion::LogInfoActivo, QStringLiteral("Info"),
+         QStringLiteral("Sucesos de información")},
+        {"chkLogSeguridad", &RegistroConfiguracion::LogSeguridadActivo, QStringLiteral("Seguridad"),
+         QStringLiteral("Sucesos de seguridad")},
+        {"chkLogSistema", &RegistroConfiguracion::LogSistemaActivo, QStringLiteral("Sistema"),
+         QStringLiteral("Sucesos de sistema")},
+        {"chkAceptadasCondiciones", &RegistroConfiguracion::AceptadasCondiciones,
+         QStringLiteral("Aceptadas condiciones"),
+         QStringLiteral("Chequeo de control de aceptamiento de condiciones de contratio de uso de Kovalis")},
+    };
+    for (const auto& d : defs)
+        flags_.append({check(QLatin1String(d.nombre), d.texto, d.tooltip), d.campo});
+    qobject_cast<QCheckBox*>(w("chkActualizacionCompleta"))->setChecked(true);
+
+    // Option groups.
+    grupo(gModoEntrada,
+          {{QStringLiteral("optModoBasico"), QStringLiteral("Basico"),
+            QStringLiteral("Modo de entrada con solamente datos basicos"), QStringLiteral("Basico")},
+           {QStringLiteral("optModoMedio"), QStringLiteral("Medio"),
+            QStringLiteral("Modo de entrada con datos a nivel medio"), QStringLiteral("Medio")},
+           {QStringLiteral("optModoAvanzado"), QStringLiteral("Avanzado"),
+            QStringLiteral("Modo de entrada con todos los datos posibles"), QStringLiteral("Avanzado")}});
+    grupo(gMoneda, {{QStringLiteral("optMonedaEuros"), QStringLiteral("Euros"),
+                     QStringLiteral("Utilizar euros como moneda"), QStringLiteral("Euros")},
+                    {QStringLiteral("optMonedaPesetas"), QStringLiteral("Pesetas"),
+                     QStringLiteral("Utilizar pesetas como moneda"), QStringLiteral("Pesetas")}});
+    grupo(gDecimales, {{QStringLiteral("optDecimalesEuro0"), QStringLiteral("Sin decimales"),
+                        QStringLiteral("No utilizar ningun decimal"), 0},
+                       {QStringLiteral("optDecimalesEuro1"), QStringLiteral("1 decimal"),
+                        QStringLiteral("Utilizar un decimal"), 1},
+                       {QStringLiteral("optDecimalesEuro2"), QStringLiteral("2 decimales"),
+                        QStringLiteral("Utilizar dos decimales"), 2}});
+    grupo(gInicio, {{QStringLiteral("optInicioVacio"), QStringLiteral("Vacio"),
+                     QStringLiteral("Al iniciar cargar una muestra vacia"), 0},
+                    {QStringLiteral("optInicioEjemplo"), QStringLiteral("Ejemplo"),
+                     QStringLiteral("Al iniciar cargar el ejemplo"), 1},
+                    {QStringLiteral("optInicioDatosGuardados"), QStringLiteral("Datos guardados"),
+                     QStringLiteral("Al iniciar cargar los datos previamente guardados"), 2},
+                    {QStringLiteral("optInicioMemoria"), QStringLiteral("Memoria"),
+                     QStringLiteral("Al inicar carga la memoria seleccionada"), -1}});
+    grupo(gCaracter, {{QStringLiteral("optCaracterInicializacion0"), QStringLiteral("0"),
+                       QStringLiteral("Se inicializa los campos con el caracter cero"), QStringLiteral("0")},
+                      {QStringLiteral("optCaracterInicializacionVacio"), QStringLiteral("Vacio"),
+                       QStringLiteral("Se inicializan los campos con una entrada vacia"), QStringLiteral("")}});
+    grupo(gVentana, {{QStringLiteral("optMolvane"), QStringLiteral("Amortización"),
+                      QStringLiteral("Iniciar en amortizacion diesel-gasolina"), QStringLiteral("Amortizacion")},
+                     {QStringLiteral("optPrincipal"), QStringLiteral("Principal"),
+                      QStringLiteral("Iniciar en modo principal"), QStringLiteral("Principal")}});
+    grupo(gOBD, {{QStringLiteral("optCOM1"), QStringLiteral("COM1"),
+                  QStringLiteral("Acceder a la centralita por COM1"), 1},
+                 {QStringLiteral("optCOM2"), QStringLiteral("COM2"),
+                  QStringLiteral("Acceder a la centralita por COM2"), 2},
+                 {QStringLiteral("optCOM3"), QStringLiteral("COM3"),
+                  QStringLiteral("Acceder a la centralita por COM3"), 3},
+                 {QStringLiteral("optCOM4"), QStringLiteral("COM4"),
+                  QStringLiteral("Acceder a la centralita por COM4"), 4}});
+    grupo(gPanel, {{QStringLiteral("chkJunto"), QStringLiteral("Mostrar todo"),
+                    QStringLiteral("Mostrar todas las opciones en un unico formulario"), QStringLiteral("Junto")},
+                   {QStringLiteral("chkCarpetas"), QStringLiteral("Carpetas"),
+                    QStringLiteral("Mostrar las opciones repartidas por grupos o categorias"),
+                    QStringLiteral("Carpetas")}});
+    grupo(gConexion, {{QStringLiteral("optConexionDefecto"), QStringLiteral("Por defecto"),
+                       perfil_.tooltipConexionDefecto, 0},
+                      {QStringLiteral("optConexionDirecta"), QStringLiteral("Directa"),
+                       QStringLiteral("Conexión directa a internet"), 1},
+                      {QStringLiteral("optConexionProxy"), QStringLiteral("Proxy"),
+                       QStringLiteral("Conexión a internet por proxy"), 2}});
+    grupo(gAcceso, {{QStringLiteral("optAccesoLibre"), QStringLiteral("Libre"),
+                     QStringLiteral("Acceso totalmente libre"), -1},
+                    {QStringLiteral("optAccesoRestringido"), QStringLiteral("Restringido"),
+                     QStringLiteral("Acceso protegido por contraseña"), 0}});
+    if (perfil_.carpetas) {
+        const QString t = QStringLiteral("Seleccion de idioma para la aplicación");
+        grupo(gIdioma, {{QStringLiteral("optEspanol"), QStringLiteral("Español"), t, QStringLiteral("Español")},
+                        {QStringLiteral("optCatalan"), QStringLiteral("Catalá"), t, QStringLiteral("Catalá")},
+                        {QStringLiteral("optEuskara"), QStringLiteral("Euskara"), t, QStringLiteral("Euskara")},
+                        {QStringLiteral("optGallego"), QStringLiteral("Galego"), t, QStringLiteral("Galego")}});
+        gIdioma.opciones[0]->setChecked(true);
+        for (int i = 1; i < gIdioma.opciones.size(); ++i)
+            gIdioma.opciones[i]->setEnabled(false);
+    }
+    gOBD.opciones[0]->setChecked(true);
+    gAcceso.opciones[0]->setChecked(true);
+
+    cbInicioMemoria = combo(QStringLiteral("cbInicioMemoria"), QString(),
+                            QStringLiteral("Seleccionar memoria a cargar al inicio"));
+    cbInicioMemoria->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                               QStringLiteral("5")});
+    cbInicioMemoria->setCurrentIndex(0);
+
+    // Text boxes.
+    txtPrecioGasoil = linea(QStringLiteral("txtPrecioGasoil"), QStringLiteral("Gasoil:"),
+                            QStringLiteral("Precio del litro de gasoil"));
+    txtPrecioGasolina = linea(QStringLiteral("txtPrecioGasolina"), QStringLiteral("Gasolina:"),
+                              QStringLiteral("Precio del litro de gasolina"));
+    txtPrecioGasoil->setText(QStringLiteral("0"));
+    txtPrecioGasolina->setText(QStringLiteral("0"));
+    txtPasswordAcceso = linea(QStringLiteral("txtPasswordAcceso"), QString(),
+                              QStringLiteral("Contraseña de acceso"), QStringLiteral("Contraseña de acceso"));
+    txtPasswordAcceso->setEchoMode(QLineEdit::Password);
+
+    txtServidorSMTP = linea(QStringLiteral("txtServidorSMTP"), QStringLiteral("Servidor SMTP:"),
+                            QStringLiteral("Nombre del servidor de correo saliente por defecto"));
+    txtEmailSMTP = linea(QStringLiteral("txtEmailSMTP"), QStringLiteral("Email origen:"),
+                         QStringLiteral("Dirección de email de origen a usar en los emails que se envien"));
+    chkAutentificacionSMTP = check(QStringLiteral("chkAutentificacionSMTP"),
+                                   QStringLiteral("Autentificación correo saliente"),
+                                   QStringLiteral("Activar si el servidor de correo saliente necesita de "
+                                                  "autentificación"));
+    txtUsuarioSMTP = linea(QStringLiteral("txtUsuarioSMTP"), QStringLiteral("Usuario:"),
+                           QStringLiteral("Nombre de usuario para la cuenta de correo saliente"));
+    txtPasswordSMTP = linea(QStringLiteral("txtPasswordSMTP"), QStringLiteral("Contraseña:"),
+                            QStringLiteral("Contraseña para la cuenta de correo saliente"));
+    txtPasswordSMTP->setEchoMode(QLineEdit::Password);
+    connect(chkAutentificacionSMTP, &QCheckBox::toggled, this, &PanelConfiguracion::autentificacionCambiada);
+
+    txtPosicionNavegador = linea(
+        QStringLiteral("txtPosicionNavegador"), QStringLiteral("Navegador:"),
+        QStringLiteral("Posición del navegador, haga dobleclick para activar la posición por defecto"));
+    txtPosicionCorreo = linea(
+        QStringLiteral("txtPosicionCorreo"), QStringLiteral("Correo:"),
+        QStringLiteral("Posición del cliente de correo, haga dobleclick para activar la posición por defecto"));
+    txtPosicionNavegador->installEventFilter(this);
+    txtPosicionCorreo->installEventFilter(this);
+    auto* bNav = boton(QStringLiteral("cmdBuscarNavegador"), QStringLiteral("?"),
+                       QStringLiteral("Pulse aqui para explorar la posición correcta del navegador"));
+    auto* bCor = boton(QStringLiteral("cmdBuscarCorreo"), QStringLiteral("?"),
+                       QStringLiteral("Pulse aqui para explorar la posición correcta del cliente de correo"));
+    connect(bNav, &QPushButton::clicked, this, [this] { BuscarNavCor(QStringLiteral("N")); });
+    connect(bCor, &QPushButton::clicked, this, [this] { BuscarNavCor(QStringLiteral("C")); });
+
+    cbFormularioInicio = combo(QStringLiteral("cbFormularioInicio"), QStringLiteral("Formulario de inicio:"),
+                               QStringLiteral("Boton del formulario principal a mostrar segun se inicie"));
+    cbFormularioInicio->addItems({QStringLiteral("Gestion"), QStringLiteral("Historicos"), QStringLiteral("Utiles"),
+                                  QStringLiteral("ForosChatsWebs"), QStringLiteral("SegurosMarcas"),
+                                  QStringLiteral("Ayuda")});
+    cbFormularioInicio->setCurrentIndex(-1);
+    cbTipoWindows = combo(QStringLiteral("cbTipoWindows"), QString(), QStringLiteral("Versión del Windows"));
+    cbTipoMicro = combo(QStringLiteral("cbTipoMicro"), QString(), QStringLiteral("Marca y modelo del procesador"));
+    auto* bAuto = boton(QStringLiteral("cmdAutoSOPRO"), perfil_.autoSOPRO, perfil_.autoSOPROTooltip);
+    connect(bAuto, &QPushButton::clicked, this,
+            [this] { ui::Mensaje(QStringLiteral("Opción no implementada todavía."), ui::Botones::Aceptar, {},
+                                 ui::Icono::Informacion, this); });
+    if (!perfil_.carpetas) {
+        cbIdioma = combo(QStringLiteral("cbIdioma"), QStringLiteral("Idioma:"), QString());
+        cbIdioma->addItems({QStringLiteral("Catalá"), QStringLiteral("Español"), QStringLiteral("Euskara"),
+                            QStringLiteral("Galego")});
+        cbIdioma->setCurrentIndex(1);
+    }
+
+    txtUrlActualizacion = linea(QStringLiteral("txtUrlActualizacion"), perfil_.etiquetaUrlActualizacion,
+                                QStringLiteral("Dirección de internet donde buscar la actualización"));
+    txtUrlProxy = linea(QStringLiteral("txtUrlProxy"), QString(), QStringLiteral("Dirección del proxy"),
+                        QStringLiteral("Dirección del proxy"));
+    txtProxy = linea(QStringLiteral("txtProxy"), QStringLiteral("Puerto:"), QStringLiteral("Indicar puerto del proxy"));
+    auto* lblConexion = new QLabel(QStringLiteral("Tipo de conexión"));
+    registrar(lblConexion, QStringLiteral("lblTipoConexion"), QStringLiteral("Seleccione su tipo de conexión a internet"));
+
+    txtRutaWinZip = linea(QStringLiteral("txtRutaWinZip"), QString(),
+                          QStringLiteral("Introduzca ruta de acceso al programa WinZip"),
+                          QStringLiteral("Ruta de acceso al WinZip"));
+    auto* bZip = boton(perfil_.examinarZip, QStringLiteral("Examinar"),
+                       QStringLiteral("Busqueda manual del programa WinZip"));
+    boton(QStringLiteral("cmdBuscarAuto"), QStringLiteral("Busqueda Auto"),
+          QStringLiteral("Busqueda automática del programa WinZip"));
+    txtRutaExcel = linea(QStringLiteral("txtRutaExcel"), QString(), QStringLiteral("Introduzca ruta del programa excel"),
+                         QStringLiteral("Ruta de acceso al Excel"));
+    auto* bExcel = boton(QStringLiteral("cmdExaminarExcel"), QStringLiteral("Examinar"),
+                         QStringLiteral("Busqueda manual del programa Excel"));
+    boton(QStringLiteral("Command1"), QStringLiteral("Busqueda Auto"),
+          QStringLiteral("Busqueda automática del programa Excel"));
+    connect(bZip, &QPushButton::clicked, this, &PanelConfiguracion::ProcesoBuscarManualWinzip);
+    connect(bExcel, &QPushButton::clicked, this, &PanelConfiguracion::ProcesoBuscarManualExcel);
+
+    auto* bBorrar = boton(QStringLiteral("cmdBorrarLog"), QStringLiteral("Borrar Log"),
+                          QStringLiteral("Borrar todo el registro de log"));
+    connect(bBorrar, &QPushButton::clicked, this, &PanelConfiguracion::ProcesoBorrarLog);
+    auto* lblLoggear = new QLabel(QStringLiteral("Loggear:"));
+    registrar(lblLoggear, QStringLiteral("lblLoggear"), QStringLiteral("Indicar que tipos de sucesos desea loggear"));
+    txtLinMaxLog = linea(QStringLiteral("txtLinMaxLog"), perfil_.etiquetaLinMaxLog, perfil_.tooltipLinMaxLog);
+
+    auto* bCond = boton(QStringLiteral("cmdMostrarCondiciones"), QStringLiteral("Cond"),
+                        QStringLiteral("Pulse para mostrar condiciones"));
+    connect(bCond, &QPushButton::clicked, this,
+            [this] { ui::RegistroVentanas::abrir(QStringLiteral("AceptarCondiciones"), this); });
+
+    connect(gAcceso.opciones[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            txtPasswordAcceso->clear();
+    });
+
+    if (perfil_.carpetas) {
+        const auto tabla = [this](const QString& nombre) {
+            NombreTablaMostrar = nombre;
+            ui::RegistroVentanas::abrir(QStringLiteral("MostrarTabla"), this);
+        };
+        auto* b1 = boton(QStringLiteral("cmdDatosInet"), QStringLiteral("Datos Internet"),
+                         QStringLiteral("Tabla de configuración de urls de internet"));
+        auto* b2 = boton(QStringLiteral("cmdConfigBuscadoresGenericos"), QStringLiteral("Buscadores Genericos"),
+                         QStringLiteral("Tabla de configuración de direcciones web de buscadores genéricos"));
+        auto* b3 = boton(QStringLiteral("cmdConfigBuscadorCoches"), QStringLiteral("Buscadores Coches"),
+                         QStringLiteral("Tabla de configuración de direcciones web de buscadores de coches"));
+        connect(b1, &QPushButton::clicked, this, [tabla] { tabla(QStringLiteral("datosurl")); });
+        connect(b2, &QPushButton::clicked, this, [tabla] { tabla(QStringLiteral("BuscadoresGenericos")); });
+        connect(b3, &QPushButton::clicked, this, [tabla] { tabla(QStringLiteral("BuscadoresCoches")); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layouts
+
+namespace {
+
+QGroupBox* marco(const QString& titulo, const QString& tooltip, QLayout* contenido)
+{
+    auto* g = new QGroupBox(titulo);
+    if (!tooltip.isEmpty())
+        g->setToolTip(tooltip);
+    g->setLayout(contenido);
+    return g;
+}
+
+} // namespace
+
+void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    raiz->setMenuBar(menu);
+
+    const auto accion = [this](QMenu* m, const char* nombre, const QString& texto, auto slot) {
+        QAction* a = m->addAction(texto);
+        a->setObjectName(QLatin1String(nombre));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* m1 = menu->addMenu(perfil_.menuConfiguracion);
+    m1->setObjectName(QStringLiteral("menuConfiguracion"));
+    accion(m1, "menuGuardar", QStringLiteral("&Guardar"), [this] { ProcesoGuardar(); });
+    m1->addSeparator();
+    accion(m1, "menuSalir", QStringLiteral("&Salir"), [this] { ProcesoSalir(); });
+    QMenu* m2 = menu->addMenu(QStringLiteral("&Herramientas"));
+    m2->setObjectName(QStringLiteral("menuHerramientas"));
+    accion(m2, "menuOpcionesDefecto", perfil_.menuOpcionesDefecto, [this] { MostrarOpcionesDefecto(); });
+    m2->addSeparator();
+    accion(m2, "menuConvierteEuros", QStringLiteral("&Convierte precios a euros"), [this] { ConviertePreciosEuros(); });
+    accion(m2, "menuConviertePesetas", QStringLiteral("&Convierte precios a pesetas"),
+           [this] { ConviertePreciosPesetas(); });
+    QMenu* m3 = menu->addMenu(QStringLiteral("&Ayuda"));
+    m3->setObjectName(QStringLiteral("menuAyuda"));
+    accion(m3, "menuTemasAyuda", QStringLiteral("&Temas de Ayuda"), [this] { MostrarAyuda(); });
+    m3->addSeparator();
+    accion(m3, "menuAcercaDe", QStringLiteral("&Acerca De"), [this] { MostrarAcercaDe(); });
+
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("Toolbar1"));
+    barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Tecla {
+        const char* clave;
+        const char* tema;
+        QStyle::StandardPixmap reserva;
+        QString tooltip;
+    };
+    const Tecla teclas[] = {
+        {"Retroceder", "go-previous", QStyle::SP_ArrowBack, QStringLiteral("Salir sin guardar")},
+        {"Guardar", "document-save", QStyle::SP_DialogSaveButton, QStringLiteral("Guardar y salir")},
+        {"Defecto", "edit-undo", QStyle::SP_BrowserReload, QStringLiteral("Mostrar los valores por defecto")},
+        {"Ayuda", "help-contents", QStyle::SP_DialogHelpButton, QStringLiteral("Ayuda de la utilidad")},
+        {"AcercaDe", "help-about", QStyle::SP_MessageBoxInformation, QStringLiteral("Acerca de la utilidad")},
+    };
+    for (const auto& t : teclas) {
+        const QString clave = QLatin1String(t.clave);
+        QAction* a = barra->addAction(QIcon::fromTheme(QLatin1String(t.tema), style()->standardIcon(t.reserva)),
+                                      clave);
+        a->setObjectName(QStringLiteral("Toolbar1_") + clave);
+        a->setToolTip(t.tooltip);
+        connect(a, &QAction::triggered, this, [this, clave] { PulsarBoton(clave); });
+    }
+    raiz->addWidget(barra);
+    raiz->addWidget(arriba, 1);
+}
+
+void PanelConfiguracion::disponerJunto()
+{
+    const auto v = [](std::initializer_list<QWidget*> ws) {
+        auto* l = new QVBoxLayout;
+        for (auto* x : ws)
+            l->addWidget(x);
+        return l;
+    };
+    const auto h = [](std::initializer_list<QWidget*> ws) {
+        auto* l = new QHBoxLayout;
+        for (auto* x : ws)
+            l->addWidget(x);
+        return l;
+    };
+    const auto form = [this](std::initializer_list<const char*> cajas) {
+        auto* f = new QFormLayout;
+        for (const char* c : cajas) {
+            const QString n = QLatin1String(c);
+            const QString lbl = QStringLiteral("lbl") + (n.startsWith(QLatin1String("cb")) ? n.mid(2) : n.mid(3));
+            f->addRow(controles_.value(lbl), controles_.value(n));
+        }
+        return f;
+    };
+    const auto opciones = [](const Grupo& g) {
+        auto* l = new QVBoxLayout;
+        for (auto* o : g.opciones)
+            l->addWidget(o);
+        return l;
+    };
+
+    // Column 1: the calculator's settings.
+    auto* c1 = new QVBoxLayout;
+    c1->addWidget(marco(QStringLiteral("Modo entrada datos"), {}, opciones(gModoEntrada)));
+    c1->addWidget(marco(QStringLiteral("Moneda"), QStringLiteral("Establece moneda para las operaciones"),
+                        opciones(gMoneda)));
+    c1->addWidget(marco(QStringLiteral("Decimales euro"),
+                        QStringLiteral("Número de decimales a utilizar en los precios en euros"),
+                        opciones(gDecimales)));
+    {
+        auto* l = opciones(gInicio);
+        l->addWidget(cbInicioMemoria);
+        c1->addWidget(marco(QStringLiteral("Al iniciar cargar "),
+                            QStringLiteral("Al iniciar el módulo de amortización diesel-gasolina cargar vacio o "
+                                           "los datos que se indican"),
+                            l));
+    }
+    c1->addWidget(marco(QStringLiteral("Caracter inicializacion"),
+                        QStringLiteral("Caracter que se empleara para inicializar los campos"), opciones(gCaracter)));
+    c1->addWidget(marco(QStringLiteral("Iniciar como "), QStringLiteral("Modo de inicio de la aplicacion"),
+                        opciones(gVentana)));
+    c1->addWidget(marco(QStringLiteral("Precios  combustible"),
+                        QStringLiteral("Configuracion de precios de cada litro de gasoil y gasolina"),
+                        form({"txtPrecioGasoil", "txtPrecioGasolina"})));
+    c1->addWidget(marco(QStringLiteral("Gestor errores"),
+                        QStringLiteral("Activar/Desactivar opciones del gestor de errores"),
+                        v({w("chkErroresEntrada"), w("chkErroresNumericos")})));
+    c1->addWidget(marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
+                        v({w("chkInvierte"), w("chkPideCredito")})));
+    c1->addStretch();
+
+    // Column 2: program behaviour.
+    auto* c2 = new QVBoxLayout;
+    for (const char* n : {"chkMostrarAvisos", "chkAvisosMantenimiento", "chkBaseDatos", "chkPreguntarSalir",
+                          "chkInternet", "chkPreguntarInicializar", "chkDatosSoloLectura"})
+        c2->addWidget(w(n));
+    c2->addLayout(h({w("chkAceptadasCondiciones"), w("cmdMostrarCondiciones")}));
+    {
+        auto* l = opciones(gAcceso);
+        l->addWidget(txtPasswordAcceso);
+        c2->addWidget(marco(QStringLiteral("Modo de Acceso "),
+                            QStringLiteral("Establece acceso libre o protegido mediante contraseña"), l));
+    }
+    {
+        auto* l = new QHBoxLayout;
+        for (auto* o : gOBD.opciones)
+            l->addWidget(o);
+        c2->addWidget(marco(QStringLiteral("Puerto OBD"),
+                            QStringLiteral("Puerto serie para acceder a la centralita del vehículo"), l));
+    }
+    c2->addWidget(marco(QStringLiteral("Tipo panel configuración"),
+                        QStringLiteral("Tipo de panel de configuración a mostrar"), opciones(gPanel)));
+    c2->addLayout(form({"cbFormularioInicio", "cbIdioma"}));
+    c2->addWidget(marco(perfil_.marcoSistema, perfil_.marcoSistemaTooltip,
+                        v({w("cmdAutoSOPRO"), cbTipoWindows, cbTipoMicro})));
+    c2->addStretch();
+
+    // Column 3: mail, programs, updates and log.
+    auto* c3 = new QVBoxLayout;
+    {
+        auto* f = form({"txtServidorSMTP", "txtEmailSMTP"});
+        f->addRow(chkAutentificacionSMTP);
+        f->addRow(w("lblUsuarioSMTP"), txtUsuarioSMTP);
+        f->addRow(w("lblPasswordSMTP"), txtPasswordSMTP);
+        c3->addWidget(marco(QStringLiteral("Correo"),
+                            QStringLiteral("Configuracion del servidor de correo saliente y del email por defecto"),
+                            f));
+    }
+    {
+        auto* f = new QFormLayout;
+        f->addRow(w("lblPosicionNavegador"), h({txtPosicionNavegador, w("cmdBuscarNavegador")}));
+        f->addRow(w("lblPosicionCorreo"), h({txtPosicionCorreo, w("cmdBuscarCorreo")}));
+        c3->addWidget(marco(QStringLiteral("Navegador/Correo"),
+                            QStringLiteral("Posición del navegador y del cliente de correo"), f));
+    }
+    {
+        auto* l = new QVBoxLayout;
+        l->addWidget(w("chkActualizacionCompleta"));
+        l->addWidget(w("chkActualizacionAutomatica"));
+        l->addWidget(w("lblTipoConexion"));
+        l->addLayout(h({gConexion.opciones[0], gConexion.opciones[1], gConexion.opciones[2]}));
+        l->addLayout(h({txtUrlProxy, w("lblProxy"), txtProxy}));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblUrlActualizacion"), txtUrlActualizacion);
+        l->addLayout(f);
+        c3->addWidget(marco(QStringLiteral("Actualización"), {}, l));
+    }
+    {
+        auto* l = new QVBoxLayout;
+        l->addLayout(h({w("chkHacerLog"), w("cmdBorrarLog")}));
+        l->addWidget(w("lblLoggear"));
+        l->addLayout(h({w("chkLogSistema"), w("chkLogError"), w("chkLogSeguridad"), w("chkLogInfo")}));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblLinMaxLog"), txtLinMaxLog);
+        l->addLayout(f);
+        c3->addWidget(marco(QStringLiteral("Log "), QStringLiteral("Configuración del sistema de loggeo"), l));
+    }
+    c3->addWidget(marco(QStringLiteral("Ruta de acceso al WinZip "), QStringLiteral("Ruta de acceso al programa WinZip"),
+                        h({txtRutaWinZip, w("cmdExaminar"), w("cmdBuscarAuto")})));
+    c3->addWidget(marco(QStringLiteral("Ruta de acceso al Excel"), {},
+                        h({txtRutaExcel, w("cmdExaminarExcel"), w("Command1")})));
+    c3->addStretch();
+
+    auto* cuerpo = new QWidget;
+    auto* hl = new QHBoxLayout(cuerpo);
+    hl->addLayout(c1);
+    hl->addLayout(c2);
+    hl->addLayout(c3, 1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(cuerpo);
+    crearMenusYBarra(scroll);
+    resize(1000, 720);
+}
+
+void PanelConfiguracion::disponerCarpetas()
+{
+    const auto v = [](std::initializer_list<QWidget*> ws) {
+        auto* l = new QVBoxLayout;
+        for (auto* x : ws)
+            l->addWidget(x);
+        return l;
+    };
+    const auto h = [](std::initializer_list<QWidget*> ws) {
+        auto* l = new QHBoxLayout;
+        for (auto* x : ws)
+            l->addWidget(x);
+        return l;
+    };
+    const auto opciones = [](const Grupo& g) {
+        auto* l = new QVBoxLayout;
+        for (auto* o : g.opciones)
+            l->addWidget(o);
+        return l;
+    };
+    tabStrip_ = new QTabWidget;
+    tabStrip_->setObjectName(QStringLiteral("TabStrip"));
+    const auto pagina = [this](int indice, const QString& titulo) {
+        auto* p = new QWidget;
+        p->setObjectName(QStringLiteral("Pagina(%1)").arg(indice));
+        auto* l = new QVBoxLayout(p);
+        tabStrip_->addTab(p, titulo);
+        return l;
+    };
+
+    // General
+    {
+        auto* l = pagina(0, QStringLiteral("General"));
+        auto* acceso = new QVBoxLayout;
+        acceso->addWidget(gAcceso.opciones[1]);
+        acceso->addWidget(gAcceso.opciones[0]);
+        acceso->addWidget(txtPasswordAcceso);
+        l->addWidget(marco(QStringLiteral("Modo de Acceso "),
+                           QStringLiteral("Establece acceso libre o protegido mediante contraseña"), acceso));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblPrecioGasoil"), txtPrecioGasoil);
+        f->addRow(w("lblPrecioGasolina"), txtPrecioGasolina);
+        l->addWidget(marco(QStringLiteral("Precios  combustible"),
+                           QStringLiteral("Configuracion de precios de cada litro de gasoil y gasolina"), f));
+        l->addWidget(marco(QStringLiteral("Tipo panel configuración"),
+                           QStringLiteral("Tipo de panel de configuración a mostrar"), opciones(gPanel)));
+        l->addWidget(marco(QStringLiteral("Moneda"), QStringLiteral("Establece moneda para las operaciones"),
+                           opciones(gMoneda)));
+        l->addWidget(marco(QStringLiteral("Gestor errores"),
+                           QStringLiteral("Activar/Desactivar opciones del gestor de errores"),
+                           v({w("chkErroresEntrada"), w("chkErroresNumericos")})));
+        l->addStretch();
+    }
+    // Inicio
+    {
+        auto* l = pagina(1, QStringLiteral("Inicio"));
+        auto* ini = new QVBoxLayout;
+        ini->addWidget(w("optInicioEjemplo"));
+        ini->addWidget(w("optInicioDatosGuardados"));
+        ini->addWidget(w("optInicioVacio"));
+        ini->addLayout(h({w("optInicioMemoria"), cbInicioMemoria}));
+        l->addWidget(marco(QStringLiteral("Al iniciar cargar "),
+                           QStringLiteral("Al iniciar el módulo de amortización diesel-gasolina cargar vacio o "
+                                          "los datos que se indican"),
+                           ini));
+        l->addWidget(marco(QStringLiteral("Iniciar como "), QStringLiteral("Modo de inicio de la aplicacion"),
+                           opciones(gVentana)));
+        l->addWidget(marco(QStringLiteral("Formulario de inicio:"),
+                           QStringLiteral("Boton del formulario principal a mostrar segun se inicie"),
+                           v({cbFormularioInicio})));
+        w("lblFormularioInicio")->hide();
+        l->addWidget(marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
+                           v({w("chkPideCredito"), w("chkInvierte")})));
+        l->addStretch();
+    }
+    // Opciones
+    {
+        auto* l = pagina(2, QStringLiteral("Opciones"));
+        l->addLayout(h({w("cmdMostrarCondiciones"), w("chkAceptadasCondiciones")}));
+        auto* lg = new QVBoxLayout;
+        lg->addLayout(h({w("chkHacerLog"), w("cmdBorrarLog")}));
+        lg->addWidget(w("lblLoggear"));
+        lg->addLayout(h({w("chkLogSistema"), w("chkLogError"), w("chkLogSeguridad"), w("chkLogInfo")}));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblLinMaxLog"), txtLinMaxLog);
+        lg->addLayout(f);
+        l->addWidget(marco(QStringLiteral("Log "), QStringLiteral("Configuración del sistema de loggeo"), lg));
+        l->addWidget(marco(perfil_.marcoSistema, perfil_.marcoSistemaTooltip,
+                           v({w("cmdAutoSOPRO"), cbTipoMicro, cbTipoWindows})));
+        for (const char* n : {"chkMostrarAvisos", "chkBaseDatos", "chkPreguntarSalir", "chkInternet",
+                              "chkPreguntarInicializar", "chkAvisosMantenimiento", "chkDatosSoloLectura"})
+            l->addWidget(w(n));
+        auto* idioma = new QHBoxLayout;
+        for (auto* o : gIdioma.opciones)
+            idioma->addWidget(o);
+        l->addWidget(marco(QStringLiteral("Idioma "), QStringLiteral("Seleccion de idioma para la aplicación"), idioma));
+        l->addStretch();
+    }
+    // Datos
+    {
+        auto* l = pagina(3, QStringLiteral("Datos"));
+        l->addWidget(marco(QStringLiteral("Modo entrada datos"), {}, opciones(gModoEntrada)));
+        l->addWidget(marco(QStringLiteral("Decimales euro"),
+                           QStringLiteral("Número de decimales a utilizar en los precios en euros"),
+                           opciones(gDecimales)));
+        l->addWidget(marco(QStringLiteral("Caracter inicializacion"),
+                           QStringLiteral("Caracter que se empleara para inicializar los campos"),
+                           opciones(gCaracter)));
+        l->addStretch();
+    }
+    // Internet
+    {
+        auto* l = pagina(4, QStringLiteral("Internet"));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblServidorSMTP"), txtServidorSMTP);
+        f->addRow(w("lblEmailSMTP"), txtEmailSMTP);
+        f->addRow(chkAutentificacionSMTP);
+        f->addRow(w("lblUsuarioSMTP"), txtUsuarioSMTP);
+        f->addRow(w("lblPasswordSMTP"), txtPasswordSMTP);
+        l->addWidget(marco(QStringLiteral("Correo"),
+                           QStringLiteral("Configuracion del servidor de correo saliente y del email por defecto"),
+                           f));
+        l->addLayout(h({w("cmdDatosInet"), w("cmdConfigBuscadoresGenericos"), w("cmdConfigBuscadorCoches")}));
+        auto* n = new QFormLayout;
+        n->addRow(w("lblPosicionNavegador"), h({txtPosicionNavegador, w("cmdBuscarNavegador")}));
+        n->addRow(w("lblPosicionCorreo"), h({txtPosicionCorreo, w("cmdBuscarCorreo")}));
+        l->addWidget(marco(QStringLiteral("Navegador/Correo"),
+                           QStringLiteral("Posición del navegador y del cliente de correo"), n));
+        l->addStretch();
+    }
+    // OBD
+    {
+        auto* l = pagina(5, QStringLiteral("OBD"));
+        l->addWidget(marco(QStringLiteral("Puerto OBD"),
+                           QStringLiteral("Puerto serie para acceder a la centralita del vehículo"), opciones(gOBD)));
+        l->addStretch();
+    }
+    // Actualizar
+    {
+        auto* l = pagina(6, QStringLiteral("Actualizar"));
+        l->addWidget(w("chkActualizacionAutomatica"));
+        l->addWidget(w("lblTipoConexion"));
+        l->addLayout(h({gConexion.opciones[0], gConexion.opciones[1], gConexion.opciones[2]}));
+        l->addLayout(h({txtUrlProxy, w("lblProxy"), txtProxy}));
+        l->addWidget(w("chkActualizacionCompleta"));
+        auto* f = new QFormLayout;
+        f->addRow(w("lblUrlActualizacion"), txtUrlActualizacion);
+        l->addLayout(f);
+        l->addStretch();
+    }
+    // Rutas
+    {
+        auto* l = pagina(7, QStringLiteral("Rutas"));
+        l->addWidget(marco(QStringLiteral("Ruta de acceso al WinZip "),
+                           QStringLiteral("Ruta de acceso al programa WinZip"),
+                           h({txtRutaWinZip, w("cmdExaminarZip"), w("cmdBuscarAuto")})));
+        l->addWidget(marco(QStringLiteral("Ruta de acceso al Excel"), {},
+                           h({txtRutaExcel, w("cmdExaminarExcel"), w("Command1")})));
+        l->addStretch();
+    }
+    tabStrip_->setCurrentIndex(0);
+    crearMenusYBarra(tabStrip_);
+    resize(640, 560);
+}
+
+// ---------------------------------------------------------------------------
+// Record <-> controls
+
+QRadioButton* PanelConfiguracion::seleccionada(const Grupo& g) const
+{
+    for (auto* o : g.opciones)
+        if (o->isChecked())
+            return o;
+    return nullptr;
+}
+
+void PanelConfiguracion::seleccionar(Grupo& g, const QVariant& valor)
+{
+    for (int i = 0; i < g.opciones.size(); ++i) {
+        if (g.valores[i] == valor) {
+            g.opciones[i]->setChecked(true);
+            return;
+        }
+    }
+}
+
+void PanelConfiguracion::RegistroAControles(const RegistroConfiguracion& c)
+{
+    for (const auto& f : flags_)
+        f.caja->setChecked(c.*f.campo != 0);
+
+    seleccionar(gModoEntrada, c.ModoEntradaDatos);
+    seleccionar(gMoneda, c.Moneda);
+    seleccionar(gDecimales, static_cast<int>(c.DecimalesEuro));
+    if (c.ModoInicio >= 0 && c.ModoInicio <= 2) {
+        seleccionar(gInicio, static_cast<int>(c.ModoInicio));
+    } else if (c.ModoInicio >= 11 && c.ModoInicio <= 15) {
+        seleccionar(gInicio, -1);
+        cbInicioMemoria->setEditText(QString::number(c.ModoInicio - 10));
+    }
+    seleccionar(gCaracter, c.CaracterInicializacion);
+    seleccionar(gVentana, c.VentanaInicio == QLatin1String("Amortizacion") ? QStringLiteral("Amortizacion")
+                                                                           : QStringLiteral("Principal"));
+    seleccionar(gOBD, static_cast<int>(c.PuertoOBD));
+    seleccionar(gPanel, c.TipoPanelConfiguracion);
+
+    // The access password is never shown: the box stays empty and a stored
+    // one is kept unless a new one is typed.
+    if (c.SinContrasena != 0) {
+        gAcceso.opciones[0]->setChecked(true);
+    } else {
+        gAcceso.opciones[1]->setChecked(true);
+        txtPasswordAcceso->clear();
+    }
+    txtPasswordAcceso->setPlaceholderText(c.ContrasenaAcceso.isEmpty() ? QString() : QStringLiteral("********"));
+
+    if (c.TipoConexion == 2) {
+        seleccionar(gConexion, 2);
+        txtUrlProxy->setText(c.UrlProxy);
+        txtProxy->setText(QString::number(c.PuertoProxy));
+    } else if (c.TipoConexion == 0 || c.TipoConexion == 1) {
+        seleccionar(gConexion, static_cast<int>(c.TipoConexion));
+    }
+
+    txtPrecioGasoil->setText(c.PrecioGasoil.isEmpty() ? QStringLiteral("0") : c.PrecioGasoil);
+    txtPrecioGasolina->setText(c.PrecioGasolina.isEmpty() ? QStringLiteral("0") : c.PrecioGasolina);
+    if (!c.ServidorSMTP.isEmpty())
+        txtServidorSMTP->setText(c.ServidorSMTP);
+    if (!c.EmailSMTP.isEmpty())
+        txtEmailSMTP->setText(c.EmailSMTP);
+    if (!c.UsuarioSMTP.isEmpty()) {
+        chkAutentificacionSMTP->setChecked(true);
+        txtUsuarioSMTP->setEnabled(true);
+        txtPasswordSMTP->setEnabled(true);
+        txtUsuarioSMTP->setText(c.UsuarioSMTP);
+        // The mail password is never filled back: an empty box keeps it.
+        txtPasswordSMTP->clear();
+    } else {
+        chkAutentificacionSMTP->setChecked(false);
+        txtUsuarioSMTP->clear();
+        txtPasswordSMTP->clear();
+        txtUsuarioSMTP->setEnabled(false);
+        txtPasswordSMTP->setEnabled(false);
+    }
+    txtPasswordSMTP->setPlaceholderText(c.PasswordSMTP.isEmpty() ? QString() : QStringLiteral("********"));
+    if (!c.PosicionNavegador.isEmpty())
+        txtPosicionNavegador->setText(c.PosicionNavegador);
+    if (!c.PosicionCorreo.isEmpty())
+        txtPosicionCorreo->setText(c.PosicionCorreo);
+    cbFormularioInicio->setEditText(c.SeccionInicio);
+    cbTipoWindows->setEditText(c.TipoWindows);
+    cbTipoMicro->setEditText(c.TipoProcesador);
+    txtUrlActualizacion->setText(c.UrlActualizacion);
+    if (cbIdioma)
+        cbIdioma->setEditText(c.Idioma);
+    else
+        seleccionar(gIdioma, c.Idioma);
+    txtRutaWinZip->setText(c.RutaWinZip);
+    txtRutaExcel->setText(c.RutaExcel);
+    txtLinMaxLog->setText(QString::number(c.LineasMaximasLog));
+}
+
+bool PanelConfiguracion::ControlesARegistro(RegistroConfiguracion& c) const
+{
+    const auto valor = [this](const Grupo& g) -> QVariant {
+        QRadioButton* r = seleccionada(g);
+        return r ? g.valores[g.opciones.indexOf(r)] : QVariant();
+    };
+    for (const auto& f : flags_)
+        c.*f.campo = Flag(f.caja->checkState() == Qt::Checked);
+
+    if (const QVariant v = valor(gModoEntrada); v.isValid())
+        c.ModoEntradaDatos = v.toString();
+    if (const QVariant v = valor(gMoneda); v.isValid())
+        c.Moneda = v.toString();
+    if (const QVariant v = valor(gDecimales); v.isValid())
+        c.DecimalesEuro = static_cast<int16_t>(v.toInt());
+    if (const QVariant v = valor(gInicio); v.isValid()) {
+        if (v.toInt() >= 0) {
+            c.ModoInicio = static_cast<int16_t>(v.toInt());
+        } else {
+            const auto m = ModoInicioDeMemoria(cbInicioMemoria->currentText());
+            if (!m)
+                return false;
+            c.ModoInicio = *m;
+        }
+    }
+    if (const QVariant v = valor(gCaracter); v.isValid())
+        c.CaracterInicializacion = v.toString();
+    c.VentanaInicio = gVentana.opciones[0]->isChecked() ? QStringLiteral("Amortizacion") : QStringLiteral("Principal");
+    c.PrecioGasoil = txtPrecioGasoil->text();
+    c.PrecioGasolina = txtPrecioGasolina->text();
+    if (gAcceso.opciones[0]->isChecked()) {
+        c.SinContrasena = Verdadero;
+        c.ContrasenaAcceso.clear();
+    } else {
+        c.SinContrasena = Falso;
+        // Stored hashed; an empty box keeps the password already stored.
+        if (!txtPasswordAcceso->text().isEmpty())
+            c.ContrasenaAcceso = contrasenas::Proteger(txtPasswordAcceso->text());
+    }
+    if (const QVariant v = valor(gOBD); v.isValid())
+        c.PuertoOBD = static_cast<int16_t>(v.toInt());
+    c.ServidorSMTP = txtServidorSMTP->text();
+    c.EmailSMTP = txtEmailSMTP->text();
+    c.UsuarioSMTP = txtUsuarioSMTP->text();
+    if (c.UsuarioSMTP.isEmpty())
+        c.PasswordSMTP.clear(); // no user: the server needs no authentication
+    else if (!txtPasswordSMTP->text().isEmpty())
+        c.PasswordSMTP = txtPasswordSMTP->text();
+    c.PosicionNavegador = txtPosicionNavegador->text();
+    c.PosicionCorreo = txtPosicionCorreo->text();
+    c.SeccionInicio = cbFormularioInicio->currentText();
+    if (const QVariant v = valor(gPanel); v.isValid())
+        c.TipoPanelConfiguracion = v.toString();
+    c.TipoWindows = cbTipoWindows->currentText();
+    c.TipoProcesador = cbTipoMicro->currentText();
+    c.UrlActualizacion = UrlConBarraFinal(txtUrlActualizacion->text());
+    if (const QVariant v = valor(gConexion); v.isValid()) {
+        c.TipoConexion = static_cast<int16_t>(v.toInt());
+        if (c.TipoConexion == 2) {
+            if (txtProxy->text().isEmpty()) {
+                c.UrlProxy.clear();
+                c.PuertoProxy = 0;
+            } else {
+                const auto p = PuertoProxyDeTexto(txtProxy->text());
+                if (!p)
+                    return false;
+                c.UrlProxy = txtUrlProxy->text();
+                c.PuertoProxy = *p;
+            }
+        }
+    }
+    c.Idioma = QStringLiteral("Español");
+    c.RutaWinZip = txtRutaWinZip->text();
+    c.RutaExcel = txtRutaExcel->text();
+    const auto lineas = LineasMaximasDeTexto(txtLinMaxLog->text());
+    if (!lineas)
+        return false;
+    c.LineasMaximasLog = *lineas;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Procedures
+
+void PanelConfiguracion::MostrarConfiguracion() { RegistroAControles(estado().Configuracion); }
+
+void PanelConfiguracion::MostrarOpcionesDefecto()
+{
+    EscribirLogInformacion(QStringLiteral("Mostradas opciones por defecto"));
+    for (const auto& f : flags_) {
+        const QString n = f.caja->objectName();
+        bool def = false;
+        if (n == QLatin1String("chkMostrarAvisos"))
+            def = perfil_.defMostrarAvisos;
+        else if (n == QLatin1String("chkAvisosMantenimiento"))
+            def = perfil_.defAvisosMantenimiento;
+        else if (n == QLatin1String("chkBaseDatos"))
+            def = perfil_.defBaseDatos;
+        else if (n == QLatin1String("chkAceptadasCondiciones"))
+            def = perfil_.defAceptadasCondiciones;
+        else
+            def = QStringList{QStringLiteral("chkErroresEntrada"), QStringLiteral("chkErroresNumericos"),
+                              QStringLiteral("chkPideCredito"), QStringLiteral("chkPreguntarSalir"),
+                              QStringLiteral("chkInternet"), QStringLiteral("chkDatosSoloLectura"),
+                              QStringLiteral("chkActualizacionCompleta"), QStringLiteral("chkHacerLog"),
+                              QStringLiteral("chkLogError"), QStringLiteral("chkLogSistema")}
+                      .contains(n);
+        f.caja->setChecked(def);
+    }
+    seleccionar(gModoEntrada, QStringLiteral("Avanzado"));
+    seleccionar(gMoneda, QStringLiteral("Pesetas"));
+    seleccionar(gDecimales, 2);
+    seleccionar(gInicio, 0);
+    seleccionar(gCaracter, QStringLiteral(""));
+    seleccionar(gVentana, QStringLiteral("Amortizacion"));
+    seleccionar(gOBD, 1);
+    seleccionar(gPanel, QStringLiteral("Junto"));
+    seleccionar(gConexion, 0);
+    seleccionar(gAcceso, -1);
+    txtPrecioGasoil->setText(QStringLiteral("119"));
+    txtPrecioGasolina->setText(QStringLiteral("131"));
+    txtServidorSMTP->clear();
+    txtEmailSMTP->clear();
+    // The check box keeps its state when it is already unticked; unticking
+    // a ticked one disables the boxes through its change handling.
+    chkAutentificacionSMTP->setChecked(false);
+    txtUsuarioSMTP->clear();
+    txtPasswordSMTP->clear();
+    txtPosicionNavegador->clear();
+    txtPosicionCorreo->clear();
+    cbFormularioInicio->setEditText(QStringLiteral("Gestion"));
+    cbTipoWindows->setEditText(QStringLiteral("Windows 98 SE"));
+    cbTipoMicro->setEditText(QStringLiteral("Pentium"));
+    txtUrlActualizacion->setText(UrlActualizacionDefecto());
+    if (cbIdioma)
+        cbIdioma->setEditText(QStringLiteral("Español"));
+    else
+        seleccionar(gIdioma, QStringLiteral("Español"));
+    txtRutaWinZip->clear();
+    txtRutaExcel->clear();
+    txtLinMaxLog->setText(QStringLiteral("0"));
+}
+
+bool PanelConfiguracion::GuardarConfiguracion()
+{
+    auto& st = estado();
+    // The record is filled and written as a copy: a failed save leaves the
+    // record in memory and the file as they were.
+    RegistroConfiguracion copia = st.Configuracion;
+    if (!ControlesARegistro(copia) || !EscribirConfiguracion(copia)) {
+        ui::Mensaje(perfil_.errorMensaje, ui::Botones::Aceptar, {}, ui::Icono::Critico, this);
+        EscribirLogError(perfil_.errorLog);
+        return false;
+    }
+    st.Configuracion = copia;
+    st.ProgramaConfigurado = true;
+    EscribirLogInformacion(QStringLiteral("Configuración guardada"));
+    txtPasswordAcceso->clear();
+    txtPasswordSMTP->clear();
+    return true;
+}
+
+void PanelConfiguracion::ProcesoSalir()
+{
+    if (saliendo_)
+        return;
+    saliendo_ = true;
+    EscribirLogInformacion(perfil_.logSalida);
+    if (!estado().ProgramaConfigurado)
+        GuardarConfiguracion();
+    QDialog::reject();
+}
+
+void PanelConfiguracion::ProcesoGuardar()
+{
+    GuardarConfiguracion();
+    ProcesoSalir();
+}
+
+void PanelConfiguracion::reject() { ProcesoSalir(); }
+
+void PanelConfiguracion::PulsarBoton(const QString& clave)
+{
+    if (clave == QLatin1String("Retroceder"))
+        ProcesoSalir();
+    else if (clave == QLatin1String("Guardar"))
+        ProcesoGuardar();
+    else if (clave == QLatin1String("Defecto"))
+        MostrarOpcionesDefecto();
+    else if (clave == QLatin1String("Ayuda"))
+        MostrarAyuda();
+    else if (clave == QLatin1String("AcercaDe"))
+        MostrarAcercaDe();
+}
+
+void PanelConfiguracion::ProcesoBorrarLog()
+{
+    if (ui::Pregunta(QStringLiteral("¿Desea continuar?"), QStringLiteral("Va a borrar el registro de log"), this)
+        != ui::vbYes) {
+        EscribirLogSistema(QStringLiteral("Abortado intento de borrado de log."));
+        return;
+    }
+    if (!BorrarTodoElLog()) {
+        const QString texto = perfil_.nombre + QStringLiteral("(ProcesoBorrarLog): Error sin determinar.");
+        ui::Mensaje(texto, ui::Botones::Aceptar, {}, ui::Icono::Critico, this);
+        EscribirLogError(texto.chopped(1));
+        return;
+    }
+    estado().ContadorLog = 0;
+    EscribirLogSistema(QStringLiteral("Log borrado."));
+    ui::Mensaje(QStringLiteral("Log borrado."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this);
+}
+
+void PanelConfiguracion::convertirPrecios(bool aEuros)
+{
+    // Both prices are read first, so a box without a number changes nothing.
+    const auto gasoil = num::LeerSimple(txtPrecioGasoil->text());
+    const auto gasolina = num::LeerSimple(txtPrecioGasolina->text());
+    if (!gasoil || !gasolina) {
+        ui::Mensaje(QStringLiteral("ERROR: Los precios de combustible deben ser numericos."), ui::Botones::Aceptar,
+                    {}, ui::Icono::Exclamacion, this);
+        return;
+    }
+    const auto convertir = [aEuros](float v) {
+        return aEuros ? num::FormatoSimple(PesetasAEuros(v), QStringLiteral("0.00"))
+                      : num::FormatoSimple(EurosAPesetas(v), QStringLiteral("0"));
+    };
+    txtPrecioGasoil->setText(convertir(*gasoil));
+    txtPrecioGasolina->setText(convertir(*gasolina));
+}
+
+void PanelConfiguracion::ConviertePreciosEuros() { convertirPrecios(true); }
+void PanelConfiguracion::ConviertePreciosPesetas() { convertirPrecios(false); }
+
+void PanelConfiguracion::buscarPrograma(QLineEdit* caja, const QString& titulo, const QString& fichero)
+{
+    ui::PeticionFichero p;
+    p.titulo = titulo;
+    p.filtro = FiltroEjecutables(QStringLiteral("Ejecutables"), true);
+    p.nombreInicial = fichero;
+    const QString elegido = ui::AbrirFichero(p, this);
+    if (!elegido.isEmpty()) // a cancelled dialog keeps the box
+        caja->setText(elegido);
+}
+
+void PanelConfiguracion::ProcesoBuscarManualWinzip()
+{
+    buscarPrograma(txtRutaWinZip, QStringLiteral("Indique posición del ejecutable del WinZip"),
+                   QStringLiteral("winzip32.exe"));
+}
+
+void PanelConfiguracion::ProcesoBuscarManualExcel()
+{
+    buscarPrograma(txtRutaExcel, QStringLiteral("Indique posición del ejecutable del Excel"),
+                   QStringLiteral("excel.exe"));
+}
+
+void PanelConfiguracion::MostrarAyuda()
+{
+    ui::Mensaje(kMensajeNoImplementado, ui::Botones::Aceptar, {}, ui::Icono::Informacion, this);
+}
+
+void PanelConfiguracion::MostrarAcercaDe()
+{
+    ui::Mensaje(QStringLiteral("Configurador de la aplicacion. Versión 1.1"), ui::Botones::Aceptar, {},
+                ui::Icono::Informacion, this);
+}
+
+void PanelConfiguracion::BuscarNavCor(const QString& modo)
+{
+    estadoConfig().ModoBuscarNavCor = modo;
+    estadoConfig().PanelConfiguracionActivo = perfil_.numero;
+    ui::RegistroVentanas::abrir(QStringLiteral("BuscarNavCor"), this);
+    // Whichever way the locator closed, the box goes to the record in memory.
+    auto& c = estado().Configuracion;
+    if (modo == QLatin1String("N"))
+        c.PosicionNavegador = txtPosicionNavegador->text();
+    else
+        c.PosicionCorreo = txtPosicionCorreo->text();
+}
+
+void PanelConfiguracion::autentificacionCambiada(bool marcada)
+{
+    if (!marcada) {
+        txtUsuarioSMTP->clear();
+        txtPasswordSMTP->clear();
+    }
+    txtUsuarioSMTP->setEnabled(marcada);
+    txtPasswordSMTP->setEnabled(marcada);
+}
+
+bool PanelConfiguracion::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        if (o == txtPosicionNavegador) {
+            txtPosicionNavegador->setText(PosicionNavegadorDefecto());
+            return true;
+        }
+        if (o == txtPosicionCorreo) {
+            txtPosicionCorreo->setText(PosicionCorreoDefecto());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace kov::config
+
+KOV_REGISTRAR_VENTANA(kov::config::Configurar, "Configurar", "Panel de configuración");
+KOV_REGISTRAR_VENTANA(kov::config::Configurar2, "Configurar2", "Panel de configuración");
