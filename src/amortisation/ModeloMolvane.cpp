@@ -822,6 +822,16 @@ bool ModeloMolvane::controlVisible(const QString& nombre) const
     return true;
 }
 
+QStringList ModeloMolvane::controlesDeModo()
+{
+    QStringList l;
+    for (const char* n : kSoloAvanzado)
+        l << QString::fromLatin1(n);
+    for (const char* n : kMedioAvanzado)
+        l << QString::fromLatin1(n);
+    return l;
+}
+
 void ModeloMolvane::EntradaDatosBasico()
 {
     IniciarCampos();

@@ -141,6 +141,8 @@ public:
     // their caption labels, the frame frmCreditoInversion and the result
     // rows). Controls not named here are always visible.
     bool controlVisible(const QString& nombreControl) const;
+    // The names of every control the data-entry modes show or hide.
+    static QStringList controlesDeModo();
     // The mode last passed to DatosVisibles.
     QString modoVisible() const { return modoVisible_; }
     // Ticks of the data-entry menu entries (menuBasico, menuMedio,

@@ -1,0 +1,712 @@
+#include "amortisation/Molvane.h"
+
+#include "app/CatalogoCoches.h"
+#include "app/shared/Enlaces.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Lanzadores.h"
+#include "app/shared/Log.h"
+#include "platform/Dialogos.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kov::amortizacion {
+
+namespace {
+
+QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre, const QString& ayuda = QString())
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty())
+        l->setObjectName(nombre);
+    if (!ayuda.isEmpty())
+        l->setToolTip(ayuda);
+    return l;
+}
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The link submenus: control array, caption, key prefix, entry captions.
+struct SubmenuEnlaces {
+    const char* control;
+    const char* titulo;
+    const char* prefijo;
+    QStringList entradas;
+};
+
+QList<SubmenuEnlaces> submenusEnlaces()
+{
+    return {
+        {"menuWebMotor", "&Webs motor", "web",
+         {"&Autocity", "&Autopista Online", "&Car And Driver", "&CiberCar", "&CochesNet", "&Km77", "&Motor integral",
+          "&SuperMotor", "&WhatCar", "&4Car", "&Autoglobal", "&Autoindustria", "&Auto web france", "&Auto Xuga",
+          "&Portal del motor", "&Motor Mundial", "&Motor Web", "&Movendus", "&Radio del motor", "&Quinta marcha"}},
+        {"menuForo", "&Foros", "foro",
+         {"&Autocity", "&Automania", "&CochesNet", "&ForoCoches", "&Supermotor", "&News es.charla.motor",
+          "&News es.rec.deportes.motor", "&Foro Portal del motor", "&Foro AutopistaOnline", "&Foto Cibercar",
+          "&Foro Car and Driver", "&Foro Radio del motor", "&Foro Quinta Marcha"}},
+        {"menuChat", "&Chat", "chat",
+         {"&Canal #coches", "&Canal #ford", "&Canal #motor", "&Canal #tuning", "&Chat Autocity", "&Chat Portal web",
+          "&Chat Forocoches", "&Chat AutopistaOnLine"}},
+        {"menuSeguro", "&Seguros", "seguro",
+         {"&Aegon", "&Allianz", "&Axa", "&Caser", "&Catalana Occidente", "&Direct Seguros", "&Fenix Directo",
+          "&Genesis", "&La Estrella", "&Lagun Aro", "&Linea Directa", "&Mapfre", "&Mutua General Seguros",
+          "&Mutua Madrileña", "&Pelayo", "&Plus Ultra", "&Seguros Bilbao", "&Vitalicio", "&Winterthur", "&Zurich"}},
+        {"menuMarca", "&Marcas", "marca",
+         {"&Alfa", "&Audi", "&BMW", "&Citroen", "&Chrysler", "&Daewoo", "&Fiat", "&Ford", "&Honda", "&Hyundai",
+          "&Mazda", "&Nissan", "&Opel", "&Peugeot", "&Renault", "&Seat", "&Rover", "&Skoda", "&Toyoya",
+          "&Volkswagen"}},
+    };
+}
+
+} // namespace
+
+Molvane::Molvane(QWidget* padre) : QDialog(padre), m_(modeloMolvane())
+{
+    setObjectName(QStringLiteral("Molvane"));
+    setWindowModality(Qt::ApplicationModal);
+    construir();
+    m_.setVentana(this);
+    connect(&m_, &ModeloMolvane::cambiado, this, &Molvane::refrescar);
+    connect(&m_, &ModeloMolvane::configuracionCambiada, this, &Molvane::refrescarConfiguracion);
+    if (!m_.cargado())
+        m_.FormLoad();
+    refrescarConfiguracion();
+    refrescar();
+}
+
+Molvane::~Molvane()
+{
+    disconnect(&m_, nullptr, this, nullptr);
+    m_.descargar();
+}
+
+void Molvane::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    menus_ = new QMenuBar(this);
+    menus_->setObjectName(QStringLiteral("MenuMolvane"));
+    raiz->setMenuBar(menus_);
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    raiz->addWidget(toolbar_);
+    struct Boton {
+        const char* clave;
+        const char* ayuda;
+        QStyle::StandardPixmap icono;
+    };
+    const Boton botones[] = {
+        {"Salir", "Salir de la aplicación", QStyle::SP_DialogCloseButton},
+        {"Calcular", "Calcula la amortizacion segun datos introducidos", QStyle::SP_MediaPlay},
+        {"Configurar", "Configuracion de la aplicacion", QStyle::SP_FileDialogDetailedView},
+        {"Inicializar", "Inicializar todos los campos de introduccion", QStyle::SP_BrowserReload},
+        {"Guardar", "Guarda los datos actualmente introducidos", QStyle::SP_DialogSaveButton},
+        {"Cargar", "Carga los datos previamente guardados", QStyle::SP_DialogOpenButton},
+        {"Editor", "Editor para pequeñas notas", QStyle::SP_FileIcon},
+        {"Calculadora", "Calculadora para operaciones basicas", QStyle::SP_ComputerIcon},
+        {"Informe", "Calcula un informe de amortizacion", QStyle::SP_FileDialogContentsView},
+        {"Ejemplo", "Configurar datos para una demostracion", QStyle::SP_FileDialogInfoView},
+        {"Ayuda", "Mostrar la ayuda de la aplicacion", QStyle::SP_DialogHelpButton},
+        {"AcercaDe", "Muestra informacion Acerca De", QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& b : botones) {
+        const QString clave = QString::fromUtf8(b.clave);
+        auto* a = toolbar_->addAction(style()->standardIcon(b.icono), clave);
+        a->setObjectName(clave);
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
+    }
+
+    // Inputs.
+    for (int i = 0; i < NumEntradas; ++i) {
+        const auto e = Entrada(i);
+        QWidget* w = nullptr;
+        if (ModeloMolvane::esCombo(e)) {
+            auto* c = new QComboBox(this);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, e](const QString& t) {
+                if (!refrescando_)
+                    m_.ponerEntrada(e, t);
+            });
+            connect(c, &QComboBox::textActivated, this, [this, e](const QString& t) {
+                if (!refrescando_)
+                    m_.ponerEntrada(e, t);
+            });
+            w = c;
+        } else {
+            auto* l = new QLineEdit(this);
+            connect(l, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+                if (!refrescando_)
+                    m_.ponerEntrada(e, t);
+            });
+            w = l;
+        }
+        w->setObjectName(ModeloMolvane::nombreControl(e));
+        w->setToolTip(ModeloMolvane::ayudaControl(e));
+        w->setAccessibleName(ModeloMolvane::ayudaControl(e));
+        controles_[i] = w;
+    }
+
+    // The two version frames.
+    auto* versiones = new QHBoxLayout;
+    raiz->addLayout(versiones);
+    struct Fila {
+        const char* etiquetaD;
+        const char* etiquetaG;
+        const char* texto;
+        Entrada d, dAnos, g, gAnos;
+        const char* ayudaD;
+        const char* ayudaG;
+    };
+    const Entrada nada = NumEntradas;
+    const Fila filas[] = {
+        {"lblMarcaModeloDiesel", "lblMarcaModeloGasolina", "Nombre y modelo", MarcaModeloDiesel, nada,
+         MarcaModeloGasolina, nada, nullptr, nullptr},
+        {"lblPrecioDiesel", "lblPrecioGasolina", "Precio", PrecioCocheDiesel, nada, PrecioCocheGasolina, nada, nullptr,
+         nullptr},
+        {"lblConsumoDiesel", "lblConsumoGasolina", "Consumo medio", ConsumoMedioDiesel, nada, ConsumoMedioGasolina,
+         nada, nullptr, nullptr},
+        {"lblPrecioLitroDiesel", "lblPrecioLitroGasolina", "Precio litro", PrecioLitroGasoil, nada,
+         PrecioLitroGasolina, nada, nullptr, nullptr},
+        {"lblSeguroDiesel", "lblSeguroGasolina", "Seguro todo riesgo", SeguroDieselTR, SeguroDieselTRanos,
+         SeguroGasolinaTR, SeguroGasolinaTRanos,
+         "Datos del seguro a todo riesgo, coste anual y número de años que se tendra a todo riesgo",
+         "Datos del seguro a todo riesgo, coste anual y número de años que se tendra a todo riesgo"},
+        {"lblSeguroTercerosDiesel", "lblSeguroTercerosGasolina", "Seguro terceros", SeguroDieselT, SeguroDieselTanos,
+         SeguroGasolinaT, SeguroGasolinaTanos,
+         "Datos del seguro a terceros, coste anual y número de años que se tendra a terceros",
+         "Datos del seguro a terceros, coste anual y número de años que se tendra a terceros"},
+        {"lblImpuestoCirculacionDiesel", "lblImpuestoCirculacionGasolina", "I. Circulación", CirculacionDiesel, nada,
+         CirculacionGasolina, nada, nullptr, nullptr},
+        {"lblPrecioVentaDiesel", "lblPrecioVentaGasolina", "Precio venta 2ª", DieselPrecio2mano, nada,
+         GasolinaPrecio2mano, nada, nullptr, nullptr},
+        {"lblRenoveDiesel", "lblRenoveGasolina", "Operación renove", RenoveDiesel, nada, RenoveGasolina, nada,
+         "Subencion dada por el gobierno para la operacion renove en diesel",
+         "Subencion dada por el gobierno para la operacion renove en gasolina"},
+        {"lblMantenimientoDiesel", "lblMantenimientoGasolina", "Costes mantenimiento", DieselMantenimiento, nada,
+         GasolinaMantenimiento, nada, nullptr, nullptr},
+    };
+    for (int lado = 0; lado < 2; ++lado) {
+        auto* marco = new QGroupBox(lado == 0 ? QStringLiteral("Diesel") : QStringLiteral("Gasolina"), this);
+        marco->setObjectName(lado == 0 ? QStringLiteral("frmDiesel") : QStringLiteral("Frame1"));
+        auto* g = new QGridLayout(marco);
+        int fila = 0;
+        for (const auto& f : filas) {
+            const Entrada e = lado == 0 ? f.d : f.g;
+            const Entrada anos = lado == 0 ? f.dAnos : f.gAnos;
+            const char* ayuda = lado == 0 ? f.ayudaD : f.ayudaG;
+            auto* l = etiqueta(QString::fromLatin1(lado == 0 ? f.etiquetaD : f.etiquetaG), QString::fromUtf8(f.texto),
+                               marco, ayuda ? QString::fromUtf8(ayuda) : ModeloMolvane::ayudaControl(e));
+            l->setBuddy(controles_[e]);
+            g->addWidget(l, fila, 0);
+            if (anos != nada) {
+                g->addWidget(controles_[e], fila, 1);
+                g->addWidget(controles_[anos], fila, 2);
+            } else {
+                g->addWidget(controles_[e], fila, 1, 1, 2);
+            }
+            ++fila;
+        }
+        versiones->addWidget(marco);
+    }
+
+    // Loan and investment.
+    auto* credito = new QGroupBox(QStringLiteral("Crédito/Inversión"), this);
+    credito->setObjectName(QStringLiteral("frmCreditoInversion"));
+    auto* gc = new QGridLayout(credito);
+    chkPideCredito_ = new QCheckBox(QStringLiteral("Pide crédito para pagar el coche"), credito);
+    chkPideCredito_->setObjectName(QStringLiteral("chkPideCredito"));
+    chkPideCredito_->setToolTip(
+        QStringLiteral("Active esta casilla si va a pedir un credito para pagar el importel del vehículo"));
+    chkInvierte_ = new QCheckBox(QStringLiteral("Invierte el dinero ahorrado"), credito);
+    chkInvierte_->setObjectName(QStringLiteral("chkInvierte"));
+    chkInvierte_->setToolTip(QStringLiteral(
+        "Active esta casilla si va a invertir el dinero ahorrado al principio de la compra de un gasolina"));
+    connect(chkPideCredito_, &QCheckBox::clicked, this, [this](bool v) { m_.ponerChkPideCredito(v); });
+    connect(chkInvierte_, &QCheckBox::clicked, this, [this](bool v) { m_.ponerChkInvierte(v); });
+    gc->addWidget(chkPideCredito_, 0, 0, 1, 5);
+    auto* lblInteres = etiqueta(QStringLiteral("lblInteres"), QStringLiteral("Interés crédito:"), credito,
+                                ModeloMolvane::ayudaControl(Interes));
+    lblInteres->setBuddy(controles_[Interes]);
+    gc->addWidget(lblInteres, 1, 0);
+    gc->addWidget(controles_[Interes], 1, 1);
+    gc->addWidget(etiqueta({}, QStringLiteral("%"), credito), 1, 2);
+    gc->addWidget(etiqueta({}, QStringLiteral("a"), credito), 1, 3);
+    gc->addWidget(controles_[InteresAnos], 1, 4);
+    gc->addWidget(etiqueta({}, QStringLiteral("años"), credito), 1, 5);
+    gc->addWidget(chkInvierte_, 2, 0, 1, 5);
+    auto* lblInv = etiqueta(QStringLiteral("lblInteresInversion"), QStringLiteral("Interés en inversión:"), credito,
+                            ModeloMolvane::ayudaControl(InteresInversion));
+    lblInv->setBuddy(controles_[InteresInversion]);
+    gc->addWidget(lblInv, 3, 0);
+    gc->addWidget(controles_[InteresInversion], 3, 1);
+    gc->addWidget(etiqueta({}, QStringLiteral("%"), credito), 3, 2);
+    raiz->addWidget(credito);
+
+    // Life, km per year, minimum gain.
+    auto* generales = new QGridLayout;
+    raiz->addLayout(generales);
+    auto* lblDur = etiqueta(QStringLiteral("lblDuracion"), QStringLiteral("Duración estimada del coche:"), this,
+                            QStringLiteral("Años de duración estimada del vehiculo"));
+    lblDur->setBuddy(controles_[Duracion]);
+    generales->addWidget(lblDur, 0, 0);
+    generales->addWidget(controles_[Duracion], 0, 1);
+    generales->addWidget(etiqueta({}, QStringLiteral("años"), this), 0, 2);
+    auto* lblKm = etiqueta(QStringLiteral("lblKMalano"), QStringLiteral("KMs aprox. al año:"), this);
+    lblKm->setBuddy(controles_[KMalano]);
+    generales->addWidget(lblKm, 1, 0);
+    generales->addWidget(controles_[KMalano], 1, 1);
+    auto* lblBen = etiqueta(QStringLiteral("lblBeneficioMinimo"),
+                            QStringLiteral("Beneficio mínimo para  aprobación de amortización:"), this,
+                            ModeloMolvane::ayudaControl(BeneficioMinimo));
+    lblBen->setBuddy(controles_[BeneficioMinimo]);
+    generales->addWidget(lblBen, 2, 0);
+    generales->addWidget(controles_[BeneficioMinimo], 2, 1);
+
+    // Results.
+    auto* marcoRes = new QFrame(this);
+    marcoRes->setFrameShape(QFrame::StyledPanel);
+    auto* gr = new QGridLayout(marcoRes);
+    struct FilaResultado {
+        Resultado r;
+        const char* etiqueta;
+        const char* texto;
+        const char* unidad;
+        const char* ayuda;
+        bool ayudaEnEtiqueta;
+    };
+    const FilaResultado filasRes[] = {
+        {lblResultado, "lblCocheAmortizado", "Coche amortizado con:", nullptr,
+         "Numero total de km apartir de los cuales se amortiza la version diesel del coche", false},
+        {lblTotal, "lblTotalAmortizar", "Total a amortizar:", "lblptsTotalAmortizar",
+         "Cantidad total de dinero que habra que amortizar", false},
+        {lblAumentoPorCredito, "lblAumentoCredito", "Aumento por crédito:", "lblPtsAumentoCredito",
+         "Aumento del coste del diesel debido a la devolucion de un credito mayor", true},
+        {lblBeneficio, "lblBeneficioObtenido", "Beneficio obtenido:", "lblPtsBeneficioObtenido",
+         "Beneficio en la duracion del coche si se invierte el dinero ahorrado en un gasolina", true},
+        {lblCosteKMdiesel, "lblCosteDiesel", "Coste/km diesel:", "lblptsCosteKMdiesel",
+         "Coste en pesetas por cada KM realizado en diesel", true},
+        {lblCosteKMgasolina, "lblCosteGasolina", "Coste/km gasolina:", "lblptsCosteKMgasolina",
+         "Coste en pesetas por cada KM realizado en gasolina", true},
+    };
+    int fila = 0;
+    for (const auto& f : filasRes) {
+        const QString ayuda = QString::fromUtf8(f.ayuda);
+        gr->addWidget(etiqueta(QString::fromLatin1(f.etiqueta), QString::fromUtf8(f.texto), marcoRes,
+                               f.ayudaEnEtiqueta ? ayuda : QString()),
+                      fila, 0);
+        auto* valor = etiqueta(ModeloMolvane::nombreResultado(f.r), QStringLiteral("0"), marcoRes, ayuda);
+        valor->setAccessibleName(ayuda);
+        valor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        resultados_[f.r] = valor;
+        gr->addWidget(valor, fila, 1);
+        if (f.unidad) {
+            auto* u = etiqueta(QString::fromLatin1(f.unidad), QStringLiteral("pts"), marcoRes);
+            unidades_ << u;
+            gr->addWidget(u, fila, 2);
+        } else {
+            gr->addWidget(etiqueta({}, QStringLiteral("Km"), marcoRes), fila, 2);
+        }
+        ++fila;
+    }
+    raiz->addWidget(marcoRes);
+
+    construirMenus();
+}
+
+QAction* Molvane::entrada(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> f)
+{
+    auto* a = menu->addAction(texto);
+    a->setObjectName(nombre);
+    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+    return a;
+}
+
+QAction* Molvane::abre(QMenu* menu, const QString& nombre, const QString& texto, const QString& ventana)
+{
+    return entrada(menu, nombre, texto, [this, ventana] { abrirVentana(ventana); });
+}
+
+void Molvane::abrirVentana(const QString& nombre) { ui::RegistroVentanas::abrir(nombre, this); }
+
+void Molvane::construirMenus()
+{
+    const auto menu = [this](QWidget* padre, const QString& nombre, const QString& texto) {
+        QMenu* mm = nullptr;
+        if (auto* barra = qobject_cast<QMenuBar*>(padre))
+            mm = barra->addMenu(texto);
+        else
+            mm = static_cast<QMenu*>(padre)->addMenu(texto);
+        mm->setObjectName(nombre);
+        mm->menuAction()->setObjectName(nombre);
+        return mm;
+    };
+
+    // Amortización
+    QMenu* am = menu(menus_, S("menuAmortizacion"), S("&Amortización"));
+    entrada(am, S("menuCalcular"), S("&Calcular"), [this] { m_.ProcesoCalcular(); });
+    entrada(am, S("menuConfigurar"), S("C&onfigurar"), [this] { ConfigurarAplicacion(); });
+    am->addSeparator();
+    entrada(am, S("menuLeerDatos"), S("&Leer datos"), [this] { m_.LeerDatos(); });
+    entrada(am, S("menuLeerDe"), S("L&eer desde"), [this] { ProcesoLeerDe(); });
+    entrada(am, S("menuGuardarDatos"), S("&Guardar datos"), [this] { m_.GuardarDatos(); });
+    entrada(am, S("menuGuardarA"), S("G&uardar como"), [this] { ProcesoGuardarComo(); });
+    am->addSeparator();
+    entrada(am, S("menuSalir"), S("&Salir"), [this] { ProcesoSalida(); });
+
+    // Herramientas
+    QMenu* he = menu(menus_, S("menuHerramientas"), S("&Herramientas"));
+    QMenu* modo = menu(he, S("menuModoDatos"), S("&Modo datos"));
+    menuBasico_ = entrada(modo, S("menuBasico"), S("&Basico"), [this] { m_.elegirModo(S("Basico")); });
+    menuMedio_ = entrada(modo, S("menuMedio"), S("&Medio"), [this] { m_.elegirModo(S("Medio")); });
+    menuAvanzado_ = entrada(modo, S("menuAvanzado"), S("&Avanzado"), [this] { m_.elegirModo(S("Avanzado")); });
+    for (auto* a : {menuBasico_, menuMedio_, menuAvanzado_})
+        a->setCheckable(true);
+    entrada(he, S("mnuInicializar"), S("I&nicializar"), [this] { m_.ProcesoInicializar(); });
+    he->addSeparator();
+    entrada(he, S("mnuEjemplo"), S("&Ejemplo"), [this] { m_.ProcesoEjemplo(); });
+    entrada(he, S("mnuCfgEjemplo"), S("Configura &ejemplo"), [this] { mnuCfgEjemplo_Click(); });
+    he->addSeparator();
+    entrada(he, S("menuPersonalizarConsumo"), S("&Personaliza consumo"), [this] { PersonalizarConsumo(); });
+    entrada(he, S("menuPersonalizaMantenimiento"), S("Personaliza &mantenimiento"),
+            [this] { menuPersonalizaMantenimiento_Click(); });
+    abre(he, S("menuAhorro100km"), S("&Ahorro cada 100km"), S("Ahorro100"));
+    he->addSeparator();
+    entrada(he, S("menuConvertirAeuros"), S("Convertir a &euros"), [this] { m_.ConvertirPesetasEuros(); });
+    entrada(he, S("menuConvertirApesetas"), S("Convertir a &pesetas"), [this] { m_.ConvertirEurosPesetas(); });
+    entrada(he, S("menuQuitarDecimales"), S("&Quitar decimales"), [this] { m_.ProcesoQuitarDecimales(); });
+    he->addSeparator();
+    QMenu* inf = menu(he, S("menuInformes"), S("&Informes"));
+    entrada(inf, S("menuInforme1"), S("&Amortización"), [this] { HacerInformeAmortizacion(); });
+    entrada(inf, S("menuInforme2"), S("&Coste KM"), [this] { HacerInformeCosteKM(); });
+    entrada(inf, S("menuInforme3"), S("&Coste gasolina"), [this] { HacerInformeCosteGasolina(); });
+    he->addSeparator();
+    entrada(he, S("menuMemorias"), S("&Memorias"), [this] { menuMemorias_Click(); });
+
+    // Varios
+    QMenu* va = menu(menus_, S("menuVarios"), S("&Varios"));
+    QMenu* ge = menu(va, S("menuGestión"), S("&Gestión"));
+    abre(ge, S("menuCurvasPotencia"), S("&Curvas de potencia"), S("Curvas"));
+    abre(ge, S("menuRelacionesMarcas"), S("&Relaciones de marchas"), S("RelacionesMarchas"));
+    abre(ge, S("menuRentabilidadKMPagado"), S("&Rentabilidad km pagado"), S("KmPagado"));
+    abre(ge, S("menuCalculoConsumoParcial"), S("&Calculo consumo parcial"), S("ConsumoParcial"));
+    abre(ge, S("menuBancoPruebas"), S("&Banco de pruebas"), S("Pruebas"));
+    menuBaseDatos_ = entrada(ge, S("menuBaseDatos"), S("&Base de datos"), [this] { MostrarDatosCoches(this); });
+    QMenu* si = menu(ge, S("menuSimuladores"), S("&Simuladores"));
+    abre(si, S("menuSimuladorConsumoMedio"), S("&Consumo medio"), S("SimuladorConsumoMedio"));
+    abre(si, S("menuSimuladorCredito"), S("&Crédito"), S("SimuladorCredito"));
+    abre(si, S("menuSimuladorCredito2"), S("&Importe disponible"), S("SimuladorCredito2"));
+    abre(si, S("menuSimuladorInteres"), S("&Inversion"), S("SimuladorInteres"));
+    abre(ge, S("menuSOSViaje"), S("&SOS Viaje"), S("SOSViaje"));
+    abre(ge, S("menuCondigosOBD"), S("&Codigos OBD"), S("OBD_Codigos"));
+    entrada(ge, S("menuScannerOBD2"), S("&Scanner OBD2"),
+            [this] { ui::Mensaje(S("Modulo en fase de implementación."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this); });
+    QMenu* hi = menu(va, S("menuHistoricos"), S("&Historicos"));
+    abre(hi, S("menuAvisos"), S("&Avisos"), S("HistoricoAvisos"));
+    abre(hi, S("menuHistoricoConsumos"), S("&Consumos"), S("HistoricoConsumos"));
+    abre(hi, S("menuGastosVariados"), S("&Gastos variados"), S("HistoricoGastosVarios"));
+    abre(hi, S("menuKMTrabajoPagado"), S("&Kilometraje trabajo pagado"), S("HistoricoKmPag"));
+    abre(hi, S("menuHistoricoMantenimiento"), S("&Mantenimiento"), S("HistoricoMantenimiento"));
+    abre(hi, S("menuOTAParkings"), S("&OTA o parkings"), S("HistoricoOtaParking"));
+    abre(hi, S("menuPeajes"), S("&Peajes"), S("HistoricoPeajes"));
+    abre(hi, S("menuRutas"), S("&Rutas"), S("HistoricoRutas"));
+    abre(hi, S("menuSegurosImpuestos"), S("&Seguros o impuestos"), S("HistoricoSegurosImpuestos"));
+    hi->addSeparator();
+    abre(hi, S("menuInformeHistoricos"), S("&Informe historicos"), S("InformeHistoricos"));
+    QMenu* ut = menu(va, S("menuUtiles"), S("&Utiles"));
+    entrada(ut, S("menuCalculadora"), S("&Calculadora"), [this] { MostrarCalculadora(); });
+    entrada(ut, S("menuEditor"), S("&Editor"), [this] { MostrarEditor(); });
+    entrada(ut, S("menuEuroCalculadora"), S("E&uroCalculadora"), [this] { MostrarEuroCalculadora(); });
+    abre(ut, S("menuRelacionPesoPotencia"), S("&Relación peso potencia"), S("RelacionPesoPotencia"));
+    abre(ut, S("menuCalcularPotenciaFiscal"), S("&Calcular potencia fiscal"), S("PotenciaFiscal"));
+    abre(ut, S("menuPiezasMalEstado"), S("&Piezas en mal estado"), S("PiezasMal"));
+    ut->addSeparator();
+    abre(ut, S("menuAsistenteSQL"), S("&Asistente SQL"), S("SQL_Asistente"));
+    abre(ut, S("menuSQLDirecto"), S("&SQL Directo"), S("SQL_Directo"));
+    abre(ut, S("menuUtilesBaseDatos"), S("&Utiles de base de datos"), S("UtilesBaseDatos"));
+    ut->addSeparator();
+    abre(ut, S("menuCalculosRendimientos"), S("&Calculos de rendimientos"), S("CalculosRendimiento"));
+    abre(ut, S("menuConsumoMedioGenerico"), S("&Consumo medio generico"), S("ConsumoMedioGenerico"));
+    abre(ut, S("menuDistanciaGastoViaje"), S("&Distancia y gasto en viaje"), S("DistanciaGasto"));
+    abre(ut, S("menuTelefonosInteres"), S("&Teléfonos de interés"), S("Telefonos"));
+
+    // Internet
+    QMenu* in = menu(menus_, S("menuInternet"), S("&Internet"));
+    for (const auto& sm : submenusEnlaces()) {
+        QMenu* sub = menu(in, QString::fromLatin1(sm.control), QString::fromUtf8(sm.titulo));
+        for (int i = 0; i < sm.entradas.size(); ++i) {
+            const QString clave = QString::fromLatin1(sm.prefijo) + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            auto* a = entrada(sub, QStringLiteral("%1_%2").arg(QString::fromLatin1(sm.control)).arg(i + 1),
+                              sm.entradas[i], [clave] { AbrirUrl(DireccionUrl(clave)); });
+            a->setData(clave);
+        }
+    }
+    in->addSeparator();
+    abre(in, S("menuEnviarEmail"), S("&Enviar email"), S("EnviarEmail"));
+
+    // Ayuda
+    QMenu* ay = menu(menus_, S("menuAyuda"), S("&Ayuda"));
+    abre(ay, S("menuAsistente"), S("&Asistente"), S("Asistente"));
+    entrada(ay, S("mnuAyuda"), S("&Ayuda"), [this] { MostrarAyuda(); });
+    ay->addSeparator();
+    abre(ay, S("menuEjemplos"), S("&Ejemplos"), S("Ejemplos"));
+    abre(ay, S("menuFormula"), S("&Fórmula"), S("Formula"));
+    ay->addSeparator();
+    QMenu* de = menu(ay, S("menuDesarrollo"), S("&Desarrollo"));
+    abre(de, S("menuBetaTesters"), S("&BetaTesters"), S("BetaTesters"));
+    abre(de, S("menuColaboradores"), S("&Colaboradores"), S("Colaboradores"));
+    abre(de, S("menuRecomendaciones"), S("&Recomendaciones"), S("Recomendaciones"));
+    abre(de, S("menuGarantia"), S("&Garantia de la aplicacion"), S("Garantia"));
+    abre(de, S("menuNomenclaturaVersion"), S("&Nomenclatura numeros version"), S("NomenclaturaNumVer"));
+    abre(de, S("menuSoporte"), S("&Soporte"), S("Soporte"));
+    QMenu* bu = menu(ay, S("menuBuscadores"), S("&Buscadores"));
+    abre(bu, S("menuBuscadorGenerico"), S("&Generico"), S("Buscadores"));
+    abre(bu, S("menuBuscadorCoches"), S("&Coches"), S("BuscadorCoches"));
+    QMenu* we = menu(ay, S("menuWebsAyuda"), S("&Webs"));
+    entrada(we, S("menuActualizar"), S("&Web principal Kovalis"), [] { AbrirWebAplicacion(); });
+    entrada(we, S("menuWebPrincipal"), S("&Web principal Norvelo"), [] { AbrirWebPortal(); });
+    entrada(we, S("menuRedNorvelo"), S("&Web principal Red Norvelo"), [] { AbrirWebRed(); });
+    entrada(we, S("menuPreciosCombustibles"), S("&Precios combustibles"), [] { AbrirWebCarburantes(); });
+    ay->addSeparator();
+    abre(ay, S("menuRegistro"), S("&Registro"), S("Registro"));
+    QMenu* ac = menu(ay, S("menuAcercaDe"), S("&Acerca de"));
+    entrada(ac, S("menuAcercaDeAmortizacion"), S("Acerca de Amortización"), [this] {
+        ui::Mensaje(S("Amortizacion Diesel-Gasolina versión ") + S("2.0"), ui::Botones::Aceptar, {},
+                    ui::Icono::Informacion, this);
+    });
+    abre(ac, S("menuAcercaDeKovalis"), S("Acerca de Kovalis"), S("AcercaDe"));
+}
+
+// ---- Refreshing the view from the model -------------------------------------
+
+void Molvane::refrescar()
+{
+    refrescando_ = true;
+    for (int i = 0; i < NumEntradas; ++i) {
+        const QString t = m_.entrada(Entrada(i));
+        if (auto* c = qobject_cast<QComboBox*>(controles_[i])) {
+            if (c->currentText() != t)
+                c->setEditText(t);
+        } else if (auto* l = qobject_cast<QLineEdit*>(controles_[i])) {
+            if (l->text() != t)
+                l->setText(t);
+        }
+        controles_[i]->setEnabled(m_.habilitada(Entrada(i)));
+    }
+    for (int r = 0; r < NumResultados; ++r)
+        resultados_[r]->setText(m_.resultado(Resultado(r)));
+    chkPideCredito_->setChecked(m_.chkPideCredito());
+    chkInvierte_->setChecked(m_.chkInvierte());
+    refrescando_ = false;
+}
+
+void Molvane::refrescarConfiguracion()
+{
+    refrescando_ = true;
+    setWindowTitle(m_.titulo());
+    for (auto* u : unidades_)
+        u->setText(m_.unidadMoneda());
+    for (const QString& n : ModeloMolvane::controlesDeModo())
+        if (auto* w = findChild<QWidget*>(n))
+            w->setVisible(m_.controlVisible(n));
+    menuBasico_->setChecked(m_.menuBasico);
+    menuMedio_->setChecked(m_.menuMedio);
+    menuAvanzado_->setChecked(m_.menuAvanzado);
+    menuBaseDatos_->setEnabled(estado().Configuracion.BaseDatosActiva != 0);
+    for (int i = 0; i < NumEntradas; ++i) {
+        auto* c = qobject_cast<QComboBox*>(controles_[i]);
+        if (!c)
+            continue;
+        const QStringList lista = m_.listaValores(Entrada(i));
+        QStringList actual;
+        for (int k = 0; k < c->count(); ++k)
+            actual << c->itemText(k);
+        if (actual != lista) {
+            c->clear();
+            c->addItems(lista);
+        }
+        c->setEditText(m_.entrada(Entrada(i)));
+    }
+    refrescando_ = false;
+    refrescar();
+}
+
+// ---- Actions -------------------------------------------------------------------
+
+void Molvane::Toolbar1_ButtonClick(const QString& clave)
+{
+    if (clave == QLatin1String("Salir"))
+        ProcesoSalida();
+    else if (clave == QLatin1String("Calcular"))
+        m_.ProcesoCalcular();
+    else if (clave == QLatin1String("Calculadora"))
+        MostrarCalculadora();
+    else if (clave == QLatin1String("Editor"))
+        MostrarEditor();
+    else if (clave == QLatin1String("Informe"))
+        HacerInformeAmortizacion();
+    else if (clave == QLatin1String("Ejemplo"))
+        m_.ProcesoEjemplo();
+    else if (clave == QLatin1String("Inicializar"))
+        m_.ProcesoInicializar();
+    else if (clave == QLatin1String("Ayuda"))
+        MostrarAyuda();
+    else if (clave == QLatin1String("AcercaDe"))
+        abrirVentana(QStringLiteral("AcercaDe"));
+    else if (clave == QLatin1String("Guardar"))
+        m_.GuardarDatos();
+    else if (clave == QLatin1String("Cargar"))
+        m_.LeerDatos();
+    else if (clave == QLatin1String("Configurar"))
+        ConfigurarAplicacion();
+}
+
+void Molvane::ProcesoSalida()
+{
+    EscribirLogInformacion(QStringLiteral("Salida de amortización diesel gasolina"));
+    close();
+}
+
+void Molvane::ConfigurarAplicacion()
+{
+    const QString modoAnterior = estado().Configuracion.ModoEntradaDatos;
+    abrirVentana(QStringLiteral("Configurar"));
+    m_.ReaplicarConfiguracion(modoAnterior);
+}
+
+void Molvane::ProcesoLeerDe()
+{
+    abrirVentana(QStringLiteral("LeerDe"));
+    if (m_.FicheroMolvaneElegido)
+        m_.LeerDatos();
+}
+
+void Molvane::ProcesoGuardarComo()
+{
+    abrirVentana(QStringLiteral("GuardarA"));
+    if (m_.FicheroMolvaneElegido)
+        m_.GuardarDatos();
+}
+
+void Molvane::PersonalizarConsumo() { abrirVentana(QStringLiteral("PersConsumo")); }
+void Molvane::MostrarEditor() { abrirVentana(QStringLiteral("Editor")); }
+void Molvane::MostrarCalculadora() { abrirVentana(QStringLiteral("Calculadora")); }
+void Molvane::MostrarEuroCalculadora() { abrirVentana(QStringLiteral("EuroCalculadora")); }
+void Molvane::MostrarAyuda() { abrirVentana(QStringLiteral("Ayuda")); }
+
+void Molvane::informe(const QString& ventana)
+{
+    m_.ProcesoCalcular();
+    if (m_.ErrorCalculo == 0)
+        abrirVentana(ventana);
+}
+
+void Molvane::HacerInformeAmortizacion() { informe(QStringLiteral("Informe1")); }
+void Molvane::HacerInformeCosteKM() { informe(QStringLiteral("Informe2")); }
+void Molvane::HacerInformeCosteGasolina() { informe(QStringLiteral("Informe3")); }
+
+void Molvane::menuMemorias_Click()
+{
+    abrirVentana(QStringLiteral("Memorias"));
+    if (m_.MemoriaAplicada) {
+        m_.BorrarResultado();
+        m_.MemoriaAplicada = false;
+    }
+}
+
+void Molvane::menuPersonalizaMantenimiento_Click()
+{
+    if (!m_.menuAvanzado) {
+        ui::Mensaje(QStringLiteral("ERROR: Esta opcion solo esta disponible para el modo avanzado de uso."),
+                    ui::Botones::Aceptar, {}, ui::Icono::Exclamacion, this);
+        return;
+    }
+    const QString km = m_.entrada(KMalano);
+    if (km.isEmpty() || km == QLatin1String("0")) {
+        ui::Mensaje(QStringLiteral("ERROR: al menos hay que introducir el dato de kilometros aproximados al año."),
+                    ui::Botones::Aceptar, {}, ui::Icono::Exclamacion, this);
+        return;
+    }
+    abrirVentana(QStringLiteral("PersMantenimiento"));
+}
+
+void Molvane::mnuCfgEjemplo_Click()
+{
+    abrirVentana(QStringLiteral("cfgEjemplo"));
+    m_.HacerEjemplo();
+}
+
+// ---- Formula ---------------------------------------------------------------------
+
+namespace {
+
+// The fraction, drawn with lines.
+class Fraccion : public QWidget {
+public:
+    explicit Fraccion(QWidget* padre) : QWidget(padre)
+    {
+        setMinimumSize(360, 110);
+        setAccessibleName(QStringLiteral("(PCD - PCG) / ((CMG * PG) / 100 - (CMD * PGas) / 100)"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int w = width();
+        const auto fm = p.fontMetrics();
+        const int h = fm.height();
+        const auto centrado = [&](const QString& t, int x0, int x1, int y) {
+            p.drawText(x0 + (x1 - x0 - fm.horizontalAdvance(t)) / 2, y, t);
+        };
+        centrado(QStringLiteral("PCD - PCG"), 0, w, h);
+        p.drawLine(10, h + 6, w - 10, h + 6);
+        const int y = h + 6 + h + 4;
+        const int mitad = w / 2;
+        centrado(QStringLiteral("CMG * PG"), 20, mitad - 20, y);
+        p.drawLine(30, y + 5, mitad - 30, y + 5);
+        centrado(QStringLiteral("100"), 20, mitad - 20, y + 5 + h);
+        centrado(QStringLiteral("-"), mitad - 20, mitad + 20, y + 5);
+        centrado(QStringLiteral("CMD * PGas"), mitad + 20, w - 20, y);
+        p.drawLine(mitad + 30, y + 5, w - 30, y + 5);
+        centrado(QStringLiteral("100"), mitad + 20, w - 20, y + 5 + h);
+    }
+};
+
+} // namespace
+
+Formula::Formula(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("Formula"));
+    setWindowTitle(QStringLiteral("Formula"));
+    setWindowModality(Qt::ApplicationModal);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Formula matemática para la realización de los calculos es:"), this));
+    l->addWidget(new Fraccion(this));
+    for (const char* t : {"PCD - Precio del coche diesel", "PCG - Precio del coche gasolina",
+                          "CMG - Consumo medio del coche de gasolina", "PG    - Precio del litro de gasolina",
+                          "CMD - Consumo medio del coche diesel", "PGas - Precio del litro de gasoil"})
+        l->addWidget(new QLabel(QString::fromUtf8(t), this));
+}
+
+} // namespace kov::amortizacion
+
+KOV_REGISTRAR_VENTANA(kov::amortizacion::Molvane, "Molvane", "Amortización Diesel - Gasolina");
+KOV_REGISTRAR_VENTANA(kov::amortizacion::Formula, "Formula", "Formula");
