@@ -1,38 +1,183 @@
 #include "app/Inicio.h"
 
+#include "app/ComprobarPassword.h"
+#include "app/Principal.h"
+#include "app/Salida.h"
 #include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
+#include "app/shared/Lanzadores.h"
 #include "app/shared/Log.h"
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
 #include "platform/RegistroVentanas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace kov::app {
 
-int EjecutarPrograma(QApplication& app)
+namespace {
+
+std::function<int()>& sorteo()
 {
-    Q_UNUSED(app);
+    static std::function<int()> f;
+    return f;
+}
+
+int sortear()
+{
+    if (sorteo())
+        return sorteo()();
+    // The global generator is seeded from the system once per process.
+    return QRandomGenerator::global()->bounded(1, 11);
+}
+
+int abrir(const char* nombre, Principal& p)
+{
+    return ui::RegistroVentanas::abrir(QString::fromLatin1(nombre), &p);
+}
+
+} // namespace
+
+void setSorteoActualizacion(std::function<int()> f) { sorteo() = std::move(f); }
+
+QString TextoBaseDatosNoDisponible(const QString& motivo)
+{
+    return QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb.\n%1\n"
+                          "Kovalis continuará sin base de datos: no se escribirá el log y no habrá enlaces ni "
+                          "históricos. Puede restaurar una copia de seguridad desde el menú Herramientas.")
+        .arg(motivo);
+}
+
+void BorrarTemporalesActualizacion()
+{
+    const QDir carpeta(estado().RutaAplicacion);
+    for (const char* nombre : {"kovact.bat", "kovact.zip"}) {
+        const QString buscado = QString::fromLatin1(nombre);
+        // The name test ignores case, so KOVACT.ZIP goes too.
+        const auto ficheros = carpeta.entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo& f : ficheros)
+            if (f.fileName().toUpper() == buscado.toUpper())
+                QFile::remove(f.absoluteFilePath());
+        EscribirLogSistema(QStringLiteral("Borrado fichero temporal ") + buscado);
+    }
+}
+
+bool SecuenciaInicio(Principal& p)
+{
     auto& st = estado();
+    // Nothing is logged until the log is bound below.
+    DesenlazarLog();
+
+    // 1-2
     st.VersionAplicacion = versionPrograma();
     st.RutaAplicacion = QDir::currentPath();
+    // 3
+    BorrarTemporalesActualizacion();
+    // 4-5
     LeerConfiguracion();
-    QString error;
-    if (!bd::principal(&error).isOpen()) {
-        ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb.\n") + error);
-        return 1;
+    st.BusquedaAutomatica = false;
+    // 6: conditions and profile.
+    if (st.Configuracion.AceptadasCondiciones == 0) {
+        const int r = abrir("AceptarCondiciones", p);
+        if (ProgramaTerminando())
+            return false;
+        // Accepted also covers an acceptance whose save failed.
+        if (st.Configuracion.AceptadasCondiciones == 0 && r != QDialog::Accepted) {
+            TerminarPrograma(0);
+            return false;
+        }
+        abrir("Registrar", p);
+        if (ProgramaTerminando())
+            return false;
     }
-    EnlazarLog();
-    ComprobacionesLogInicio([](const QString& t) { ui::Mensaje(t); },
-                            [] { ProcesoBorrarLogInicio([](const QString& t) { ui::Mensaje(t); }); });
+    // 7
+    st.PrecioGasolinaActual = st.Configuracion.PrecioGasolina;
+    st.PrecioGasoilActual = st.Configuracion.PrecioGasoil;
+    // 8-9
+    ConstruirComandosExternos();
+    // 10
+    if (!st.AvisosMostrados) {
+        if (st.Configuracion.AvisosAlInicio != 0) {
+            abrir("AvisosMantenimiento", p);
+            if (ProgramaTerminando())
+                return false;
+        }
+        st.AvisosMostrados = true;
+    }
+    // 11
+    if (!st.ProgramaConfigurado) {
+        ui::Mensaje(QStringLiteral("ERROR: Programa todavia no configurado."));
+        abrir("Configurar", p);
+        if (ProgramaTerminando())
+            return false;
+    }
+    // 12-13: the database, the log and its checks.
+    QString error;
+    const bool hayBaseDatos = bd::principal(&error).isOpen();
+    if (hayBaseDatos) {
+        EnlazarLog();
+        const auto avisar = [](const QString& t) { ui::Mensaje(t); };
+        ComprobacionesLogInicio(avisar, [avisar] { ProcesoBorrarLogInicio(avisar); });
+    } else {
+        ui::Mensaje(TextoBaseDatosNoDisponible(error), ui::Botones::Aceptar, QString(), ui::Icono::Critico);
+    }
+    // 14
+    if (st.Configuracion.SinContrasena == 0 && !st.Configuracion.ContrasenaAcceso.isEmpty()
+        && !ComprobarPassword::ContrasenaComprobada()) {
+        const int r = abrir("ComprobarPassword", p);
+        if (ProgramaTerminando())
+            return false;
+        if (r != QDialog::Accepted) {
+            TerminarPrograma(0);
+            return false;
+        }
+    }
+    // 15-17
+    p.ReiniciarCiclos();
+    p.CargarDatosUrls();
+    p.MostrarSeccionInicio(st.Configuracion.SeccionInicio);
+    // 18: the update draw, only with internet access allowed.
+    if (st.Configuracion.AccesoInternet != 0 && sortear() == 3) {
+        st.BusquedaAutomatica = true;
+        abrir("Actualizar", p);
+        st.BusquedaAutomatica = false;
+        if (ProgramaTerminando())
+            return false;
+    }
+    // 19
+    if (st.Configuracion.VentanaInicio != QLatin1String("Principal")) {
+        abrir("Molvane", p);
+        if (ProgramaTerminando())
+            return false;
+    }
+    // 20
     EscribirLogInformacion(kInicioKovalis);
-    ui::RegistroVentanas::abrir(QStringLiteral("Principal"));
-    EscribirLogInformacion(kFinKovalis);
+    return true;
+}
+
+int EjecutarPrograma(QApplication& app)
+{
+    // The program ends only through its own exits (SalirAplicacion and the
+    // immediate end), never because its last window was closed.
+    app.setQuitOnLastWindowClosed(false);
+    int codigo = 0;
+    {
+        Principal principal;
+        if (SecuenciaInicio(principal)) {
+            principal.show();
+            codigo = app.exec();
+        }
+        if (ProgramaTerminando())
+            codigo = CodigoTerminacion();
+    }
     DesenlazarLog();
     bd::cerrarTodas();
-    return 0;
+    return codigo;
 }
 
 } // namespace kov::app
