@@ -1,0 +1,146 @@
+#pragma once
+// FormularioInforme: the report window, one class for every report-like
+// window of the program (the calculator's reports, its manual, and the
+// schedule, comparison and guide reports of later subsystems). A member is
+// nothing but a DefinicionInforme:
+//
+//   nombre, titulo          window name (prefix of its error texts, e.g.
+//                           "Informe2(GuardarFichero): ...") and caption
+//   cuerpo                  the body (grid or text) rectangle in twips; the
+//                           window fits around it and cannot be resized
+//   textoLog                INFORMACION entry appended when it loads ("" none)
+//   textoAyuda, textoAcercaDe  what MostrarAyuda / MostrarAcercaDe show
+//   botones, menus          toolbar keys with tooltips, menus with their
+//                           entries; each entry runs one Accion
+//   body, one of:
+//     grid:  filas, columnas, anchos (twips) and `construir`, which writes
+//            the cells once while the window loads (returning false when it
+//            stopped part way: the window then shows and logs
+//            "<nombre>(<procedimientoConstruir>): Error sin determinar.")
+//            and `lineas`, the report lines of saving and printing built
+//            from the grid (lineasPorTabuladores gives the usual rule)
+//     text:  `texto`, the text box's contents built at each load; its
+//            lines are whatever the box holds when saving or printing
+//
+// Saving and printing go through ServicioExportacion (ServicioInforme.h).
+// Register a member with a small subclass whose constructor passes its
+// definition, and KOV_REGISTRAR_VENTANA.
+#include "amortisation/report/ContenidoRejilla.h"
+#include "amortisation/report/ServicioInforme.h"
+
+#include <QDialog>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPlainTextEdit;
+class QTableWidget;
+class QToolBar;
+
+namespace kov::informe {
+
+// What a toolbar button or a menu entry does.
+enum class Accion {
+    Cerrar,
+    Guardar,             // ProcesoGuardar
+    ConfigurarImpresora, // ConfigurarImpresora
+    Imprimir,            // Imprimir
+    MostrarAyuda,        // the window's help message
+    MostrarAcercaDe,     // the window's About message
+    VentanaAcercaDe,     // the application's About window ("AcercaDe")
+};
+
+struct BotonInforme {
+    QString clave;   // key the toolbar dispatches on ("Guardar")
+    QString tooltip;
+    Accion accion;
+};
+
+struct EntradaMenu {
+    QString texto;  // caption with its "&"; empty: a separator
+    QString nombre; // objectName (menuGuardarFichero)
+    Accion accion = Accion::Cerrar;
+    static EntradaMenu separador() { return {}; }
+};
+
+struct MenuInforme {
+    QString texto; // "&Informe"
+    QList<EntradaMenu> entradas;
+};
+
+struct DefinicionInforme {
+    QString nombre;
+    QString titulo;
+    QRect cuerpo;  // twips, relative to the window
+    QString textoLog;
+    QString textoAyuda;
+    QString textoAcercaDe;
+    QList<BotonInforme> botones;
+    QList<MenuInforme> menus;
+
+    // Grid body.
+    int filas = 0;
+    int columnas = 0;
+    QList<int> anchos;
+    std::function<bool(ContenidoRejilla&)> construir;
+    QString procedimientoConstruir = QStringLiteral("CalculaGrid2");
+    std::function<QStringList(const ContenidoRejilla&)> lineas;
+
+    // Text body (used instead of the grid when set).
+    std::function<QString()> texto;
+    QString nombreTexto = QStringLiteral("txtAyuda");
+    QString tooltipTexto;
+
+    // The usual frame of a grid report: toolbar "Cerrar", "Guardar",
+    // "Imprimir", "Ayuda", "AcercaDe" with these tooltips, menu "&Informe"
+    // (save, printer setup, print, close) and "&Ayuda" (help, About).
+    // Members adjust captions and handler names afterwards.
+    static DefinicionInforme estandar(const QString& nombre, const QString& titulo,
+                                      const QStringList& tooltips /* Cerrar..AcercaDe */);
+};
+
+// Twips to pixels on the screen.
+int twips(int t);
+
+class FormularioInforme : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the window: the log entry, then the body (Form_Load).
+    explicit FormularioInforme(DefinicionInforme definicion, QWidget* padre = nullptr);
+    ~FormularioInforme() override;
+
+    const DefinicionInforme& definicion() const { return def_; }
+    // The grid as built (empty for a text body).
+    const ContenidoRejilla& rejilla() const { return rejilla_; }
+    // The lines that saving and printing use right now.
+    QStringList lineasInforme() const;
+    ServicioExportacion& servicio() { return servicio_; }
+
+    // The window's procedures.
+    void Toolbar1_ButtonClick(const QString& clave);
+    void ejecutar(Accion a);
+    void ProcesoGuardar();
+    void ConfigurarImpresora();
+    void Imprimir();
+    void MostrarAyuda();
+    void MostrarAcercaDe();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void construirVentana();
+    void cargar();
+    void mostrarRejilla();
+
+    DefinicionInforme def_;
+    ContenidoRejilla rejilla_;
+    ServicioExportacion servicio_;
+    QToolBar* barra_ = nullptr;
+    QTableWidget* tabla_ = nullptr;
+    QPlainTextEdit* texto_ = nullptr;
+    bool centrada_ = false;
+};
+
+} // namespace kov::informe

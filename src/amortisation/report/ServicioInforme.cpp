@@ -1,0 +1,75 @@
+#include "amortisation/report/ServicioInforme.h"
+
+#include "app/shared/Cp1252.h"
+#include "app/shared/Log.h"
+#include "app/shared/RegistroBinario.h"
+#include "platform/Dialogos.h"
+
+namespace kov::informe {
+
+QString textoSinImpresora() { return QStringLiteral("ERROR: No hay ninguna impresora instalada."); }
+
+QString sinPuntoFinal(const QString& texto)
+{
+    return texto.endsWith(u'.') ? texto.left(texto.size() - 1) : texto;
+}
+
+QByteArray bytesExportacion(const QStringList& lineas)
+{
+    QString texto;
+    for (const QString& l : lineas) {
+        texto += l;
+        texto += QStringLiteral("\r\n");
+    }
+    return aCp1252(texto);
+}
+
+ServicioExportacion::ServicioExportacion(const QString& ventana, QWidget* padre) : ventana_(ventana), padre_(padre)
+{
+}
+
+void ServicioExportacion::fallo(const QString& texto, const QString& textoLog)
+{
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, padre_);
+    EscribirLogError(textoLog);
+}
+
+bool ServicioExportacion::ProcesoGuardar(const QStringList& lineas)
+{
+    ui::PeticionFichero p;
+    p.filtro = filtro();
+    p.nombreInicial = ultimoFichero_;
+    const QString nombre = ui::GuardarFichero(p, padre_);
+    if (nombre.isEmpty())
+        return false; // cancelled: nothing written, nothing said
+    ultimoFichero_ = nombre;
+    return GuardarFichero(nombre, lineas);
+}
+
+bool ServicioExportacion::GuardarFichero(const QString& nombreFichero, const QStringList& lineas)
+{
+    if (escribirFicheroEntero(nombreFichero, bytesExportacion(lineas)))
+        return true;
+    const QString texto = ventana_ + QStringLiteral("(GuardarFichero): Error sin determinar.");
+    fallo(texto, sinPuntoFinal(texto));
+    return false;
+}
+
+void ServicioExportacion::ConfigurarImpresora()
+{
+    if (!ui::HayImpresora() || ui::backend().nombreImpresora().isEmpty()) {
+        fallo(textoSinImpresora(), textoSinImpresora());
+        return;
+    }
+    ui::backend().configurarImpresora(padre_); // a cancel changes nothing
+}
+
+bool ServicioExportacion::Imprimir(const QStringList& lineas, const QString& documento)
+{
+    if (ui::HayImpresora() && !ui::backend().nombreImpresora().isEmpty() && ui::Imprimir(lineas, documento))
+        return true;
+    fallo(textoSinImpresora(), textoSinImpresora());
+    return false;
+}
+
+} // namespace kov::informe

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The save-as-text and print families that every report-like window holds:
+// the save dialog then the whole-file write of the window's report lines,
+// the printer setup, and the printout of the same lines on the default
+// printer. One instance per open window: it remembers the file name chosen
+// last, so the next save dialog offers it again.
+//
+//   ProcesoGuardar      save dialog ("Documentos de texto|*.txt"); Cancel
+//                       writes nothing and says nothing
+//   GuardarFichero      the lines, each + CR LF, in Windows-1252, written
+//                       whole or not at all (the old file stays on failure)
+//   ConfigurarImpresora printer dialog; Cancel does nothing
+//   Imprimir            the lines on the default printer, one per line
+//
+// Failures show the window's message and log it as an ERROR entry.
+namespace kov::informe {
+
+// "ERROR: No hay ninguna impresora instalada.", shown and logged as is.
+QString textoSinImpresora();
+
+// A text without its final period, as the error log keeps the
+// "Error sin determinar." messages.
+QString sinPuntoFinal(const QString& texto);
+
+// The bytes of a text export: every line followed by CR LF, Windows-1252.
+QByteArray bytesExportacion(const QStringList& lineas);
+
+class ServicioExportacion {
+public:
+    // `ventana` names the window in its error texts ("Informe2"); `padre`
+    // parents the dialogs.
+    explicit ServicioExportacion(const QString& ventana, QWidget* padre = nullptr);
+
+    // Save dialog, then GuardarFichero with the name exactly as chosen (no
+    // extension added). True when the file was written.
+    bool ProcesoGuardar(const QStringList& lineas);
+    // Writes the lines to `nombreFichero`; on failure shows and logs
+    // "<ventana>(GuardarFichero): Error sin determinar.".
+    bool GuardarFichero(const QString& nombreFichero, const QStringList& lineas);
+    // Printer dialog over the default printer; without a printer shows and
+    // logs the no-printer error. Cancel is not an error.
+    void ConfigurarImpresora();
+    // Prints the lines as one document; any failure shows and logs the
+    // no-printer error. `documento` names the print job.
+    bool Imprimir(const QStringList& lineas, const QString& documento = QString());
+
+    // The name offered by the next save dialog (the last one chosen).
+    QString ultimoFichero() const { return ultimoFichero_; }
+    QString ventana() const { return ventana_; }
+
+    // The save dialog's filter, the same in every member.
+    static QString filtro() { return QStringLiteral("Documentos de texto|*.txt"); }
+
+private:
+    void fallo(const QString& texto, const QString& textoLog);
+
+    QString ventana_;
+    QWidget* padre_;
+    QString ultimoFichero_;
+};
+
+} // namespace kov::informe

@@ -1,0 +1,414 @@
+// The report window and its save and print families, through the windows
+// of the calculator's reports and manual.
+#include "Entorno.h"
+#include "Fixturas.h"
+#include "amortisation/ModeloMolvane.h"
+#include "amortisation/report/Informes.h"
+#include "app/shared/Cp1252.h"
+#include "app/shared/Estado.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+using namespace kov::informe;
+
+namespace {
+
+QByteArray leerGolden(const QString& nombre)
+{
+    QFile f(kovtest::datosPrueba(QStringLiteral("amortisation/report/golden/") + nombre));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing golden file");
+    return f.readAll();
+}
+
+// One of the four windows, built on the shared fixtures.
+std::unique_ptr<FormularioInforme> ventana(const QString& nombre)
+{
+    if (nombre == QLatin1String("Informe1"))
+        return std::make_unique<Informe1>(nullptr, fixturas::completoPesetas());
+    if (nombre == QLatin1String("Informe2"))
+        return std::make_unique<Informe2>(nullptr, fixturas::completoPesetas());
+    if (nombre == QLatin1String("Informe3"))
+        return std::make_unique<Informe3>(nullptr, fixturas::ejemploPesetas());
+    return std::make_unique<Ayuda>(nullptr);
+}
+
+QStringList errores(const QStringList& log)
+{
+    QStringList out;
+    for (const QString& l : log)
+        if (l.section(u'|', 1, 1) == QLatin1String("ERROR"))
+            out << l.section(u'|', 2);
+    return out;
+}
+
+} // namespace
+
+class TstFormularioInforme : public QObject {
+    Q_OBJECT
+private slots:
+    void carga_data();
+    void carga();
+    void exportacion_data();
+    void exportacion();
+    void cancelarNoEsError();
+    void segundoGuardado();
+    void falloDeEscritura();
+    void impresionPorElSeam();
+    void sinImpresora();
+    void impresionReal();
+    void teclasDeLaBarra_data();
+    void teclasDeLaBarra();
+    void falloAlConstruir();
+    void ayudaGuardaLoEscrito();
+    void ayudaAbreAcercaDe();
+    void registradasLeenLaCalculadora();
+};
+
+void TstFormularioInforme::carga_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("entradaLog");
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<int>("columnas");
+    QTest::newRow("Informe1") << "Informe1" << "Informe de amortizacion"
+                              << "Mostrado informe de amortización diesel gasolina" << 19 << 3;
+    QTest::newRow("Informe2") << "Informe2" << "Informe de coste KM" << "Mostrado informe de coste por kilómetro"
+                              << 51 << 3;
+    QTest::newRow("Informe3") << "Informe3" << "Informe de gasto en gasolina"
+                              << "Mostrado informe de gasto en gasolina" << 13 << 4;
+    QTest::newRow("Ayuda") << "Ayuda" << "Ayuda" << "" << 0 << 0;
+}
+
+void TstFormularioInforme::carga()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, entradaLog);
+    QFETCH(int, filas);
+    QFETCH(int, columnas);
+    kovtest::Entorno e;
+    e.activarLog();
+    const auto w = ventana(nombre);
+    QCOMPARE(w->objectName(), nombre);
+    QTEST(w->windowTitle(), "titulo");
+    QVERIFY(w->isModal());
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    const QStringList log = e.log();
+    if (entradaLog.isEmpty()) {
+        QVERIFY(log.isEmpty());
+    } else {
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].section(u'|', 1), QStringLiteral("INFORMACION|") + entradaLog);
+    }
+    QCOMPARE(w->rejilla().filas(), filas);
+    QCOMPARE(w->rejilla().columnas(), columnas);
+    if (filas == 0) {
+        auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
+        QVERIFY(texto);
+        QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
+        QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
+        return;
+    }
+    // The view shows the grid: row 0 as the fixed header, the rest below.
+    auto* tabla = w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2"));
+    QVERIFY(tabla);
+    QCOMPARE(tabla->rowCount(), filas - 1);
+    QCOMPARE(tabla->columnCount(), columnas);
+    for (int c = 0; c < columnas; ++c)
+        QCOMPARE(tabla->horizontalHeaderItem(c)->text(), w->rejilla().texto(0, c));
+    QCOMPARE(tabla->item(filas - 2, columnas - 1)->text(), w->rejilla().texto(filas - 1, columnas - 1));
+    QCOMPARE(tabla->columnWidth(0), twips(w->rejilla().ancho(0)));
+    QVERIFY(tabla->editTriggers() == QAbstractItemView::NoEditTriggers);
+}
+
+void TstFormularioInforme::exportacion_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<int>("lineas");
+    QTest::newRow("Informe1") << "Informe1" << "informe1.txt" << 19;
+    QTest::newRow("Informe2") << "Informe2" << "informe2.txt" << 51;
+    QTest::newRow("Informe3") << "Informe3" << "informe3.txt" << 13;
+    QTest::newRow("Ayuda") << "Ayuda" << "ayuda.txt" << 83;
+}
+
+void TstFormularioInforme::exportacion()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, golden);
+    QFETCH(int, lineas);
+    kovtest::Entorno e;
+    e.activarLog();
+    const auto w = ventana(nombre);
+    // A name typed without an extension is used as typed.
+    const QString ruta = e.fichero(QStringLiteral("informe"));
+    e.dialogos().ficheros.enqueue(ruta);
+    w->Toolbar1_ButtonClick(QStringLiteral("Guardar"));
+    QCOMPARE(e.dialogos().peticionesFichero.size(), 1);
+    QCOMPARE(e.dialogos().peticionesFichero[0].filtro, QStringLiteral("Documentos de texto|*.txt"));
+    QVERIFY(!QFileInfo::exists(ruta + QStringLiteral(".txt")));
+    const QByteArray bytes = e.leer(QStringLiteral("informe"));
+    QCOMPARE(bytes, leerGolden(golden));
+    QCOMPARE(int(bytes.count("\r\n")), lineas);
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QVERIFY(errores(e.log()).isEmpty());
+}
+
+void TstFormularioInforme::cancelarNoEsError()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    for (const QString& nombre : {QStringLiteral("Informe1"), QStringLiteral("Informe3"), QStringLiteral("Ayuda")}) {
+        const auto w = ventana(nombre);
+        e.dialogos().ficheros.enqueue(QString()); // Cancel
+        w->ProcesoGuardar();
+        e.dialogos().configuracionImpresoraAceptada = false;
+        w->ConfigurarImpresora();
+        QCOMPARE(e.dialogos().impresos.size(), 0);
+    }
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QVERIFY(errores(e.log()).isEmpty());
+    QCOMPARE(QDir(e.ruta()).entryList(QDir::Files), QStringList{QStringLiteral("kovalis.mdb")});
+}
+
+void TstFormularioInforme::segundoGuardado()
+{
+    kovtest::Entorno e;
+    const auto w = ventana(QStringLiteral("Informe3"));
+    const QString ruta = e.fichero(QStringLiteral("gasto.txt"));
+    e.escribir(QStringLiteral("gasto.txt"), QByteArray(5000, 'x'));
+    e.dialogos().ficheros.enqueue(ruta);
+    w->ProcesoGuardar();
+    // The whole former content is replaced.
+    QCOMPARE(e.leer(QStringLiteral("gasto.txt")), leerGolden(QStringLiteral("informe3.txt")));
+    // The next dialog offers the name chosen first; a cancel there keeps it.
+    e.dialogos().ficheros.enqueue(QString());
+    w->ProcesoGuardar();
+    QCOMPARE(e.dialogos().peticionesFichero.size(), 2);
+    QCOMPARE(e.dialogos().peticionesFichero[0].nombreInicial, QString());
+    QCOMPARE(e.dialogos().peticionesFichero[1].nombreInicial, ruta);
+    QCOMPARE(w->servicio().ultimoFichero(), ruta);
+    // A new window starts with fresh dialog settings.
+    const auto otra = ventana(QStringLiteral("Informe3"));
+    QCOMPARE(otra->servicio().ultimoFichero(), QString());
+}
+
+void TstFormularioInforme::falloDeEscritura()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    const auto w = ventana(QStringLiteral("Informe2"));
+    const QString ruta = e.fichero(QStringLiteral("no/existe/informe.txt"));
+    e.dialogos().ficheros.enqueue(ruta);
+    w->ProcesoGuardar();
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{QStringLiteral("Informe2(GuardarFichero): Error sin determinar.")});
+    QCOMPARE(errores(e.log()), QStringList{QStringLiteral("Informe2(GuardarFichero): Error sin determinar")});
+    QVERIFY(!QFileInfo::exists(ruta));
+
+    // The service on its own: a failed write leaves the old file as it was.
+    ServicioExportacion s(QStringLiteral("Ayuda"));
+    const QString dir = e.fichero(QStringLiteral("carpeta"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(!s.GuardarFichero(dir, {QStringLiteral("x")}));
+    QVERIFY(QFileInfo(dir).isDir());
+    QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("Ayuda(GuardarFichero): Error sin determinar."));
+}
+
+void TstFormularioInforme::impresionPorElSeam()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    for (const QString& nombre : {QStringLiteral("Informe1"), QStringLiteral("Informe2"), QStringLiteral("Informe3"),
+                                  QStringLiteral("Ayuda")}) {
+        const auto w = ventana(nombre);
+        e.dialogos().impresos.clear();
+        w->findChild<QAction*>(QStringLiteral("menuImprimir"))->trigger();
+        QCOMPARE(e.dialogos().impresos.size(), 1);
+        // The printout holds the same lines as the saved file.
+        QCOMPARE(kov::informe::bytesExportacion(e.dialogos().impresos[0]), [&] {
+            const QString golden = nombre == QLatin1String("Ayuda") ? QStringLiteral("ayuda.txt")
+                                                                     : nombre.toLower() + QStringLiteral(".txt");
+            return leerGolden(golden);
+        }());
+        // Printer setup with a printer: its dialog, nothing else.
+        w->findChild<QAction*>(QStringLiteral("menuConfigurarImpresora"))->trigger();
+    }
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QVERIFY(errores(e.log()).isEmpty());
+}
+
+void TstFormularioInforme::sinImpresora()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    e.dialogos().impresora = false;
+    const auto w = ventana(QStringLiteral("Informe2"));
+    w->findChild<QAction*>(QStringLiteral("menuConfigurarImpresora"))->trigger();
+    w->Toolbar1_ButtonClick(QStringLiteral("Imprimir"));
+    const QString texto = QStringLiteral("ERROR: No hay ninguna impresora instalada.");
+    QCOMPARE(e.dialogos().textosMensajes(), (QStringList{texto, texto}));
+    QCOMPARE(errores(e.log()), (QStringList{texto, texto}));
+    QCOMPARE(e.dialogos().impresos.size(), 0);
+}
+
+void TstFormularioInforme::impresionReal()
+{
+    kovtest::Entorno e;
+    kov::ui::BackendReal real;
+    const QString pdf = e.fichero(QStringLiteral("informe.pdf"));
+    real.setSalidaPdf(pdf);
+    kov::ui::instalarBackend(&real);
+    {
+        const auto w = ventana(QStringLiteral("Informe2"));
+        w->Imprimir();
+        const auto a = ventana(QStringLiteral("Ayuda"));
+        real.setSalidaPdf(e.fichero(QStringLiteral("ayuda.pdf")));
+        a->Imprimir();
+    }
+    kov::ui::instalarBackend(&e.dialogos());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(QFileInfo(e.fichero(QStringLiteral("ayuda.pdf"))).size() > 0);
+    QVERIFY(e.leer(QStringLiteral("informe.pdf")).startsWith("%PDF"));
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+}
+
+void TstFormularioInforme::teclasDeLaBarra_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("ayuda");
+    QTest::addColumn<QString>("acercaDe");
+    QTest::newRow("Informe1") << "Informe1" << "Opcion no disponible por el momento." << "Informe de amortizacion.";
+    QTest::newRow("Informe2") << "Informe2" << "Opcion no implementada por el momento." << "Informe coste KM.";
+    QTest::newRow("Informe3") << "Informe3" << "Opcion no implementada por el momento."
+                              << "Informe de gasto de gasolina.";
+}
+
+void TstFormularioInforme::teclasDeLaBarra()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, ayuda);
+    QFETCH(QString, acercaDe);
+    kovtest::Entorno e;
+    const auto w = ventana(nombre);
+    w->show();
+    w->Toolbar1_ButtonClick(QStringLiteral("Otra"));
+    w->Toolbar1_ButtonClick(QStringLiteral("guardar")); // keys compare exactly
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QCOMPARE(e.dialogos().peticionesFichero.size(), 0);
+    w->Toolbar1_ButtonClick(QStringLiteral("Ayuda"));
+    w->Toolbar1_ButtonClick(QStringLiteral("AcercaDe"));
+    QCOMPARE(e.dialogos().textosMensajes(), (QStringList{ayuda, acercaDe}));
+    // The help menu reaches the same two boxes.
+    const QList<QAction*> acciones = w->findChildren<QAction*>();
+    int deAyuda = 0;
+    for (QAction* a : acciones)
+        if (a->objectName().startsWith(QLatin1String("menuTema")) || a->objectName() == QLatin1String("menuAcercaDe")) {
+            a->trigger();
+            ++deAyuda;
+        }
+    QCOMPARE(deAyuda, 2);
+    QCOMPARE(e.dialogos().textosMensajes(), (QStringList{ayuda, acercaDe, ayuda, acercaDe}));
+    QVERIFY(w->isVisible());
+    w->Toolbar1_ButtonClick(QStringLiteral("Cerrar"));
+    QVERIFY(!w->isVisible());
+}
+
+void TstFormularioInforme::falloAlConstruir()
+{
+    // A result caption the reading rejects: the window opens with its
+    // captions only, after the message; saving writes captions and tabs.
+    kovtest::Entorno e;
+    e.activarLog();
+    fixturas::DatosCalculadora d = fixturas::completoPesetas();
+    d.beneficio = QString();
+    Informe1 w(nullptr, d);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{QStringLiteral("Informe1(CalculaGrid2): Error sin determinar.")});
+    QCOMPARE(errores(e.log()), QStringList{QStringLiteral("Informe1(CalculaGrid2): Error sin determinar")});
+    const QStringList lineas = w.lineasInforme();
+    QCOMPARE(lineas.size(), 19);
+    QCOMPARE(lineas[2], QStringLiteral("Diferencia en precio\t\t\t\t\t"));
+    QCOMPARE(lineas[0], QStringLiteral("\t\t\t\t\tCoste\t\tKilometros"));
+}
+
+void TstFormularioInforme::ayudaGuardaLoEscrito()
+{
+    kovtest::Entorno e;
+    {
+        Ayuda w;
+        auto* texto = w.findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
+        texto->setPlainText(QStringLiteral("Notas mías\nsegunda línea"));
+        e.dialogos().ficheros.enqueue(e.fichero(QStringLiteral("notas.txt")));
+        w.findChild<QAction*>(QStringLiteral("menuGuardar"))->trigger();
+        QCOMPARE(e.leer(QStringLiteral("notas.txt")), QByteArray("Notas m\xed" "as\r\nsegunda l\xed" "nea\r\n"));
+        w.Imprimir();
+        QCOMPARE(e.dialogos().impresos.last(), (QStringList{"Notas mías", "segunda línea"}));
+    }
+    // The next opening shows the manual again, unchanged.
+    Ayuda otra;
+    QCOMPARE(kov::aCp1252(otra.findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"))->toPlainText().replace(
+                 u'\n', QStringLiteral("\r\n"))),
+             kov::aCp1252(textoManual()));
+    QCOMPARE(textoManual().size(), 3539);
+}
+
+void TstFormularioInforme::ayudaAbreAcercaDe()
+{
+    kovtest::Entorno e;
+    QStringList abiertas;
+    kov::ui::RegistroVentanas::setObservador([&](QDialog* d) {
+        abiertas << d->objectName();
+        d->setProperty("kovNoMostrar", true);
+    });
+    Ayuda w;
+    w.Toolbar1_ButtonClick(QStringLiteral("Ayuda"));
+    w.findChild<QAction*>(QStringLiteral("menuAcerca"))->trigger();
+    kov::ui::RegistroVentanas::setObservador({});
+    // The application's About window, or the "not built yet" box while it is missing.
+    if (kov::ui::RegistroVentanas::existe(QStringLiteral("AcercaDe")))
+        QCOMPARE(abiertas, (QStringList{"AcercaDe", "AcercaDe"}));
+    else
+        QCOMPARE(e.dialogos().textosMensajes(),
+                 (QStringList{kov::ui::textoNoImplementado(), kov::ui::textoNoImplementado()}));
+}
+
+void TstFormularioInforme::registradasLeenLaCalculadora()
+{
+    kovtest::Entorno e;
+    for (const char* n : {"Informe1", "Informe2", "Informe3", "Ayuda"})
+        QVERIFY2(kov::ui::RegistroVentanas::existe(QString::fromLatin1(n)), n);
+
+    // The calculator's inputs and captions as the calculation left them.
+    auto& m = kov::amortizacion::modeloMolvane();
+    const fixturas::DatosCalculadora d = fixturas::completoPesetas();
+    for (int i = 0; i < NumeroDatos; ++i)
+        m.ponerEntrada(static_cast<kov::amortizacion::Entrada>(i), d.entradas[i]);
+    m.ponerResultado(kov::amortizacion::lblAumentoPorCredito, d.aumentoPorCredito);
+    m.ponerResultado(kov::amortizacion::lblBeneficio, d.beneficio);
+    m.ponerResultado(kov::amortizacion::lblCosteKMdiesel, d.costeKMdiesel);
+    m.ponerResultado(kov::amortizacion::lblCosteKMgasolina, d.costeKMgasolina);
+    kov::estado().Configuracion.Moneda = QStringLiteral("Pesetas");
+
+    std::unique_ptr<QDialog> w1(kov::ui::RegistroVentanas::crear(QStringLiteral("Informe1"), nullptr));
+    QCOMPARE(kov::informe::bytesExportacion(static_cast<FormularioInforme*>(w1.get())->lineasInforme()),
+             leerGolden(QStringLiteral("informe1.txt")));
+    std::unique_ptr<QDialog> w2(kov::ui::RegistroVentanas::crear(QStringLiteral("Informe2"), nullptr));
+    QCOMPARE(kov::informe::bytesExportacion(static_cast<FormularioInforme*>(w2.get())->lineasInforme()),
+             leerGolden(QStringLiteral("informe2.txt")));
+    m.ponerEntrada(kov::amortizacion::KMalano, QStringLiteral("15000"));
+    std::unique_ptr<QDialog> w3(kov::ui::RegistroVentanas::crear(QStringLiteral("Informe3"), nullptr));
+    QCOMPARE(kov::informe::bytesExportacion(static_cast<FormularioInforme*>(w3.get())->lineasInforme()),
+             leerGolden(QStringLiteral("informe3.txt")));
+}
+
+QTEST_MAIN(TstFormularioInforme)
+#include "tst_formulario_informe.moc"
