@@ -11,6 +11,12 @@
 
 namespace kovtest {
 
+namespace {
+// The environment in force: an older one destroyed after a newer one was
+// made must not tear down the newer one's state.
+Entorno* g_actual = nullptr;
+} // namespace
+
 QStringList DialogosGuionados::textosMensajes() const
 {
     QStringList out;
@@ -90,10 +96,14 @@ Entorno::Entorno(bool conBaseDatos)
         kov::EnlazarLog();
     }
     kov::ui::instalarBackend(&dialogos_);
+    g_actual = this;
 }
 
 Entorno::~Entorno()
 {
+    if (g_actual != this)
+        return;
+    g_actual = nullptr;
     kov::ui::instalarBackend(nullptr);
     kov::DesenlazarLog();
     kov::bd::cerrarTodas();

@@ -89,7 +89,7 @@ QString renderizar(double v, int precision)
     QString out;
     if (d.negativo)
         out += u'-';
-    if (exp10 >= precision || exp10 < -5) {
+    if (exp10 >= precision || exp10 < -4) {
         out += QChar(d.digitos[0]);
         if (d.digitos.size() > 1) {
             out += u',';
