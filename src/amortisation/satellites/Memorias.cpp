@@ -1,0 +1,220 @@
+#include "amortisation/satellites/Memorias.h"
+
+#include "amortisation/ModeloMolvane.h"
+#include "amortisation/satellites/VentanaSatelite.h"
+#include "app/shared/Compartido.h"
+#include "app/shared/Log.h"
+#include "platform/Dialogos.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kov::amortizacion {
+
+namespace {
+const QString kFalloLeer = QStringLiteral("Memorias(LeerDatos): Error sin determinar");
+const QString kFalloGuardar = QStringLiteral("Memorias(GuardarDatos): Error sin determinar");
+const QString kSinDescripcion = QStringLiteral(" - ");
+} // namespace
+
+QString Memorias::descripcion(const RegistroMolvane& r)
+{
+    return r[MarcaModeloDiesel] + QStringLiteral(" - ") + r[MarcaModeloGasolina];
+}
+
+Memorias::Memorias(QWidget* padre) : QDialog(padre)
+{
+    marcoFijo(this, QStringLiteral("Memorias"), QStringLiteral("Memorias disponibles"));
+
+    auto* capa = new QVBoxLayout(this);
+    capa->setMenuBar(crearMenus(
+        this, {
+                  {QStringLiteral("&Memorias"),
+                   QStringLiteral("menuMemorias"),
+                   {
+                       {QStringLiteral("&Aplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoAplicar(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Grabar actual"), QStringLiteral("menuGrabarActual"),
+                        [this] { ProcesoGrabar(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }},
+                   }},
+                  {QStringLiteral("&Herramientas"),
+                   QStringLiteral("menuHerramientas"),
+                   {
+                       {QStringLiteral("&Limpiar memoria"), QStringLiteral("menuLimpiarMemoria"),
+                        [this] { ProcesoLimpiarMemoria(); }},
+                   }},
+                  {QStringLiteral("&Ayuda"),
+                   QStringLiteral("menuAyuda"),
+                   {
+                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("Acerca &De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
+                   }},
+              }));
+    capa->addWidget(crearBarra(
+        this,
+        {
+            {QStringLiteral("Salir"), QStringLiteral("Sale de la aplicacion sin aplicar memorias"), "window-close",
+             QStyle::SP_DialogCloseButton},
+            {QStringLiteral("Aplicar"), QStringLiteral("Sale y aplica la memoria seleccionada"), "dialog-ok-apply",
+             QStyle::SP_DialogApplyButton},
+            {QStringLiteral("Grabar"), QStringLiteral("Graba los datos actuales en la memoria seleccionada"),
+             "document-save", QStyle::SP_DialogSaveButton},
+            {QStringLiteral("Limpiar"), QStringLiteral("Borra la memoria seleccionada"), "edit-clear",
+             QStyle::SP_DialogResetButton},
+            {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
+             QStyle::SP_DialogHelpButton},
+            {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
+             QStyle::SP_MessageBoxInformation},
+        },
+        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+
+    auto* frmMemorias = new QGroupBox(QStringLiteral("Memorias"), this);
+    frmMemorias->setObjectName(QStringLiteral("frmMemorias"));
+    auto* rejilla = new QGridLayout(frmMemorias);
+    auto* grupo = new QButtonGroup(this);
+    grupo->setExclusive(true);
+    for (int i = 0; i < Ranuras; ++i) {
+        const int n = i + 1;
+        auto* opt = new QRadioButton(QStringLiteral("Memoria %1").arg(n), frmMemorias);
+        opt->setObjectName(QStringLiteral("optMemoria%1").arg(n));
+        opt->setToolTip(QStringLiteral("Selecciona/Deselecciona memoria %1").arg(n));
+        opt->setAccessibleName(QStringLiteral("Memoria %1").arg(n));
+        grupo->addButton(opt, n);
+        auto* lbl = etiquetaResultado(frmMemorias, QStringLiteral("lblDescripcionMemoria%1").arg(n),
+                                      QStringLiteral("Descripcion de la memoria %1").arg(n));
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lbl->setMinimumWidth(twipsPx(3600));
+        optMemoria_[static_cast<size_t>(i)] = opt;
+        lblDescripcionMemoria_[static_cast<size_t>(i)] = lbl;
+        rejilla->addWidget(opt, i, 0);
+        rejilla->addWidget(lbl, i, 1);
+    }
+    capa->addWidget(frmMemorias);
+
+    modeloMolvane().asegurarCargado();
+    Form_Load();
+}
+
+void Memorias::Form_Load()
+{
+    LeerMemorias();
+    optMemoria_[0]->setChecked(true);
+}
+
+int Memorias::seleccionada() const
+{
+    for (int i = 0; i < Ranuras; ++i)
+        if (optMemoria_[static_cast<size_t>(i)]->isChecked())
+            return i + 1;
+    return 1;
+}
+
+void Memorias::LeerMemorias()
+{
+    auto& m = modeloMolvane();
+    for (int n = 1; n <= Ranuras; ++n) {
+        // A slot that cannot be read keeps an empty label.
+        if (LeerDatos(RutaMemoriaMolvane(n)))
+            lblDescripcionMemoria_[static_cast<size_t>(n - 1)]->setText(descripcion(m.MemoriaMolvane));
+    }
+}
+
+void Memorias::PonerSalida() { salida_ = RutaMemoriaMolvane(seleccionada()); }
+
+bool Memorias::LeerDatos(const QString& NombreFichero)
+{
+    // A slot never written reads as the empty record; nothing is created.
+    RegistroMolvane leido;
+    if (!LeerFicheroMolvane(NombreFichero, leido)) {
+        ui::Mensaje(kFalloLeer + u'.', ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        EscribirLogError(kFalloLeer);
+        return false;
+    }
+    modeloMolvane().MemoriaMolvane = leido;
+    return true;
+}
+
+bool Memorias::GuardarDatos(const QString& NombreFichero)
+{
+    if (!EscribirFicheroMolvane(NombreFichero, modeloMolvane().MemoriaMolvane)) {
+        ui::Mensaje(kFalloGuardar + u'.', ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        EscribirLogError(kFalloGuardar);
+        return false;
+    }
+    return true;
+}
+
+void Memorias::ProcesoGrabar()
+{
+    if (cuadro_sino(QStringLiteral("          Va a sobreescribir la memoria actual. ")) != ui::vbYes)
+        return;
+    PonerSalida();
+    auto& m = modeloMolvane();
+    m.GuardarMemoriaMolvane();
+    if (GuardarDatos(salida_))
+        lblDescripcionMemoria_[static_cast<size_t>(seleccionada() - 1)]->setText(descripcion(m.MemoriaMolvane));
+}
+
+void Memorias::ProcesoAplicar()
+{
+    // Nothing reaches the calculator unless the slot was read.
+    if (!LeerDatos(RutaMemoriaMolvane(seleccionada())))
+        return;
+    auto& m = modeloMolvane();
+    m.PonerMemoriaMolvane();
+    m.MemoriaAplicada = true;
+    accept();
+}
+
+void Memorias::ProcesoLimpiarMemoria()
+{
+    PonerSalida();
+    modeloMolvane().InicializarMemoriaMolvane();
+    if (GuardarDatos(salida_))
+        lblDescripcionMemoria_[static_cast<size_t>(seleccionada() - 1)]->setText(kSinDescripcion);
+}
+
+void Memorias::ProcesoSalir() { reject(); }
+
+int Memorias::cuadro_sino(const QString& cabecera) { return PreguntarSeguro(cabecera); }
+
+void Memorias::MostrarAcercaDe()
+{
+    ui::Mensaje(QStringLiteral("Memorias de la aplicacion."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+}
+
+void Memorias::MostrarAyuda()
+{
+    ui::Mensaje(QStringLiteral("Opcion no disponible por el momento."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno,
+                this);
+}
+
+void Memorias::Toolbar1_ButtonClick(const QString& clave)
+{
+    if (clave == QLatin1String("Salir"))
+        ProcesoSalir();
+    else if (clave == QLatin1String("Aplicar"))
+        ProcesoAplicar();
+    else if (clave == QLatin1String("Grabar"))
+        ProcesoGrabar();
+    else if (clave == QLatin1String("Limpiar"))
+        ProcesoLimpiarMemoria();
+    else if (clave == QLatin1String("Ayuda"))
+        MostrarAyuda();
+    else if (clave == QLatin1String("AcercaDe"))
+        MostrarAcercaDe();
+}
+
+} // namespace kov::amortizacion
+
+KOV_REGISTRAR_VENTANA(kov::amortizacion::Memorias, "Memorias", "Memorias disponibles");

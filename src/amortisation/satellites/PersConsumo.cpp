@@ -1,0 +1,241 @@
+#include "amortisation/satellites/PersConsumo.h"
+
+#include "amortisation/ModeloMolvane.h"
+#include "amortisation/satellites/CalculosSatelites.h"
+#include "amortisation/satellites/VentanaSatelite.h"
+#include "app/shared/Compartido.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "platform/Dialogos.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kov::amortizacion {
+
+namespace {
+const QString kTooltipExtraurbano = QStringLiteral(
+    "Nº de litros/100km de consumo extraurbano en %1, hay que tener en cuenta que no es lo mismo el consumo "
+    "extraurbano a 90/100 que el consumo extraurbano a 120/140");
+} // namespace
+
+PersConsumo::PersConsumo(QWidget* padre) : QDialog(padre)
+{
+    marcoFijo(this, QStringLiteral("PersConsumo"), QStringLiteral("Personalizar consumo"));
+
+    auto* capa = new QVBoxLayout(this);
+    capa->setMenuBar(crearMenus(
+        this, {
+                  {QStringLiteral("&Consumo"),
+                   QStringLiteral("menuConsumo"),
+                   {
+                       {QStringLiteral("&Calcular"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Salir sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
+                        [this] { ProcesoSalir(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Salir aceptando"), QStringLiteral("menuSalirAceptando"),
+                        [this] { ProcesoSalirAceptando(); }},
+                   }},
+                  {QStringLiteral("&Herramientas"),
+                   QStringLiteral("menuHerramientas"),
+                   {
+                       {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), [this] { HacerEjemplo(); }},
+                       {QStringLiteral("&Porcentajes consumo ponderado"), QStringLiteral("menuConsumoPonderado"),
+                        [this] { PonerPorcentajesConsumoPonderado(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"),
+                        [this] { ProcesoInicializar(); }},
+                   }},
+                  {QStringLiteral("&Ayuda"),
+                   QStringLiteral("menuAyuda"),
+                   {
+                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
+                   }},
+              }));
+    capa->addWidget(crearBarra(
+        this,
+        {
+            {QStringLiteral("Salir"), QStringLiteral("Salir sin aplicar consumo"), "window-close",
+             QStyle::SP_DialogCloseButton},
+            {QStringLiteral("Aplicar"), QStringLiteral("Salir aplicando consumo"), "dialog-ok-apply",
+             QStyle::SP_DialogApplyButton},
+            {QStringLiteral("Calcular"), QStringLiteral("Calcular el consumo medio"), "accessories-calculator",
+             QStyle::SP_FileDialogDetailedView},
+            {QStringLiteral("Inicializar"), QStringLiteral("Inicializa campos"), "edit-clear",
+             QStyle::SP_DialogResetButton},
+            {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo"), "document-open",
+             QStyle::SP_FileDialogContentsView},
+            {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
+             QStyle::SP_DialogHelpButton},
+            {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
+             QStyle::SP_MessageBoxInformation},
+        },
+        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+
+    // One frame per version: urban, extra-urban and the weighted result.
+    const auto marco = [this](const QString& titulo, const QString& version, const QString& sufijo,
+                              QLineEdit*& urbano, QLineEdit*& extra, QLabel*& medio) {
+        auto* grupo = new QGroupBox(titulo, this);
+        grupo->setObjectName(QStringLiteral("frm") + sufijo);
+        auto* f = new QFormLayout(grupo);
+        urbano = cajaTexto(grupo, QStringLiteral("txt%1Urbano").arg(sufijo),
+                           QStringLiteral("Nº de litros/100km de consumo urbano en %1").arg(version));
+        extra = cajaTexto(grupo, QStringLiteral("txt%1Extraurbano").arg(sufijo), kTooltipExtraurbano.arg(version));
+        medio = etiquetaResultado(grupo, QStringLiteral("lbl%1ConsumoMedio").arg(sufijo),
+                                  QStringLiteral("Consumo medio en %1").arg(version));
+        f->addRow(QStringLiteral("Consumo urbano:"), urbano);
+        f->addRow(QStringLiteral("Consumo extraurbano:"), extra);
+        f->addRow(QStringLiteral("Consumo medio:"), medio);
+        return grupo;
+    };
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(marco(QStringLiteral("Diesel"), QStringLiteral("diesel"), QStringLiteral("Diesel"),
+                          txtDieselUrbano_, txtDieselExtraurbano_, lblDieselConsumoMedio_));
+    fila->addWidget(marco(QStringLiteral("Gasolina"), QStringLiteral("gasolina"), QStringLiteral("Gasolina"),
+                          txtGasolinaUrbano_, txtGasolinaExtraurbano_, lblGasolinaConsumoMedio_));
+    capa->addLayout(fila);
+
+    capa->addWidget(etiqueta(this, QStringLiteral("lblSobre100"), QStringLiteral("Sobre 100 km realizados")));
+    auto* reparto = new QFormLayout;
+    txtKMurbanos_ = cajaTexto(this, QStringLiteral("txtKMurbanos"),
+                              QStringLiteral("Especificar cuantos kilometros urbanos se realizan de cada 100"));
+    txtKMextraurbanos_ = cajaTexto(this, QStringLiteral("txtKMextraurbanos"),
+                                   QStringLiteral("Especificar cuantos kilometros extraurbanos se realizan de cada 100"));
+    reparto->addRow(QStringLiteral("KMs urbanos:"), txtKMurbanos_);
+    reparto->addRow(QStringLiteral("KMs extraurbanos:"), txtKMextraurbanos_);
+    capa->addLayout(reparto);
+
+    modeloMolvane().asegurarCargado();
+}
+
+void PersConsumo::PonerPorcentajesConsumoPonderado()
+{
+    txtKMurbanos_->setText(QStringLiteral("35"));
+    txtKMextraurbanos_->setText(QStringLiteral("65"));
+}
+
+bool PersConsumo::BuscarError()
+{
+    const QStringList textos{txtDieselUrbano_->text(),   txtDieselExtraurbano_->text(),
+                             txtGasolinaUrbano_->text(), txtGasolinaExtraurbano_->text(),
+                             txtKMurbanos_->text(),      txtKMextraurbanos_->text()};
+    if (!HayCamposVaciosOCero(textos))
+        return false;
+    ui::Mensaje(QStringLiteral("ERROR: Hay campos vacios o iguales a cero."), ui::Botones::Aceptar, {},
+                ui::Icono::Ninguno, this);
+    return true;
+}
+
+bool PersConsumo::ProcesoCalcular()
+{
+    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError())
+        return false;
+    const bool gasolina = ProcesarGasolina();
+    const bool diesel = ProcesarDiesel();
+    return gasolina && diesel;
+}
+
+bool PersConsumo::procesar(QLineEdit* urbano, QLineEdit* extraurbano, QLabel* resultado,
+                           const QString& procedimiento)
+{
+    urbano->setText(CambiarPuntosComas(urbano->text()));
+    extraurbano->setText(CambiarPuntosComas(extraurbano->text()));
+    const auto medio =
+        ConsumoPonderado(urbano->text(), extraurbano->text(), txtKMurbanos_->text(), txtKMextraurbanos_->text());
+    if (!medio) {
+        const QString texto = QStringLiteral("PersConsumo(%1): Error sin determinar").arg(procedimiento);
+        EscribirLogError(texto);
+        ui::Mensaje(texto, ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        return false;
+    }
+    resultado->setText(*medio);
+    return true;
+}
+
+bool PersConsumo::ProcesarDiesel()
+{
+    return procesar(txtDieselUrbano_, txtDieselExtraurbano_, lblDieselConsumoMedio_, QStringLiteral("ProcesarDiesel"));
+}
+
+bool PersConsumo::ProcesarGasolina()
+{
+    return procesar(txtGasolinaUrbano_, txtGasolinaExtraurbano_, lblGasolinaConsumoMedio_,
+                    QStringLiteral("ProcesarGasolina"));
+}
+
+void PersConsumo::HacerEjemplo()
+{
+    txtDieselUrbano_->setText(QStringLiteral("7,6"));
+    txtDieselExtraurbano_->setText(QStringLiteral("4,6"));
+    txtGasolinaUrbano_->setText(QStringLiteral("9,6"));
+    txtGasolinaExtraurbano_->setText(QStringLiteral("5,6"));
+    txtKMurbanos_->setText(QStringLiteral("20"));
+    txtKMextraurbanos_->setText(QStringLiteral("80"));
+}
+
+void PersConsumo::ProcesoInicializar()
+{
+    for (QLineEdit* caja : {txtDieselUrbano_, txtDieselExtraurbano_, txtGasolinaUrbano_, txtGasolinaExtraurbano_,
+                            txtKMurbanos_, txtKMextraurbanos_})
+        caja->setText(QStringLiteral("0"));
+    lblDieselConsumoMedio_->setText(QStringLiteral("0"));
+    lblGasolinaConsumoMedio_->setText(QStringLiteral("0"));
+}
+
+void PersConsumo::ProcesoSalirAceptando()
+{
+    // Only figures worked out just now, from the boxes as they stand, reach
+    // the calculator; a failed calculation keeps the window open.
+    if (!ProcesoCalcular())
+        return;
+    auto& m = modeloMolvane();
+    m.ponerEntrada(ConsumoMedioDiesel, lblDieselConsumoMedio_->text());
+    m.ponerEntrada(ConsumoMedioGasolina, lblGasolinaConsumoMedio_->text());
+    m.ConsumoPersonalizado = true;
+    accept();
+}
+
+void PersConsumo::ProcesoSalir() { reject(); }
+
+void PersConsumo::MostrarAcercaDe()
+{
+    ui::Mensaje(QStringLiteral("Personalizador de consumo."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+}
+
+void PersConsumo::MostrarAyuda()
+{
+    ui::Mensaje(QStringLiteral("Opcion no implementada por el momento."), ui::Botones::Aceptar, {},
+                ui::Icono::Ninguno, this);
+}
+
+void PersConsumo::Toolbar1_ButtonClick(const QString& clave)
+{
+    if (clave == QLatin1String("Salir"))
+        ProcesoSalir();
+    else if (clave == QLatin1String("Aplicar"))
+        ProcesoSalirAceptando();
+    else if (clave == QLatin1String("Calcular"))
+        ProcesoCalcular();
+    else if (clave == QLatin1String("Inicializar"))
+        ProcesoInicializar();
+    else if (clave == QLatin1String("Ejemplo"))
+        HacerEjemplo();
+    else if (clave == QLatin1String("Ayuda"))
+        MostrarAyuda();
+    else if (clave == QLatin1String("AcercaDe"))
+        MostrarAcercaDe();
+}
+
+} // namespace kov::amortizacion
+
+KOV_REGISTRAR_VENTANA(kov::amortizacion::PersConsumo, "PersConsumo", "Personalizar consumo");

@@ -1,0 +1,260 @@
+#include "amortisation/satellites/PersMantenimiento.h"
+
+#include "amortisation/ModeloMolvane.h"
+#include "amortisation/satellites/CalculosSatelites.h"
+#include "amortisation/satellites/VentanaSatelite.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "platform/Dialogos.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kov::amortizacion {
+
+namespace {
+
+struct Item {
+    const char* titulo;  // row label
+    const char* nombre;  // accessible name of the item
+    const char* cajas[4]; // cost and interval, diesel then petrol
+    const char* ejemplo[4];
+};
+
+const Item kItems[] = {
+    {"Ruedas", "ruedas",
+     {"txtCosteRuedasDiesel", "txtKMruedasDiesel", "txtCosteRuedasGasolina", "txtKMruedasGasolina"},
+     {"50000", "50000", "50000", "50000"}},
+    {"Aceite", "aceite",
+     {"txtCosteAceiteDiesel", "txtKMaceiteDiesel", "txtCosteAceiteGasolina", "txtKMaceiteGasolina"},
+     {"4000", "10000", "4000", "10000"}},
+    {"Filtro de aire", "filtro de aire",
+     {"txtCosteFiltroAireDiesel", "txtkmFiltroAireDiesel", "txtCosteFiltroAireGasolina", "txtKMfiltroAireGasolina"},
+     {"4000", "15000", "4000", "20000"}},
+    {"Filtro de aceite", "filtro de aceite",
+     {"txtCosteFiltroAceiteDiesel", "txtkmFiltroAceiteDiesel", "txtCosteFiltroAceiteGasolina",
+      "txtKMfiltroAceiteGasolina"},
+     {"4000", "20000", "4000", "20000"}},
+    {"Bujias", "bujias",
+     {"txtCosteBujiasDiesel", "txtKMBujiasDiesel", "txtCosteBujiasGasolina", "txtKMBujiasGasolina"},
+     {"8000", "30000", "8000", "30000"}},
+};
+
+const QString kFallo = QStringLiteral("PersMantenimiento(CalcularMantenimientoAnual): Error sin determinar");
+
+} // namespace
+
+PersMantenimiento::PersMantenimiento(QWidget* padre) : QDialog(padre)
+{
+    marcoFijo(this, QStringLiteral("PersMantenimiento"), QStringLiteral("Personaliza gastos de mantenimiento"));
+
+    auto* capa = new QVBoxLayout(this);
+    capa->setMenuBar(crearMenus(
+        this, {
+                  {QStringLiteral("&Mantenimiento"),
+                   QStringLiteral("menuMantenimiento"),
+                   {
+                       {QStringLiteral("MenuAplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("Salir &Sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
+                        [this] { ProcesoSalir(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("Salir &Aceptando"), QStringLiteral("menuSalirAceptando"),
+                        [this] { ProcesoSalirAceptando(); }},
+                   }},
+                  {QStringLiteral("&Herramientas"),
+                   QStringLiteral("menuHerramientas"),
+                   {
+                       {QStringLiteral("&Hacer ejemplo"), QStringLiteral("menuHacerEjemplo"),
+                        [this] { ProcesoHacerEjemplo(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"),
+                        [this] { ProcesoInicializar(); }},
+                   }},
+                  {QStringLiteral("&Ayuda"),
+                   QStringLiteral("menuAyuda"),
+                   {
+                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"),
+                        [this] { ProcesoMostrarAyuda(); }},
+                       EntradaMenu::separador(),
+                       {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"),
+                        [this] { ProcesoMostrarAcercaDe(); }},
+                   }},
+              }));
+    capa->addWidget(crearBarra(
+        this,
+        {
+            {QStringLiteral("Salir"), QStringLiteral("Salir sin aplicar mantenimiento"), "window-close",
+             QStyle::SP_DialogCloseButton},
+            {QStringLiteral("Aplicar"), QStringLiteral("Salir aplicando mantenimiento"), "dialog-ok-apply",
+             QStyle::SP_DialogApplyButton},
+            {QStringLiteral("Calcular"), QStringLiteral("Calcular el mantenimiento medio"), "accessories-calculator",
+             QStyle::SP_FileDialogDetailedView},
+            {QStringLiteral("Inicializar"), QStringLiteral("Inicializa campos"), "edit-clear",
+             QStyle::SP_DialogResetButton},
+            {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo"), "document-open",
+             QStyle::SP_FileDialogContentsView},
+            {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
+             QStyle::SP_DialogHelpButton},
+            {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
+             QStyle::SP_MessageBoxInformation},
+        },
+        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+
+    // Five items by two versions; each cell a cost and its interval.
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(etiqueta(this, QStringLiteral("lblDiesel"), QStringLiteral("Diesel")), 0, 1, 1, 5,
+                       Qt::AlignCenter);
+    rejilla->addWidget(etiqueta(this, QStringLiteral("lblGasolina"), QStringLiteral("Gasolina")), 0, 6, 1, 5,
+                       Qt::AlignCenter);
+    for (int i = 0; i < Items; ++i) {
+        const Item& it = kItems[i];
+        const int fila = i + 1;
+        rejilla->addWidget(new QLabel(QString::fromUtf8(it.titulo), this), fila, 0);
+        for (int c = 0; c < 4; ++c) {
+            const bool esCoste = c % 2 == 0;
+            const QString version = c < 2 ? QStringLiteral("diesel") : QStringLiteral("gasolina");
+            const QString ayuda = esCoste ? QStringLiteral("Coste de %1 en %2").arg(QString::fromUtf8(it.nombre), version)
+                                          : QStringLiteral("Kilometros entre cambios de %1 en %2")
+                                                .arg(QString::fromUtf8(it.nombre), version);
+            QLineEdit* caja = cajaTexto(this, QString::fromLatin1(it.cajas[c]), ayuda, QStringLiteral("0"));
+            cajas_[i][c] = caja;
+            const int columna = 1 + (c / 2) * 5 + (esCoste ? 0 : 2);
+            rejilla->addWidget(new QLabel(esCoste ? QStringLiteral("Coste") : QStringLiteral("cada"), this), fila,
+                               columna);
+            rejilla->addWidget(caja, fila, columna + 1);
+            if (!esCoste)
+                rejilla->addWidget(new QLabel(QStringLiteral("km"), this), fila, columna + 2);
+        }
+    }
+    capa->addLayout(rejilla);
+
+    auto* resultados = new QGridLayout;
+    lblMantenimientoAnualDiesel_ = etiquetaResultado(this, QStringLiteral("lblMantenimientoAnualDiesel"),
+                                                     QStringLiteral("Media anual de mantenimiento en diesel"));
+    lblMantenimientoAnualGasolina_ = etiquetaResultado(this, QStringLiteral("lblMantenimientoAnualGasolina"),
+                                                       QStringLiteral("Media anual de mantenimiento en gasolina"));
+    lblMantenimientoAnualDiesel_->setText(QStringLiteral("0"));
+    lblMantenimientoAnualGasolina_->setText(QStringLiteral("0"));
+    resultados->addWidget(new QLabel(QStringLiteral("Media anual de mantenimiento en diesel:"), this), 0, 0);
+    resultados->addWidget(lblMantenimientoAnualDiesel_, 0, 1);
+    resultados->addWidget(new QLabel(QStringLiteral("Media anual de mantenimiento en gasolina:"), this), 1, 0);
+    resultados->addWidget(lblMantenimientoAnualGasolina_, 1, 1);
+    capa->addLayout(resultados);
+
+    modeloMolvane().asegurarCargado();
+}
+
+bool PersMantenimiento::BuscarError()
+{
+    QStringList textos;
+    for (const auto& fila : cajas_)
+        for (QLineEdit* caja : fila)
+            textos << caja->text();
+    return HayCamposVaciosOCero(textos);
+}
+
+std::optional<float> PersMantenimiento::MediaMantenimientoAnual(QLineEdit* coste, QLineEdit* km, float kmano)
+{
+    return amortizacion::MediaMantenimientoAnual(coste->text(), km->text(), kmano);
+}
+
+bool PersMantenimiento::CalcularMantenimientoAnual()
+{
+    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError())
+        return false;
+
+    const auto version = [this](int columnaCoste) {
+        std::array<PartidaMantenimiento, PartidasMantenimiento> partidas;
+        for (int i = 0; i < Items; ++i)
+            partidas[i] = {cajas_[i][columnaCoste]->text(), cajas_[i][columnaCoste + 1]->text()};
+        return partidas;
+    };
+    const auto kmano = KmAlAno(modeloMolvane().entrada(KMalano));
+    std::optional<QString> diesel, gasolina;
+    if (kmano) {
+        diesel = MantenimientoAnual(version(CosteDiesel), *kmano);
+        if (diesel)
+            gasolina = MantenimientoAnual(version(CosteGasolina), *kmano);
+    }
+    if (!diesel || !gasolina) {
+        EscribirLogError(kFallo);
+        ui::Mensaje(kFallo, ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        return false;
+    }
+    lblMantenimientoAnualDiesel_->setText(*diesel);
+    lblMantenimientoAnualGasolina_->setText(*gasolina);
+    return true;
+}
+
+void PersMantenimiento::ProcesoSalirAceptando()
+{
+    // Only averages worked out just now, from the boxes and the kilometres
+    // per year as they stand, reach the calculator.
+    if (!CalcularMantenimientoAnual())
+        return;
+    auto& m = modeloMolvane();
+    m.ponerEntrada(DieselMantenimiento, lblMantenimientoAnualDiesel_->text());
+    m.ponerEntrada(GasolinaMantenimiento, lblMantenimientoAnualGasolina_->text());
+    accept();
+}
+
+void PersMantenimiento::ProcesoCalcular() { CalcularMantenimientoAnual(); }
+
+void PersMantenimiento::ProcesoSalir() { reject(); }
+
+void PersMantenimiento::ProcesoHacerEjemplo()
+{
+    for (int i = 0; i < Items; ++i)
+        for (int c = 0; c < 4; ++c)
+            cajas_[i][c]->setText(QString::fromLatin1(kItems[i].ejemplo[c]));
+}
+
+void PersMantenimiento::ProcesoInicializar()
+{
+    for (const auto& fila : cajas_)
+        for (QLineEdit* caja : fila)
+            caja->setText(QStringLiteral("0"));
+    lblMantenimientoAnualDiesel_->setText(QStringLiteral("0"));
+    lblMantenimientoAnualGasolina_->setText(QStringLiteral("0"));
+}
+
+void PersMantenimiento::ProcesoMostrarAcercaDe()
+{
+    ui::Mensaje(QStringLiteral("Personalizador de mantenimiento."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno,
+                this);
+}
+
+void PersMantenimiento::ProcesoMostrarAyuda()
+{
+    ui::Mensaje(QStringLiteral("Opcion no implementada por el momento."), ui::Botones::Aceptar, {},
+                ui::Icono::Ninguno, this);
+}
+
+void PersMantenimiento::Toolbar1_ButtonClick(const QString& clave)
+{
+    if (clave == QLatin1String("Salir"))
+        ProcesoSalir();
+    else if (clave == QLatin1String("Aplicar"))
+        ProcesoSalirAceptando();
+    else if (clave == QLatin1String("Calcular"))
+        ProcesoCalcular();
+    else if (clave == QLatin1String("Inicializar"))
+        ProcesoInicializar();
+    else if (clave == QLatin1String("Ejemplo"))
+        ProcesoHacerEjemplo();
+    else if (clave == QLatin1String("Ayuda"))
+        ProcesoMostrarAyuda();
+    else if (clave == QLatin1String("AcercaDe"))
+        ProcesoMostrarAcercaDe();
+}
+
+} // namespace kov::amortizacion
+
+KOV_REGISTRAR_VENTANA(kov::amortizacion::PersMantenimiento, "PersMantenimiento",
+                      "Personaliza gastos de mantenimiento");
