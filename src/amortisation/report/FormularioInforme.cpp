@@ -66,8 +66,8 @@ QIcon icono(QWidget* w, Accion a)
     case Accion::Cerrar: tema = "window-close"; reserva = QStyle::SP_DialogCloseButton; break;
     case Accion::Guardar: tema = "document-save"; reserva = QStyle::SP_DialogSaveButton; break;
     case Accion::ConfigurarImpresora:
-    case Accion::Imprimir: tema = "document-print"; reserva = QStyle::SP_FileIcon; break;
-    case Accion::MostrarAyuda: tema = "help-contents"; reserva = QStyle::SP_DialogHelpButton; break;
+    case Accion::Imprimir: tema = "document-print"; reserva = QStyle::SP_FileDialogDetailedView; break;
+    case Accion::MostrarAyuda: tema = "help-contents"; reserva = QStyle::SP_TitleBarContextHelpButton; break;
     case Accion::MostrarAcercaDe:
     case Accion::VentanaAcercaDe: tema = "help-about"; reserva = QStyle::SP_MessageBoxInformation; break;
     }
@@ -155,6 +155,9 @@ void FormularioInforme::construirVentana()
         tabla_->setTabKeyNavigation(false);
         tabla_->verticalHeader()->hide();
         tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabla_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        tabla_->setWordWrap(false);
         tabla_->setFixedSize(cuerpo);
         capa->addWidget(tabla_);
     }
