@@ -1,0 +1,73 @@
+#pragma once
+#include "app/Salida.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHash>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// Test support of the shell: drives modal windows as they open and stands
+// in for the windows of other subsystems.
+namespace kovshell {
+
+// A handler queued for a window name runs once the window is up (a handler
+// that leaves it open closes it); a window with no handler is recorded and
+// not shown at all.
+class Guion {
+public:
+    Guion()
+    {
+        kov::ui::RegistroVentanas::setObservador([this](QDialog* d) {
+            abiertas << d->objectName();
+            if (alAbrir)
+                alAbrir(d);
+            auto it = manejadores_.find(d->objectName());
+            if (it == manejadores_.end() || it->isEmpty()) {
+                d->setProperty("kovNoMostrar", true);
+                return;
+            }
+            auto h = it->takeFirst();
+            QTimer::singleShot(0, d, [d, h] {
+                h(d);
+                if (d->isVisible() && !kov::app::ProgramaTerminando())
+                    d->reject();
+            });
+        });
+    }
+    ~Guion() { kov::ui::RegistroVentanas::setObservador(nullptr); }
+    Guion(const Guion&) = delete;
+    Guion& operator=(const Guion&) = delete;
+
+    void cuando(const QString& nombre, std::function<void(QDialog*)> h) { manejadores_[nombre].append(std::move(h)); }
+
+    QStringList abiertas;
+    std::function<void(QDialog*)> alAbrir;
+
+private:
+    QHash<QString, QList<std::function<void(QDialog*)>>> manejadores_;
+};
+
+// Registers a plain dialog under each name, in place of the real window.
+inline void registrarSimuladas(const QStringList& nombres)
+{
+    for (const QString& n : nombres)
+        kov::ui::RegistroVentanas::registrar(n, n, [n](QWidget* p) -> QDialog* {
+            auto* d = new QDialog(p);
+            d->setObjectName(n);
+            return d;
+        });
+}
+
+// After the program ended inside a test: the next run may open windows
+// again (the ending stopped every event loop until the main loop runs).
+inline void reanudar()
+{
+    kov::app::ReiniciarTerminacion();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+} // namespace kovshell

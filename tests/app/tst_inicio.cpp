@@ -1,0 +1,536 @@
+// Start-up and exit: the order of the start-up steps and the windows they
+// open, every way the run ends, and the immediate end from inside modal
+// windows.
+#include "Entorno.h"
+#include "GuionShell.h"
+
+#include "app/ComprobarPassword.h"
+#include "app/Inicio.h"
+#include "app/Principal.h"
+#include "app/Salida.h"
+#include "app/shared/Configuracion.h"
+#include "app/shared/Contrasenas.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTest>
+
+using kov::app::Principal;
+using kov::app::SecuenciaInicio;
+
+namespace {
+
+const QString kNoConfigurado = QStringLiteral("ERROR: Programa todavia no configurado.");
+
+// A configured record: conditions accepted, every log switch on, the main
+// window first, no password, no internet (so no update draw).
+kov::RegistroConfiguracion configurado()
+{
+    kov::RegistroConfiguracion c;
+    c.AceptadasCondiciones = -1;
+    c.LogActivo = c.LogInfoActivo = c.LogErrorActivo = c.LogSeguridadActivo = c.LogSistemaActivo = -1;
+    c.VentanaInicio = QStringLiteral("Principal");
+    c.SeccionInicio = QStringLiteral("Gestion");
+    c.SinContrasena = -1;
+    c.PrecioGasoil = QStringLiteral("119");
+    c.PrecioGasolina = QStringLiteral("131");
+    return c;
+}
+
+void escribir(const kov::RegistroConfiguracion& c)
+{
+    if (!kov::EscribirConfiguracion(c))
+        qFatal("cannot write kovalis.cfg");
+}
+
+const QStringList kAjenas = {QStringLiteral("Registrar"), QStringLiteral("Configurar"),
+                             QStringLiteral("AvisosMantenimiento"), QStringLiteral("Actualizar"),
+                             QStringLiteral("Molvane"), QStringLiteral("AcercaDe")};
+
+template <typename T>
+T* hijo(QWidget* w, const char* nombre)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(nombre));
+    if (!c)
+        qFatal("control %s not found", nombre);
+    return c;
+}
+
+QStringList descripciones(const QStringList& log)
+{
+    QStringList out;
+    for (const QString& l : log)
+        out << l.section(u'|', 1);
+    return out;
+}
+
+} // namespace
+
+class TstInicio : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void primeraEjecucion();
+    void condicionesRechazadasOCerradas_data();
+    void condicionesRechazadasOCerradas();
+    void condicionesNoAceptadasEnFichero();
+    void arranqueConfigurado_data();
+    void arranqueConfigurado();
+    void comandosYPrecios();
+    void temporalesActualizacion();
+    void sorteoActualizacion_data();
+    void sorteoActualizacion();
+    void contrasenaDeAcceso_data();
+    void contrasenaDeAcceso();
+    void comprobacionesDelLog();
+    void baseDatosAusente();
+    void salir_data();
+    void salir();
+    void cierrePorElMarco();
+    void programaCompleto();
+    void finInmediatoDesdeVentanasAnidadas();
+};
+
+void TstInicio::initTestCase()
+{
+    kovshell::registrarSimuladas(kAjenas);
+    kov::app::setSorteoActualizacion([] { return 1; });
+}
+
+void TstInicio::init()
+{
+    kov::app::ComprobarPassword::ReiniciarContrasenaComprobada();
+    if (kov::app::ProgramaTerminando())
+        kovshell::reanudar();
+}
+
+void TstInicio::primeraEjecucion()
+{
+    kovtest::Entorno entorno;
+    kovshell::Guion guion;
+    int mensajesAlConfigurar = -1;
+    guion.alAbrir = [&](QDialog* d) {
+        if (d->objectName() == QLatin1String("Configurar"))
+            mensajesAlConfigurar = static_cast<int>(entorno.dialogos().mensajes.size());
+    };
+    guion.cuando(QStringLiteral("AceptarCondiciones"), [](QDialog* d) {
+        hijo<QRadioButton>(d, "optSiAcepto")->click();
+        hijo<QPushButton>(d, "cmdSiguiente")->click();
+    });
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    // Conditions, profile, then the forced first configuration and the
+    // calculator (an empty VentanaInicio is not "Principal").
+    QCOMPARE(guion.abiertas, (QStringList{QStringLiteral("AceptarCondiciones"), QStringLiteral("Registrar"),
+                                          QStringLiteral("Configurar"), QStringLiteral("Molvane")}));
+    QCOMPARE(entorno.dialogos().textosMensajes(), QStringList{kNoConfigurado});
+    QCOMPARE(mensajesAlConfigurar, 1);
+    // The acceptance created the file; the run is still not configured.
+    kov::RegistroConfiguracion leido;
+    QVERIFY(QFile::exists(entorno.fichero(QStringLiteral("kovalis.cfg"))));
+    leido = kov::DeserializarConfiguracion(entorno.leer(QStringLiteral("kovalis.cfg")));
+    QCOMPARE(leido.AceptadasCondiciones, int16_t(-1));
+    QVERIFY(!kov::estado().ProgramaConfigurado);
+    // Empty prices and the desktop's own openers for the whole run.
+    QCOMPARE(kov::estado().PrecioGasoilActual, QString());
+    QCOMPARE(kov::estado().ComandoNavegador, QStringLiteral("xdg-open "));
+    QCOMPARE(kov::estado().ComandoCorreo, QStringLiteral("xdg-email "));
+    QCOMPARE(p.categoriaMostrada(), QStringLiteral("PonerLineasGestion"));
+    QVERIFY(!kov::app::ProgramaTerminando());
+    // The log is bound by now (its switches are off in the empty record).
+    QVERIFY(kov::LogEnlazado());
+}
+
+void TstInicio::condicionesRechazadasOCerradas_data()
+{
+    QTest::addColumn<bool>("rechazar");
+    QTest::newRow("Siguiente con No acepto") << true;
+    QTest::newRow("cerrada por el marco") << false;
+}
+
+void TstInicio::condicionesRechazadasOCerradas()
+{
+    QFETCH(bool, rechazar);
+    kovtest::Entorno entorno;
+    kovshell::Guion guion;
+    guion.cuando(QStringLiteral("AceptarCondiciones"), [rechazar](QDialog* d) {
+        if (rechazar)
+            hijo<QPushButton>(d, "cmdSiguiente")->click(); // "No acepto" is preselected
+        else
+            d->close();
+    });
+    Principal p;
+    QVERIFY(!SecuenciaInicio(p));
+    QVERIFY(kov::app::ProgramaTerminando());
+    QCOMPARE(guion.abiertas, QStringList{QStringLiteral("AceptarCondiciones")});
+    // Nothing written: no file, and the log was not bound yet.
+    QVERIFY(!QFile::exists(entorno.fichero(QStringLiteral("kovalis.cfg"))));
+    QVERIFY(entorno.log().isEmpty());
+}
+
+void TstInicio::condicionesNoAceptadasEnFichero()
+{
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.AceptadasCondiciones = 0;
+    escribir(c);
+    kovshell::Guion guion;
+    guion.cuando(QStringLiteral("AceptarCondiciones"), [](QDialog* d) {
+        hijo<QRadioButton>(d, "optSiAcepto")->click();
+        hijo<QPushButton>(d, "cmdSiguiente")->click();
+    });
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QCOMPARE(guion.abiertas, (QStringList{QStringLiteral("AceptarCondiciones"), QStringLiteral("Registrar")}));
+    QVERIFY(kov::estado().ProgramaConfigurado);
+    QVERIFY(entorno.dialogos().mensajes.isEmpty());
+}
+
+void TstInicio::arranqueConfigurado_data()
+{
+    QTest::addColumn<QString>("seccion");
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("avisos");
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<QStringList>("abiertas");
+    const QStringList ninguna;
+    const QStringList molvane{QStringLiteral("Molvane")};
+    QTest::newRow("Gestion, Principal") << "Gestion" << "Principal" << false << "PonerLineasGestion" << ninguna;
+    QTest::newRow("Historicos") << "Historicos" << "Amortizacion" << false << "PonerLineasHistoricos" << molvane;
+    QTest::newRow("Utiles, ventana vacia") << "Utiles" << "" << false << "PonerLineasUtiles" << molvane;
+    QTest::newRow("SegurosMarcas: Seguros 1") << "SegurosMarcas" << "Principal" << false << "PonerLineasSeguros"
+                                              << ninguna;
+    QTest::newRow("ForosChatsWebs: Foros") << "ForosChatsWebs" << "Principal" << false << "PonerLineasForos"
+                                           << ninguna;
+    QTest::newRow("Ayuda") << "Ayuda" << "Principal" << false << "PonerLineasAyuda" << ninguna;
+    QTest::newRow("gestion en minusculas") << "gestion" << "Principal" << false << "PonerLineasGestion" << ninguna;
+    QTest::newRow("seccion vacia") << "" << "Principal" << false << "PonerLineasGestion" << ninguna;
+    QTest::newRow("principal en minusculas") << "Gestion" << "principal" << false << "PonerLineasGestion"
+                                             << molvane;
+    QTest::newRow("avisos al inicio") << "Utiles" << "Amortizacion" << true << "PonerLineasUtiles"
+                                      << QStringList{QStringLiteral("AvisosMantenimiento"), QStringLiteral("Molvane")};
+}
+
+void TstInicio::arranqueConfigurado()
+{
+    QFETCH(QString, seccion);
+    QFETCH(QString, ventana);
+    QFETCH(bool, avisos);
+    QFETCH(QString, categoria);
+    QFETCH(QStringList, abiertas);
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.SeccionInicio = seccion;
+    c.VentanaInicio = ventana;
+    c.AvisosAlInicio = avisos ? -1 : 0;
+    escribir(c);
+    entorno.sql(QStringLiteral("INSERT INTO log VALUES (7, 'INFORMACION', '1/01/2024', '10:00:00', "
+                               "'Se ha finalizado Kovalis')"));
+    kovshell::Guion guion;
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QCOMPARE(guion.abiertas, abiertas);
+    QCOMPARE(p.categoriaMostrada(), categoria);
+    QCOMPARE(p.cicloWebs(), 1);
+    QCOMPARE(p.cicloSeguros(), 1);
+    QVERIFY(entorno.dialogos().mensajes.isEmpty());
+    QVERIFY(kov::estado().AvisosMostrados);
+    // The run's first entry follows the last one of the previous run.
+    const QStringList log = entorno.log();
+    QCOMPARE(log.last(), QStringLiteral("8|INFORMACION|Se ha iniciado Kovalis"));
+    QVERIFY(!p.isVisible());
+}
+
+void TstInicio::comandosYPrecios()
+{
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.PosicionNavegador = QStringLiteral("/opt/navegador con blancos/nav");
+    c.PosicionCorreo = QStringLiteral("/usr/bin/correo");
+    escribir(c);
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    const auto& st = kov::estado();
+    QCOMPARE(st.ComandoNavegador, QStringLiteral("/opt/navegador con blancos/nav "));
+    QCOMPARE(st.ComandoCorreo, QStringLiteral("/usr/bin/correo "));
+    QCOMPARE(st.PrecioGasoilActual, QStringLiteral("119"));
+    QCOMPARE(st.PrecioGasolinaActual, QStringLiteral("131"));
+    QCOMPARE(st.RutaAplicacion, QDir::currentPath());
+    QCOMPARE(st.VersionAplicacion, kov::versionPrograma());
+}
+
+void TstInicio::temporalesActualizacion()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    entorno.escribir(QStringLiteral("KOVACT.BAT"), "echo");
+    entorno.escribir(QStringLiteral("kovact.zip"), "PK");
+    entorno.escribir(QStringLiteral("kovact.txt"), "queda");
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QVERIFY(!QFile::exists(entorno.fichero(QStringLiteral("KOVACT.BAT"))));
+    QVERIFY(!QFile::exists(entorno.fichero(QStringLiteral("kovact.zip"))));
+    QVERIFY(QFile::exists(entorno.fichero(QStringLiteral("kovact.txt"))));
+    // Their entries were asked for before the log was bound: dropped.
+    QVERIFY(!entorno.log().join(u'\n').contains(QStringLiteral("Borrado fichero temporal")));
+}
+
+void TstInicio::sorteoActualizacion_data()
+{
+    QTest::addColumn<bool>("internet");
+    QTest::addColumn<int>("sorteo");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("internet, sale 3") << true << 3 << true;
+    QTest::newRow("internet, sale 4") << true << 4 << false;
+    QTest::newRow("sin internet, sale 3") << false << 3 << false;
+}
+
+void TstInicio::sorteoActualizacion()
+{
+    QFETCH(bool, internet);
+    QFETCH(int, sorteo);
+    QFETCH(bool, abre);
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.AccesoInternet = internet ? -1 : 0;
+    escribir(c);
+    kov::app::setSorteoActualizacion([sorteo] { return sorteo; });
+    kovshell::Guion guion;
+    bool busquedaAlAbrir = false;
+    guion.alAbrir = [&](QDialog*) { busquedaAlAbrir = kov::estado().BusquedaAutomatica; };
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    kov::app::setSorteoActualizacion([] { return 1; });
+    QCOMPARE(guion.abiertas, abre ? QStringList{QStringLiteral("Actualizar")} : QStringList{});
+    QCOMPARE(busquedaAlAbrir, abre);
+    QVERIFY(!kov::estado().BusquedaAutomatica);
+}
+
+void TstInicio::contrasenaDeAcceso_data()
+{
+    QTest::addColumn<int>("sinContrasena");
+    QTest::addColumn<QString>("guardada");
+    QTest::addColumn<QString>("tecleada"); // empty: press "Salir"
+    QTest::addColumn<bool>("pregunta");
+    QTest::addColumn<bool>("sigue");
+    QTest::newRow("libre") << -1 << "clave" << "" << false << true;
+    QTest::newRow("restringido sin contraseña") << 0 << "" << "" << false << true;
+    QTest::newRow("contraseña en claro, correcta") << 0 << "clave" << "clave" << true << true;
+    QTest::newRow("contraseña protegida, correcta")
+        << 0 << kov::contrasenas::Proteger(QStringLiteral("clave")) << "clave" << true << true;
+    QTest::newRow("Salir") << 0 << "clave" << "" << true << false;
+}
+
+void TstInicio::contrasenaDeAcceso()
+{
+    QFETCH(int, sinContrasena);
+    QFETCH(QString, guardada);
+    QFETCH(QString, tecleada);
+    QFETCH(bool, pregunta);
+    QFETCH(bool, sigue);
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.SinContrasena = static_cast<int16_t>(sinContrasena);
+    c.ContrasenaAcceso = guardada;
+    escribir(c);
+    kovshell::Guion guion;
+    guion.cuando(QStringLiteral("ComprobarPassword"), [tecleada](QDialog* d) {
+        if (tecleada.isEmpty()) {
+            hijo<QPushButton>(d, "cmdSalir")->click();
+            return;
+        }
+        auto* txt = hijo<QLineEdit>(d, "txtContrasena");
+        txt->setText(tecleada);
+        QTest::keyClick(txt, Qt::Key_Return);
+    });
+    Principal p;
+    QCOMPARE(SecuenciaInicio(p), sigue);
+    QCOMPARE(guion.abiertas.contains(QStringLiteral("ComprobarPassword")), pregunta);
+    const QStringList log = descripciones(entorno.log());
+    if (sigue) {
+        QCOMPARE(log.last(), QStringLiteral("INFORMACION|Se ha iniciado Kovalis"));
+        // Whatever was stored, only a digest is kept once it was typed right.
+        const auto leido = kov::DeserializarConfiguracion(entorno.leer(QStringLiteral("kovalis.cfg")));
+        if (pregunta) {
+            QVERIFY(kov::contrasenas::EsProtegida(leido.ContrasenaAcceso));
+            QVERIFY(kov::contrasenas::Coincide(leido.ContrasenaAcceso, QStringLiteral("clave")));
+            QCOMPARE(kov::estado().Configuracion.ContrasenaAcceso, leido.ContrasenaAcceso);
+            QVERIFY(log.contains(QStringLiteral("SEGURIDAD|Contraseña correcta, acceso permitido")));
+        }
+    } else {
+        // "Salir" writes nothing: the last entry is the window's own.
+        QCOMPARE(log.last(), QStringLiteral("SEGURIDAD|Comprobando contraseña de acceso"));
+        QVERIFY(kov::app::ProgramaTerminando());
+    }
+}
+
+void TstInicio::comprobacionesDelLog()
+{
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.LineasMaximasLog = 100;
+    escribir(c);
+    entorno.sql(QStringLiteral("INSERT INTO log VALUES (100, 'INFORMACION', '1/01/2024', '10:00:00', "
+                               "'Entrada a algo')"));
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QCOMPARE(entorno.dialogos().textosMensajes(),
+             (QStringList{QStringLiteral("Pulse Aceptar para comenzar borrado de log"), QStringLiteral("Log borrado.")}));
+    QCOMPARE(entorno.log(), (QStringList{QStringLiteral("1|SISTEMA|Log borrado."),
+                                         QStringLiteral("2|INFORMACION|Se ha iniciado Kovalis")}));
+}
+
+void TstInicio::baseDatosAusente()
+{
+    kovtest::Entorno entorno(false);
+    escribir(configurado());
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QCOMPARE(entorno.dialogos().mensajes.size(), 1);
+    QVERIFY(entorno.dialogos().ultimoMensaje().startsWith(
+        QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb.")));
+    QVERIFY(!kov::LogEnlazado());
+    // The window still fills: link pages just show no captions.
+    p.PonerLineasWebs();
+    QCOMPARE(p.linea(1)->text(), QString());
+    QVERIFY(!QFile::exists(entorno.fichero(QStringLiteral("kovalis.mdb"))));
+}
+
+void TstInicio::salir_data()
+{
+    QTest::addColumn<bool>("preguntar");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<bool>("barra");
+    QTest::addColumn<bool>("termina");
+    QTest::newRow("sin confirmación") << false << 0 << false << true;
+    QTest::newRow("confirmado, botón") << true << int(kov::ui::vbYes) << false << true;
+    QTest::newRow("confirmado, barra") << true << int(kov::ui::vbYes) << true << true;
+    QTest::newRow("No") << true << int(kov::ui::vbNo) << false << false;
+}
+
+void TstInicio::salir()
+{
+    QFETCH(bool, preguntar);
+    QFETCH(int, respuesta);
+    QFETCH(bool, barra);
+    QFETCH(bool, termina);
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.PreguntarSalir = preguntar ? -1 : 0;
+    escribir(c);
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    p.show();
+    const int antes = static_cast<int>(entorno.log().size());
+    if (preguntar)
+        entorno.dialogos().respuestas.enqueue(respuesta);
+    if (barra)
+        p.Toolbar1_ButtonClick(QStringLiteral("Salir"));
+    else
+        hijo<QPushButton>(&p, "cmdSalir")->click();
+    if (preguntar) {
+        QCOMPARE(entorno.dialogos().mensajes.size(), 1);
+        const auto& m = entorno.dialogos().mensajes.first();
+        QCOMPARE(m.texto, QString(37, u' ') + QStringLiteral("¿Esta seguro?"));
+        QCOMPARE(m.titulo, QString(barra ? 10 : 14, u' ') + QStringLiteral("Va a salir de Kovalis. "));
+        QCOMPARE(m.botones, kov::ui::Botones::SiNo);
+    } else {
+        QVERIFY(entorno.dialogos().mensajes.isEmpty());
+    }
+    QCOMPARE(kov::app::ProgramaTerminando(), termina);
+    QCOMPARE(p.isVisible(), !termina);
+    const QStringList log = entorno.log();
+    if (termina)
+        QCOMPARE(log.last().section(u'|', 1), QStringLiteral("INFORMACION|Se ha finalizado Kovalis"));
+    else
+        QCOMPARE(log.size(), antes);
+}
+
+void TstInicio::cierrePorElMarco()
+{
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.PreguntarSalir = -1;
+    escribir(c);
+    {
+        Principal p;
+        QVERIFY(SecuenciaInicio(p));
+        p.show();
+        entorno.dialogos().respuestas.enqueue(kov::ui::vbNo);
+        QVERIFY(!p.close());
+        QVERIFY(p.isVisible());
+        entorno.dialogos().respuestas.enqueue(kov::ui::vbYes);
+        p.close();
+        QVERIFY(kov::app::ProgramaTerminando());
+    }
+    kovshell::reanudar();
+    // The next start finds the closing entry: no unexpected close.
+    kov::reiniciarEstado();
+    Principal p2;
+    QVERIFY(SecuenciaInicio(p2));
+    const QStringList log = descripciones(entorno.log());
+    QVERIFY(!log.join(u'\n').contains(QStringLiteral("El ultimo cierre ha sido inesperado")));
+    QCOMPARE(log.mid(log.size() - 3),
+             (QStringList{QStringLiteral("INFORMACION|Se ha iniciado Kovalis"),
+                          QStringLiteral("INFORMACION|Se ha finalizado Kovalis"),
+                          QStringLiteral("INFORMACION|Se ha iniciado Kovalis")}));
+}
+
+// The whole program: start-up, the main loop, the exit button, the
+// database closed at the end.
+void TstInicio::programaCompleto()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    QTimer::singleShot(50, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Principal") && w->isVisible())
+                hijo<QPushButton>(w, "cmdSalir")->click();
+    });
+    auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
+    QCOMPARE(kov::app::EjecutarPrograma(app), 0);
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    QCOMPARE(descripciones(entorno.log()).last(), QStringLiteral("INFORMACION|Se ha finalizado Kovalis"));
+    kov::app::ReiniciarTerminacion();
+}
+
+// "Salir" of the password window, opened over another modal window while
+// the main loop runs: every loop ends, nothing more is logged, the database
+// is closed.
+void TstInicio::finInmediatoDesdeVentanasAnidadas()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    kovshell::Guion guion;
+    guion.cuando(QStringLiteral("AcercaDe"), [](QDialog* d) {
+        kov::ui::RegistroVentanas::abrir(QStringLiteral("ComprobarPassword"), d);
+        // The handler goes on once the inner window is gone, but the run has
+        // ended: nothing more reaches the log.
+        kov::EscribirLogError(QStringLiteral("no debe escribirse"));
+    });
+    guion.cuando(QStringLiteral("ComprobarPassword"),
+                 [](QDialog* d) { hijo<QPushButton>(d, "cmdSalir")->click(); });
+    QTimer::singleShot(50, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Principal*>(w); p && p->isVisible())
+                p->Toolbar1_ButtonClick(QStringLiteral("AcercaDe"));
+    });
+    auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
+    QCOMPARE(kov::app::EjecutarPrograma(app), 0);
+    QCOMPARE(guion.abiertas, (QStringList{QStringLiteral("AcercaDe"), QStringLiteral("ComprobarPassword")}));
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    const QStringList log = descripciones(entorno.log());
+    QCOMPARE(log.last(), QStringLiteral("SEGURIDAD|Comprobando contraseña de acceso"));
+    QVERIFY(!log.join(u'\n').contains(QStringLiteral("no debe escribirse")));
+}
+
+QTEST_MAIN(TstInicio)
+#include "tst_inicio.moc"
