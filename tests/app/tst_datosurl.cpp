@@ -1,0 +1,105 @@
+// The delivered link table: every key the program looks up, in the order the
+// main window and the road-status window rely on, with usable addresses.
+#include "Entorno.h"
+
+#include "app/shared/Enlaces.h"
+#include "app/shared/Lanzadores.h"
+#include "platform/BaseDatos.h"
+
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+struct Fila {
+    QString clave, titulo, detalle, direccion;
+};
+
+QList<Fila> filasTabla()
+{
+    QList<Fila> out;
+    QSqlQuery q(kov::bd::principal());
+    if (!q.exec(QStringLiteral("SELECT CLAVE, TITULO, DETALLE, DIRECCION FROM DatosURL ORDER BY rowid")))
+        return out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return out;
+}
+
+QStringList clavesEsperadas()
+{
+    QStringList out;
+    const QList<QPair<QString, int>> grupos = {
+        {QStringLiteral("web"), 40},   {QStringLiteral("foro"), 20},   {QStringLiteral("chat"), 20},
+        {QStringLiteral("marca"), 40}, {QStringLiteral("seguro"), 40}, {QStringLiteral("estca"), 2},
+    };
+    for (const auto& [prefijo, cuantas] : grupos)
+        for (int i = 1; i <= cuantas; ++i)
+            out << prefijo + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
+class TstDatosUrl : public QObject {
+    Q_OBJECT
+private slots:
+    void clavesEnSuOrden();
+    void direccionesWeb();
+    void buscadasPorClave();
+};
+
+void TstDatosUrl::clavesEnSuOrden()
+{
+    kovtest::Entorno entorno;
+    QStringList claves;
+    for (const auto& f : filasTabla())
+        claves << f.clave;
+    const QStringList esperadas = clavesEsperadas();
+    QCOMPARE(esperadas.size(), 162);
+    QCOMPARE(claves, esperadas);
+    // The road-status window reads estca02 only from the row right after estca01.
+    QCOMPARE(claves.indexOf(QStringLiteral("estca02")), claves.indexOf(QStringLiteral("estca01")) + 1);
+}
+
+void TstDatosUrl::direccionesWeb()
+{
+    kovtest::Entorno entorno;
+    const auto filas = filasTabla();
+    QVERIFY(!filas.isEmpty());
+    int conDireccion = 0;
+    for (const auto& f : filas) {
+        QVERIFY2(!f.titulo.trimmed().isEmpty(), qPrintable(f.clave));
+        QVERIFY2(!f.detalle.trimmed().isEmpty(), qPrintable(f.clave));
+        if (f.direccion.isEmpty())
+            continue;
+        ++conDireccion;
+        const QUrl url(f.direccion, QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(f.clave + u' ' + f.direccion));
+        QVERIFY2(url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"),
+                 qPrintable(f.clave + u' ' + f.direccion));
+        QVERIFY2(!url.host().isEmpty() && !f.direccion.contains(u' '), qPrintable(f.clave + u' ' + f.direccion));
+        // What the browser launcher accepts, too.
+        QVERIFY2(kov::EsDireccionWeb(f.direccion), qPrintable(f.clave + u' ' + f.direccion));
+    }
+    QVERIFY(conDireccion > 140);
+    // The two fixed road-status pages must lead somewhere.
+    QVERIFY(!filas.at(160).direccion.isEmpty());
+    QVERIFY(!filas.at(161).direccion.isEmpty());
+}
+
+void TstDatosUrl::buscadasPorClave()
+{
+    // Every key stands within the rows the look-ups search, so each finds its own row.
+    kovtest::Entorno entorno;
+    QVERIFY(kov::CargarDatosUrls());
+    for (const auto& f : filasTabla()) {
+        QCOMPARE(kov::TituloUrl(f.clave), f.titulo);
+        QCOMPARE(kov::DireccionUrl(f.clave), f.direccion);
+        QCOMPARE(kov::DescripcionUrl(f.clave), f.detalle + QStringLiteral(" - ") + f.direccion);
+    }
+}
+
+QTEST_MAIN(TstDatosUrl)
+#include "tst_datosurl.moc"
