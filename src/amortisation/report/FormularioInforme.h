@@ -22,9 +22,18 @@
 //     text:  `texto`, the text box's contents built at each load; its
 //            lines are whatever the box holds when saving or printing
 //
-// Saving and printing go through ServicioExportacion (ServicioInforme.h).
-// Register a member with a small subclass whose constructor passes its
-// definition, and KOV_REGISTRAR_VENTANA.
+// DefinicionInforme::estandar() gives the usual toolbar and menus; adjust
+// captions and entry names afterwards. Register a member with a small
+// subclass whose constructor passes its definition, then
+// KOV_REGISTRAR_VENTANA (see Informes.h). Saving and printing go through
+// ServicioExportacion (ServicioInforme.h), which windows with a body of
+// their own (the history grids, editors) hold directly.
+//
+//   DefinicionInforme d = DefinicionInforme::estandar("InformeX", "Caption",
+//       {"Cierra el informe", "Guarda...", "Imprimir...", "Ayuda", "Acerca..."});
+//   d.filas = 13; d.columnas = 4; d.anchos = {1200, 1200, 1200, 1200};
+//   d.construir = [datos](ContenidoRejilla& r) { ...; return true; };
+//   d.lineas = [](const ContenidoRejilla& r) { return lineasPorTabuladores(r, {}); };
 #include "amortisation/report/ContenidoRejilla.h"
 #include "amortisation/report/ServicioInforme.h"
 
