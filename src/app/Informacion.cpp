@@ -328,14 +328,16 @@ Informacion::Informacion(const DatosInformacion& datos, QWidget* padre)
     raiz->addLayout(rejilla);
     raiz->addStretch();
     raiz->addLayout(botones);
-    setMinimumWidth(560);
-    if (datos_.bordeFijo)
-        raiz->setSizeConstraint(QLayout::SetFixedSize);
 
     Form_Load();
 
-    // Centred on the screen.
-    adjustSize();
+    // Wide enough for the long lines, as tall as the wrapped text needs, and
+    // centred on the screen.
+    const int ancho = qMax(560, sizeHint().width());
+    const int alto = hasHeightForWidth() ? heightForWidth(ancho) : -1;
+    resize(ancho, alto > 0 ? alto : sizeHint().height());
+    if (datos_.bordeFijo)
+        setFixedSize(size());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
     cmdAceptar->setFocus();
