@@ -1,0 +1,128 @@
+#include "../config/GuionVentanas.h"
+#include "support/Entorno.h"
+
+#include "app/MostrarTabla.h"
+#include "app/shared/Estado.h"
+#include "platform/BaseDatos.h"
+#include "platform/Enlace.h"
+#include "platform/RejillaEnlazada.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace kov;
+
+class TstMostrarTabla : public QObject {
+    Q_OBJECT
+private slots:
+    void abrir_data();
+    void abrir();
+    void modoEdicion();
+};
+
+void TstMostrarTabla::abrir_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("como se guardo") << QStringLiteral("DatosURL") << true;
+    QTest::newRow("minusculas") << QStringLiteral("datosurl") << true;
+    QTest::newRow("mayusculas") << QStringLiteral("DATOSURL") << true;
+    QTest::newRow("no existe") << QStringLiteral("NoExiste") << false;
+    QTest::newRow("sentencia") << QStringLiteral("select * from log") << false;
+    QTest::newRow("inyeccion") << QStringLiteral("log; DROP TABLE log") << false;
+    QTest::newRow("vacio") << QString() << false;
+}
+
+// Only a table of the database opens, whatever the case of its name; the
+// caption keeps the name as the caller wrote it; it opens read-only.
+void TstMostrarTabla::abrir()
+{
+    QFETCH(QString, nombre);
+    QFETCH(bool, abre);
+    kovtest::Entorno e;
+    e.activarLog();
+    kovtest::GuionVentanas guion;
+    NombreTablaMostrar = nombre;
+    bool soloLectura = false;
+    int filas = -1;
+    QString titulo;
+    guion.cuando(QStringLiteral("MostrarTabla"), [&](QDialog* d) {
+        auto* v = static_cast<MostrarTabla*>(d);
+        titulo = d->windowTitle();
+        soloLectura = d->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"))->isChecked()
+                      && !v->dbgTabla()->permitirEditar() && !v->dbgTabla()->permitirAnadir()
+                      && !v->dbgTabla()->permitirBorrar() && v->tblTabla()->soloLectura();
+        filas = v->tblTabla()->numFilas();
+        d->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    });
+    const int r = ui::RegistroVentanas::abrir(QStringLiteral("MostrarTabla"));
+    QCOMPARE(e.log().last(), QStringLiteral("%1|INFORMACION|Mostrada tabla: %2").arg(e.log().size()).arg(nombre));
+    if (abre) {
+        QCOMPARE(r, int(QDialog::Accepted));
+        QCOMPARE(titulo, QStringLiteral("Mostrar tabla ") + nombre);
+        QVERIFY(soloLectura);
+        QSqlQuery q(bd::principal());
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM DatosURL")) && q.next());
+        QCOMPARE(filas, q.value(0).toInt());
+        QVERIFY(e.dialogos().mensajes.isEmpty());
+    } else {
+        QCOMPARE(r, int(QDialog::Rejected));
+        QVERIFY(titulo.isEmpty()); // never shown
+        QCOMPARE(e.dialogos().textosMensajes(), QStringList{QStringLiteral("ERROR: No existe la tabla %1.").arg(nombre)});
+        QVERIFY(bd::nombreTabla(bd::principal(), QStringLiteral("log")).has_value());
+    }
+}
+
+// Unticking "Solo lectura" asks first: No leaves it read-only and ticked,
+// Yes makes the grid editable; edits reach the table.
+void TstMostrarTabla::modoEdicion()
+{
+    kovtest::Entorno e;
+    NombreTablaMostrar = QStringLiteral("datosurl");
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    auto* chk = v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+    QVERIFY(chk->isChecked());
+
+    e.dialogos().respuestas.enqueue(ui::vbNo);
+    chk->click();
+    QVERIFY(chk->isChecked());
+    QVERIFY(!v.dbgTabla()->permitirEditar());
+    QVERIFY(v.tblTabla()->soloLectura());
+    const auto& m = e.dialogos().mensajes.last();
+    QCOMPARE(m.titulo, QStringLiteral("¡Aviso!"));
+    QCOMPARE(m.texto, QStringLiteral("Cualquier modificación incorrecta en la tabla puede\nafectar al correcto "
+                                     "funcionamiento de Kovalis.\n\t\t¿Esta seguro?"));
+    QCOMPARE(m.botones, ui::Botones::SiNo);
+    // Read-only: a typed value is refused.
+    QAbstractItemModel* modelo = v.dbgTabla()->model();
+    QVERIFY(modelo->rowCount() > 0);
+    const QString antes = modelo->index(0, 1).data().toString();
+    QVERIFY(!modelo->setData(modelo->index(0, 1), QStringLiteral("cambiado")));
+
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    chk->click();
+    QVERIFY(!chk->isChecked());
+    QVERIFY(v.dbgTabla()->permitirEditar() && v.dbgTabla()->permitirAnadir() && v.dbgTabla()->permitirBorrar());
+    QVERIFY(modelo->setData(modelo->index(0, 1), QStringLiteral("cambiado")));
+    v.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT TITULO FROM DatosURL ORDER BY rowid LIMIT 1")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("cambiado"));
+    QVERIFY(antes != QStringLiteral("cambiado"));
+
+    // Ticking it again goes back to read-only without asking.
+    MostrarTabla otra;
+    const int n = e.dialogos().mensajes.size();
+    auto* chk2 = otra.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    chk2->click();
+    chk2->click();
+    QCOMPARE(e.dialogos().mensajes.size(), n + 1);
+    QVERIFY(!otra.dbgTabla()->permitirEditar());
+}
+
+QTEST_MAIN(TstMostrarTabla)
+#include "tst_mostrartabla.moc"
