@@ -146,7 +146,7 @@ QString BackendReal::nombreImpresora()
 {
     if (!salidaPdf_.isEmpty())
         return QStringLiteral("PDF");
-    return QPrinterInfo::defaultPrinterName();
+    return impresoraElegida_.isEmpty() ? QPrinterInfo::defaultPrinterName() : impresoraElegida_;
 }
 
 bool BackendReal::configurarImpresora(QWidget* padre)
@@ -154,8 +154,13 @@ bool BackendReal::configurarImpresora(QWidget* padre)
     if (!salidaPdf_.isEmpty())
         return true;
     QPrinter printer(QPrinterInfo::defaultPrinter());
+    if (!impresoraElegida_.isEmpty())
+        printer.setPrinterName(impresoraElegida_);
     QPrintDialog dlg(&printer, padre);
-    return dlg.exec() == QDialog::Accepted;
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    impresoraElegida_ = printer.printerName();
+    return true;
 }
 
 bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
@@ -167,7 +172,7 @@ bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
     } else {
         if (!hayImpresora())
             return false;
-        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
+        printer.setPrinterName(nombreImpresora());
     }
     printer.setDocName(documento.isEmpty() ? tituloAplicacion() : documento);
     return renderizarLineas(&printer, lineas);

@@ -94,6 +94,8 @@ public:
 
 private:
     QString salidaPdf_;
+    // The printer chosen in the setup dialog, kept for the next printouts.
+    QString impresoraElegida_;
 };
 
 // Renders lines of text onto pages of a paint device (tabs as tab stops).
