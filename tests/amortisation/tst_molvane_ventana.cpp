@@ -1,0 +1,322 @@
+// The calculator window driven through its toolbar keys and menus, and the
+// example windows.
+#include "Entorno.h"
+
+#include "amortisation/EjemplosCoches.h"
+#include "amortisation/ModeloMolvane.h"
+#include "amortisation/Molvane.h"
+#include "app/shared/Estado.h"
+#include "platform/RegistroVentanas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+using namespace kov::amortizacion;
+
+class TestMolvaneVentana : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kovtest::Entorno> env_;
+    ModeloMolvane& m = modeloMolvane();
+    QStringList abiertas_; // windows opened through the registry
+
+    void pulsar(Molvane& w, const QString& nombre)
+    {
+        auto* a = w.findChild<QAction*>(nombre);
+        QVERIFY2(a, qPrintable(nombre));
+        a->trigger();
+    }
+    QString texto(Molvane& w, const QString& nombre)
+    {
+        if (auto* l = w.findChild<QLineEdit*>(nombre))
+            return l->text();
+        if (auto* c = w.findChild<QComboBox*>(nombre))
+            return c->currentText();
+        if (auto* l = w.findChild<QLabel*>(nombre))
+            return l->text();
+        return QStringLiteral("<no existe>");
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<kovtest::Entorno>();
+        env_->activarLog();
+        m.reiniciar();
+        auto& c = kov::estado().Configuracion;
+        c.Moneda = QStringLiteral("Pesetas");
+        c.CaracterInicializacion = QStringLiteral("0");
+        c.ModoEntradaDatos = QStringLiteral("Basico");
+        c.GestorErroresEntrada = -1;
+        c.GestorErroresNumericos = -1;
+        c.BaseDatosActiva = 0;
+        abiertas_.clear();
+        kov::ui::RegistroVentanas::setObservador([this](QDialog* d) {
+            abiertas_ << d->objectName();
+            d->setProperty("kovNoMostrar", true);
+        });
+    }
+    void cleanup()
+    {
+        kov::ui::RegistroVentanas::setObservador({});
+        m.reiniciar();
+        env_.reset();
+    }
+
+    void carga_y_titulo()
+    {
+        kov::estado().ModoAvanzado = true;
+        Molvane w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Amortización Diesel - Gasolina (Pts)"));
+        QVERIFY(!kov::estado().ModoAvanzado);
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("menuBasico"))->isChecked());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("txtSeguroDieselTR"))->isHidden());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("txtInteres"))->isEnabled());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblptsCosteKMdiesel"))->text(), QStringLiteral("pts"));
+        QCOMPARE(kov::estado().PrecioGasoilActual, QStringLiteral("113"));
+        auto* ben = w.findChild<QComboBox*>(QStringLiteral("txtBeneficioMinimo"));
+        QCOMPARE(ben->count(), 9);
+        QCOMPARE(ben->itemText(8), QStringLiteral("900000"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("txtKMalano"))->count(), 9);
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("menuBaseDatos"))->isEnabled());
+        QVERIFY(env_->log().last().endsWith(QStringLiteral("|INFORMACION|Entrada a amortización diesel gasolina")));
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("txtPrecioCocheDiesel"))->toolTip(),
+                 QStringLiteral("Precio de la version diesel"));
+    }
+
+    void euros_en_titulo_y_listas()
+    {
+        kov::estado().Configuracion.Moneda = QStringLiteral("Euros");
+        Molvane w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Amortización Diesel - Gasolina (€)"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("txtBeneficioMinimo"))->itemText(8), QStringLiteral("5600"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblptsTotalAmortizar"))->text(), QStringLiteral("euros"));
+        QCOMPARE(kov::estado().PrecioGasolinaActual, QStringLiteral("0,792734965682209"));
+    }
+
+    void ejemplo_calcular_e_inicializar()
+    {
+        Molvane w;
+        w.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
+        QCOMPARE(texto(w, "txtMarcaModeloDiesel"), QStringLiteral("Opel Astra DTI 16v 100cv"));
+        QCOMPARE(texto(w, "txtPrecioCocheGasolina"), QStringLiteral("2257000"));
+        QCOMPARE(texto(w, "txtConsumoMedioGasolina"), QStringLiteral("7,1"));
+        QCOMPARE(texto(w, "txtPrecioLitroGasoil"), QStringLiteral("113"));
+        QCOMPARE(texto(w, "txtKMalano"), QStringLiteral("15000"));
+        QCOMPARE(texto(w, "txtCirculacionDiesel"), QStringLiteral("0")); // not written in Basico
+        pulsar(w, QStringLiteral("Calcular"));
+        QCOMPARE(texto(w, "lblResultado"), QStringLiteral("121032"));
+        QCOMPARE(texto(w, "lblTotal"), QStringLiteral("286000"));
+        // Typing goes to the model.
+        auto* km = w.findChild<QComboBox*>(QStringLiteral("txtKMalano"));
+        km->lineEdit()->clear();
+        QTest::keyClicks(km->lineEdit(), QStringLiteral("20000"));
+        QCOMPARE(m.entrada(KMalano), QStringLiteral("20000"));
+        kov::estado().Configuracion.PreguntarInicializar = -1;
+        env_->dialogos().respuestas.enqueue(kov::ui::vbNo);
+        pulsar(w, QStringLiteral("Inicializar"));
+        QCOMPARE(texto(w, "txtKMalano"), QStringLiteral("20000"));
+        pulsar(w, QStringLiteral("mnuInicializar"));
+        QCOMPARE(texto(w, "txtKMalano"), QStringLiteral("0"));
+        QCOMPARE(texto(w, "lblResultado"), QStringLiteral("0"));
+    }
+
+    void ejemplo_avanzado_en_euros()
+    {
+        auto& c = kov::estado().Configuracion;
+        c.Moneda = QStringLiteral("Euros");
+        c.DecimalesEuro = 2;
+        c.ModoEntradaDatos = QStringLiteral("Avanzado");
+        c.PideCredito = -1;
+        Molvane w;
+        pulsar(w, QStringLiteral("mnuEjemplo"));
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("15283"));
+        QCOMPARE(texto(w, "txtPrecioCocheGasolina"), QStringLiteral("13564"));
+        QCOMPARE(texto(w, "txtCirculacionDiesel"), QStringLiteral("120"));
+        QCOMPARE(texto(w, "txtBeneficioMinimo"), QStringLiteral("901"));
+        QCOMPARE(texto(w, "txtSeguroDieselTRanos"), QStringLiteral("3"));
+        QCOMPARE(texto(w, "txtInteres"), QStringLiteral("7"));
+        QCOMPARE(texto(w, "txtInteresAnos"), QStringLiteral("5"));
+        QCOMPARE(texto(w, "txtInteresInversion"), QStringLiteral("0"));
+        // With no euro decimals 2543000 pesetas is one euro more.
+        c.DecimalesEuro = 0;
+        pulsar(w, QStringLiteral("Ejemplo"));
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("15284"));
+    }
+
+    void modo_medio_desde_el_menu()
+    {
+        Molvane w;
+        w.show();
+        pulsar(w, QStringLiteral("Ejemplo"));
+        pulsar(w, QStringLiteral("menuMedio"));
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("menuMedio"))->isChecked());
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("menuBasico"))->isChecked());
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("0"));
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("txtRenoveDiesel"))->isVisible());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("lblBeneficio"))->isVisible());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("frmCreditoInversion"))->isVisible());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("txtGasolinaMantenimiento"))->isVisible());
+        QCOMPARE(kov::estado().Configuracion.ModoEntradaDatos, QStringLiteral("Basico"));
+    }
+
+    void informes_y_ventanas_por_nombre()
+    {
+        Molvane w;
+        pulsar(w, QStringLiteral("Informe")); // all zero: refused, no report
+        QVERIFY(abiertas_.isEmpty() || !abiertas_.contains(QStringLiteral("Informe1")));
+        pulsar(w, QStringLiteral("Ejemplo"));
+        pulsar(w, QStringLiteral("menuInforme2"));
+        pulsar(w, QStringLiteral("Ayuda"));
+        pulsar(w, QStringLiteral("menuFormula"));
+        pulsar(w, QStringLiteral("menuEjemplos"));
+        for (const char* n : {"Informe2", "Formula", "Ejemplos"})
+            QVERIFY2(abiertas_.contains(QString::fromLatin1(n)), n);
+        if (kov::ui::RegistroVentanas::existe(QStringLiteral("Ayuda")))
+            QVERIFY(abiertas_.contains(QStringLiteral("Ayuda")));
+    }
+
+    void personaliza_mantenimiento()
+    {
+        Molvane w;
+        pulsar(w, QStringLiteral("menuPersonalizaMantenimiento"));
+        QCOMPARE(env_->dialogos().ultimoMensaje(),
+                 QStringLiteral("ERROR: Esta opcion solo esta disponible para el modo avanzado de uso."));
+        pulsar(w, QStringLiteral("menuAvanzado"));
+        pulsar(w, QStringLiteral("menuPersonalizaMantenimiento"));
+        QCOMPARE(env_->dialogos().ultimoMensaje(),
+                 QStringLiteral("ERROR: al menos hay que introducir el dato de kilometros aproximados al año."));
+        m.ponerEntrada(KMalano, QStringLiteral("15000"));
+        env_->dialogos().mensajes.clear();
+        pulsar(w, QStringLiteral("menuPersonalizaMantenimiento"));
+        QVERIFY(env_->dialogos().mensajes.isEmpty() || abiertas_.contains(QStringLiteral("PersMantenimiento")));
+    }
+
+    void configurar_conserva_lo_escrito()
+    {
+        Molvane w;
+        pulsar(w, QStringLiteral("Ejemplo"));
+        pulsar(w, QStringLiteral("Configurar"));
+        QVERIFY(abiertas_.contains(QStringLiteral("Configurar")));
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("2543000"));
+    }
+
+    void memorias_aplicadas_borran_resultado()
+    {
+        Molvane w;
+        m.ponerResultado(lblTotal, QStringLiteral("5"));
+        pulsar(w, QStringLiteral("menuMemorias"));
+        QCOMPARE(texto(w, "lblTotal"), QStringLiteral("5"));
+        m.MemoriaAplicada = true;
+        pulsar(w, QStringLiteral("menuMemorias"));
+        QCOMPARE(texto(w, "lblTotal"), QStringLiteral("0"));
+        QVERIFY(!m.MemoriaAplicada);
+    }
+
+    void guardar_y_cargar_desde_la_barra()
+    {
+        Molvane w;
+        pulsar(w, QStringLiteral("Ejemplo"));
+        pulsar(w, QStringLiteral("Guardar"));
+        QVERIFY(QFile::exists(env_->fichero(QStringLiteral("molvane.mlv"))));
+        pulsar(w, QStringLiteral("mnuInicializar"));
+        pulsar(w, QStringLiteral("Cargar"));
+        QCOMPARE(texto(w, "txtMarcaModeloGasolina"), QStringLiteral("Opel Astra 1.6 16v 100cv"));
+        QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("chkInvierte"))->isChecked());
+    }
+
+    void salir_registra_y_cierra()
+    {
+        auto* w = new Molvane;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        w->Toolbar1_ButtonClick(QStringLiteral("salir")); // keys are case-sensitive
+        QVERIFY(w->isVisible());
+        w->Toolbar1_ButtonClick(QStringLiteral("Salir"));
+        QVERIFY(env_->log().last().endsWith(QStringLiteral("|INFORMACION|Salida de amortización diesel gasolina")));
+        QTest::qWait(10);
+        QVERIFY(!m.cargado());
+    }
+
+    void barra_y_menus_completos()
+    {
+        Molvane w;
+        const QStringList claves = {"Salir",  "Calcular",    "Configurar", "Inicializar", "Guardar", "Cargar",
+                                    "Editor", "Calculadora", "Informe",    "Ejemplo",     "Ayuda",   "AcercaDe"};
+        QStringList vistas;
+        for (auto* a : w.barraHerramientas()->actions())
+            vistas << a->objectName();
+        QCOMPARE(vistas, claves);
+        auto* web = w.findChild<QMenu*>(QStringLiteral("menuWebMotor"));
+        QCOMPARE(web->actions().size(), 20);
+        QCOMPARE(web->actions().at(14)->data().toString(), QStringLiteral("web15"));
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("menuForo"))->actions().size(), 13);
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("menuChat"))->actions().last()->data().toString(),
+                 QStringLiteral("chat08"));
+        pulsar(w, QStringLiteral("menuAcercaDeAmortizacion"));
+        QCOMPARE(env_->dialogos().ultimoMensaje(), QStringLiteral("Amortizacion Diesel-Gasolina versión 2.0"));
+        pulsar(w, QStringLiteral("menuScannerOBD2"));
+        QCOMPARE(env_->dialogos().ultimoMensaje(), QStringLiteral("Modulo en fase de implementación."));
+    }
+
+    // ---- Example windows -------------------------------------------------------------
+    void selector_de_ejemplo()
+    {
+        CfgEjemplo d;
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblPrecioDiesel"))->text(), QStringLiteral("2619000"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblPrecioGasolina"))->text(), QStringLiteral("2326000"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblDiferencia"))->text(), QStringLiteral("293000"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblMonedaDiesel"))->text(), QStringLiteral("Pts"));
+        d.findChild<QRadioButton*>(QStringLiteral("OpcionD4"))->click();
+        d.findChild<QRadioButton*>(QStringLiteral("Option20"))->click();
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblDiferencia"))->text(), QStringLiteral("-1112175"));
+        d.findChild<QRadioButton*>(QStringLiteral("Option8"))->click();
+        QCOMPARE(m.EjemploMarcaModeloDiesel, QStringLiteral("Nissan Primera  90cv"));
+        QCOMPARE(m.EjemploPrecioCocheDiesel, QStringLiteral("2543000")); // only "Aceptar" copies prices
+        d.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+        QCOMPARE(m.EjemploPrecioCocheDiesel, QStringLiteral("2909000"));
+        QCOMPARE(m.EjemploConsumoMedioDiesel, QStringLiteral("6,5"));
+        QCOMPARE(m.EjemploMarcaModeloGasolina, QStringLiteral("Peugeot 406 118cv"));
+        QCOMPARE(m.EjemploPrecioCocheGasolina, QStringLiteral("3058175"));
+        QCOMPARE(m.EjemploConsumoMedioGasolina, QStringLiteral("7,7"));
+        QCOMPARE(cochesDiesel().size(), size_t(20));
+        QCOMPARE(cochesGasolina().size(), size_t(20));
+    }
+
+    void selector_en_euros_y_cerrado_sin_aceptar()
+    {
+        kov::estado().Configuracion.Moneda = QStringLiteral("Euros");
+        kov::estado().Configuracion.DecimalesEuro = 2;
+        Molvane w;
+        {
+            CfgEjemplo d; // closed without "Aceptar"
+            QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblPrecioDiesel"))->text(), QStringLiteral("15740"));
+            QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblMonedaDiferencia"))->text(), QStringLiteral("Euros"));
+        }
+        m.HacerEjemplo();
+        QCOMPARE(texto(w, "txtMarcaModeloDiesel"), QStringLiteral("Ford Focus 100cv"));
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("2543000"));
+    }
+
+    void ejemplos_publicados_ordenados()
+    {
+        Ejemplos d;
+        auto* l = d.findChild<QListWidget*>(QStringLiteral("lstEjemplos"));
+        QCOMPARE(l->count(), 16);
+        QCOMPARE(l->item(0)->text(), QStringLiteral("Citroen Xantia 2.0HDi/1.816V = 80.000 Km"));
+        QCOMPARE(l->item(6)->text(), QStringLiteral("Opel Astra 2.0-DTi/1.6 16V = 105.000 Km"));
+        QCOMPARE(l->item(15)->text(), QStringLiteral("Seat Toledo 1.9TDi / 1.8 20V = 26.000 Km"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Ejemplos :"));
+    }
+};
+
+QTEST_MAIN(TestMolvaneVentana)
+#include "tst_molvane_ventana.moc"
