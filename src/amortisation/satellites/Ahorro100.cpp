@@ -74,8 +74,7 @@ Ahorro100::Ahorro100(QWidget* padre) : QDialog(padre)
     pie->addWidget(cmdAceptar);
     capa->addLayout(pie);
 
-    setFixedWidth(twipsPx(4050));
-    setMinimumHeight(twipsPx(3285));
+    fijarTamano(this, 4050);
 
     Form_Load();
 }

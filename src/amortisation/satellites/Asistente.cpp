@@ -42,7 +42,9 @@ Asistente::Asistente(QWidget* padre) : QDialog(padre)
 
     lblExplicacion_ = etiqueta(this, QStringLiteral("lblExplicacion"), QString());
     lblExplicacion_->setWordWrap(true);
-    lblExplicacion_->setMinimumHeight(twipsPx(435));
+    // Room for the longest question.
+    lblExplicacion_->setMinimumHeight(lblExplicacion_->fontMetrics().height() * 4);
+    lblExplicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     capa->addWidget(lblExplicacion_);
 
     txtEntrada_ = cajaTexto(this, QStringLiteral("txtEntrada"), QStringLiteral("Respuesta"));
@@ -73,8 +75,7 @@ Asistente::Asistente(QWidget* padre) : QDialog(padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &Asistente::cmdCancelar_Click);
     connect(cmdSeguir, &QPushButton::clicked, this, &Asistente::cmdSeguir_Click);
 
-    setFixedWidth(twipsPx(4680));
-    setMinimumHeight(twipsPx(2205));
+    fijarTamano(this, 4680);
 
     modeloMolvane().asegurarCargado();
     Form_Load();

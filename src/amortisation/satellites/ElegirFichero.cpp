@@ -53,8 +53,7 @@ ElegirFicheroMolvane::ElegirFicheroMolvane(Modo modo, QWidget* padre) : QDialog(
     connect(cmdAceptar, &QPushButton::clicked, this, &ElegirFicheroMolvane::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &ElegirFicheroMolvane::cmdCancelar_Click);
 
-    setFixedWidth(twipsPx(4680));
-    setMinimumHeight(twipsPx(1410));
+    fijarTamano(this, 4680);
     modeloMolvane().asegurarCargado();
 }
 

@@ -100,6 +100,7 @@ Memorias::Memorias(QWidget* padre) : QDialog(padre)
         rejilla->addWidget(lbl, i, 1);
     }
     capa->addWidget(frmMemorias);
+    fijarTamano(this, 5500);
 
     modeloMolvane().asegurarCargado();
     Form_Load();

@@ -115,6 +115,7 @@ PersConsumo::PersConsumo(QWidget* padre) : QDialog(padre)
     reparto->addRow(QStringLiteral("KMs extraurbanos:"), txtKMextraurbanos_);
     capa->addLayout(reparto);
 
+    fijarTamano(this, 5000);
     modeloMolvane().asegurarCargado();
 }
 

@@ -147,6 +147,7 @@ PersMantenimiento::PersMantenimiento(QWidget* padre) : QDialog(padre)
     resultados->addWidget(lblMantenimientoAnualGasolina_, 1, 1);
     capa->addLayout(resultados);
 
+    fijarTamano(this, 7000);
     modeloMolvane().asegurarCargado();
 }
 

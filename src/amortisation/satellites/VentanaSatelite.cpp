@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace kov::amortizacion {
 
@@ -21,6 +24,17 @@ void marcoFijo(QDialog* ventana, const QString& nombre, const QString& titulo)
     ventana->setModal(true);
     ventana->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void fijarTamano(QDialog* ventana, int anchoTwips)
+{
+    QLayout* capa = ventana->layout();
+    capa->activate();
+    const QSize sugerido = ventana->sizeHint();
+    const int ancho = std::max(sugerido.width(), twipsPx(anchoTwips));
+    const int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido.height())
+                                               : sugerido.height();
+    ventana->setFixedSize(ancho, alto);
 }
 
 QToolBar* crearBarra(QWidget* ventana, const std::vector<BotonBarra>& botones,

@@ -21,6 +21,9 @@ int twipsPx(int twips);
 
 // Fixed single border, no maximise box, modal, caption and accessible name.
 void marcoFijo(QDialog* ventana, const QString& nombre, const QString& titulo);
+// Fixes the window's size once its controls are laid out: at least the
+// designed width, and as tall as the contents need at that width.
+void fijarTamano(QDialog* ventana, int anchoTwips);
 
 struct BotonBarra {
     QString clave;   // key the toolbar dispatches on ("Salir", "Aplicar", ...)
