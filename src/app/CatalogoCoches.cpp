@@ -120,6 +120,23 @@ void ErrorBD::cmdAceptar_Click()
     accept();
 }
 
+namespace {
+
+// The opener is a procedure, not a window; callers that open windows by
+// name reach it as "MostrarDatosCoches": it runs the opening sequence and
+// shows nothing of its own.
+class AbridorCatalogo : public QDialog {
+public:
+    explicit AbridorCatalogo(QWidget* parent) : QDialog(parent)
+    {
+        setProperty("kovNoMostrar", true);
+        MostrarDatosCoches(parent);
+    }
+};
+
+} // namespace
+
 } // namespace kov
 
 KOV_REGISTRAR_VENTANA(kov::ErrorBD, "ErrorBD", "Error en base de datos");
+KOV_REGISTRAR_VENTANA(kov::AbridorCatalogo, "MostrarDatosCoches", "Base de datos de coches");

@@ -1,5 +1,7 @@
 #include "config/EstadoConfig.h"
 
+#include "app/shared/Lanzadores.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QStringList>
@@ -59,10 +61,9 @@ void CargarCombosSistema(int16_t panel)
     llenar("cbTipoMicro", ListaTipoMicro());
 }
 
-// On this system the desktop's own opener stands for the default browser
-// and mail client.
-QString PosicionNavegadorDefecto() { return QStringLiteral("/usr/bin/xdg-open "); }
-QString PosicionCorreoDefecto() { return QStringLiteral("/usr/bin/xdg-email "); }
+// The same texts the start-up uses when no path is configured.
+QString PosicionNavegadorDefecto() { return NavegadorPorDefecto(); }
+QString PosicionCorreoDefecto() { return CorreoPorDefecto(); }
 
 QString FiltroEjecutables(const QString& descripcion, bool barraFinal)
 {

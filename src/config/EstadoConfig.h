@@ -33,8 +33,8 @@ void CargarCombosSistema(int16_t panel);
 const QStringList& ListaTipoWindows();
 const QStringList& ListaTipoMicro();
 
-// Default program paths put in the panels' boxes by a double click. Each
-// ends with a blank, as the start-up command lines do.
+// Default program paths put in the panels' boxes by a double click: the
+// start-up's own defaults, each ending with a blank.
 QString PosicionNavegadorDefecto();
 QString PosicionCorreoDefecto();
 

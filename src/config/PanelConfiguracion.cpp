@@ -230,8 +230,10 @@ void PanelConfiguracion::crearControles()
         auto* c = new QPushButton(texto);
         c->setAutoDefault(false);
         registrar(c, nombre, tooltip);
-        if (sinDosPuntos(texto).isEmpty() || texto == QStringLiteral("?"))
+        if (texto == QStringLiteral("?")) {
             c->setAccessibleName(tooltip);
+            c->setFixedWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 16);
+        }
         return c;
     };
     // A box with its label; the label carries the box's tooltip.

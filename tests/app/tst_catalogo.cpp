@@ -74,6 +74,11 @@ void TstCatalogo::conBaseDatos()
     QCOMPARE(guion.abiertas, QStringList{QStringLiteral("DatosCoches")});
     QCOMPARE(bases, QStringList{e.fichero(QStringLiteral("kovalis.mdb"))});
     QVERIFY(e.dialogos().mensajes.isEmpty());
+
+    // Callers that open by name reach the same sequence.
+    guion.abiertas.clear();
+    ui::RegistroVentanas::abrir(QStringLiteral("MostrarDatosCoches"));
+    QCOMPARE(guion.abiertas, (QStringList{QStringLiteral("DatosCoches"), QStringLiteral("MostrarDatosCoches")}));
 }
 
 void TstCatalogo::sinBaseDatos_data()
