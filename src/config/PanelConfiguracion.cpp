@@ -809,7 +809,8 @@ void PanelConfiguracion::disponerCarpetas()
         l->addWidget(marco(QStringLiteral("Formulario de inicio:"),
                            QStringLiteral("Boton del formulario principal a mostrar segun se inicie"),
                            v({cbFormularioInicio})));
-        w("lblFormularioInicio")->hide();
+        // The frame carries the caption here: the box has no label of its own.
+        delete controles_.take(QStringLiteral("lblFormularioInicio"));
         l->addWidget(marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
                            v({w("chkPideCredito"), w("chkInvierte")})));
         l->addStretch();

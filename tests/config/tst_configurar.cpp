@@ -9,6 +9,7 @@
 #include "config/PanelConfiguracion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -613,7 +614,15 @@ void TstConfigurar::listasSistemaYCarpetas()
 {
     kovtest::Entorno e;
     for (int panel : {1, 2}) {
+        const auto sueltos = [] {
+            int n = 0;
+            for (QWidget* x : QApplication::topLevelWidgets())
+                n += x->parent() == nullptr;
+            return n;
+        };
+        const int antes = sueltos();
         auto p = abrirPanel(panel);
+        QCOMPARE(sueltos(), antes + 1); // every control belongs to the panel
         auto* w = p->findChild<QComboBox*>(QStringLiteral("cbTipoWindows"));
         auto* m = p->findChild<QComboBox*>(QStringLiteral("cbTipoMicro"));
         QCOMPARE(w->count(), 5);
