@@ -32,7 +32,7 @@ AceptarCondiciones::AceptarCondiciones(QWidget* padre)
     txtCondiciones_->setToolTip(QStringLiteral("Condiciones de uso de la aplicación Kovalis"));
     txtCondiciones_->setAccessibleName(QStringLiteral("Condiciones de uso de la aplicación Kovalis"));
     txtCondiciones_->setTabChangesFocus(true);
-    txtCondiciones_->setMinimumSize(520, 300);
+    txtCondiciones_->setMinimumSize(680, 320);
     v->addWidget(txtCondiciones_);
 
     auto* lblAcepta = new QLabel(QStringLiteral("¿Acepta las condiciones de uso de Kovalis?"), this);
