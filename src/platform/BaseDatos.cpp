@@ -131,6 +131,53 @@ std::optional<QString> nombreTabla(const QSqlDatabase& db, const QString& nombre
     return std::nullopt;
 }
 
+QString adaptarSentencia(const QString& sentencia)
+{
+    QString out;
+    out.reserve(sentencia.size());
+    bool trasLike = false; // the next literal is a LIKE pattern
+    const int n = sentencia.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sentencia[i];
+        if (c == u'\'') {
+            const bool patron = trasLike;
+            out += c;
+            for (++i; i < n; ++i) {
+                QChar d = sentencia[i];
+                if (d == u'\'') {
+                    out += d;
+                    if (i + 1 < n && sentencia[i + 1] == u'\'') {
+                        out += sentencia[++i];
+                        continue;
+                    }
+                    break;
+                }
+                if (patron && d == u'*')
+                    d = u'%';
+                else if (patron && d == u'?')
+                    d = u'_';
+                out += d;
+            }
+            trasLike = false;
+            continue;
+        }
+        if (c.isLetter() || c == u'_') {
+            int j = i;
+            while (j < n && (sentencia[j].isLetterOrNumber() || sentencia[j] == u'_'))
+                ++j;
+            const QString palabra = sentencia.mid(i, j - i);
+            trasLike = palabra.compare(QStringLiteral("LIKE"), Qt::CaseInsensitive) == 0;
+            out += palabra;
+            i = j - 1;
+            continue;
+        }
+        if (!c.isSpace())
+            trasLike = false;
+        out += c;
+    }
+    return out;
+}
+
 QString citar(const QString& identificador)
 {
     QString s = identificador;

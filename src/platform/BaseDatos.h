@@ -33,4 +33,9 @@ QStringList tablas(const QSqlDatabase& db, bool incluirSistema = true);
 // An identifier quoted for SQL ("a""b").
 QString citar(const QString& identificador);
 
+// Adapts a select statement written with the old engine's pattern rules:
+// in the text literal after LIKE, "*" is any run of characters and "?" any
+// one character ("%" and "_" here). Everything else is left as written.
+QString adaptarSentencia(const QString& sentencia);
+
 } // namespace kov::bd

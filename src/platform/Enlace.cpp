@@ -181,7 +181,7 @@ bool Enlace::refrescar()
         consultaModelo_.reset();
     } else {
         tabla_.clear();
-        QString sql = origen;
+        QString sql = adaptarSentencia(origen);
         while (sql.endsWith(u';'))
             sql.chop(1);
         if (!consultaModelo_)

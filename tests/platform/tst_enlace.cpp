@@ -66,6 +66,10 @@ void TstEnlace::origen_data()
     QTest::newRow("injection is just a name") << "Gastos; DROP TABLE Gastos" << false << 0;
     QTest::newRow("select") << "SELECT * FROM Gastos WHERE IMPORTE > 20;" << true << 2;
     QTest::newRow("bad select") << "SELECT FROM;" << false << 0;
+    QTest::newRow("old pattern rules") << "SELECT * FROM GASTOS WHERE CONCEPTO LIKE '*cEIt*';" << true << 2;
+    QTest::newRow("one-character pattern") << "SELECT * FROM Gastos WHERE Gastos.[CONCEPTO] LIKE 'L?vado' AND True;"
+                                           << true << 1;
+    QTest::newRow("star outside LIKE stays") << "SELECT * FROM Gastos WHERE CONCEPTO = '*';" << true << 0;
     QTest::newRow("empty source only opens") << "" << true << 0;
 }
 
