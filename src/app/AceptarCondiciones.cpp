@@ -124,23 +124,22 @@ void AceptarCondiciones::cmdSiguiente_Click()
 
 void AceptarCondiciones::ProcesoAceptar()
 {
+    // Accepted for this run whatever the save below does: a failed save only
+    // means the next start asks again.
+    estado().Configuracion.AceptadasCondiciones = Verdadero;
     GuardarConfiguracionAC();
     done(QDialog::Accepted);
 }
 
 bool AceptarCondiciones::GuardarConfiguracionAC()
 {
-    // The record is written from a copy: a failed write leaves it as it was.
-    RegistroConfiguracion copia = estado().Configuracion;
-    copia.AceptadasCondiciones = Verdadero;
-    if (!EscribirConfiguracion(copia)) {
+    EscribirLogSistema(QStringLiteral("Aceptadas condiciones"));
+    if (!EscribirConfiguracion(estado().Configuracion)) {
         const QString texto = QStringLiteral("AceptarCondiciones(GuardarConfiguracion): Error sin determinar.");
         ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
         EscribirLogError(texto.chopped(1));
         return false;
     }
-    estado().Configuracion = copia;
-    EscribirLogSistema(QStringLiteral("Aceptadas condiciones"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Principal.h"
 
+#include "app/CatalogoCoches.h"
 #include "app/Procesos.h"
 #include "app/Salida.h"
 #include "app/shared/Enlaces.h"
@@ -403,7 +404,7 @@ void Principal::EjecutaProceso(int numero)
     case TipoAccion::Mensaje: ui::Mensaje(a.destino); break;
     case TipoAccion::Procedimiento:
         switch (a.procedimiento) {
-        case Procedimiento::MostrarDatosCoches: ui::RegistroVentanas::abrir(QStringLiteral("MostrarDatosCoches"), this); break;
+        case Procedimiento::MostrarDatosCoches: MostrarDatosCoches(this); break;
         case Procedimiento::ProcesoActualizar: ProcesoActualizar(); break;
         case Procedimiento::AccesoAsesorMultas: AccesoAsesorMultas(); break;
         case Procedimiento::Ninguno: break;

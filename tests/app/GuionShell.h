@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Salida.h"
+#include "app/shared/Estado.h"
 #include "platform/RegistroVentanas.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 // Test support of the shell: drives modal windows as they open and stands
@@ -68,6 +70,45 @@ inline void reanudar()
     kov::app::ReiniciarTerminacion();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// A control of `w` by its object name; the test stops when it is missing.
+template <typename T>
+T* hijo(QWidget* w, const QString& nombre)
+{
+    T* c = w->findChild<T*>(nombre);
+    if (!c)
+        qFatal("control %s not found", qPrintable(nombre));
+    return c;
+}
+
+template <typename T>
+T* hijo(QWidget* w, const char* nombre)
+{
+    return hijo<T>(w, QString::fromUtf8(nombre));
+}
+
+// Log rows ("CODREG|TIPO|DESCRIPCION") without their entry numbers.
+inline QStringList descripciones(const QStringList& log)
+{
+    QStringList out;
+    for (const QString& l : log)
+        out << l.section(u'|', 1);
+    return out;
+}
+
+// Stand-in browser and mail client, recorded by the scripted dialogs.
+inline const QString kNavegador = QStringLiteral("/prueba/navegador");
+inline const QString kCorreo = QStringLiteral("/prueba/correo");
+
+// Internet access allowed and the command lines of the stand-ins, as the
+// start-up would build them from configured paths.
+inline void prepararLanzadores()
+{
+    auto& st = kov::estado();
+    st.Configuracion.AccesoInternet = -1;
+    st.ComandoNavegador = kNavegador + u' ';
+    st.ComandoCorreo = kCorreo + u' ';
 }
 
 } // namespace kovshell

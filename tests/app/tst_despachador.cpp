@@ -18,6 +18,7 @@
 #include <QTest>
 
 using kov::app::Principal;
+using kovshell::kNavegador;
 
 namespace {
 
@@ -76,6 +77,76 @@ QHash<int, Esperado> oraculo()
     return t;
 }
 
+// The other subsystems' windows that the dispatcher and the main window
+// open, with the caption each is to carry.
+const char* const kVentanasAjenas[][2] = {
+    {"AvisosMantenimiento", "Avisos de mantenimiento"},
+    {"HistoricoConsumos", "Histórico de consumos"},
+    {"HistoricoMantenimiento", "Histórico de mantenimientos"},
+    {"HistoricoAvisos", "Histórico de avisos"},
+    {"InformeHistoricos", "Informe de históricos"},
+    {"EvolCombus", "Evolución coste combustible"},
+    {"HistoricoSegurosImpuestos", "Histórico de seguros e impuestos"},
+    {"HistoricoKmPag", "Histórico Kilometraje Pagado"},
+    {"HistoricoPeajes", "Histórico de peajes"},
+    {"HistoricoOtaParking", "Histórico de Ota/Parking"},
+    {"HistoricoGastosVarios", "Histórico de Gastos Varios"},
+    {"HistoricoTuning", "Histórico de Tuning"},
+    {"HistoricoTelefono", "Historico de facturas de teléfono"},
+    {"HistoricoRutas", "Histórico de rutas"},
+    {"Pruebas", "Banco de pruebas "},
+    {"PruebasPropias", "Base de datos de pruebas propias"},
+    {"ComparativaRendimientos", "Comparativa rendimientos"},
+    {"RelacionesMarchas", "Relaciones de marchas"},
+    {"CalculoNeumaticos", "Calculo neumaticos"},
+    {"CalculosRendimiento", "Calculos de Rendimientos"},
+    {"PotenciaFiscal", "Calculo de la potencia fiscal"},
+    {"RelacionPesoPotencia", "Relacion peso-potencia"},
+    {"Curvas", "Curvas de potencia"},
+    {"SimuladorCredito", "Simulador Credito"},
+    {"SimuladorCredito2", "Simulador Importe Disponible"},
+    {"SimuladorInteres", "Simulador inversión"},
+    {"SimuladorConsumoMedio", "Simulador Consumo Medio"},
+    {"ConsumoMedioGenerico", "Consumo medio genérico"},
+    {"ConsumoParcial", "Calculo consumo parcial"},
+    {"DistanciaGasto", "Distancia y Gasto en viaje"},
+    {"KmPagado", "Rentabilidad kilometraje pagado"},
+    {"Calculadora", "Calculadora"},
+    {"EuroCalculadora", "EuroCalculadora"},
+    {"Editor", "Editor"},
+    {"Glosario", "Glosario de términos"},
+    {"PrimerosAuxilios", "Primeros auxilios"},
+    {"SOSViaje", "SOS Viaje"},
+    {"Mentiras100", "100 Mentiras del Automóvil"},
+    {"Mecanico", "Mecanico virtual"},
+    {"PiezasMal", "Piezas en mal estado"},
+    {"Telefonos", "Teléfonos"},
+    {"EstadoCarreteras", "Estado de las Carreteras"},
+    {"Alcoholimetro", "Test de Alcohol en Sangre"},
+    {"OBD_Codigos", "Códigos EOBD/OBD2"},
+    {"AsesorCompra", "Asesor de compra"},
+    {"Multas", "Asesor y recursos de multas"},
+    {"CopiaHacer", "Hacer copia de seguridad"},
+    {"CopiaRestaurar", "Restaurar Copia"},
+    {"VerLog", "Ver log"},
+    {"UtilesBaseDatos", "Utiles bases de datos"},
+    {"MiniGes", "Mini Gestión de BD"},
+    {"SQL_Asistente", "Asistente de busquedas SQL"},
+    {"SQL_Directo", "SQL Directo"},
+    {"Actualizar", "Buscar Actualizaciones"},
+    {"EnviarEmail", "Enviar Email"},
+    {"Buscadores", "Buscadores"},
+    {"BuscadorCoches", "Buscador de coches"},
+};
+
+// The windows registered by the program itself, before the test puts
+// stand-ins in their place: name and caption.
+QHash<QString, QString>& registradasDeVerdad()
+{
+    static QHash<QString, QString> r;
+    return r;
+}
+
 QString direccionFija(const QString& abridor)
 {
     static const QHash<QString, QString> d = {
@@ -110,23 +181,20 @@ void llenarEnlaces()
 
 QStringList nombresVentanas()
 {
-    QStringList out{QStringLiteral("MostrarDatosCoches"), QStringLiteral("Actualizar"), QStringLiteral("Multas")};
+    QStringList out{QStringLiteral("DatosCoches"), QStringLiteral("ErrorBD"), QStringLiteral("Actualizar"),
+                    QStringLiteral("Multas")};
     for (const auto& e : oraculo())
         if (e.tipo == u'V')
             out << e.destino;
     return out;
 }
 
-const QString kNavegador = QStringLiteral("/prueba/navegador");
-
 void prepararEstado()
 {
     llenarEnlaces();
+    kovshell::prepararLanzadores();
     auto& st = kov::estado();
-    st.Configuracion.AccesoInternet = -1;
     st.Configuracion.LogActivo = st.Configuracion.LogErrorActivo = -1;
-    st.ComandoNavegador = kNavegador + u' ';
-    st.ComandoCorreo = QStringLiteral("/prueba/correo ");
 }
 
 } // namespace
@@ -135,6 +203,7 @@ class TstDespachador : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void nombresDeVentanas();
     void cadaNumero_data();
     void cadaNumero();
     void recuentos();
@@ -147,7 +216,39 @@ private slots:
     void asesorMultasEnModoAvanzado();
 };
 
-void TstDespachador::initTestCase() { kovshell::registrarSimuladas(nombresVentanas()); }
+void TstDespachador::initTestCase()
+{
+    for (const QString& n : kov::ui::RegistroVentanas::nombres())
+        registradasDeVerdad().insert(n, kov::ui::RegistroVentanas::titulo(n));
+    kovshell::registrarSimuladas(nombresVentanas());
+}
+
+// Every window that the dispatcher and the main window open by name: each
+// one built so far is registered under exactly that name (no near miss in
+// case) with its caption, and every name opened is one of the table's.
+void TstDespachador::nombresDeVentanas()
+{
+    QHash<QString, QString> titulos;
+    for (const auto& v : kVentanasAjenas)
+        titulos.insert(QString::fromLatin1(v[0]), QString::fromUtf8(v[1]));
+    QStringList abiertas;
+    for (const auto& e : oraculo())
+        if (e.tipo == u'V')
+            abiertas << e.destino;
+    for (const QString& n : abiertas + titulos.keys()) {
+        for (auto it = registradasDeVerdad().cbegin(); it != registradasDeVerdad().cend(); ++it)
+            QVERIFY2(it.key().compare(n, Qt::CaseInsensitive) != 0 || it.key() == n,
+                     qPrintable(it.key() + QStringLiteral(" / ") + n));
+        if (titulos.contains(n) && registradasDeVerdad().contains(n))
+            QCOMPARE(registradasDeVerdad().value(n), titulos.value(n));
+    }
+    // The shell's own windows and those of the calculator and the settings
+    // are there already.
+    for (const char* n : {"Molvane", "Ayuda", "AcercaDe", "BetaTesters", "Colaboradores", "Recomendaciones",
+                          "Compatibilidad", "Soporte", "Garantia", "NomenclaturaNumVer", "Configurar", "Configurar2",
+                          "Registro", "Registrar", "pwdAdmin", "AceptarCondiciones", "ComprobarPassword", "ErrorBD"})
+        QVERIFY2(registradasDeVerdad().contains(QString::fromLatin1(n)), n);
+}
 
 void TstDespachador::cadaNumero_data()
 {
@@ -183,7 +284,8 @@ void TstDespachador::cadaNumero()
     } else if (tipo == u'P') {
         QVERIFY(dlg.programas.isEmpty());
         if (e.destino == QLatin1String("MostrarDatosCoches"))
-            QCOMPARE(guion.abiertas, QStringList{QStringLiteral("MostrarDatosCoches")});
+            // The catalogue opener itself: the database is there.
+            QCOMPARE(guion.abiertas, QStringList{QStringLiteral("DatosCoches")});
         else if (e.destino == QLatin1String("ProcesoActualizar")) {
             QCOMPARE(guion.abiertas, QStringList{QStringLiteral("Actualizar")});
             QVERIFY(!kov::estado().BusquedaAutomatica);

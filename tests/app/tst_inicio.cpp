@@ -14,6 +14,8 @@
 #include "app/shared/Log.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +25,8 @@
 #include <QTest>
 
 using kov::app::Principal;
+using kovshell::descripciones;
+using kovshell::hijo;
 using kov::app::SecuenciaInicio;
 
 namespace {
@@ -54,23 +58,6 @@ const QStringList kAjenas = {QStringLiteral("Registrar"), QStringLiteral("Config
                              QStringLiteral("AvisosMantenimiento"), QStringLiteral("Actualizar"),
                              QStringLiteral("Molvane"), QStringLiteral("AcercaDe")};
 
-template <typename T>
-T* hijo(QWidget* w, const char* nombre)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(nombre));
-    if (!c)
-        qFatal("control %s not found", nombre);
-    return c;
-}
-
-QStringList descripciones(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        out << l.section(u'|', 1);
-    return out;
-}
-
 } // namespace
 
 class TstInicio : public QObject {
@@ -91,6 +78,7 @@ private slots:
     void contrasenaDeAcceso_data();
     void contrasenaDeAcceso();
     void comprobacionesDelLog();
+    void baseDatosAusente_data();
     void baseDatosAusente();
     void salir_data();
     void salir();
@@ -388,10 +376,29 @@ void TstInicio::comprobacionesDelLog()
                                          QStringLiteral("2|INFORMACION|Se ha iniciado Kovalis")}));
 }
 
+void TstInicio::baseDatosAusente_data()
+{
+    QTest::addColumn<QByteArray>("contenido"); // of kovalis.mdb; null: no file
+    QTest::addColumn<bool>("carpeta");          // kovalis.mdb is a folder
+    QTest::newRow("ausente") << QByteArray() << false;
+    QTest::newRow("no es una base de datos") << QByteArray("Standard Jet DB\0basura", 22) << false;
+    QTest::newRow("cabecera sin datos") << QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\x7f') << false;
+    QTest::newRow("una carpeta") << QByteArray() << true;
+}
+
+// A database that cannot be opened: a clear message, the run goes on
+// without log or links, and the file is left as it was.
 void TstInicio::baseDatosAusente()
 {
+    QFETCH(QByteArray, contenido);
+    QFETCH(bool, carpeta);
     kovtest::Entorno entorno(false);
     escribir(configurado());
+    const QString mdb = entorno.fichero(QStringLiteral("kovalis.mdb"));
+    if (!contenido.isNull())
+        entorno.escribir(QStringLiteral("kovalis.mdb"), contenido);
+    if (carpeta)
+        QVERIFY(QDir(entorno.ruta()).mkdir(QStringLiteral("kovalis.mdb")));
     Principal p;
     QVERIFY(SecuenciaInicio(p));
     QCOMPARE(entorno.dialogos().mensajes.size(), 1);
@@ -401,7 +408,10 @@ void TstInicio::baseDatosAusente()
     // The window still fills: link pages just show no captions.
     p.PonerLineasWebs();
     QCOMPARE(p.linea(1)->text(), QString());
-    QVERIFY(!QFile::exists(entorno.fichero(QStringLiteral("kovalis.mdb"))));
+    if (contenido.isNull())
+        QCOMPARE(QFileInfo::exists(mdb), carpeta);
+    else
+        QCOMPARE(entorno.leer(QStringLiteral("kovalis.mdb")), contenido);
 }
 
 void TstInicio::salir_data()

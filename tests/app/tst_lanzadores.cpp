@@ -2,6 +2,7 @@
 // command lines, the internet switch, the addresses accepted, and real
 // starts of a stand-in program that records its arguments.
 #include "Entorno.h"
+#include "GuionShell.h"
 
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
@@ -11,15 +12,14 @@
 
 namespace {
 
-const QString kNavegador = QStringLiteral("/prueba/navegador");
+using kovshell::descripciones;
+using kovshell::kCorreo;
+using kovshell::kNavegador;
 
 void prepararEstado(kovtest::Entorno& entorno)
 {
     entorno.activarLog();
-    auto& st = kov::estado();
-    st.Configuracion.AccesoInternet = -1;
-    st.ComandoNavegador = kNavegador + u' ';
-    st.ComandoCorreo = QStringLiteral("/prueba/correo ");
+    kovshell::prepararLanzadores();
 }
 
 // A stand-in program: writes how many arguments it got and each of them,
@@ -39,14 +39,6 @@ QStringList argumentosRecibidos(const kovtest::Entorno& entorno)
     QString texto = QString::fromUtf8(entorno.leer(QStringLiteral("argumentos.txt")));
     texto.chop(1);
     return texto.split(u'\n');
-}
-
-QStringList descripciones(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        out << l.section(u'|', 1);
-    return out;
 }
 
 } // namespace
@@ -153,7 +145,7 @@ void TstLanzadores::sinAccesoInternet()
     // Mail and system information ask nothing of the switch.
     kov::AbrirCorreo();
     kov::AbrirMsInfo();
-    QCOMPARE(entorno.dialogos().programas, (QList<QStringList>{QStringList{QStringLiteral("/prueba/correo")},
+    QCOMPARE(entorno.dialogos().programas, (QList<QStringList>{QStringList{kCorreo},
                                                                QStringList{QStringLiteral("/prueba/info")}}));
     QVERIFY(entorno.log().isEmpty());
 }

@@ -20,17 +20,11 @@
 #include <QToolButton>
 
 using kov::app::Principal;
+using kovshell::hijo;
+using kovshell::kCorreo;
+using kovshell::kNavegador;
 
 namespace {
-
-template <typename T>
-T* hijo(QWidget* w, const QString& nombre)
-{
-    T* c = w->findChild<T*>(nombre);
-    if (!c)
-        qFatal("control %s not found", qPrintable(nombre));
-    return c;
-}
 
 const QStringList kMenusVentana = {QStringLiteral("menuVentanaGestion"), QStringLiteral("menuVentanaHistoricos"),
                                    QStringLiteral("menuVentanaUtiles"), QStringLiteral("menuVentanaInternet"),
@@ -47,15 +41,10 @@ QStringList marcados(Principal& p)
 
 QString titulo(Principal& p) { return hijo<QLabel>(&p, QStringLiteral("lblTitulo"))->text(); }
 
-const QString kNavegador = QStringLiteral("/prueba/navegador");
-const QString kCorreo = QStringLiteral("/prueba/correo");
-
 void prepararEstado()
 {
+    kovshell::prepararLanzadores();
     auto& st = kov::estado();
-    st.Configuracion.AccesoInternet = -1;
-    st.ComandoNavegador = kNavegador + u' ';
-    st.ComandoCorreo = kCorreo + u' ';
     for (int i = 0; i < 20; ++i) {
         const QString clave = QStringLiteral("web%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         st.DatosUrl[static_cast<size_t>(i)] = kov::FilaUrl{clave, QStringLiteral("Sitio ") + clave, QStringLiteral("d"),

@@ -14,6 +14,7 @@
 #include "app/shared/OpcionesAvanzadas.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,26 +22,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace {
-
-template <typename T>
-T* hijo(QWidget* w, const char* nombre)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(nombre));
-    if (!c)
-        qFatal("control %s not found", nombre);
-    return c;
-}
-
-QStringList descripciones(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        out << l.section(u'|', 1);
-    return out;
-}
-
-} // namespace
+using kovshell::descripciones;
+using kovshell::hijo;
 
 class TstVentanasAcceso : public QObject {
     Q_OBJECT
@@ -122,13 +105,18 @@ void TstVentanasAcceso::condicionesSinPoderGuardar()
     kov::app::AceptarCondiciones w;
     hijo<QRadioButton>(&w, "optSiAcepto")->click();
     hijo<QPushButton>(&w, "cmdSiguiente")->click();
-    // The user accepted: the window says so, but the record stays as it was.
+    // The user accepted: the window closes and the run goes on accepted;
+    // nothing else of the record changed and no file was written.
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(kov::estado().Configuracion, antes);
+    auto aceptado = antes;
+    aceptado.AceptadasCondiciones = -1;
+    QCOMPARE(kov::estado().Configuracion, aceptado);
+    QVERIFY(QFileInfo(entorno.fichero(QStringLiteral("kovalis.cfg"))).isDir());
     QCOMPARE(entorno.dialogos().textosMensajes(),
              QStringList{QStringLiteral("AceptarCondiciones(GuardarConfiguracion): Error sin determinar.")});
     QCOMPARE(descripciones(entorno.log()),
-             QStringList{QStringLiteral("ERROR|AceptarCondiciones(GuardarConfiguracion): Error sin determinar")});
+             (QStringList{QStringLiteral("SISTEMA|Aceptadas condiciones"),
+                          QStringLiteral("ERROR|AceptarCondiciones(GuardarConfiguracion): Error sin determinar")}));
 }
 
 void TstVentanasAcceso::condicionesRechazadasDesdeUnPanel()
