@@ -369,22 +369,23 @@ void Principal::PonerLineasMarcas2() { MostrarCategoria(IdCategoria::Marcas2); }
 void Principal::PonerLineasSeguros() { MostrarCategoria(IdCategoria::Seguros); }
 void Principal::PonerLineasSeguros2() { MostrarCategoria(IdCategoria::Seguros2); }
 
+void Principal::mostrarSiguientePagina(int& ciclo, const std::array<IdCategoria, 4>& paginas)
+{
+    // The counter names the page shown now and moves on to the next, 4 back to 1.
+    const int actual = ciclo;
+    ciclo = actual % 4 + 1;
+    MostrarCategoria(paginas[static_cast<size_t>(actual - 1)]);
+}
+
 void Principal::cmdForosChatsWebs_Click()
 {
-    static constexpr IdCategoria paginas[] = {IdCategoria::Webs, IdCategoria::Webs2, IdCategoria::Foros,
-                                              IdCategoria::Chats};
-    const int actual = CicloWebs_;
-    CicloWebs_ = actual % 4 + 1;
-    MostrarCategoria(paginas[actual - 1]);
+    mostrarSiguientePagina(CicloWebs_, {IdCategoria::Webs, IdCategoria::Webs2, IdCategoria::Foros, IdCategoria::Chats});
 }
 
 void Principal::cmdSeguros_Click()
 {
-    static constexpr IdCategoria paginas[] = {IdCategoria::Marcas, IdCategoria::Marcas2, IdCategoria::Seguros,
-                                              IdCategoria::Seguros2};
-    const int actual = CicloSeguros_;
-    CicloSeguros_ = actual % 4 + 1;
-    MostrarCategoria(paginas[actual - 1]);
+    mostrarSiguientePagina(CicloSeguros_,
+                           {IdCategoria::Marcas, IdCategoria::Marcas2, IdCategoria::Seguros, IdCategoria::Seguros2});
 }
 
 void Principal::Linea_Click(int n)

@@ -80,6 +80,7 @@ private:
     void DescargarCombo1();
     void CargarComboNorvelo();
     void ponerLinea(QPushButton* b, const QString& titulo, const QString& ayuda);
+    void mostrarSiguientePagina(int& ciclo, const std::array<IdCategoria, 4>& paginas);
     QAction* menuVentana(MenuVentana m) const;
 
     std::array<int16_t, NumLineas + 1> ProcesoLinea_{};

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ComprobarPassword.h"
 #include "app/Salida.h"
 #include "app/shared/Estado.h"
 #include "platform/RegistroVentanas.h"
@@ -70,6 +71,15 @@ inline void reanudar()
     kov::app::ReiniciarTerminacion();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// Before each test of a run that may have ended: the access password may be
+// asked again and windows open again.
+inline void nuevaEjecucion()
+{
+    kov::app::ComprobarPassword::ReiniciarContrasenaComprobada();
+    if (kov::app::ProgramaTerminando())
+        reanudar();
 }
 
 // A control of `w` by its object name; the test stops when it is missing.

@@ -95,9 +95,7 @@ void TstInicio::initTestCase()
 
 void TstInicio::init()
 {
-    kov::app::ComprobarPassword::ReiniciarContrasenaComprobada();
-    if (kov::app::ProgramaTerminando())
-        kovshell::reanudar();
+    kovshell::nuevaEjecucion();
 }
 
 void TstInicio::primeraEjecucion()

@@ -61,6 +61,7 @@ private slots:
     void categorias_data();
     void categorias();
     void lineaQuinceDeGestion();
+    void ciclos_data();
     void ciclos();
     void menuVentanaNoMueveLosCiclos();
     void comboDeSitios();
@@ -165,35 +166,42 @@ void TstPrincipal::lineaQuinceDeGestion()
     QCOMPARE(p.linea(15)->toolTip(), QStringLiteral("Asesoria legal sobre multas"));
 }
 
+void TstPrincipal::ciclos_data()
+{
+    QTest::addColumn<QString>("seccion");
+    QTest::addColumn<QString>("primera"); // page of the start section
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("paginas"); // five presses in a row
+    QTest::newRow("Webs / Foros / Chats")
+        << "ForosChatsWebs" << "  Foros - News" << "cmdForosChatsWebs" << "menuVentanaInternet"
+        << QStringList{"  Webs 1", "  Webs 2", "  Foros - News", "  Chats - IRC", "  Webs 1"};
+    QTest::newRow("Marcas / Seguros")
+        << "SegurosMarcas" << "  Seguros 1" << "cmdSeguros" << "menuVentanaSeguros"
+        << QStringList{"  Marcas 1", "  Marcas 2", "  Seguros 1", "  Seguros 2", "  Marcas 1"};
+}
+
+// Whatever page the start section showed, the first press shows the first
+// page of the family, then the others in turn, and back to the first.
 void TstPrincipal::ciclos()
 {
+    QFETCH(QString, seccion);
+    QFETCH(QString, primera);
+    QFETCH(QString, boton);
+    QFETCH(QString, menu);
+    QFETCH(QStringList, paginas);
     kovtest::Entorno entorno;
     Principal p;
     p.ReiniciarCiclos();
-    p.MostrarSeccionInicio(QStringLiteral("ForosChatsWebs"));
-    QCOMPARE(titulo(p), QStringLiteral("  Foros - News"));
-    auto* webs = hijo<QPushButton>(&p, QStringLiteral("cmdForosChatsWebs"));
+    p.MostrarSeccionInicio(seccion);
+    QCOMPARE(titulo(p), primera);
     QStringList vistos;
-    for (int i = 0; i < 5; ++i) {
-        webs->click();
+    for (int i = 0; i < paginas.size(); ++i) {
+        hijo<QPushButton>(&p, boton)->click();
         vistos << titulo(p);
-        QCOMPARE(marcados(p), QStringList{QStringLiteral("menuVentanaInternet")});
+        QCOMPARE(marcados(p), QStringList{menu});
     }
-    QCOMPARE(vistos, (QStringList{QStringLiteral("  Webs 1"), QStringLiteral("  Webs 2"),
-                                  QStringLiteral("  Foros - News"), QStringLiteral("  Chats - IRC"),
-                                  QStringLiteral("  Webs 1")}));
-    p.MostrarSeccionInicio(QStringLiteral("SegurosMarcas"));
-    QCOMPARE(titulo(p), QStringLiteral("  Seguros 1"));
-    auto* seguros = hijo<QPushButton>(&p, QStringLiteral("cmdSeguros"));
-    vistos.clear();
-    for (int i = 0; i < 5; ++i) {
-        seguros->click();
-        vistos << titulo(p);
-        QCOMPARE(marcados(p), QStringList{QStringLiteral("menuVentanaSeguros")});
-    }
-    QCOMPARE(vistos, (QStringList{QStringLiteral("  Marcas 1"), QStringLiteral("  Marcas 2"),
-                                  QStringLiteral("  Seguros 1"), QStringLiteral("  Seguros 2"),
-                                  QStringLiteral("  Marcas 1")}));
+    QCOMPARE(vistos, paginas);
 }
 
 void TstPrincipal::menuVentanaNoMueveLosCiclos()

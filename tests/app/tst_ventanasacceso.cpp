@@ -45,9 +45,7 @@ private slots:
 
 void TstVentanasAcceso::init()
 {
-    kov::app::ComprobarPassword::ReiniciarContrasenaComprobada();
-    if (kov::app::ProgramaTerminando())
-        kovshell::reanudar();
+    kovshell::nuevaEjecucion();
 }
 
 void TstVentanasAcceso::textoCondiciones()

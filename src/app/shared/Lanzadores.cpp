@@ -11,6 +11,15 @@ namespace kov {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// A program path under the system drive: the first three characters of
+// WINDIR (the system drive, such as C:\) followed by `ruta`.
+QString bajoUnidadSistema(const char* ruta)
+{
+    return qEnvironmentVariable("WINDIR").left(3) + QString::fromLatin1(ruta);
+}
+#endif
+
 QString& infoSistema()
 {
     static QString comando = [] {
@@ -18,8 +27,7 @@ QString& infoSistema()
         if (!env.isEmpty())
             return env;
 #ifdef Q_OS_WIN
-        return qEnvironmentVariable("WINDIR").left(3)
-            + QStringLiteral("Archivos de programa\\Archivos comunes\\Microsoft Shared\\MSINFO\\msinfo32.exe");
+        return bajoUnidadSistema("Archivos de programa\\Archivos comunes\\Microsoft Shared\\MSINFO\\msinfo32.exe");
 #else
         return QStringLiteral("hardinfo");
 #endif
@@ -39,7 +47,7 @@ bool iniciar(const QString& programa, const QStringList& argumentos)
 QString NavegadorPorDefecto()
 {
 #ifdef Q_OS_WIN
-    return qEnvironmentVariable("WINDIR").left(3) + QStringLiteral("archivos de programa\\internet explorer\\iexplore.exe ");
+    return bajoUnidadSistema("archivos de programa\\internet explorer\\iexplore.exe ");
 #else
     return QStringLiteral("xdg-open ");
 #endif
@@ -48,7 +56,7 @@ QString NavegadorPorDefecto()
 QString CorreoPorDefecto()
 {
 #ifdef Q_OS_WIN
-    return qEnvironmentVariable("WINDIR").left(3) + QStringLiteral("archivos de programa\\outlook express\\msimn.exe ");
+    return bajoUnidadSistema("archivos de programa\\outlook express\\msimn.exe ");
 #else
     return QStringLiteral("xdg-email ");
 #endif
