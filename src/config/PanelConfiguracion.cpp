@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace kov::config {
 
@@ -279,51 +280,52 @@ void PanelConfiguracion::crearControles()
         int16_t RegistroConfiguracion::*campo;
         QString texto;
         QString tooltip;
+        bool defecto;
     };
     const QList<DefFlag> defs = {
         {"chkMostrarAvisos", &RegistroConfiguracion::MostrarAvisos, QStringLiteral("Mostrar avisos"),
-         QStringLiteral("Muestra mensajes advirtiendo de datos o acciones poco logicas")},
+         QStringLiteral("Muestra mensajes advirtiendo de datos o acciones poco logicas"), perfil_.defMostrarAvisos},
         {"chkAvisosMantenimiento", &RegistroConfiguracion::AvisosAlInicio, QStringLiteral("Avisos mantenimiento"),
-         QStringLiteral("Muestra avisos de mantenimiento al arrancar el programa")},
+         QStringLiteral("Muestra avisos de mantenimiento al arrancar el programa"), perfil_.defAvisosMantenimiento},
         {"chkErroresEntrada", &RegistroConfiguracion::GestorErroresEntrada, QStringLiteral("Entrada"),
-         QStringLiteral("Activar gestor de errores de entrada")},
+         QStringLiteral("Activar gestor de errores de entrada"), true},
         {"chkErroresNumericos", &RegistroConfiguracion::GestorErroresNumericos, QStringLiteral("Numericos"),
-         QStringLiteral("Activar gestor de errores numéricos")},
+         QStringLiteral("Activar gestor de errores numéricos"), true},
         {"chkInvierte", &RegistroConfiguracion::InvierteAhorro, QStringLiteral("Invierte dinero ahorrado"),
-         QStringLiteral("Indica el estado de inicio de la opcion de invierte el dinero ahorrado en un gasolina")},
+         QStringLiteral("Indica el estado de inicio de la opcion de invierte el dinero ahorrado en un gasolina"), false},
         {"chkPideCredito", &RegistroConfiguracion::PideCredito, QStringLiteral("Pide credito"),
-         QStringLiteral("Indica el estado de inicio de la opcion de pide credito para pagar el coche")},
+         QStringLiteral("Indica el estado de inicio de la opcion de pide credito para pagar el coche"), true},
         {"chkBaseDatos", &RegistroConfiguracion::BaseDatosActiva, QStringLiteral("Base de datos"),
-         QStringLiteral("Activa/Desactiva el acceso a la base de datos")},
+         QStringLiteral("Activa/Desactiva el acceso a la base de datos"), perfil_.defBaseDatos},
         {"chkPreguntarSalir", &RegistroConfiguracion::PreguntarSalir, QStringLiteral("Preguntar al salir"),
          QStringLiteral("Activa/Desactiva el cuadro de si esta seguro de que desea salir cuando se intenta "
-                        "finalizar la aplicacion")},
+                        "finalizar la aplicacion"), true},
         {"chkInternet", &RegistroConfiguracion::AccesoInternet, QStringLiteral("Acceso a internet"),
-         QStringLiteral("Indique si el ordenador donde se esta ejecutando Molvane dispone de acceso a internet")},
+         QStringLiteral("Indique si el ordenador donde se esta ejecutando Molvane dispone de acceso a internet"), true},
         {"chkPreguntarInicializar", &RegistroConfiguracion::PreguntarInicializar,
-         QStringLiteral("Preguntar al cambiar"), QStringLiteral("Preguntar antes de inicializar datos de entrada")},
+         QStringLiteral("Preguntar al cambiar"), QStringLiteral("Preguntar antes de inicializar datos de entrada"), false},
         {"chkDatosSoloLectura", &RegistroConfiguracion::DatosSoloLectura, QStringLiteral("Datos en solo lectura"),
-         QStringLiteral("Por defecto modo de acceso a los datos de las bases de datos de historicos y pruebas")},
+         QStringLiteral("Por defecto modo de acceso a los datos de las bases de datos de historicos y pruebas"), true},
         {"chkActualizacionCompleta", &RegistroConfiguracion::ActualizacionCompleta, perfil_.actualizacionCompleta,
-         QStringLiteral("Activar para actualizar la aplicacion completa, sino actualiza ejecutable y BD")},
+         QStringLiteral("Activar para actualizar la aplicacion completa, sino actualiza ejecutable y BD"), true},
         {"chkActualizacionAutomatica", &RegistroConfiguracion::ActualizacionAutomatica,
-         QStringLiteral("Actualización automática"), QStringLiteral("Activar actualización automática")},
+         QStringLiteral("Actualización automática"), QStringLiteral("Activar actualización automática"), false},
         {"chkHacerLog", &RegistroConfiguracion::LogActivo, QStringLiteral("Activar"),
-         QStringLiteral("Activar/Desactivar generación de log")},
+         QStringLiteral("Activar/Desactivar generación de log"), true},
         {"chkLogError", &RegistroConfiguracion::LogErrorActivo, QStringLiteral("Error"),
-         QStringLiteral("Sucesos de error")},
+         QStringLiteral("Sucesos de error"), true},
         {"chkLogInfo", &RegistroConfiguracion::LogInfoActivo, QStringLiteral("Info"),
-         QStringLiteral("Sucesos de información")},
+         QStringLiteral("Sucesos de información"), false},
         {"chkLogSeguridad", &RegistroConfiguracion::LogSeguridadActivo, QStringLiteral("Seguridad"),
-         QStringLiteral("Sucesos de seguridad")},
+         QStringLiteral("Sucesos de seguridad"), false},
         {"chkLogSistema", &RegistroConfiguracion::LogSistemaActivo, QStringLiteral("Sistema"),
-         QStringLiteral("Sucesos de sistema")},
+         QStringLiteral("Sucesos de sistema"), true},
         {"chkAceptadasCondiciones", &RegistroConfiguracion::AceptadasCondiciones,
          QStringLiteral("Aceptadas condiciones"),
-         QStringLiteral("Chequeo de control de aceptamiento de condiciones de contratio de uso de Kovalis")},
+         QStringLiteral("Chequeo de control de aceptamiento de condiciones de contratio de uso de Kovalis"), perfil_.defAceptadasCondiciones},
     };
     for (const auto& d : defs)
-        flags_.append({check(QLatin1String(d.nombre), d.texto, d.tooltip), d.campo});
+        flags_.append({check(QLatin1String(d.nombre), d.texto, d.tooltip), d.campo, d.defecto});
     qobject_cast<QCheckBox*>(w("chkActualizacionCompleta"))->setChecked(true);
 
     // Option groups.
@@ -534,7 +536,120 @@ QGroupBox* marco(const QString& titulo, const QString& tooltip, QLayout* conteni
     return g;
 }
 
+template <typename T> QBoxLayout* alinear(QBoxLayout* l, const QList<T*>& ws)
+{
+    for (auto* x : ws)
+        l->addWidget(x);
+    return l;
+}
+
+QBoxLayout* columna(const QList<QWidget*>& ws) { return alinear(new QVBoxLayout, ws); }
+QBoxLayout* fila(const QList<QWidget*>& ws) { return alinear(new QHBoxLayout, ws); }
+
 } // namespace
+
+QLayout* PanelConfiguracion::formulario(std::initializer_list<const char*> cajas) const
+{
+    auto* f = new QFormLayout;
+    for (const char* c : cajas) {
+        const QString n = QLatin1String(c);
+        const QString lbl = QStringLiteral("lbl") + (n.startsWith(QLatin1String("cb")) ? n.mid(2) : n.mid(3));
+        f->addRow(controles_.value(lbl), controles_.value(n));
+    }
+    return f;
+}
+
+// The frames both layouts show. Where the tabbed panel orders a frame's
+// contents differently, the order follows the panel.
+QWidget* PanelConfiguracion::marcoDe(Marco m)
+{
+    const bool c2 = perfil_.carpetas;
+    switch (m) {
+    case Marco::ModoEntrada:
+        return marco(QStringLiteral("Modo entrada datos"), {}, alinear(new QVBoxLayout, gModoEntrada.opciones));
+    case Marco::Moneda:
+        return marco(QStringLiteral("Moneda"), QStringLiteral("Establece moneda para las operaciones"),
+                     alinear(new QVBoxLayout, gMoneda.opciones));
+    case Marco::Decimales:
+        return marco(QStringLiteral("Decimales euro"),
+                     QStringLiteral("Número de decimales a utilizar en los precios en euros"),
+                     alinear(new QVBoxLayout, gDecimales.opciones));
+    case Marco::Inicio: {
+        QBoxLayout* l = c2 ? columna({w("optInicioEjemplo"), w("optInicioDatosGuardados"), w("optInicioVacio")})
+                           : columna({w("optInicioVacio"), w("optInicioEjemplo"), w("optInicioDatosGuardados")});
+        l->addLayout(fila({w("optInicioMemoria"), cbInicioMemoria}));
+        return marco(QStringLiteral("Al iniciar cargar "),
+                     QStringLiteral("Al iniciar el módulo de amortización diesel-gasolina cargar vacio o los datos "
+                                    "que se indican"),
+                     l);
+    }
+    case Marco::Caracter:
+        return marco(QStringLiteral("Caracter inicializacion"),
+                     QStringLiteral("Caracter que se empleara para inicializar los campos"),
+                     alinear(new QVBoxLayout, gCaracter.opciones));
+    case Marco::IniciarComo:
+        return marco(QStringLiteral("Iniciar como "), QStringLiteral("Modo de inicio de la aplicacion"),
+                     alinear(new QVBoxLayout, gVentana.opciones));
+    case Marco::Precios:
+        return marco(QStringLiteral("Precios  combustible"),
+                     QStringLiteral("Configuracion de precios de cada litro de gasoil y gasolina"),
+                     formulario({"txtPrecioGasoil", "txtPrecioGasolina"}));
+    case Marco::GestorErrores:
+        return marco(QStringLiteral("Gestor errores"), QStringLiteral("Activar/Desactivar opciones del gestor de errores"),
+                     columna({w("chkErroresEntrada"), w("chkErroresNumericos")}));
+    case Marco::CreditoInvierte:
+        return marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
+                     c2 ? columna({w("chkPideCredito"), w("chkInvierte")})
+                        : columna({w("chkInvierte"), w("chkPideCredito")}));
+    case Marco::Acceso:
+        return marco(QStringLiteral("Modo de Acceso "),
+                     QStringLiteral("Establece acceso libre o protegido mediante contraseña"),
+                     c2 ? columna({w("optAccesoRestringido"), w("optAccesoLibre"), txtPasswordAcceso})
+                        : columna({w("optAccesoLibre"), w("optAccesoRestringido"), txtPasswordAcceso}));
+    case Marco::OBD:
+        return marco(QStringLiteral("Puerto OBD"), QStringLiteral("Puerto serie para acceder a la centralita del vehículo"),
+                     alinear(new QHBoxLayout, gOBD.opciones));
+    case Marco::TipoPanel:
+        return marco(QStringLiteral("Tipo panel configuración"), QStringLiteral("Tipo de panel de configuración a mostrar"),
+                     alinear(new QVBoxLayout, gPanel.opciones));
+    case Marco::Sistema:
+        return marco(perfil_.marcoSistema, perfil_.marcoSistemaTooltip,
+                     c2 ? columna({w("cmdAutoSOPRO"), cbTipoMicro, cbTipoWindows})
+                        : columna({w("cmdAutoSOPRO"), cbTipoWindows, cbTipoMicro}));
+    case Marco::Correo: {
+        auto* f = new QFormLayout;
+        f->addRow(w("lblServidorSMTP"), txtServidorSMTP);
+        f->addRow(w("lblEmailSMTP"), txtEmailSMTP);
+        f->addRow(chkAutentificacionSMTP);
+        f->addRow(w("lblUsuarioSMTP"), txtUsuarioSMTP);
+        f->addRow(w("lblPasswordSMTP"), txtPasswordSMTP);
+        return marco(QStringLiteral("Correo"),
+                     QStringLiteral("Configuracion del servidor de correo saliente y del email por defecto"), f);
+    }
+    case Marco::NavegadorCorreo: {
+        auto* f = new QFormLayout;
+        f->addRow(w("lblPosicionNavegador"), fila({txtPosicionNavegador, w("cmdBuscarNavegador")}));
+        f->addRow(w("lblPosicionCorreo"), fila({txtPosicionCorreo, w("cmdBuscarCorreo")}));
+        return marco(QStringLiteral("Navegador/Correo"), QStringLiteral("Posición del navegador y del cliente de correo"),
+                     f);
+    }
+    case Marco::Log: {
+        auto* l = new QVBoxLayout;
+        l->addLayout(fila({w("chkHacerLog"), w("cmdBorrarLog")}));
+        l->addWidget(w("lblLoggear"));
+        l->addLayout(fila({w("chkLogSistema"), w("chkLogError"), w("chkLogSeguridad"), w("chkLogInfo")}));
+        l->addLayout(formulario({"txtLinMaxLog"}));
+        return marco(QStringLiteral("Log "), QStringLiteral("Configuración del sistema de loggeo"), l);
+    }
+    case Marco::WinZip:
+        return marco(QStringLiteral("Ruta de acceso al WinZip "), QStringLiteral("Ruta de acceso al programa WinZip"),
+                     fila({txtRutaWinZip, controles_.value(perfil_.examinarZip), w("cmdBuscarAuto")}));
+    case Marco::Excel:
+        return marco(QStringLiteral("Ruta de acceso al Excel"), {},
+                     fila({txtRutaExcel, w("cmdExaminarExcel"), w("Command1")}));
+    }
+    return nullptr;
+}
 
 void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
 {
@@ -596,134 +711,37 @@ void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
 
 void PanelConfiguracion::disponerJunto()
 {
-    const auto v = [](std::initializer_list<QWidget*> ws) {
-        auto* l = new QVBoxLayout;
-        for (auto* x : ws)
-            l->addWidget(x);
+    const auto marcos = [this](QBoxLayout* l, std::initializer_list<Marco> ms) {
+        for (Marco m : ms)
+            l->addWidget(marcoDe(m));
         return l;
     };
-    const auto h = [](std::initializer_list<QWidget*> ws) {
-        auto* l = new QHBoxLayout;
-        for (auto* x : ws)
-            l->addWidget(x);
-        return l;
-    };
-    const auto form = [this](std::initializer_list<const char*> cajas) {
-        auto* f = new QFormLayout;
-        for (const char* c : cajas) {
-            const QString n = QLatin1String(c);
-            const QString lbl = QStringLiteral("lbl") + (n.startsWith(QLatin1String("cb")) ? n.mid(2) : n.mid(3));
-            f->addRow(controles_.value(lbl), controles_.value(n));
-        }
-        return f;
-    };
-    const auto opciones = [](const Grupo& g) {
-        auto* l = new QVBoxLayout;
-        for (auto* o : g.opciones)
-            l->addWidget(o);
-        return l;
-    };
-
     // Column 1: the calculator's settings.
-    auto* c1 = new QVBoxLayout;
-    c1->addWidget(marco(QStringLiteral("Modo entrada datos"), {}, opciones(gModoEntrada)));
-    c1->addWidget(marco(QStringLiteral("Moneda"), QStringLiteral("Establece moneda para las operaciones"),
-                        opciones(gMoneda)));
-    c1->addWidget(marco(QStringLiteral("Decimales euro"),
-                        QStringLiteral("Número de decimales a utilizar en los precios en euros"),
-                        opciones(gDecimales)));
-    {
-        auto* l = opciones(gInicio);
-        l->addWidget(cbInicioMemoria);
-        c1->addWidget(marco(QStringLiteral("Al iniciar cargar "),
-                            QStringLiteral("Al iniciar el módulo de amortización diesel-gasolina cargar vacio o "
-                                           "los datos que se indican"),
-                            l));
-    }
-    c1->addWidget(marco(QStringLiteral("Caracter inicializacion"),
-                        QStringLiteral("Caracter que se empleara para inicializar los campos"), opciones(gCaracter)));
-    c1->addWidget(marco(QStringLiteral("Iniciar como "), QStringLiteral("Modo de inicio de la aplicacion"),
-                        opciones(gVentana)));
-    c1->addWidget(marco(QStringLiteral("Precios  combustible"),
-                        QStringLiteral("Configuracion de precios de cada litro de gasoil y gasolina"),
-                        form({"txtPrecioGasoil", "txtPrecioGasolina"})));
-    c1->addWidget(marco(QStringLiteral("Gestor errores"),
-                        QStringLiteral("Activar/Desactivar opciones del gestor de errores"),
-                        v({w("chkErroresEntrada"), w("chkErroresNumericos")})));
-    c1->addWidget(marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
-                        v({w("chkInvierte"), w("chkPideCredito")})));
+    QBoxLayout* c1 = marcos(new QVBoxLayout, {Marco::ModoEntrada, Marco::Moneda, Marco::Decimales, Marco::Inicio,
+                                              Marco::Caracter, Marco::IniciarComo, Marco::Precios,
+                                              Marco::GestorErrores, Marco::CreditoInvierte});
     c1->addStretch();
 
     // Column 2: program behaviour.
-    auto* c2 = new QVBoxLayout;
-    for (const char* n : {"chkMostrarAvisos", "chkAvisosMantenimiento", "chkBaseDatos", "chkPreguntarSalir",
-                          "chkInternet", "chkPreguntarInicializar", "chkDatosSoloLectura"})
-        c2->addWidget(w(n));
-    c2->addLayout(h({w("chkAceptadasCondiciones"), w("cmdMostrarCondiciones")}));
-    {
-        auto* l = opciones(gAcceso);
-        l->addWidget(txtPasswordAcceso);
-        c2->addWidget(marco(QStringLiteral("Modo de Acceso "),
-                            QStringLiteral("Establece acceso libre o protegido mediante contraseña"), l));
-    }
-    {
-        auto* l = new QHBoxLayout;
-        for (auto* o : gOBD.opciones)
-            l->addWidget(o);
-        c2->addWidget(marco(QStringLiteral("Puerto OBD"),
-                            QStringLiteral("Puerto serie para acceder a la centralita del vehículo"), l));
-    }
-    c2->addWidget(marco(QStringLiteral("Tipo panel configuración"),
-                        QStringLiteral("Tipo de panel de configuración a mostrar"), opciones(gPanel)));
-    c2->addLayout(form({"cbFormularioInicio", "cbIdioma"}));
-    c2->addWidget(marco(perfil_.marcoSistema, perfil_.marcoSistemaTooltip,
-                        v({w("cmdAutoSOPRO"), cbTipoWindows, cbTipoMicro})));
+    QBoxLayout* c2 = columna({w("chkMostrarAvisos"), w("chkAvisosMantenimiento"), w("chkBaseDatos"),
+                              w("chkPreguntarSalir"), w("chkInternet"), w("chkPreguntarInicializar"),
+                              w("chkDatosSoloLectura")});
+    c2->addLayout(fila({w("chkAceptadasCondiciones"), w("cmdMostrarCondiciones")}));
+    marcos(c2, {Marco::Acceso, Marco::OBD, Marco::TipoPanel});
+    c2->addLayout(formulario({"cbFormularioInicio", "cbIdioma"}));
+    marcos(c2, {Marco::Sistema});
     c2->addStretch();
 
     // Column 3: mail, programs, updates and log.
-    auto* c3 = new QVBoxLayout;
+    QBoxLayout* c3 = marcos(new QVBoxLayout, {Marco::Correo, Marco::NavegadorCorreo});
     {
-        auto* f = form({"txtServidorSMTP", "txtEmailSMTP"});
-        f->addRow(chkAutentificacionSMTP);
-        f->addRow(w("lblUsuarioSMTP"), txtUsuarioSMTP);
-        f->addRow(w("lblPasswordSMTP"), txtPasswordSMTP);
-        c3->addWidget(marco(QStringLiteral("Correo"),
-                            QStringLiteral("Configuracion del servidor de correo saliente y del email por defecto"),
-                            f));
-    }
-    {
-        auto* f = new QFormLayout;
-        f->addRow(w("lblPosicionNavegador"), h({txtPosicionNavegador, w("cmdBuscarNavegador")}));
-        f->addRow(w("lblPosicionCorreo"), h({txtPosicionCorreo, w("cmdBuscarCorreo")}));
-        c3->addWidget(marco(QStringLiteral("Navegador/Correo"),
-                            QStringLiteral("Posición del navegador y del cliente de correo"), f));
-    }
-    {
-        auto* l = new QVBoxLayout;
-        l->addWidget(w("chkActualizacionCompleta"));
-        l->addWidget(w("chkActualizacionAutomatica"));
-        l->addWidget(w("lblTipoConexion"));
-        l->addLayout(h({gConexion.opciones[0], gConexion.opciones[1], gConexion.opciones[2]}));
-        l->addLayout(h({txtUrlProxy, w("lblProxy"), txtProxy}));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblUrlActualizacion"), txtUrlActualizacion);
-        l->addLayout(f);
+        QBoxLayout* l = columna({w("chkActualizacionCompleta"), w("chkActualizacionAutomatica"), w("lblTipoConexion")});
+        l->addLayout(alinear(new QHBoxLayout, gConexion.opciones));
+        l->addLayout(fila({txtUrlProxy, w("lblProxy"), txtProxy}));
+        l->addLayout(formulario({"txtUrlActualizacion"}));
         c3->addWidget(marco(QStringLiteral("Actualización"), {}, l));
     }
-    {
-        auto* l = new QVBoxLayout;
-        l->addLayout(h({w("chkHacerLog"), w("cmdBorrarLog")}));
-        l->addWidget(w("lblLoggear"));
-        l->addLayout(h({w("chkLogSistema"), w("chkLogError"), w("chkLogSeguridad"), w("chkLogInfo")}));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblLinMaxLog"), txtLinMaxLog);
-        l->addLayout(f);
-        c3->addWidget(marco(QStringLiteral("Log "), QStringLiteral("Configuración del sistema de loggeo"), l));
-    }
-    c3->addWidget(marco(QStringLiteral("Ruta de acceso al WinZip "), QStringLiteral("Ruta de acceso al programa WinZip"),
-                        h({txtRutaWinZip, w("cmdExaminar"), w("cmdBuscarAuto")})));
-    c3->addWidget(marco(QStringLiteral("Ruta de acceso al Excel"), {},
-                        h({txtRutaExcel, w("cmdExaminarExcel"), w("Command1")})));
+    marcos(c3, {Marco::Log, Marco::WinZip, Marco::Excel});
     c3->addStretch();
 
     auto* cuerpo = new QWidget;
@@ -741,165 +759,57 @@ void PanelConfiguracion::disponerJunto()
 
 void PanelConfiguracion::disponerCarpetas()
 {
-    const auto v = [](std::initializer_list<QWidget*> ws) {
-        auto* l = new QVBoxLayout;
-        for (auto* x : ws)
-            l->addWidget(x);
-        return l;
-    };
-    const auto h = [](std::initializer_list<QWidget*> ws) {
-        auto* l = new QHBoxLayout;
-        for (auto* x : ws)
-            l->addWidget(x);
-        return l;
-    };
-    const auto opciones = [](const Grupo& g) {
-        auto* l = new QVBoxLayout;
-        for (auto* o : g.opciones)
-            l->addWidget(o);
-        return l;
-    };
     tabStrip_ = new QTabWidget;
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
-    const auto pagina = [this](int indice, const QString& titulo) {
+    // Page n-1 under tab n: the frames and controls given, top to bottom.
+    using Pieza = std::variant<Marco, QWidget*, QLayout*>;
+    const auto pagina = [this](const QString& titulo, std::initializer_list<Pieza> piezas) {
         auto* p = new QWidget;
-        p->setObjectName(QStringLiteral("Pagina(%1)").arg(indice));
+        p->setObjectName(QStringLiteral("Pagina(%1)").arg(tabStrip_->count()));
         auto* l = new QVBoxLayout(p);
+        for (const Pieza& x : piezas) {
+            if (const Marco* m = std::get_if<Marco>(&x))
+                l->addWidget(marcoDe(*m));
+            else if (QWidget* const* c = std::get_if<QWidget*>(&x))
+                l->addWidget(*c);
+            else
+                l->addLayout(std::get<QLayout*>(x));
+        }
+        l->addStretch();
         tabStrip_->addTab(p, titulo);
-        return l;
     };
 
-    // General
-    {
-        auto* l = pagina(0, QStringLiteral("General"));
-        auto* acceso = new QVBoxLayout;
-        acceso->addWidget(gAcceso.opciones[1]);
-        acceso->addWidget(gAcceso.opciones[0]);
-        acceso->addWidget(txtPasswordAcceso);
-        l->addWidget(marco(QStringLiteral("Modo de Acceso "),
-                           QStringLiteral("Establece acceso libre o protegido mediante contraseña"), acceso));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblPrecioGasoil"), txtPrecioGasoil);
-        f->addRow(w("lblPrecioGasolina"), txtPrecioGasolina);
-        l->addWidget(marco(QStringLiteral("Precios  combustible"),
-                           QStringLiteral("Configuracion de precios de cada litro de gasoil y gasolina"), f));
-        l->addWidget(marco(QStringLiteral("Tipo panel configuración"),
-                           QStringLiteral("Tipo de panel de configuración a mostrar"), opciones(gPanel)));
-        l->addWidget(marco(QStringLiteral("Moneda"), QStringLiteral("Establece moneda para las operaciones"),
-                           opciones(gMoneda)));
-        l->addWidget(marco(QStringLiteral("Gestor errores"),
-                           QStringLiteral("Activar/Desactivar opciones del gestor de errores"),
-                           v({w("chkErroresEntrada"), w("chkErroresNumericos")})));
-        l->addStretch();
-    }
-    // Inicio
-    {
-        auto* l = pagina(1, QStringLiteral("Inicio"));
-        auto* ini = new QVBoxLayout;
-        ini->addWidget(w("optInicioEjemplo"));
-        ini->addWidget(w("optInicioDatosGuardados"));
-        ini->addWidget(w("optInicioVacio"));
-        ini->addLayout(h({w("optInicioMemoria"), cbInicioMemoria}));
-        l->addWidget(marco(QStringLiteral("Al iniciar cargar "),
-                           QStringLiteral("Al iniciar el módulo de amortización diesel-gasolina cargar vacio o "
-                                          "los datos que se indican"),
-                           ini));
-        l->addWidget(marco(QStringLiteral("Iniciar como "), QStringLiteral("Modo de inicio de la aplicacion"),
-                           opciones(gVentana)));
-        l->addWidget(marco(QStringLiteral("Formulario de inicio:"),
-                           QStringLiteral("Boton del formulario principal a mostrar segun se inicie"),
-                           v({cbFormularioInicio})));
-        // The frame carries the caption here: the box has no label of its own.
-        delete controles_.take(QStringLiteral("lblFormularioInicio"));
-        l->addWidget(marco(QStringLiteral("Inicio de PideCredito/Invierte"), {},
-                           v({w("chkPideCredito"), w("chkInvierte")})));
-        l->addStretch();
-    }
-    // Opciones
-    {
-        auto* l = pagina(2, QStringLiteral("Opciones"));
-        l->addLayout(h({w("cmdMostrarCondiciones"), w("chkAceptadasCondiciones")}));
-        auto* lg = new QVBoxLayout;
-        lg->addLayout(h({w("chkHacerLog"), w("cmdBorrarLog")}));
-        lg->addWidget(w("lblLoggear"));
-        lg->addLayout(h({w("chkLogSistema"), w("chkLogError"), w("chkLogSeguridad"), w("chkLogInfo")}));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblLinMaxLog"), txtLinMaxLog);
-        lg->addLayout(f);
-        l->addWidget(marco(QStringLiteral("Log "), QStringLiteral("Configuración del sistema de loggeo"), lg));
-        l->addWidget(marco(perfil_.marcoSistema, perfil_.marcoSistemaTooltip,
-                           v({w("cmdAutoSOPRO"), cbTipoMicro, cbTipoWindows})));
-        for (const char* n : {"chkMostrarAvisos", "chkBaseDatos", "chkPreguntarSalir", "chkInternet",
-                              "chkPreguntarInicializar", "chkAvisosMantenimiento", "chkDatosSoloLectura"})
-            l->addWidget(w(n));
-        auto* idioma = new QHBoxLayout;
-        for (auto* o : gIdioma.opciones)
-            idioma->addWidget(o);
-        l->addWidget(marco(QStringLiteral("Idioma "), QStringLiteral("Seleccion de idioma para la aplicación"), idioma));
-        l->addStretch();
-    }
-    // Datos
-    {
-        auto* l = pagina(3, QStringLiteral("Datos"));
-        l->addWidget(marco(QStringLiteral("Modo entrada datos"), {}, opciones(gModoEntrada)));
-        l->addWidget(marco(QStringLiteral("Decimales euro"),
-                           QStringLiteral("Número de decimales a utilizar en los precios en euros"),
-                           opciones(gDecimales)));
-        l->addWidget(marco(QStringLiteral("Caracter inicializacion"),
-                           QStringLiteral("Caracter que se empleara para inicializar los campos"),
-                           opciones(gCaracter)));
-        l->addStretch();
-    }
-    // Internet
-    {
-        auto* l = pagina(4, QStringLiteral("Internet"));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblServidorSMTP"), txtServidorSMTP);
-        f->addRow(w("lblEmailSMTP"), txtEmailSMTP);
-        f->addRow(chkAutentificacionSMTP);
-        f->addRow(w("lblUsuarioSMTP"), txtUsuarioSMTP);
-        f->addRow(w("lblPasswordSMTP"), txtPasswordSMTP);
-        l->addWidget(marco(QStringLiteral("Correo"),
-                           QStringLiteral("Configuracion del servidor de correo saliente y del email por defecto"),
-                           f));
-        l->addLayout(h({w("cmdDatosInet"), w("cmdConfigBuscadoresGenericos"), w("cmdConfigBuscadorCoches")}));
-        auto* n = new QFormLayout;
-        n->addRow(w("lblPosicionNavegador"), h({txtPosicionNavegador, w("cmdBuscarNavegador")}));
-        n->addRow(w("lblPosicionCorreo"), h({txtPosicionCorreo, w("cmdBuscarCorreo")}));
-        l->addWidget(marco(QStringLiteral("Navegador/Correo"),
-                           QStringLiteral("Posición del navegador y del cliente de correo"), n));
-        l->addStretch();
-    }
-    // OBD
-    {
-        auto* l = pagina(5, QStringLiteral("OBD"));
-        l->addWidget(marco(QStringLiteral("Puerto OBD"),
-                           QStringLiteral("Puerto serie para acceder a la centralita del vehículo"), opciones(gOBD)));
-        l->addStretch();
-    }
-    // Actualizar
-    {
-        auto* l = pagina(6, QStringLiteral("Actualizar"));
-        l->addWidget(w("chkActualizacionAutomatica"));
-        l->addWidget(w("lblTipoConexion"));
-        l->addLayout(h({gConexion.opciones[0], gConexion.opciones[1], gConexion.opciones[2]}));
-        l->addLayout(h({txtUrlProxy, w("lblProxy"), txtProxy}));
-        l->addWidget(w("chkActualizacionCompleta"));
-        auto* f = new QFormLayout;
-        f->addRow(w("lblUrlActualizacion"), txtUrlActualizacion);
-        l->addLayout(f);
-        l->addStretch();
-    }
-    // Rutas
-    {
-        auto* l = pagina(7, QStringLiteral("Rutas"));
-        l->addWidget(marco(QStringLiteral("Ruta de acceso al WinZip "),
-                           QStringLiteral("Ruta de acceso al programa WinZip"),
-                           h({txtRutaWinZip, w("cmdExaminarZip"), w("cmdBuscarAuto")})));
-        l->addWidget(marco(QStringLiteral("Ruta de acceso al Excel"), {},
-                           h({txtRutaExcel, w("cmdExaminarExcel"), w("Command1")})));
-        l->addStretch();
-    }
+    // The frames carry the captions here: these boxes have no label of their own.
+    delete controles_.take(QStringLiteral("lblFormularioInicio"));
+    delete controles_.take(QStringLiteral("lblTipoConexion"));
+
+    pagina(QStringLiteral("General"),
+           {Marco::Acceso, Marco::Precios, Marco::TipoPanel, Marco::Moneda, Marco::GestorErrores});
+    pagina(QStringLiteral("Inicio"),
+           {Marco::Inicio, Marco::IniciarComo,
+            marco(QStringLiteral("Formulario de inicio:"),
+                  QStringLiteral("Boton del formulario principal a mostrar segun se inicie"),
+                  columna({cbFormularioInicio})),
+            Marco::CreditoInvierte});
+    pagina(QStringLiteral("Opciones"),
+           {fila({w("cmdMostrarCondiciones"), w("chkAceptadasCondiciones")}), Marco::Log, Marco::Sistema,
+            columna({w("chkMostrarAvisos"), w("chkBaseDatos"), w("chkPreguntarSalir"), w("chkInternet"),
+                     w("chkPreguntarInicializar"), w("chkAvisosMantenimiento"), w("chkDatosSoloLectura")}),
+            marco(QStringLiteral("Idioma "), QStringLiteral("Seleccion de idioma para la aplicación"),
+                  alinear(new QHBoxLayout, gIdioma.opciones))});
+    pagina(QStringLiteral("Datos"), {Marco::ModoEntrada, Marco::Decimales, Marco::Caracter});
+    pagina(QStringLiteral("Internet"),
+           {Marco::Correo, fila({w("cmdDatosInet"), w("cmdConfigBuscadoresGenericos"), w("cmdConfigBuscadorCoches")}),
+            Marco::NavegadorCorreo});
+    pagina(QStringLiteral("OBD"), {Marco::OBD});
+    pagina(QStringLiteral("Actualizar"),
+           {w("chkActualizacionAutomatica"),
+            marco(QStringLiteral("Tipo de conexión"), QStringLiteral("Seleccione su tipo de conexión a internet"),
+                  alinear(new QHBoxLayout, gConexion.opciones)),
+            fila({txtUrlProxy, w("lblProxy"), txtProxy}), w("chkActualizacionCompleta"),
+            formulario({"txtUrlActualizacion"})});
+    pagina(QStringLiteral("Rutas"), {Marco::WinZip, Marco::Excel});
+
     tabStrip_->setCurrentIndex(0);
     crearMenusYBarra(tabStrip_);
     resize(640, 560);
@@ -1091,26 +1001,8 @@ void PanelConfiguracion::MostrarConfiguracion() { RegistroAControles(estado().Co
 void PanelConfiguracion::MostrarOpcionesDefecto()
 {
     EscribirLogInformacion(QStringLiteral("Mostradas opciones por defecto"));
-    for (const auto& f : flags_) {
-        const QString n = f.caja->objectName();
-        bool def = false;
-        if (n == QLatin1String("chkMostrarAvisos"))
-            def = perfil_.defMostrarAvisos;
-        else if (n == QLatin1String("chkAvisosMantenimiento"))
-            def = perfil_.defAvisosMantenimiento;
-        else if (n == QLatin1String("chkBaseDatos"))
-            def = perfil_.defBaseDatos;
-        else if (n == QLatin1String("chkAceptadasCondiciones"))
-            def = perfil_.defAceptadasCondiciones;
-        else
-            def = QStringList{QStringLiteral("chkErroresEntrada"), QStringLiteral("chkErroresNumericos"),
-                              QStringLiteral("chkPideCredito"), QStringLiteral("chkPreguntarSalir"),
-                              QStringLiteral("chkInternet"), QStringLiteral("chkDatosSoloLectura"),
-                              QStringLiteral("chkActualizacionCompleta"), QStringLiteral("chkHacerLog"),
-                              QStringLiteral("chkLogError"), QStringLiteral("chkLogSistema")}
-                      .contains(n);
-        f.caja->setChecked(def);
-    }
+    for (const auto& f : flags_)
+        f.caja->setChecked(f.defecto);
     seleccionar(gModoEntrada, QStringLiteral("Avanzado"));
     seleccionar(gMoneda, QStringLiteral("Pesetas"));
     seleccionar(gDecimales, 2);

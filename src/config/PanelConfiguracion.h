@@ -4,12 +4,14 @@
 #include <QDialog>
 #include <QHash>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -108,6 +110,7 @@ private:
     struct CampoFlag {
         QCheckBox* caja;
         int16_t RegistroConfiguracion::*campo;
+        bool defecto; // ticked by the defaults
     };
     struct Grupo {
         QButtonGroup* grupo = nullptr;
@@ -115,7 +118,16 @@ private:
         QList<QVariant> valores;
     };
 
+    // The frames both layouts show.
+    enum class Marco {
+        ModoEntrada, Moneda, Decimales, Inicio, Caracter, IniciarComo, Precios, GestorErrores, CreditoInvierte,
+        Acceso, OBD, TipoPanel, Sistema, Correo, NavegadorCorreo, Log, WinZip, Excel
+    };
+
     void crearControles();
+    QWidget* marcoDe(Marco m);
+    // Boxes (or combos) with their labels, one row each.
+    QLayout* formulario(std::initializer_list<const char*> cajas) const;
     void disponerJunto();
     void disponerCarpetas();
     void crearMenusYBarra(QWidget* arriba);

@@ -191,6 +191,8 @@ private slots:
     void conversionPrecios();
     void borrarLog();
     void listasSistemaYCarpetas();
+    void paginas_data();
+    void paginas();
     void tiposPanel();
 };
 
@@ -654,6 +656,58 @@ void TstConfigurar::listasSistemaYCarpetas()
     QCOMPARE(tablas, (QStringList{QStringLiteral("datosurl"), QStringLiteral("BuscadoresGenericos"),
                                   QStringLiteral("BuscadoresCoches")}));
     QCOMPARE(texto(*p, "txtUrlActualizacion"), QStringLiteral("http://nuevo.example"));
+}
+
+void TstConfigurar::paginas_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("controles");
+    QTest::newRow("General") << 0 << "General"
+                             << "optAccesoRestringido optAccesoLibre txtPasswordAcceso txtPrecioGasoil "
+                                "txtPrecioGasolina chkJunto chkCarpetas optMonedaEuros optMonedaPesetas "
+                                "chkErroresEntrada chkErroresNumericos";
+    QTest::newRow("Inicio") << 1 << "Inicio"
+                            << "optInicioEjemplo optInicioDatosGuardados optInicioVacio optInicioMemoria "
+                               "cbInicioMemoria optMolvane optPrincipal cbFormularioInicio chkPideCredito chkInvierte";
+    QTest::newRow("Opciones") << 2 << "Opciones"
+                              << "cmdMostrarCondiciones chkAceptadasCondiciones cmdBorrarLog chkHacerLog chkLogSistema "
+                                 "chkLogError chkLogSeguridad chkLogInfo txtLinMaxLog cmdAutoSOPRO cbTipoMicro "
+                                 "cbTipoWindows chkMostrarAvisos chkBaseDatos chkPreguntarSalir chkInternet "
+                                 "chkPreguntarInicializar chkAvisosMantenimiento chkDatosSoloLectura optEspanol "
+                                 "optCatalan optEuskara optGallego";
+    QTest::newRow("Datos") << 3 << "Datos"
+                           << "optModoBasico optModoMedio optModoAvanzado optDecimalesEuro0 optDecimalesEuro1 "
+                              "optDecimalesEuro2 optCaracterInicializacion0 optCaracterInicializacionVacio";
+    QTest::newRow("Internet") << 4 << "Internet"
+                              << "txtServidorSMTP txtEmailSMTP chkAutentificacionSMTP txtUsuarioSMTP txtPasswordSMTP "
+                                 "cmdDatosInet cmdConfigBuscadoresGenericos cmdConfigBuscadorCoches "
+                                 "txtPosicionNavegador cmdBuscarNavegador txtPosicionCorreo cmdBuscarCorreo";
+    QTest::newRow("OBD") << 5 << "OBD" << "optCOM1 optCOM2 optCOM3 optCOM4";
+    QTest::newRow("Actualizar") << 6 << "Actualizar"
+                                << "chkActualizacionAutomatica optConexionDefecto optConexionDirecta "
+                                   "optConexionProxy txtUrlProxy txtProxy chkActualizacionCompleta txtUrlActualizacion";
+    QTest::newRow("Rutas") << 7 << "Rutas"
+                           << "txtRutaWinZip cmdExaminarZip cmdBuscarAuto txtRutaExcel cmdExaminarExcel Command1";
+}
+
+// Each tab shows its own page with the controls that belong there.
+void TstConfigurar::paginas()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, titulo);
+    QFETCH(QString, controles);
+    kovtest::Entorno e;
+    auto p = abrirPanel(2);
+    auto* tabs = p->findChild<QTabWidget*>(QStringLiteral("TabStrip"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(pagina), titulo);
+    QWidget* pag = tabs->widget(pagina);
+    QCOMPARE(pag->objectName(), QStringLiteral("Pagina(%1)").arg(pagina));
+    for (const QString& n : controles.split(u' ')) {
+        QWidget* c = p->findChild<QWidget*>(n);
+        QVERIFY2(c && pag->isAncestorOf(c), qPrintable(n));
+    }
 }
 
 // "Carpetas" or "Mostrar todo" saved from either panel is what the main
