@@ -34,6 +34,10 @@ struct EstadoAplicacion {
     bool AvisosMostrados = false;
     // Set by the start-up draw so the update window searches at once.
     bool BusquedaAutomatica = false;
+    // Handed to the text editor by the window that opens it: whether a file
+    // is to be loaded at opening, and which.
+    bool FicheroEditorCargado = false;
+    QString NombreFicheroEditor;
 };
 
 EstadoAplicacion& estado();
