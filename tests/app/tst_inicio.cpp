@@ -66,6 +66,7 @@ private slots:
     void initTestCase();
     void init();
     void primeraEjecucion();
+    void ordenCompleto();
     void condicionesRechazadasOCerradas_data();
     void condicionesRechazadasOCerradas();
     void condicionesNoAceptadasEnFichero();
@@ -133,6 +134,67 @@ void TstInicio::primeraEjecucion()
     QVERIFY(!kov::app::ProgramaTerminando());
     // The log is bound by now (its switches are off in the empty record).
     QVERIFY(kov::LogEnlazado());
+}
+
+// Every step that can open a window or show a message, in one start: the
+// state each window finds tells which steps ran before it.
+void TstInicio::ordenCompleto()
+{
+    kovtest::Entorno entorno;
+    auto c = configurado();
+    c.AceptadasCondiciones = 0;
+    c.AvisosAlInicio = -1;
+    c.SinContrasena = 0;
+    c.ContrasenaAcceso = kov::contrasenas::Proteger(QStringLiteral("clave"));
+    c.LineasMaximasLog = 50;
+    c.AccesoInternet = -1;
+    c.VentanaInicio = QString();
+    c.SeccionInicio = QStringLiteral("Ayuda");
+    escribir(c);
+    entorno.sql(QStringLiteral("INSERT INTO log VALUES (60, 'INFORMACION', '1/01/2024', '10:00:00', "
+                               "'Se ha finalizado Kovalis')"));
+    kov::app::setSorteoActualizacion([] { return 3; });
+    kovshell::Guion guion;
+    Principal p;
+    QStringList pasos;
+    guion.alAbrir = [&](QDialog* d) {
+        const auto& st = kov::estado();
+        pasos << QStringLiteral("%1 mensajes=%2 comandos=%3 log=%4 enlaces=%5 categoria=%6 visible=%7")
+                     .arg(d->objectName())
+                     .arg(entorno.dialogos().mensajes.size())
+                     .arg(!st.ComandoNavegador.isEmpty() && st.PrecioGasoilActual == QLatin1String("119"))
+                     .arg(kov::LogEnlazado())
+                     .arg(!st.DatosUrl[0].Clave.isEmpty())
+                     .arg(p.categoriaMostrada())
+                     .arg(p.isVisible());
+    };
+    guion.cuando(QStringLiteral("AceptarCondiciones"), [](QDialog* d) {
+        hijo<QRadioButton>(d, "optSiAcepto")->click();
+        hijo<QPushButton>(d, "cmdSiguiente")->click();
+    });
+    guion.cuando(QStringLiteral("ComprobarPassword"), [](QDialog* d) {
+        hijo<QLineEdit>(d, "txtContrasena")->setText(QStringLiteral("clave"));
+        hijo<QPushButton>(d, "cmdAceptar")->click();
+    });
+    const bool sigue = SecuenciaInicio(p);
+    kov::app::setSorteoActualizacion([] { return 1; });
+    QVERIFY(sigue);
+    QCOMPARE(pasos, (QStringList{
+                        "AceptarCondiciones mensajes=0 comandos=0 log=0 enlaces=0 categoria= visible=0",
+                        "Registrar mensajes=0 comandos=0 log=0 enlaces=0 categoria= visible=0",
+                        "AvisosMantenimiento mensajes=0 comandos=1 log=0 enlaces=0 categoria= visible=0",
+                        "ComprobarPassword mensajes=2 comandos=1 log=1 enlaces=0 categoria= visible=0",
+                        "Actualizar mensajes=2 comandos=1 log=1 enlaces=1 categoria=PonerLineasAyuda visible=0",
+                        "Molvane mensajes=2 comandos=1 log=1 enlaces=1 categoria=PonerLineasAyuda visible=0",
+                    }));
+    QCOMPARE(entorno.dialogos().textosMensajes(),
+             (QStringList{QStringLiteral("Pulse Aceptar para comenzar borrado de log"), QStringLiteral("Log borrado.")}));
+    // The log was purged before the password window wrote its entries; the
+    // start is the last entry.
+    const QStringList log = descripciones(entorno.log());
+    QCOMPARE(log.first(), QStringLiteral("SISTEMA|Log borrado."));
+    QCOMPARE(log.last(), QStringLiteral("INFORMACION|Se ha iniciado Kovalis"));
+    QVERIFY(log.contains(QStringLiteral("SEGURIDAD|Contraseña correcta, acceso permitido")));
 }
 
 void TstInicio::condicionesRechazadasOCerradas_data()
