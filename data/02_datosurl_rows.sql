@@ -53,7 +53,7 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro06', 'News
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro07', 'News es.rec.deportes.motor', 'Grupo de noticias de Usenet sobre deportes de motor (archivo)', 'https://groups.google.com/g/es.rec.deportes.motor');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro08', 'Foro Audisport Ibérica', 'Foro de aficionados y propietarios de coches Audi', 'https://www.audisport-iberica.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro09', 'Foro AutopistaOnline', 'Comunidad de lectores de la revista Autopista', 'https://www.autopista.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro10', 'Foro Cibercar', 'Foro del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro10', 'Foto Cibercar', 'Foro del motor (dirección no disponible)', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro11', 'Foro Car and Driver', 'Comunidad de lectores de Car and Driver', 'https://www.caranddriver.com/es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro12', 'Mediavida Motor', 'Subforo de motor de la comunidad Mediavida', 'https://www.mediavida.com/foro/motor');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro13', 'Foro Quinta Marcha', 'Foro del motor (dirección no disponible)', '');
@@ -86,10 +86,10 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('chat18', 'Cana
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('chat19', 'Canal #seguridadvial', 'Canal sobre seguridad vial (red IRC Libera.Chat, cliente web)', 'https://web.libera.chat/#seguridadvial');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('chat20', 'Canal #ocasion', 'Canal sobre compraventa de coches de ocasión (red IRC Libera.Chat, cliente web)', 'https://web.libera.chat/#ocasion');
 
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca01', 'Alfa Romeo', 'Web de Alfa Romeo España', 'https://www.alfaromeo.es/');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca01', 'Alfa', 'Web de Alfa Romeo España', 'https://www.alfaromeo.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca02', 'Audi', 'Web de Audi España', 'https://www.audi.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca03', 'BMW', 'Web de BMW España', 'https://www.bmw.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca04', 'Citroën', 'Web de Citroën España', 'https://www.citroen.es/');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca04', 'Citroen', 'Web de Citroën España', 'https://www.citroen.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca05', 'Chrysler', 'Web internacional de Chrysler', 'https://www.chrysler.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca06', 'Daewoo', 'Marca coreana absorbida por General Motors en 2002; sus modelos pasaron a venderse como Chevrolet', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca07', 'Fiat', 'Web de Fiat España', 'https://www.fiat.es/');
@@ -104,7 +104,7 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca15', 'Ren
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca16', 'Seat', 'Web de Seat', 'https://www.seat.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca17', 'Rover', 'Marca británica que dejó de fabricar coches en 2005', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca18', 'Skoda', 'Web de Skoda España', 'https://www.skoda.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca19', 'Toyota', 'Web de Toyota España', 'https://www.toyota.es/');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca19', 'Toyoya', 'Web de Toyota España', 'https://www.toyota.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca20', 'Volkswagen', 'Web de Volkswagen España', 'https://www.volkswagen.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca21', 'Kia', 'Web de Kia España', 'https://www.kia.com/es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca22', 'Dacia', 'Web de Dacia España', 'https://www.dacia.es/');

@@ -48,6 +48,7 @@ private slots:
     void clavesEnSuOrden();
     void direccionesWeb();
     void buscadasPorClave();
+    void titulosDados();
 };
 
 void TstDatosUrl::clavesEnSuOrden()
@@ -98,6 +99,44 @@ void TstDatosUrl::buscadasPorClave()
         QCOMPARE(kov::TituloUrl(f.clave), f.titulo);
         QCOMPARE(kov::DireccionUrl(f.clave), f.direccion);
         QCOMPARE(kov::DescripcionUrl(f.clave), f.detalle + QStringLiteral(" - ") + f.direccion);
+    }
+}
+
+// The names the calculator's link menus give for their keys are the captions
+// the main window's link lines show for the same keys ("" where the name is
+// our own choice).
+void TstDatosUrl::titulosDados()
+{
+    kovtest::Entorno entorno;
+    const QList<QPair<QString, QStringList>> dados = {
+        {QStringLiteral("web"),
+         {"Autocity", "Autopista Online", "Car And Driver", "CiberCar", "CochesNet", "Km77", "Motor integral",
+          "SuperMotor", "WhatCar", "4Car", "Autoglobal", "Autoindustria", "Auto web france", "Auto Xuga", "",
+          "Motor Mundial", "Motor Web", "Movendus", "", "Quinta marcha"}},
+        {QStringLiteral("foro"),
+         {"Autocity", "Automania", "CochesNet", "ForoCoches", "Supermotor", "News es.charla.motor",
+          "News es.rec.deportes.motor", "", "Foro AutopistaOnline", "Foto Cibercar", "Foro Car and Driver", "",
+          "Foro Quinta Marcha"}},
+        {QStringLiteral("chat"),
+         {"Canal #coches", "Canal #ford", "Canal #motor", "Canal #tuning", "Chat Autocity", "", "Chat Forocoches",
+          "Chat AutopistaOnLine"}},
+        {QStringLiteral("seguro"),
+         {"Aegon", "Allianz", "Axa", "Caser", "Catalana Occidente", "Direct Seguros", "Fenix Directo", "Genesis",
+          "La Estrella", "Lagun Aro", "Linea Directa", "Mapfre", "Mutua General Seguros", "Mutua Madrileña",
+          "Pelayo", "Plus Ultra", "Seguros Bilbao", "Vitalicio", "Winterthur", "Zurich"}},
+        {QStringLiteral("marca"),
+         {"Alfa", "Audi", "BMW", "Citroen", "Chrysler", "Daewoo", "Fiat", "Ford", "Honda", "Hyundai", "Mazda",
+          "Nissan", "Opel", "Peugeot", "Renault", "Seat", "Rover", "Skoda", "Toyoya", "Volkswagen"}},
+    };
+    QHash<QString, QString> titulos;
+    for (const auto& f : filasTabla())
+        titulos.insert(f.clave, f.titulo);
+    for (const auto& [prefijo, nombres] : dados) {
+        for (int i = 0; i < nombres.size(); ++i) {
+            const QString clave = prefijo + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            if (!nombres.at(i).isEmpty())
+                QCOMPARE(clave + u' ' + titulos.value(clave), clave + u' ' + nombres.at(i));
+        }
     }
 }
 
