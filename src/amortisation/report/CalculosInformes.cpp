@@ -47,7 +47,8 @@ private:
 
 // Int of a value computed in binary floating point from short decimal
 // inputs: 6 x (1,1 x 100) must floor to 660, not to 659.
-double IntExacto(double v) { return Int(num::Redondear(v, 9)); }
+// An overflow stays an overflow (the caller tests for it).
+double IntExacto(double v) { return num::EsFinito(v) ? Int(num::Redondear(v, 9)) : v; }
 
 } // namespace
 
@@ -275,25 +276,30 @@ bool CalcularInforme3(const DatosCalculadora& d, ContenidoRejilla& r)
     for (int m = 1; m < r.filas() && m <= meses.size(); ++m)
         r.poner(m, 0, meses[m - 1]);
 
+    // Each month shows the exact figure from the start of the year, floored:
+    // 10000 km a year ends the year at 10000. Cells are written as they are
+    // worked out, so an input that does not read leaves the rest empty.
     Lector l(d);
     const double K = l.doble(Dato::KMalano);
-    const double CMd = l.doble(Dato::ConsumoMedioDiesel);
-    const double Ld = l.doble(Dato::PrecioLitroGasoil);
-    const double CMg = l.doble(Dato::ConsumoMedioGasolina);
-    const double Lg = l.doble(Dato::PrecioLitroGasolina);
     if (!l.bien())
         return false;
-    // Each month shows the exact figure from the start of the year, floored:
-    // 10000 km a year ends the year at 10000.
     for (int m = 1; m < r.filas() && m <= 12; ++m) {
         const double km = K * m / 12.0;
         const double kmTotal = IntExacto(km);
-        const double diesel = IntExacto(CMd * (Ld * (km / 100.0)));
-        const float gasolina = Simple(IntExacto(CMg * (Lg * (km / 100.0))));
-        if (!num::EsFinito(kmTotal) || !num::EsFinito(diesel) || !num::EsFinito(gasolina))
+        if (!num::EsFinito(kmTotal))
             return false;
         r.poner(m, 1, num::TextoDoble(kmTotal));
+
+        const double diesel =
+            IntExacto(l.doble(Dato::ConsumoMedioDiesel) * (l.doble(Dato::PrecioLitroGasoil) * (km / 100.0)));
+        if (!l.bien() || !num::EsFinito(diesel))
+            return false;
         r.poner(m, 2, num::TextoDoble(diesel));
+
+        const double consumoGasolina = l.doble(Dato::ConsumoMedioGasolina);
+        const float gasolina = Simple(IntExacto(consumoGasolina * (l.doble(Dato::PrecioLitroGasolina) * (km / 100.0))));
+        if (!l.bien() || !num::EsFinito(gasolina))
+            return false;
         r.poner(m, 3, num::TextoSimple(gasolina));
     }
     return true;

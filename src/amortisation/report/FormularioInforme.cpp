@@ -4,22 +4,27 @@
 #include "platform/Dialogos.h"
 #include "platform/RegistroVentanas.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QStyle>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace kov::informe {
 
-int twips(int t) { return (t * 96 + 720) / 1440; }
+MenuInforme menuGuardarImprimir(const QString& texto, const QString& nombreGuardar, const QString& textoCerrar,
+                                const QString& nombreCerrar)
+{
+    return {texto,
+            {
+                {QStringLiteral("&Guardar a fichero"), nombreGuardar, Accion::Guardar},
+                EntradaMenu::separador(),
+                {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
+                 Accion::ConfigurarImpresora},
+                {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), Accion::Imprimir},
+                EntradaMenu::separador(),
+                {textoCerrar, nombreCerrar, Accion::Cerrar},
+            }};
+}
 
 DefinicionInforme DefinicionInforme::estandar(const QString& nombre, const QString& titulo,
                                               const QStringList& tooltips)
@@ -36,16 +41,8 @@ DefinicionInforme DefinicionInforme::estandar(const QString& nombre, const QStri
         {QStringLiteral("AcercaDe"), tooltips.value(4), Accion::MostrarAcercaDe},
     };
     d.menus = {
-        {QStringLiteral("&Informe"),
-         {
-             {QStringLiteral("&Guardar a fichero"), QStringLiteral("menuGuardarFichero"), Accion::Guardar},
-             EntradaMenu::separador(),
-             {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
-              Accion::ConfigurarImpresora},
-             {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), Accion::Imprimir},
-             EntradaMenu::separador(),
-             {QStringLiteral("&Cerrar"), QStringLiteral("menuCerrar"), Accion::Cerrar},
-         }},
+        menuGuardarImprimir(QStringLiteral("&Informe"), QStringLiteral("menuGuardarFichero"), QStringLiteral("&Cerrar"),
+                            QStringLiteral("menuCerrar")),
         {QStringLiteral("&Ayuda"),
          {
              {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), Accion::MostrarAyuda},
@@ -58,30 +55,26 @@ DefinicionInforme DefinicionInforme::estandar(const QString& nombre, const QStri
 
 namespace {
 
-QIcon icono(QWidget* w, Accion a)
+// The toolbar picture of each action.
+void icono(Accion a, BotonComando& b)
 {
-    const char* tema = "";
-    QStyle::StandardPixmap reserva = QStyle::SP_FileIcon;
     switch (a) {
-    case Accion::Cerrar: tema = "window-close"; reserva = QStyle::SP_DialogCloseButton; break;
-    case Accion::Guardar: tema = "document-save"; reserva = QStyle::SP_DialogSaveButton; break;
+    case Accion::Cerrar: b.tema = "window-close"; b.reserva = QStyle::SP_DialogCloseButton; break;
+    case Accion::Guardar: b.tema = "document-save"; b.reserva = QStyle::SP_DialogSaveButton; break;
     case Accion::ConfigurarImpresora:
-    case Accion::Imprimir: tema = "document-print"; reserva = QStyle::SP_FileDialogDetailedView; break;
-    case Accion::MostrarAyuda: tema = "help-contents"; reserva = QStyle::SP_TitleBarContextHelpButton; break;
+    case Accion::Imprimir: b.tema = "document-print"; b.reserva = QStyle::SP_FileDialogDetailedView; break;
+    case Accion::MostrarAyuda: b.tema = "help-contents"; b.reserva = QStyle::SP_TitleBarContextHelpButton; break;
     case Accion::MostrarAcercaDe:
-    case Accion::VentanaAcercaDe: tema = "help-about"; reserva = QStyle::SP_MessageBoxInformation; break;
+    case Accion::VentanaAcercaDe: b.tema = "help-about"; b.reserva = QStyle::SP_MessageBoxInformation; break;
     }
-    return QIcon::fromTheme(QString::fromLatin1(tema), w->style()->standardIcon(reserva));
 }
-
-QString sinAmpersand(QString s) { return s.remove(u'&'); }
 
 } // namespace
 
 FormularioInforme::FormularioInforme(DefinicionInforme definicion, QWidget* padre)
-    : QDialog(padre), def_(std::move(definicion)), servicio_(def_.nombre, this)
+    : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
+      servicio_(def_.nombre, this)
 {
-    setObjectName(def_.nombre);
     construirVentana();
     cargar();
 }
@@ -90,51 +83,29 @@ FormularioInforme::~FormularioInforme() = default;
 
 void FormularioInforme::construirVentana()
 {
-    setWindowTitle(def_.titulo);
-    setAccessibleName(def_.titulo);
-    setModal(true);
-    // Fixed single border, no maximise box.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(twips(def_.cuerpo.left()), 0, twips(def_.cuerpo.left()), twips(def_.cuerpo.left()));
     capa->setSpacing(2);
 
-    auto* barraMenus = new QMenuBar(this);
+    // The definition's toolbar and menus, each entry running its action.
+    QList<MenuComandos> menus;
     for (const MenuInforme& m : def_.menus) {
-        QMenu* menu = barraMenus->addMenu(m.texto);
-        menu->setAccessibleName(sinAmpersand(m.texto));
+        MenuComandos menu{m.texto, QString(), {}};
         for (const EntradaMenu& e : m.entradas) {
-            if (e.texto.isEmpty()) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = menu->addAction(e.texto);
-            a->setObjectName(e.nombre);
             const Accion accion = e.accion;
-            connect(a, &QAction::triggered, this, [this, accion] { ejecutar(accion); });
+            menu.entradas << (e.texto.isEmpty() ? ComandoMenu::separador()
+                                                : ComandoMenu{e.texto, e.nombre, [this, accion] { ejecutar(accion); }});
         }
+        menus << menu;
     }
-    capa->setMenuBar(barraMenus);
-
-    barra_ = new QToolBar(this);
-    barra_->setObjectName(QStringLiteral("Toolbar1"));
-    barra_->setAccessibleName(QStringLiteral("Barra de herramientas"));
-    barra_->setFixedHeight(twips(420));
+    QList<BotonComando> botones;
     for (const BotonInforme& b : def_.botones) {
-        QAction* a = barra_->addAction(icono(this, b.accion), b.tooltip.isEmpty() ? b.clave : b.tooltip);
-        a->setObjectName(QStringLiteral("Toolbar1_") + b.clave);
-        a->setToolTip(b.tooltip);
-        a->setData(b.clave);
-        const QString clave = b.clave;
-        connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
-        if (QWidget* w = barra_->widgetForAction(a)) {
-            w->setFocusPolicy(Qt::TabFocus);
-            w->setAccessibleName(b.tooltip.isEmpty() ? b.clave : b.tooltip);
-        }
+        const Accion accion = b.accion;
+        BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, accion] { ejecutar(accion); }};
+        icono(accion, boton);
+        botones << boton;
     }
-    capa->addWidget(barra_);
+    ponerComandos(capa, menus, botones);
 
     const QSize cuerpo(twips(def_.cuerpo.width()), twips(def_.cuerpo.height()));
     if (def_.texto) {
@@ -178,7 +149,7 @@ void FormularioInforme::cargar()
     mostrarRejilla();
     if (!bien) {
         const QString t = def_.nombre + u'(' + def_.procedimientoConstruir + QStringLiteral("): Error sin determinar.");
-        ui::Mensaje(t, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
+        aviso(t);
         EscribirLogError(sinPuntoFinal(t));
     }
 }
@@ -220,16 +191,6 @@ QStringList FormularioInforme::lineasInforme() const
     return lineasPorTabuladores(rejilla_, {});
 }
 
-void FormularioInforme::Toolbar1_ButtonClick(const QString& clave)
-{
-    for (const BotonInforme& b : def_.botones) {
-        if (b.clave == clave) {
-            ejecutar(b.accion);
-            return;
-        }
-    }
-}
-
 void FormularioInforme::ejecutar(Accion a)
 {
     switch (a) {
@@ -247,25 +208,7 @@ void FormularioInforme::ProcesoGuardar() { servicio_.ProcesoGuardar(lineasInform
 void FormularioInforme::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
 void FormularioInforme::Imprimir() { servicio_.Imprimir(lineasInforme(), def_.titulo); }
 
-void FormularioInforme::MostrarAyuda()
-{
-    ui::Mensaje(def_.textoAyuda, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
-}
-
-void FormularioInforme::MostrarAcercaDe()
-{
-    ui::Mensaje(def_.textoAcercaDe, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
-}
-
-void FormularioInforme::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (centrada_)
-        return;
-    centrada_ = true;
-    // Opens centred on the screen.
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-}
+void FormularioInforme::MostrarAyuda() { aviso(def_.textoAyuda); }
+void FormularioInforme::MostrarAcercaDe() { aviso(def_.textoAcercaDe); }
 
 } // namespace kov::informe

@@ -35,9 +35,9 @@
 //   d.construir = [datos](ContenidoRejilla& r) { ...; return true; };
 //   d.lineas = [](const ContenidoRejilla& r) { return lineasPorTabuladores(r, {}); };
 #include "amortisation/report/ContenidoRejilla.h"
+#include "amortisation/report/MarcoVentana.h"
 #include "amortisation/report/ServicioInforme.h"
 
-#include <QDialog>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -45,7 +45,6 @@
 
 class QPlainTextEdit;
 class QTableWidget;
-class QToolBar;
 
 namespace kov::informe {
 
@@ -109,10 +108,13 @@ struct DefinicionInforme {
                                       const QStringList& tooltips /* Cerrar..AcercaDe */);
 };
 
-// Twips to pixels on the screen.
-int twips(int t);
+// The save-and-print menu of the family: save entry, a separator, printer
+// setup, print, a separator and the closing entry, with the given captions
+// and object names (handlers without "_Click").
+MenuInforme menuGuardarImprimir(const QString& texto, const QString& nombreGuardar, const QString& textoCerrar,
+                                const QString& nombreCerrar);
 
-class FormularioInforme : public QDialog {
+class FormularioInforme : public VentanaComandos {
     Q_OBJECT
 public:
     // Loads the window: the log entry, then the body (Form_Load).
@@ -126,17 +128,14 @@ public:
     QStringList lineasInforme() const;
     ServicioExportacion& servicio() { return servicio_; }
 
-    // The window's procedures.
-    void Toolbar1_ButtonClick(const QString& clave);
+    // The window's procedures (Toolbar1_ButtonClick dispatches on the
+    // definition's toolbar keys).
     void ejecutar(Accion a);
     void ProcesoGuardar();
     void ConfigurarImpresora();
     void Imprimir();
     void MostrarAyuda();
     void MostrarAcercaDe();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void construirVentana();
@@ -146,10 +145,8 @@ private:
     DefinicionInforme def_;
     ContenidoRejilla rejilla_;
     ServicioExportacion servicio_;
-    QToolBar* barra_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     QPlainTextEdit* texto_ = nullptr;
-    bool centrada_ = false;
 };
 
 } // namespace kov::informe

@@ -79,8 +79,8 @@ DefinicionInforme definicionInforme3(const DatosCalculadora& d)
         {QStringLiteral("Cerrar la utilidad"), QStringLiteral("Guardar datos a fichero"),
          QStringLiteral("Imprimir datos en impresora"), QStringLiteral("Ayuda de la utilidad"),
          QStringLiteral("Acerca de la aplicacion")});
-    renombrar(def, QStringLiteral("menuGuardarFichero"), QStringLiteral("&Guardar a fichero"), QStringLiteral("menuGuardar"));
-    renombrar(def, QStringLiteral("menuCerrar"), QStringLiteral("&Salir"), QStringLiteral("menuSalir"));
+    def.menus[0] = menuGuardarImprimir(QStringLiteral("&Informe"), QStringLiteral("menuGuardar"),
+                                       QStringLiteral("&Salir"), QStringLiteral("menuSalir"));
     renombrar(def, QStringLiteral("menuTemasAyuda"), QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"));
     def.cuerpo = QRect(120, 480, 4890, 3200);
     def.textoLog = QStringLiteral("Mostrado informe de gasto en gasolina");
@@ -106,16 +106,8 @@ DefinicionInforme definicionAyuda()
         {QStringLiteral("Ayuda"), QStringLiteral("Acerca De"), Accion::VentanaAcercaDe},
     };
     def.menus = {
-        {QStringLiteral("&Ayuda"),
-         {
-             {QStringLiteral("&Guardar a fichero"), QStringLiteral("menuGuardar"), Accion::Guardar},
-             EntradaMenu::separador(),
-             {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
-              Accion::ConfigurarImpresora},
-             {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), Accion::Imprimir},
-             EntradaMenu::separador(),
-             {QStringLiteral("&Cerrar"), QStringLiteral("menuCerrar"), Accion::Cerrar},
-         }},
+        menuGuardarImprimir(QStringLiteral("&Ayuda"), QStringLiteral("menuGuardar"), QStringLiteral("&Cerrar"),
+                            QStringLiteral("menuCerrar")),
         {QStringLiteral("A&cerca De"),
          {{QStringLiteral("&AcercaDe"), QStringLiteral("menuAcerca"), Accion::VentanaAcercaDe}}},
     };

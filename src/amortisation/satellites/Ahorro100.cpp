@@ -5,22 +5,18 @@
 #include "amortisation/satellites/VentanaSatelite.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
-#include "platform/Dialogos.h"
 #include "platform/RegistroVentanas.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
 
-Ahorro100::Ahorro100(QWidget* padre) : QDialog(padre)
+Ahorro100::Ahorro100(QWidget* padre)
+    : VentanaSatelite(QStringLiteral("Ahorro100"), QStringLiteral("Ahorro cada 100km"), padre)
 {
-    marcoFijo(this, QStringLiteral("Ahorro100"), QStringLiteral("Ahorro cada 100km"));
-
     auto* capa = new QVBoxLayout(this);
     auto* rejilla = new QGridLayout;
     const struct {
@@ -45,36 +41,25 @@ Ahorro100::Ahorro100(QWidget* padre) : QDialog(padre)
         rejilla->addWidget(lblMoneda_[i], i, 2);
     }
     // The difference stands a little apart from the two costs.
-    rejilla->setRowMinimumHeight(2, twipsPx(360));
+    rejilla->setRowMinimumHeight(2, twips(360));
     CosteGasolina100_ = resultados[0];
     CosteGasoil100_ = resultados[1];
     CosteDiferencia100_ = resultados[2];
     capa->addLayout(rejilla);
 
-    QLabel* aviso = etiqueta(
+    QLabel* label7 = etiqueta(
         this, QStringLiteral("Label7"),
         QStringLiteral("Aviso: Aunque aparentemente sea mucho dinero la diferencia aqui calculada hay que tener en "
                        "cuenta que tambien es mucho dinero el aumento que implica el meterse en un diesel y solo "
                        "será compensado dependiendo del número de kilometros que se realizen al año."));
-    aviso->setWordWrap(true);
-    capa->addWidget(aviso);
+    label7->setWordWrap(true);
+    capa->addWidget(label7);
 
-    auto* linea = new QFrame(this);
-    linea->setObjectName(QStringLiteral("Line1"));
-    linea->setFrameShape(QFrame::HLine);
-    capa->addWidget(linea);
-
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setAccessibleName(QStringLiteral("Aceptar"));
-    cmdAceptar->setDefault(true);
+    QPushButton* cmdAceptar = boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
     connect(cmdAceptar, &QPushButton::clicked, this, &Ahorro100::cmdAceptar_Click);
-    pie->addWidget(cmdAceptar);
-    capa->addLayout(pie);
+    pieDeVentana(this, capa, {cmdAceptar});
 
-    fijarTamano(this, 4050);
+    fijarTamano(4050);
 
     Form_Load();
 }
@@ -88,8 +73,7 @@ bool Ahorro100::BuscarError()
                              m.entrada(ConsumoMedioDiesel), m.entrada(PrecioLitroGasoil)};
     if (!HayCamposVaciosOCero(textos))
         return false;
-    ui::Mensaje(QStringLiteral("Error: Hay campos vacios o igual a cero."), ui::Botones::Aceptar, {},
-                ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("Error: Hay campos vacios o igual a cero."));
     return true;
 }
 
@@ -115,8 +99,7 @@ void Ahorro100::RealizarCalculos()
         CosteDiferencia100_->setText(*r.diferencia);
     if (r.fallo) {
         EscribirLogError(QStringLiteral("Error en Ahorro100(RealizarCalculos)"));
-        ui::Mensaje(QStringLiteral("Error en Ahorro100(RealizarCalculos)."), ui::Botones::Aceptar, {},
-                    ui::Icono::Ninguno, this);
+        aviso(QStringLiteral("Error en Ahorro100(RealizarCalculos)."));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "amortisation/satellites/VentanaSatelite.h"
 #include "platform/RegistroVentanas.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +25,9 @@ const std::array<Entrada, Asistente::Pasos>& Asistente::entradasPasos()
     return pasos;
 }
 
-Asistente::Asistente(QWidget* padre) : QDialog(padre)
+Asistente::Asistente(QWidget* padre)
+    : VentanaSatelite(QStringLiteral("Asistente"), QStringLiteral("Asistente de introducción de datos"), padre)
 {
-    marcoFijo(this, QStringLiteral("Asistente"), QStringLiteral("Asistente de introducción de datos"));
-
     auto* capa = new QVBoxLayout(this);
     auto* cabecera = new QHBoxLayout;
     cabecera->addStretch();
@@ -48,34 +46,19 @@ Asistente::Asistente(QWidget* padre) : QDialog(padre)
     capa->addWidget(lblExplicacion_);
 
     txtEntrada_ = cajaTexto(this, QStringLiteral("txtEntrada"), QStringLiteral("Respuesta"));
-    txtEntrada_->setFixedWidth(twipsPx(2175));
+    txtEntrada_->setFixedWidth(twips(2175));
     lblExplicacion_->setBuddy(txtEntrada_);
     capa->addWidget(txtEntrada_);
 
-    auto* linea = new QFrame(this);
-    linea->setObjectName(QStringLiteral("Line1"));
-    linea->setFrameShape(QFrame::HLine);
-    capa->addWidget(linea);
-
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAccessibleName(QStringLiteral("Cancelar"));
-    cmdCancelar->setAutoDefault(false);
-    auto* cmdSeguir = new QPushButton(QStringLiteral("Seguir"), this);
-    cmdSeguir->setObjectName(QStringLiteral("cmdSeguir"));
-    cmdSeguir->setAccessibleName(QStringLiteral("Seguir"));
-    cmdSeguir->setDefault(true);
+    QPushButton* cmdCancelar = boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
+    QPushButton* cmdSeguir = boton(this, QStringLiteral("cmdSeguir"), QStringLiteral("Seguir"), true);
     for (QPushButton* b : {cmdCancelar, cmdSeguir})
-        b->setFixedSize(twipsPx(1335), twipsPx(495));
-    pie->addWidget(cmdCancelar);
-    pie->addWidget(cmdSeguir);
-    capa->addLayout(pie);
+        b->setFixedSize(twips(1335), twips(495));
+    pieDeVentana(this, capa, {cmdCancelar, cmdSeguir});
     connect(cmdCancelar, &QPushButton::clicked, this, &Asistente::cmdCancelar_Click);
     connect(cmdSeguir, &QPushButton::clicked, this, &Asistente::cmdSeguir_Click);
 
-    fijarTamano(this, 4680);
+    fijarTamano(4680);
 
     modeloMolvane().asegurarCargado();
     Form_Load();

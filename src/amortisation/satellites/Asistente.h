@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
 #include "amortisation/ModeloMolvane.h"
+#include "amortisation/satellites/VentanaSatelite.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace kov::amortizacion {
 
 // The 28-step data-entry wizard: one question per step (the tooltip of
 // the calculator input the step fills), each answer stored as typed.
-class Asistente : public QDialog {
+class Asistente : public VentanaSatelite {
     Q_OBJECT
 public:
     static constexpr int Pasos = 28;

@@ -5,55 +5,43 @@
 #include "platform/Dialogos.h"
 #include "platform/RegistroVentanas.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace kov::amortizacion {
 
-ElegirFicheroMolvane::ElegirFicheroMolvane(Modo modo, QWidget* padre) : QDialog(padre), modo_(modo)
+ElegirFicheroMolvane::ElegirFicheroMolvane(Modo modo, QWidget* padre)
+    : VentanaSatelite(modo == Modo::Leer ? QStringLiteral("LeerDe") : QStringLiteral("GuardarA"),
+                      modo == Modo::Leer ? QStringLiteral("Leer datos desde fichero")
+                                         : QStringLiteral("Guardar datos a fichero"),
+                      padre),
+      modo_(modo)
 {
-    const bool leer = modo_ == Modo::Leer;
-    marcoFijo(this, leer ? QStringLiteral("LeerDe") : QStringLiteral("GuardarA"),
-              leer ? QStringLiteral("Leer datos desde fichero") : QStringLiteral("Guardar datos a fichero"));
-
-    auto* rejilla = new QGridLayout(this);
+    auto* capa = new QVBoxLayout(this);
     QLabel* label1 =
         etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Introduzca la ruta del fichero o bien examine su posicion"));
-    rejilla->addWidget(label1, 0, 0, 1, 2);
+    capa->addWidget(label1);
 
+    auto* fila = new QHBoxLayout;
     txtFichero_ = cajaTexto(this, QStringLiteral("txtFichero"), QStringLiteral("Ruta del fichero"));
-    txtFichero_->setMinimumWidth(twipsPx(3255));
+    txtFichero_->setMinimumWidth(twips(3255));
     label1->setBuddy(txtFichero_);
-    rejilla->addWidget(txtFichero_, 1, 0);
+    fila->addWidget(txtFichero_);
+    QPushButton* cmdExaminar = boton(this, QStringLiteral("cmdExaminar"), QStringLiteral("Examinar"));
+    fila->addWidget(cmdExaminar);
+    capa->addLayout(fila);
 
-    auto* cmdExaminar = new QPushButton(QStringLiteral("Examinar"), this);
-    cmdExaminar->setObjectName(QStringLiteral("cmdExaminar"));
-    cmdExaminar->setAccessibleName(QStringLiteral("Examinar"));
-    cmdExaminar->setAutoDefault(false);
-    rejilla->addWidget(cmdExaminar, 1, 1);
-
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAccessibleName(QStringLiteral("Cancelar"));
-    cmdCancelar->setAutoDefault(false);
-    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setAccessibleName(QStringLiteral("Aceptar"));
-    cmdAceptar->setDefault(true);
-    pie->addWidget(cmdCancelar);
-    pie->addWidget(cmdAceptar);
-    rejilla->addLayout(pie, 2, 0, 1, 2);
+    QPushButton* cmdCancelar = boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
+    QPushButton* cmdAceptar = boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
+    pieDeVentana(this, capa, {cmdCancelar, cmdAceptar}, false);
 
     connect(cmdExaminar, &QPushButton::clicked, this, &ElegirFicheroMolvane::cmdExaminar_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &ElegirFicheroMolvane::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &ElegirFicheroMolvane::cmdCancelar_Click);
 
-    fijarTamano(this, 4680);
+    fijarTamano(4680);
     modeloMolvane().asegurarCargado();
 }
 

@@ -11,9 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
@@ -29,54 +27,50 @@ QString Memorias::descripcion(const RegistroMolvane& r)
     return r[MarcaModeloDiesel] + QStringLiteral(" - ") + r[MarcaModeloGasolina];
 }
 
-Memorias::Memorias(QWidget* padre) : QDialog(padre)
+Memorias::Memorias(QWidget* padre)
+    : VentanaSatelite(QStringLiteral("Memorias"), QStringLiteral("Memorias disponibles"), padre)
 {
-    marcoFijo(this, QStringLiteral("Memorias"), QStringLiteral("Memorias disponibles"));
-
     auto* capa = new QVBoxLayout(this);
-    capa->setMenuBar(crearMenus(
-        this, {
-                  {QStringLiteral("&Memorias"),
-                   QStringLiteral("menuMemorias"),
-                   {
-                       {QStringLiteral("&Aplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoAplicar(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Grabar actual"), QStringLiteral("menuGrabarActual"),
-                        [this] { ProcesoGrabar(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }},
-                   }},
-                  {QStringLiteral("&Herramientas"),
-                   QStringLiteral("menuHerramientas"),
-                   {
-                       {QStringLiteral("&Limpiar memoria"), QStringLiteral("menuLimpiarMemoria"),
-                        [this] { ProcesoLimpiarMemoria(); }},
-                   }},
-                  {QStringLiteral("&Ayuda"),
-                   QStringLiteral("menuAyuda"),
-                   {
-                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("Acerca &De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
-                   }},
-              }));
-    capa->addWidget(crearBarra(
-        this,
+    ponerComandos(
+        capa,
+        {
+            {QStringLiteral("&Memorias"),
+             QStringLiteral("menuMemorias"),
+             {
+                 {QStringLiteral("&Aplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoAplicar(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Grabar actual"), QStringLiteral("menuGrabarActual"), [this] { ProcesoGrabar(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }},
+             }},
+            {QStringLiteral("&Herramientas"),
+             QStringLiteral("menuHerramientas"),
+             {
+                 {QStringLiteral("&Limpiar memoria"), QStringLiteral("menuLimpiarMemoria"),
+                  [this] { ProcesoLimpiarMemoria(); }},
+             }},
+            {QStringLiteral("&Ayuda"),
+             QStringLiteral("menuAyuda"),
+             {
+                 {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("Acerca &De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
+             }},
+        },
         {
             {QStringLiteral("Salir"), QStringLiteral("Sale de la aplicacion sin aplicar memorias"), "window-close",
-             QStyle::SP_DialogCloseButton},
+             QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
             {QStringLiteral("Aplicar"), QStringLiteral("Sale y aplica la memoria seleccionada"), "dialog-ok-apply",
-             QStyle::SP_DialogApplyButton},
+             QStyle::SP_DialogApplyButton, [this] { ProcesoAplicar(); }},
             {QStringLiteral("Grabar"), QStringLiteral("Graba los datos actuales en la memoria seleccionada"),
-             "document-save", QStyle::SP_DialogSaveButton},
+             "document-save", QStyle::SP_DialogSaveButton, [this] { ProcesoGrabar(); }},
             {QStringLiteral("Limpiar"), QStringLiteral("Borra la memoria seleccionada"), "edit-clear",
-             QStyle::SP_DialogResetButton},
+             QStyle::SP_DialogResetButton, [this] { ProcesoLimpiarMemoria(); }},
             {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
-             QStyle::SP_DialogHelpButton},
+             QStyle::SP_DialogHelpButton, [this] { MostrarAyuda(); }},
             {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
-             QStyle::SP_MessageBoxInformation},
-        },
-        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+             QStyle::SP_MessageBoxInformation, [this] { MostrarAcercaDe(); }},
+        });
 
     auto* frmMemorias = new QGroupBox(QStringLiteral("Memorias"), this);
     frmMemorias->setObjectName(QStringLiteral("frmMemorias"));
@@ -93,14 +87,14 @@ Memorias::Memorias(QWidget* padre) : QDialog(padre)
         auto* lbl = etiquetaResultado(frmMemorias, QStringLiteral("lblDescripcionMemoria%1").arg(n),
                                       QStringLiteral("Descripcion de la memoria %1").arg(n));
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        lbl->setMinimumWidth(twipsPx(3600));
+        lbl->setMinimumWidth(twips(3600));
         optMemoria_[static_cast<size_t>(i)] = opt;
         lblDescripcionMemoria_[static_cast<size_t>(i)] = lbl;
         rejilla->addWidget(opt, i, 0);
         rejilla->addWidget(lbl, i, 1);
     }
     capa->addWidget(frmMemorias);
-    fijarTamano(this, 5500);
+    fijarTamano(5500);
 
     modeloMolvane().asegurarCargado();
     Form_Load();
@@ -137,7 +131,7 @@ bool Memorias::LeerDatos(const QString& NombreFichero)
     // A slot never written reads as the empty record; nothing is created.
     RegistroMolvane leido;
     if (!LeerFicheroMolvane(NombreFichero, leido)) {
-        ui::Mensaje(kFalloLeer + u'.', ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        aviso(kFalloLeer + u'.');
         EscribirLogError(kFalloLeer);
         return false;
     }
@@ -148,7 +142,7 @@ bool Memorias::LeerDatos(const QString& NombreFichero)
 bool Memorias::GuardarDatos(const QString& NombreFichero)
 {
     if (!EscribirFicheroMolvane(NombreFichero, modeloMolvane().MemoriaMolvane)) {
-        ui::Mensaje(kFalloGuardar + u'.', ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        aviso(kFalloGuardar + u'.');
         EscribirLogError(kFalloGuardar);
         return false;
     }
@@ -191,30 +185,14 @@ int Memorias::cuadro_sino(const QString& cabecera) { return PreguntarSeguro(cabe
 
 void Memorias::MostrarAcercaDe()
 {
-    ui::Mensaje(QStringLiteral("Memorias de la aplicacion."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("Memorias de la aplicacion."));
 }
 
 void Memorias::MostrarAyuda()
 {
-    ui::Mensaje(QStringLiteral("Opcion no disponible por el momento."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno,
-                this);
+    aviso(QStringLiteral("Opcion no disponible por el momento."));
 }
 
-void Memorias::Toolbar1_ButtonClick(const QString& clave)
-{
-    if (clave == QLatin1String("Salir"))
-        ProcesoSalir();
-    else if (clave == QLatin1String("Aplicar"))
-        ProcesoAplicar();
-    else if (clave == QLatin1String("Grabar"))
-        ProcesoGrabar();
-    else if (clave == QLatin1String("Limpiar"))
-        ProcesoLimpiarMemoria();
-    else if (clave == QLatin1String("Ayuda"))
-        MostrarAyuda();
-    else if (clave == QLatin1String("AcercaDe"))
-        MostrarAcercaDe();
-}
 
 } // namespace kov::amortizacion
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "amortisation/satellites/VentanaSatelite.h"
 #include <array>
 
 #include "amortisation/RegistroMolvane.h"
@@ -12,7 +12,7 @@ namespace kov::amortizacion {
 // The five memories of the calculator: slot n is the file molvane.m<n> in
 // the application folder, one RegistroMolvane each. Storing, loading and
 // clearing go through MemoriaMolvane and the calculator's copy procedures.
-class Memorias : public QDialog {
+class Memorias : public VentanaSatelite {
     Q_OBJECT
 public:
     static constexpr int Ranuras = 5;
@@ -35,7 +35,6 @@ public:
     int cuadro_sino(const QString& cabecera);
     void MostrarAcercaDe();
     void MostrarAyuda();
-    void Toolbar1_ButtonClick(const QString& clave);
 
     // The selected slot, 1 to 5.
     int seleccionada() const;

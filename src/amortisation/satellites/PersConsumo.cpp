@@ -14,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
@@ -26,61 +24,57 @@ const QString kTooltipExtraurbano = QStringLiteral(
     "extraurbano a 90/100 que el consumo extraurbano a 120/140");
 } // namespace
 
-PersConsumo::PersConsumo(QWidget* padre) : QDialog(padre)
+PersConsumo::PersConsumo(QWidget* padre)
+    : VentanaSatelite(QStringLiteral("PersConsumo"), QStringLiteral("Personalizar consumo"), padre)
 {
-    marcoFijo(this, QStringLiteral("PersConsumo"), QStringLiteral("Personalizar consumo"));
-
     auto* capa = new QVBoxLayout(this);
-    capa->setMenuBar(crearMenus(
-        this, {
-                  {QStringLiteral("&Consumo"),
-                   QStringLiteral("menuConsumo"),
-                   {
-                       {QStringLiteral("&Calcular"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Salir sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
-                        [this] { ProcesoSalir(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Salir aceptando"), QStringLiteral("menuSalirAceptando"),
-                        [this] { ProcesoSalirAceptando(); }},
-                   }},
-                  {QStringLiteral("&Herramientas"),
-                   QStringLiteral("menuHerramientas"),
-                   {
-                       {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), [this] { HacerEjemplo(); }},
-                       {QStringLiteral("&Porcentajes consumo ponderado"), QStringLiteral("menuConsumoPonderado"),
-                        [this] { PonerPorcentajesConsumoPonderado(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"),
-                        [this] { ProcesoInicializar(); }},
-                   }},
-                  {QStringLiteral("&Ayuda"),
-                   QStringLiteral("menuAyuda"),
-                   {
-                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
-                   }},
-              }));
-    capa->addWidget(crearBarra(
-        this,
+    ponerComandos(
+        capa,
+        {
+            {QStringLiteral("&Consumo"),
+             QStringLiteral("menuConsumo"),
+             {
+                 {QStringLiteral("&Calcular"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Salir sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
+                  [this] { ProcesoSalir(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Salir aceptando"), QStringLiteral("menuSalirAceptando"),
+                  [this] { ProcesoSalirAceptando(); }},
+             }},
+            {QStringLiteral("&Herramientas"),
+             QStringLiteral("menuHerramientas"),
+             {
+                 {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), [this] { HacerEjemplo(); }},
+                 {QStringLiteral("&Porcentajes consumo ponderado"), QStringLiteral("menuConsumoPonderado"),
+                  [this] { PonerPorcentajesConsumoPonderado(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), [this] { ProcesoInicializar(); }},
+             }},
+            {QStringLiteral("&Ayuda"),
+             QStringLiteral("menuAyuda"),
+             {
+                 {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
+             }},
+        },
         {
             {QStringLiteral("Salir"), QStringLiteral("Salir sin aplicar consumo"), "window-close",
-             QStyle::SP_DialogCloseButton},
+             QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
             {QStringLiteral("Aplicar"), QStringLiteral("Salir aplicando consumo"), "dialog-ok-apply",
-             QStyle::SP_DialogApplyButton},
+             QStyle::SP_DialogApplyButton, [this] { ProcesoSalirAceptando(); }},
             {QStringLiteral("Calcular"), QStringLiteral("Calcular el consumo medio"), "accessories-calculator",
-             QStyle::SP_FileDialogDetailedView},
+             QStyle::SP_FileDialogDetailedView, [this] { ProcesoCalcular(); }},
             {QStringLiteral("Inicializar"), QStringLiteral("Inicializa campos"), "edit-clear",
-             QStyle::SP_DialogResetButton},
+             QStyle::SP_DialogResetButton, [this] { ProcesoInicializar(); }},
             {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo"), "document-open",
-             QStyle::SP_FileDialogContentsView},
+             QStyle::SP_FileDialogContentsView, [this] { HacerEjemplo(); }},
             {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
-             QStyle::SP_DialogHelpButton},
+             QStyle::SP_DialogHelpButton, [this] { MostrarAyuda(); }},
             {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
-             QStyle::SP_MessageBoxInformation},
-        },
-        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+             QStyle::SP_MessageBoxInformation, [this] { MostrarAcercaDe(); }},
+        });
 
     // One frame per version: urban, extra-urban and the weighted result.
     const auto marco = [this](const QString& titulo, const QString& version, const QString& sufijo,
@@ -115,7 +109,7 @@ PersConsumo::PersConsumo(QWidget* padre) : QDialog(padre)
     reparto->addRow(QStringLiteral("KMs extraurbanos:"), txtKMextraurbanos_);
     capa->addLayout(reparto);
 
-    fijarTamano(this, 5000);
+    fijarTamano(5000);
     modeloMolvane().asegurarCargado();
 }
 
@@ -132,8 +126,7 @@ bool PersConsumo::BuscarError()
                              txtKMurbanos_->text(),      txtKMextraurbanos_->text()};
     if (!HayCamposVaciosOCero(textos))
         return false;
-    ui::Mensaje(QStringLiteral("ERROR: Hay campos vacios o iguales a cero."), ui::Botones::Aceptar, {},
-                ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("ERROR: Hay campos vacios o iguales a cero."));
     return true;
 }
 
@@ -156,7 +149,7 @@ bool PersConsumo::procesar(QLineEdit* urbano, QLineEdit* extraurbano, QLabel* re
     if (!medio) {
         const QString texto = QStringLiteral("PersConsumo(%1): Error sin determinar").arg(procedimiento);
         EscribirLogError(texto);
-        ui::Mensaje(texto, ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        aviso(texto);
         return false;
     }
     resultado->setText(*medio);
@@ -210,32 +203,14 @@ void PersConsumo::ProcesoSalir() { reject(); }
 
 void PersConsumo::MostrarAcercaDe()
 {
-    ui::Mensaje(QStringLiteral("Personalizador de consumo."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("Personalizador de consumo."));
 }
 
 void PersConsumo::MostrarAyuda()
 {
-    ui::Mensaje(QStringLiteral("Opcion no implementada por el momento."), ui::Botones::Aceptar, {},
-                ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("Opcion no implementada por el momento."));
 }
 
-void PersConsumo::Toolbar1_ButtonClick(const QString& clave)
-{
-    if (clave == QLatin1String("Salir"))
-        ProcesoSalir();
-    else if (clave == QLatin1String("Aplicar"))
-        ProcesoSalirAceptando();
-    else if (clave == QLatin1String("Calcular"))
-        ProcesoCalcular();
-    else if (clave == QLatin1String("Inicializar"))
-        ProcesoInicializar();
-    else if (clave == QLatin1String("Ejemplo"))
-        HacerEjemplo();
-    else if (clave == QLatin1String("Ayuda"))
-        MostrarAyuda();
-    else if (clave == QLatin1String("AcercaDe"))
-        MostrarAcercaDe();
-}
 
 } // namespace kov::amortizacion
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "amortisation/satellites/VentanaSatelite.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ namespace kov::amortizacion {
 // Personalised average consumption of each version: urban and extra-urban
 // consumption weighted by the kilometres of each kind out of every 100;
 // "Salir aceptando" writes both into the calculator.
-class PersConsumo : public QDialog {
+class PersConsumo : public VentanaSatelite {
     Q_OBJECT
 public:
     explicit PersConsumo(QWidget* padre = nullptr);
@@ -26,7 +26,6 @@ public:
     void ProcesoSalir();
     void MostrarAcercaDe();
     void MostrarAyuda();
-    void Toolbar1_ButtonClick(const QString& clave);
 
 private:
     bool procesar(QLineEdit* urbano, QLineEdit* extraurbano, QLabel* resultado, const QString& procedimiento);

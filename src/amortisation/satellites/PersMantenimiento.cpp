@@ -11,8 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
@@ -49,62 +47,57 @@ const QString kFallo = QStringLiteral("PersMantenimiento(CalcularMantenimientoAn
 
 } // namespace
 
-PersMantenimiento::PersMantenimiento(QWidget* padre) : QDialog(padre)
+PersMantenimiento::PersMantenimiento(QWidget* padre)
+    : VentanaSatelite(QStringLiteral("PersMantenimiento"), QStringLiteral("Personaliza gastos de mantenimiento"), padre)
 {
-    marcoFijo(this, QStringLiteral("PersMantenimiento"), QStringLiteral("Personaliza gastos de mantenimiento"));
-
     auto* capa = new QVBoxLayout(this);
-    capa->setMenuBar(crearMenus(
-        this, {
-                  {QStringLiteral("&Mantenimiento"),
-                   QStringLiteral("menuMantenimiento"),
-                   {
-                       {QStringLiteral("MenuAplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("Salir &Sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
-                        [this] { ProcesoSalir(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("Salir &Aceptando"), QStringLiteral("menuSalirAceptando"),
-                        [this] { ProcesoSalirAceptando(); }},
-                   }},
-                  {QStringLiteral("&Herramientas"),
-                   QStringLiteral("menuHerramientas"),
-                   {
-                       {QStringLiteral("&Hacer ejemplo"), QStringLiteral("menuHacerEjemplo"),
-                        [this] { ProcesoHacerEjemplo(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"),
-                        [this] { ProcesoInicializar(); }},
-                   }},
-                  {QStringLiteral("&Ayuda"),
-                   QStringLiteral("menuAyuda"),
-                   {
-                       {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"),
-                        [this] { ProcesoMostrarAyuda(); }},
-                       EntradaMenu::separador(),
-                       {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"),
-                        [this] { ProcesoMostrarAcercaDe(); }},
-                   }},
-              }));
-    capa->addWidget(crearBarra(
-        this,
+    ponerComandos(
+        capa,
+        {
+            {QStringLiteral("&Mantenimiento"),
+             QStringLiteral("menuMantenimiento"),
+             {
+                 {QStringLiteral("MenuAplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("Salir &Sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
+                  [this] { ProcesoSalir(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("Salir &Aceptando"), QStringLiteral("menuSalirAceptando"),
+                  [this] { ProcesoSalirAceptando(); }},
+             }},
+            {QStringLiteral("&Herramientas"),
+             QStringLiteral("menuHerramientas"),
+             {
+                 {QStringLiteral("&Hacer ejemplo"), QStringLiteral("menuHacerEjemplo"),
+                  [this] { ProcesoHacerEjemplo(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), [this] { ProcesoInicializar(); }},
+             }},
+            {QStringLiteral("&Ayuda"),
+             QStringLiteral("menuAyuda"),
+             {
+                 {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"),
+                  [this] { ProcesoMostrarAyuda(); }},
+                 EntradaMenu::separador(),
+                 {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { ProcesoMostrarAcercaDe(); }},
+             }},
+        },
         {
             {QStringLiteral("Salir"), QStringLiteral("Salir sin aplicar mantenimiento"), "window-close",
-             QStyle::SP_DialogCloseButton},
+             QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
             {QStringLiteral("Aplicar"), QStringLiteral("Salir aplicando mantenimiento"), "dialog-ok-apply",
-             QStyle::SP_DialogApplyButton},
+             QStyle::SP_DialogApplyButton, [this] { ProcesoSalirAceptando(); }},
             {QStringLiteral("Calcular"), QStringLiteral("Calcular el mantenimiento medio"), "accessories-calculator",
-             QStyle::SP_FileDialogDetailedView},
+             QStyle::SP_FileDialogDetailedView, [this] { ProcesoCalcular(); }},
             {QStringLiteral("Inicializar"), QStringLiteral("Inicializa campos"), "edit-clear",
-             QStyle::SP_DialogResetButton},
+             QStyle::SP_DialogResetButton, [this] { ProcesoInicializar(); }},
             {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo"), "document-open",
-             QStyle::SP_FileDialogContentsView},
+             QStyle::SP_FileDialogContentsView, [this] { ProcesoHacerEjemplo(); }},
             {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
-             QStyle::SP_DialogHelpButton},
+             QStyle::SP_DialogHelpButton, [this] { ProcesoMostrarAyuda(); }},
             {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
-             QStyle::SP_MessageBoxInformation},
-        },
-        [this](const QString& clave) { Toolbar1_ButtonClick(clave); }));
+             QStyle::SP_MessageBoxInformation, [this] { ProcesoMostrarAcercaDe(); }},
+        });
 
     // Five items by two versions; each cell a cost and its interval.
     auto* rejilla = new QGridLayout;
@@ -147,7 +140,7 @@ PersMantenimiento::PersMantenimiento(QWidget* padre) : QDialog(padre)
     resultados->addWidget(lblMantenimientoAnualGasolina_, 1, 1);
     capa->addLayout(resultados);
 
-    fijarTamano(this, 7000);
+    fijarTamano(7000);
     modeloMolvane().asegurarCargado();
 }
 
@@ -185,7 +178,7 @@ bool PersMantenimiento::CalcularMantenimientoAnual()
     }
     if (!diesel || !gasolina) {
         EscribirLogError(kFallo);
-        ui::Mensaje(kFallo, ui::Botones::Aceptar, {}, ui::Icono::Ninguno, this);
+        aviso(kFallo);
         return false;
     }
     lblMantenimientoAnualDiesel_->setText(*diesel);
@@ -227,33 +220,14 @@ void PersMantenimiento::ProcesoInicializar()
 
 void PersMantenimiento::ProcesoMostrarAcercaDe()
 {
-    ui::Mensaje(QStringLiteral("Personalizador de mantenimiento."), ui::Botones::Aceptar, {}, ui::Icono::Ninguno,
-                this);
+    aviso(QStringLiteral("Personalizador de mantenimiento."));
 }
 
 void PersMantenimiento::ProcesoMostrarAyuda()
 {
-    ui::Mensaje(QStringLiteral("Opcion no implementada por el momento."), ui::Botones::Aceptar, {},
-                ui::Icono::Ninguno, this);
+    aviso(QStringLiteral("Opcion no implementada por el momento."));
 }
 
-void PersMantenimiento::Toolbar1_ButtonClick(const QString& clave)
-{
-    if (clave == QLatin1String("Salir"))
-        ProcesoSalir();
-    else if (clave == QLatin1String("Aplicar"))
-        ProcesoSalirAceptando();
-    else if (clave == QLatin1String("Calcular"))
-        ProcesoCalcular();
-    else if (clave == QLatin1String("Inicializar"))
-        ProcesoInicializar();
-    else if (clave == QLatin1String("Ejemplo"))
-        ProcesoHacerEjemplo();
-    else if (clave == QLatin1String("Ayuda"))
-        ProcesoMostrarAyuda();
-    else if (clave == QLatin1String("AcercaDe"))
-        ProcesoMostrarAcercaDe();
-}
 
 } // namespace kov::amortizacion
 

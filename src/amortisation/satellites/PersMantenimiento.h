@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "amortisation/satellites/VentanaSatelite.h"
 #include <array>
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace kov::amortizacion {
 // Yearly maintenance of each version from five wear items (cost and
 // replacement interval) and the calculator's kilometres per year;
 // "Salir aceptando" writes both into the calculator.
-class PersMantenimiento : public QDialog {
+class PersMantenimiento : public VentanaSatelite {
     Q_OBJECT
 public:
     explicit PersMantenimiento(QWidget* padre = nullptr);
@@ -28,7 +28,6 @@ public:
     void ProcesoInicializar();
     void ProcesoMostrarAcercaDe();
     void ProcesoMostrarAyuda();
-    void Toolbar1_ButtonClick(const QString& clave);
 
 private:
     static constexpr int Items = 5;

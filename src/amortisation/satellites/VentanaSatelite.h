@@ -1,55 +1,35 @@
 #pragma once
-#include <QString>
-#include <QStyle>
-#include <functional>
-#include <vector>
+#include "amortisation/report/MarcoVentana.h"
 
-class QDialog;
+#include <QList>
+#include <QString>
+
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
-class QToolBar;
+class QPushButton;
 class QWidget;
 
-// What the calculator's small windows share: the fixed dialog frame, the
-// toolbar dispatched on its buttons' keys and the menu bar whose entries
-// call the same procedures, all described by data.
+// What the calculator's small windows share: the report family's frame
+// (fixed border, modal, centred, menus and a toolbar dispatched on its
+// buttons' keys from the table that built it) plus the controls they are
+// made of.
 namespace kov::amortizacion {
 
-// Twips to pixels at 96 dots per inch.
-int twipsPx(int twips);
+using informe::twips;
+using BotonBarra = informe::BotonComando;
+using EntradaMenu = informe::ComandoMenu;
+using MenuVentana = informe::MenuComandos;
 
-// Fixed single border, no maximise box, modal, caption and accessible name.
-void marcoFijo(QDialog* ventana, const QString& nombre, const QString& titulo);
-// Fixes the window's size once its controls are laid out: at least the
-// designed width, and as tall as the contents need at that width.
-void fijarTamano(QDialog* ventana, int anchoTwips);
+class VentanaSatelite : public informe::VentanaComandos {
+    Q_OBJECT
+protected:
+    using VentanaComandos::VentanaComandos;
 
-struct BotonBarra {
-    QString clave;   // key the toolbar dispatches on ("Salir", "Aplicar", ...)
-    QString tooltip;
-    const char* tema; // icon theme name
-    QStyle::StandardPixmap reserva;
+    // Fixes the window's size once its controls are laid out: at least the
+    // designed width, and as tall as the contents need at that width.
+    void fijarTamano(int anchoTwips);
 };
-
-// A toolbar "Toolbar1"; each button is an action "Toolbar1_<clave>" whose
-// data is its key; pressing it calls `pulsar` with the key.
-QToolBar* crearBarra(QWidget* ventana, const std::vector<BotonBarra>& botones,
-                     const std::function<void(const QString&)>& pulsar);
-
-struct EntradaMenu {
-    QString texto;  // caption with its "&"; empty for a separator
-    QString nombre; // object name of the entry (its handler without "_Click")
-    std::function<void()> accion;
-    static EntradaMenu separador() { return {}; }
-};
-struct MenuVentana {
-    QString texto;
-    QString nombre;
-    std::vector<EntradaMenu> entradas;
-};
-
-QMenuBar* crearMenus(QWidget* ventana, const std::vector<MenuVentana>& menus);
 
 // A label and a text box with the object names, tooltip and accessible
 // names the window's controls carry.
@@ -57,5 +37,12 @@ QLineEdit* cajaTexto(QWidget* padre, const QString& nombre, const QString& toolt
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto);
 // A result label: white background, right-aligned, framed.
 QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& descripcion);
+
+// A command button ("cmdAceptar") captioned `texto`; `porDefecto` makes it
+// the one Enter presses, the others never take Enter.
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, bool porDefecto = false);
+// The foot of a window: the horizontal line "Line1" across it (when
+// `conLinea`), then the buttons side by side at the bottom right.
+void pieDeVentana(QWidget* padre, QBoxLayout* capa, const QList<QPushButton*>& botones, bool conLinea = true);
 
 } // namespace kov::amortizacion

@@ -82,6 +82,7 @@ private slots:
 
     void gastoGasolina_data();
     void gastoGasolina();
+    void gastoGasolinaEntradaIlegible_data();
     void gastoGasolinaEntradaIlegible();
 
     void amortizacion_data();
@@ -223,15 +224,35 @@ void TstCalculosInformes::gastoGasolina()
         QCOMPARE(r.alineacion(fila, c), ContenidoRejilla::Alineacion::Centrada);
 }
 
+void TstCalculosInformes::gastoGasolinaEntradaIlegible_data()
+{
+    QTest::addColumn<int>("dato");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("enero"); // what January shows when the report stops
+    // Cells are written as they are worked out; the rest stay empty.
+    QTest::newRow("km a year empty") << int(Dato::KMalano) << "" << QStringList{"Enero", "", "", ""};
+    QTest::newRow("diesel consumption") << int(Dato::ConsumoMedioDiesel) << "seis"
+                                        << QStringList{"Enero", "1250", "", ""};
+    QTest::newRow("diesel overflows") << int(Dato::ConsumoMedioDiesel) << "1E306"
+                                      << QStringList{"Enero", "1250", "", ""};
+    QTest::newRow("petrol price") << int(Dato::PrecioLitroGasolina) << "131.5"
+                                  << QStringList{"Enero", "1250", "8925", ""};
+    QTest::newRow("petrol beyond single") << int(Dato::PrecioLitroGasolina) << "1E40"
+                                          << QStringList{"Enero", "1250", "8925", ""};
+}
+
 void TstCalculosInformes::gastoGasolinaEntradaIlegible()
 {
+    QFETCH(int, dato);
+    QFETCH(QString, texto);
     DatosCalculadora d = fixturas::ejemploPesetas();
-    d[Dato::KMalano] = QString();
+    d[Dato(dato)] = texto;
     bool bien = true;
     const ContenidoRejilla r = informe3(d, &bien);
     QVERIFY(!bien);
+    QTEST(r.fila(1), "enero");
+    QCOMPARE(r.fila(2), (QStringList{"Febrero", "", "", ""}));
     QCOMPARE(r.texto(12, 0), QStringLiteral("Diciembre"));
-    QCOMPARE(r.texto(1, 1), QString());
 }
 
 void TstCalculosInformes::amortizacion_data()

@@ -68,6 +68,7 @@ private slots:
     void impresionReal();
     void teclasDeLaBarra_data();
     void teclasDeLaBarra();
+    void falloAlConstruir_data();
     void falloAlConstruir();
     void ayudaGuardaLoEscrito();
     void ayudaAbreAcercaDe();
@@ -323,21 +324,42 @@ void TstFormularioInforme::teclasDeLaBarra()
     QVERIFY(!w->isVisible());
 }
 
-void TstFormularioInforme::falloAlConstruir()
+void TstFormularioInforme::falloAlConstruir_data()
 {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QString>("esperada");
     // A result caption the reading rejects: the window opens with its
     // captions only, after the message; saving writes captions and tabs.
+    QTest::newRow("Informe1") << "Informe1" << 2 << "Diferencia en precio\t\t\t\t\t";
+    // A petrol price that does not read: January keeps what came before it.
+    QTest::newRow("Informe3") << "Informe3" << 1 << "Enero\t\t1250\t8925\t\t\t";
+}
+
+void TstFormularioInforme::falloAlConstruir()
+{
+    QFETCH(QString, nombre);
+    QFETCH(int, linea);
     kovtest::Entorno e;
     e.activarLog();
-    fixturas::DatosCalculadora d = fixturas::completoPesetas();
-    d.beneficio = QString();
-    Informe1 w(nullptr, d);
-    QCOMPARE(e.dialogos().textosMensajes(), QStringList{QStringLiteral("Informe1(CalculaGrid2): Error sin determinar.")});
-    QCOMPARE(errores(e.log()), QStringList{QStringLiteral("Informe1(CalculaGrid2): Error sin determinar")});
-    const QStringList lineas = w.lineasInforme();
-    QCOMPARE(lineas.size(), 19);
-    QCOMPARE(lineas[2], QStringLiteral("Diferencia en precio\t\t\t\t\t"));
-    QCOMPARE(lineas[0], QStringLiteral("\t\t\t\t\tCoste\t\tKilometros"));
+    std::unique_ptr<FormularioInforme> w;
+    if (nombre == QLatin1String("Informe1")) {
+        fixturas::DatosCalculadora d = fixturas::completoPesetas();
+        d.beneficio = QString();
+        w = std::make_unique<Informe1>(nullptr, d);
+    } else {
+        fixturas::DatosCalculadora d = fixturas::ejemploPesetas();
+        d[fixturas::Dato::PrecioLitroGasolina] = QStringLiteral("caro");
+        w = std::make_unique<Informe3>(nullptr, d);
+    }
+    const QString fallo = nombre + QStringLiteral("(CalculaGrid2): Error sin determinar");
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{fallo + u'.'});
+    QCOMPARE(errores(e.log()), QStringList{fallo});
+    const QStringList lineas = w->lineasInforme();
+    QCOMPARE(lineas.size(), w->rejilla().filas());
+    QTEST(lineas[linea], "esperada");
+    const QByteArray golden = leerGolden(nombre.toLower() + QStringLiteral(".txt"));
+    QCOMPARE(lineas[0], QString::fromLatin1(golden.left(golden.indexOf('\r'))));
 }
 
 void TstFormularioInforme::ayudaGuardaLoEscrito()
