@@ -183,16 +183,8 @@ void Memorias::ProcesoSalir() { reject(); }
 
 int Memorias::cuadro_sino(const QString& cabecera) { return PreguntarSeguro(cabecera); }
 
-void Memorias::MostrarAcercaDe()
-{
-    aviso(QStringLiteral("Memorias de la aplicacion."));
-}
-
-void Memorias::MostrarAyuda()
-{
-    aviso(QStringLiteral("Opcion no disponible por el momento."));
-}
-
+void Memorias::MostrarAcercaDe() { aviso(QStringLiteral("Memorias de la aplicacion.")); }
+void Memorias::MostrarAyuda() { aviso(QStringLiteral("Opcion no disponible por el momento.")); }
 
 } // namespace kov::amortizacion
 

@@ -201,16 +201,8 @@ void PersConsumo::ProcesoSalirAceptando()
 
 void PersConsumo::ProcesoSalir() { reject(); }
 
-void PersConsumo::MostrarAcercaDe()
-{
-    aviso(QStringLiteral("Personalizador de consumo."));
-}
-
-void PersConsumo::MostrarAyuda()
-{
-    aviso(QStringLiteral("Opcion no implementada por el momento."));
-}
-
+void PersConsumo::MostrarAcercaDe() { aviso(QStringLiteral("Personalizador de consumo.")); }
+void PersConsumo::MostrarAyuda() { aviso(QStringLiteral("Opcion no implementada por el momento.")); }
 
 } // namespace kov::amortizacion
 

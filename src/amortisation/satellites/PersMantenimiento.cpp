@@ -218,16 +218,8 @@ void PersMantenimiento::ProcesoInicializar()
     lblMantenimientoAnualGasolina_->setText(QStringLiteral("0"));
 }
 
-void PersMantenimiento::ProcesoMostrarAcercaDe()
-{
-    aviso(QStringLiteral("Personalizador de mantenimiento."));
-}
-
-void PersMantenimiento::ProcesoMostrarAyuda()
-{
-    aviso(QStringLiteral("Opcion no implementada por el momento."));
-}
-
+void PersMantenimiento::ProcesoMostrarAcercaDe() { aviso(QStringLiteral("Personalizador de mantenimiento.")); }
+void PersMantenimiento::ProcesoMostrarAyuda() { aviso(QStringLiteral("Opcion no implementada por el momento.")); }
 
 } // namespace kov::amortizacion
 

@@ -2,6 +2,7 @@
 // of the calculator's reports and manual.
 #include "Entorno.h"
 #include "Fixturas.h"
+#include "amortisation/satellites/AyudaSatelites.h"
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/report/Informes.h"
 #include "app/shared/Cp1252.h"
@@ -66,6 +67,8 @@ private slots:
     void impresionPorElSeam();
     void sinImpresora();
     void impresionReal();
+    void comandos_data();
+    void comandos();
     void teclasDeLaBarra_data();
     void teclasDeLaBarra();
     void falloAlConstruir_data();
@@ -281,6 +284,38 @@ void TstFormularioInforme::impresionReal()
     QVERIFY(QFileInfo(e.fichero(QStringLiteral("ayuda.pdf"))).size() > 0);
     QVERIFY(e.leer(QStringLiteral("informe.pdf")).startsWith("%PDF"));
     QCOMPARE(e.dialogos().mensajes.size(), 0);
+}
+
+void TstFormularioInforme::comandos_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("barra");
+    QTest::addColumn<QString>("menus");
+    const QString informe = QStringLiteral("&Informe:&Guardar a fichero,-,&Configurar impresora,&Imprimir,-,&Cerrar");
+    const QString barraInforme = QStringLiteral("Cerrar=Cierra el informe|Guardar=Guarda el informe a fichero|"
+                                                "Imprimir=Imprimir informe|Ayuda=Ayuda|AcercaDe=Acerca de la utilidad");
+    QTest::newRow("Informe1") << "Informe1" << barraInforme << informe + ";&Ayuda:&Temas de Ayuda,-,&Acerca De";
+    QTest::newRow("Informe2") << "Informe2" << barraInforme << informe + ";&Ayuda:&Temas de ayuda,-,&Acerca De";
+    QTest::newRow("Informe3") << "Informe3"
+                              << "Cerrar=Cerrar la utilidad|Guardar=Guardar datos a fichero|"
+                                 "Imprimir=Imprimir datos en impresora|Ayuda=Ayuda de la utilidad|"
+                                 "AcercaDe=Acerca de la aplicacion"
+                              << "&Informe:&Guardar a fichero,-,&Configurar impresora,&Imprimir,-,&Salir;"
+                                 "&Ayuda:&Temas de Ayuda,-,&Acerca De";
+    QTest::newRow("Ayuda") << "Ayuda"
+                           << "Cerrar=Cierra la ayuda|Guardar=Guarda la ayuda a fichero|Imprimir=Imprime la ayuda|"
+                              "Ayuda=Acerca De"
+                           << "&Ayuda:&Guardar a fichero,-,&Configurar impresora,&Imprimir,-,&Cerrar;"
+                              "A&cerca De:&AcercaDe";
+}
+
+void TstFormularioInforme::comandos()
+{
+    QFETCH(QString, nombre);
+    kovtest::Entorno e;
+    const auto w = ventana(nombre);
+    QTEST(kovtest::describirBarra(w.get()), "barra");
+    QTEST(kovtest::describirMenus(w.get()), "menus");
 }
 
 void TstFormularioInforme::teclasDeLaBarra_data()

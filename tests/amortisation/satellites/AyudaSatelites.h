@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTest>
 #include <memory>
 
@@ -57,6 +60,30 @@ inline void escribir(QWidget* v, const QString& caja, const QString& t)
     auto* e = v->findChild<QLineEdit*>(caja);
     QVERIFY2(e, qPrintable(caja));
     e->setText(t);
+}
+
+// The toolbar as "key=tooltip" per button, left to right, joined by "|".
+inline QString describirBarra(QWidget* v)
+{
+    QStringList out;
+    if (auto* barra = v->findChild<QToolBar*>(QStringLiteral("Toolbar1")))
+        for (QAction* a : barra->actions())
+            out << a->data().toString() + u'=' + a->toolTip();
+    return out.join(u'|');
+}
+
+// The menus as "menu:entry,entry,-,entry" (a separator as "-"), joined by ";".
+inline QString describirMenus(QWidget* v)
+{
+    QStringList out;
+    if (auto* barra = v->findChild<QMenuBar*>())
+        for (QAction* m : barra->actions()) {
+            QStringList entradas;
+            for (QAction* e : m->menu()->actions())
+                entradas << (e->isSeparator() ? QStringLiteral("-") : e->text());
+            out << m->text() + u':' + entradas.join(u',');
+        }
+    return out.join(u';');
 }
 
 } // namespace kovtest

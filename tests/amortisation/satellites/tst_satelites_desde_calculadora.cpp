@@ -4,6 +4,7 @@
 #include "Entorno.h"
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/RegistroMolvane.h"
+#include "amortisation/report/MarcoVentana.h"
 #include "app/shared/Estado.h"
 
 #include <QTimer>
@@ -17,6 +18,8 @@ private slots:
     void init();
     void cleanup();
     void nombresRegistrados();
+    void comandos_data();
+    void comandos();
     void memoriasAplicarBorraResultado();
     void leerDesdeFicheroElegido();
     void asistenteCancelarReinicia();
@@ -62,6 +65,46 @@ void TstSatelitesDesdeCalculadora::nombresRegistrados()
     for (const char* n : {"Ahorro100", "LeerDe", "GuardarA", "PersConsumo", "PersMantenimiento", "Asistente",
                           "Memorias"})
         QVERIFY2(kov::ui::RegistroVentanas::existe(QString::fromLatin1(n)), n);
+}
+
+void TstSatelitesDesdeCalculadora::comandos_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("barra");
+    QTest::addColumn<QString>("menus");
+    const QString ayuda = QStringLiteral("|Ayuda=Ayuda de la aplicacion|AcercaDe=Acerca de la aplicacion");
+    QTest::newRow("PersConsumo")
+        << "PersConsumo"
+        << "Salir=Salir sin aplicar consumo|Aplicar=Salir aplicando consumo|Calcular=Calcular el consumo medio|"
+           "Inicializar=Inicializa campos|Ejemplo=Mostrar ejemplo" + ayuda
+        << "&Consumo:&Calcular,-,&Salir sin aceptar,-,&Salir aceptando;"
+           "&Herramientas:&Ejemplo,&Porcentajes consumo ponderado,-,&Inicializar;&Ayuda:&Temas de ayuda,-,&Acerca De";
+    QTest::newRow("PersMantenimiento")
+        << "PersMantenimiento"
+        << "Salir=Salir sin aplicar mantenimiento|Aplicar=Salir aplicando mantenimiento|"
+           "Calcular=Calcular el mantenimiento medio|Inicializar=Inicializa campos|Ejemplo=Mostrar ejemplo" + ayuda
+        << "&Mantenimiento:MenuAplicar,-,Salir &Sin aceptar,-,Salir &Aceptando;"
+           "&Herramientas:&Hacer ejemplo,-,&Inicializar;&Ayuda:&Temas de ayuda,-,&Acerca De";
+    QTest::newRow("Memorias") << "Memorias"
+                              << "Salir=Sale de la aplicacion sin aplicar memorias|"
+                                 "Aplicar=Sale y aplica la memoria seleccionada|"
+                                 "Grabar=Graba los datos actuales en la memoria seleccionada|"
+                                 "Limpiar=Borra la memoria seleccionada" + ayuda
+                              << "&Memorias:&Aplicar,-,&Grabar actual,-,&Salir;&Herramientas:&Limpiar memoria;"
+                                 "&Ayuda:&Temas de ayuda,-,Acerca &De";
+}
+
+void TstSatelitesDesdeCalculadora::comandos()
+{
+    QFETCH(QString, nombre);
+    auto v = kovtest::abrirVentana(nombre);
+    QVERIFY(v);
+    QTEST(kovtest::describirBarra(v.get()), "barra");
+    QTEST(kovtest::describirMenus(v.get()), "menus");
+    // A key the toolbar does not have does nothing.
+    qobject_cast<kov::informe::VentanaComandos*>(v.get())->Toolbar1_ButtonClick(QStringLiteral("Otra"));
+    QVERIFY(v->isVisible());
+    QVERIFY(entorno_->dialogos().mensajes.isEmpty());
 }
 
 void TstSatelitesDesdeCalculadora::memoriasAplicarBorraResultado()
