@@ -1,5 +1,6 @@
 #include "amortisation/ModeloMolvane.h"
 
+#include "app/CatalogoCoches.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
@@ -119,6 +120,21 @@ bool tratadaPorComas(Entrada e)
 
 bool esMarca(Entrada e) { return e == MarcaModeloDiesel || e == MarcaModeloGasolina; }
 
+// A name of one of the fixed tables above, by index, and the index of a name.
+template <size_t N>
+QString nombreEn(const char* const (&tabla)[N], int i)
+{
+    return i >= 0 && i < int(N) ? QString::fromUtf8(tabla[i]) : QString();
+}
+template <size_t N>
+int indiceEn(const char* const (&tabla)[N], const QString& nombre)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (nombre == QLatin1String(tabla[i]))
+            return int(i);
+    return -1;
+}
+
 // The money inputs in the order the currency conversions rewrite them.
 const Entrada kConvertidas[17] = {
     PrecioCocheDiesel,   PrecioLitroGasoil,      DieselPrecio2mano,   SeguroDieselTR,      SeguroDieselT,
@@ -159,11 +175,6 @@ const QString kTituloBase = QStringLiteral("Amortización Diesel - Gasolina");
 bool esPesetas() { return estado().Configuracion.Moneda == QLatin1String("Pesetas"); }
 bool esEuros() { return estado().Configuracion.Moneda == QLatin1String("Euros"); }
 
-void avisar(const QString& texto, QWidget* ventana, ui::Icono icono = ui::Icono::Exclamacion)
-{
-    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, ventana);
-}
-
 // Any run-time failure of the calculation: a text that is not a number, a
 // division by zero, an overflow, a life too long to go through year by year.
 struct FalloCalculo {};
@@ -191,6 +202,8 @@ private:
 struct ModeloMolvane::Calculo {
     ModeloMolvane& m;
     std::array<QString, NumResultados> res;
+    double TotalDiesel = 0.0;
+    float TotalGasolina = 0.0f;
 
     const QString& t(Entrada e) const { return m.entradas_[e]; }
     double V(Entrada e) const { return num::Val(t(e)); }
@@ -277,7 +290,7 @@ struct ModeloMolvane::Calculo {
 
     float CalcularResultado()
     {
-        const float S = sng((m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido());
+        const float S = sng((TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido());
         const double gasolina = costeGasolinaKm();
         const float diesel = costeDieselKm();
         return sng(dividir(S, gasolina - diesel));
@@ -285,7 +298,7 @@ struct ModeloMolvane::Calculo {
 
     float CalcularResultadoInteres()
     {
-        double S = (m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido();
+        double S = (TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido();
         const float diferencia = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
         const float devuelto = CalcularTotalDevolverCredito();
         const float aumento = sng(static_cast<double>(devuelto) - diferencia);
@@ -337,18 +350,16 @@ struct ModeloMolvane::Calculo {
                              seguro(SeguroDieselTR, SeguroDieselTRanos, SeguroDieselT, SeguroDieselTanos) +
                              mantenimiento(DieselMantenimiento);
         totalDiesel = L(BeneficioMinimo) + totalDiesel;
-        totalDiesel = comprobar((totalDiesel - L(DieselPrecio2mano)) - L(RenoveDiesel));
-        m.TotalDiesel = totalDiesel;
+        TotalDiesel = comprobar((totalDiesel - L(DieselPrecio2mano)) - L(RenoveDiesel));
 
         float totalGasolina =
             sng(V(PrecioCocheGasolina) + impuesto(CirculacionGasolina) +
                 seguro(SeguroGasolinaTR, SeguroGasolinaTRanos, SeguroGasolinaT, SeguroGasolinaTanos) +
                 mantenimiento(GasolinaMantenimiento));
-        totalGasolina = sng(static_cast<double>(totalGasolina) - L(GasolinaPrecio2mano) - L(RenoveGasolina));
-        m.TotalGasolina = totalGasolina;
+        TotalGasolina = sng(static_cast<double>(totalGasolina) - L(GasolinaPrecio2mano) - L(RenoveGasolina));
 
-        res[lblTotal] = num::TextoDoble(
-            comprobar((m.TotalDiesel - static_cast<double>(m.TotalGasolina)) + BeneficioObtenido()));
+        res[lblTotal] =
+            num::TextoDoble(comprobar((TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido()));
 
         OperacionCalcular();
 
@@ -378,18 +389,35 @@ void ModeloMolvane::emitir()
 
 #define KOV_LOTE Lote lote_(silencio_, [this] { emit cambiado(); })
 
-void ModeloMolvane::reiniciar()
+void ModeloMolvane::mensaje(const QString& texto, ui::Icono icono)
+{
+    emit cambiado();
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, ventana_);
+}
+
+void ModeloMolvane::informarFallo(const QString& texto)
+{
+    mensaje(texto, ui::Icono::Critico);
+    EscribirLogError(texto.endsWith(u'.') ? texto.chopped(1) : texto);
+}
+
+void ModeloMolvane::ponerDiseno()
 {
     for (int i = 0; i < NumEntradas; ++i)
         entradas_[i] = esMarca(Entrada(i)) ? kDesconocido : QStringLiteral("0");
     resultados_.fill(QStringLiteral("0"));
-    habInteres_ = habInteresAnos_ = habInteresInversion_ = true;
     chkPideCredito_ = chkInvierte_ = false;
     modoVisible_.clear();
     modoAplicado_ = false;
     menuBasico = menuMedio = menuAvanzado = false;
     titulo_ = kTituloBase;
     unidad_ = QStringLiteral("pts");
+}
+
+void ModeloMolvane::reiniciar()
+{
+    ponerDiseno();
+    habInteres_ = habInteresAnos_ = habInteresInversion_ = true;
     cargado_ = false;
     MemoriaMolvane.vaciar();
     NombreFicheroMolvane = kFicheroMolvane;
@@ -408,19 +436,12 @@ void ModeloMolvane::reiniciar()
 
 // ---- Names -----------------------------------------------------------------
 
-QString ModeloMolvane::nombreControl(Entrada e)
-{
-    if (e < 0 || e >= NumEntradas)
-        return {};
-    return QString::fromLatin1(kNombresEntradas[e]);
-}
+QString ModeloMolvane::nombreControl(Entrada e) { return nombreEn(kNombresEntradas, e); }
 
 std::optional<Entrada> ModeloMolvane::entradaPorNombre(const QString& nombre)
 {
-    for (int i = 0; i < NumEntradas; ++i)
-        if (nombre == QLatin1String(kNombresEntradas[i]))
-            return Entrada(i);
-    return std::nullopt;
+    const int i = indiceEn(kNombresEntradas, nombre);
+    return i < 0 ? std::nullopt : std::optional<Entrada>(Entrada(i));
 }
 
 bool ModeloMolvane::esCombo(Entrada e)
@@ -429,27 +450,15 @@ bool ModeloMolvane::esCombo(Entrada e)
            e == BeneficioMinimo;
 }
 
-QString ModeloMolvane::nombreResultado(Resultado r)
-{
-    if (r < 0 || r >= NumResultados)
-        return {};
-    return QString::fromLatin1(kNombresResultados[r]);
-}
+QString ModeloMolvane::nombreResultado(Resultado r) { return nombreEn(kNombresResultados, r); }
 
 std::optional<Resultado> ModeloMolvane::resultadoPorNombre(const QString& nombre)
 {
-    for (int i = 0; i < NumResultados; ++i)
-        if (nombre == QLatin1String(kNombresResultados[i]))
-            return Resultado(i);
-    return std::nullopt;
+    const int i = indiceEn(kNombresResultados, nombre);
+    return i < 0 ? std::nullopt : std::optional<Resultado>(Resultado(i));
 }
 
-QString ModeloMolvane::ayudaControl(Entrada e)
-{
-    if (e < 0 || e >= NumEntradas)
-        return {};
-    return QString::fromUtf8(kAyudas[e]);
-}
+QString ModeloMolvane::ayudaControl(Entrada e) { return nombreEn(kAyudas, e); }
 
 QString ModeloMolvane::textoFalloCalculo()
 {
@@ -575,7 +584,7 @@ void ModeloMolvane::ActivarInvierte()
         habInteresInversion_ = true;
     }
     if (chkPideCredito_ && AvisosActivos)
-        avisar(kAvisoCreditoInversion, ventana_);
+        mensaje(kAvisoCreditoInversion);
 }
 
 void ModeloMolvane::DesactivarInvierte()
@@ -596,7 +605,7 @@ void ModeloMolvane::ActivarPideCredito()
         habInteres_ = habInteresAnos_ = true;
     }
     if (chkInvierte_ && AvisosActivos)
-        avisar(kAvisoCreditoInversion, ventana_);
+        mensaje(kAvisoCreditoInversion);
 }
 
 void ModeloMolvane::DesactivarPideCredito()
@@ -618,10 +627,9 @@ void ModeloMolvane::ProcesoCalcular()
     bool fallo = false;
     try {
         if (!ConsumoPersonalizado && cfg.MostrarAvisos != 0) {
-            avisar(QStringLiteral("ATENCION: No ha ejecutado la opcion de consumo personalizado lo cual es muy "
-                                  "importante aproximar lo maximo el calculo.\n"
-                                  "Si desea no hacer esto vuelva a dar a la opcion de calcular datos."),
-                   ventana_);
+            mensaje(QStringLiteral("ATENCION: No ha ejecutado la opcion de consumo personalizado lo cual es muy "
+                                   "importante aproximar lo maximo el calculo.\n"
+                                   "Si desea no hacer esto vuelva a dar a la opcion de calcular datos."));
             ConsumoPersonalizado = true;
             throw FalloCalculo{};
         }
@@ -639,17 +647,16 @@ void ModeloMolvane::ProcesoCalcular()
 
         Calculo c{*this, resultados_};
         c.calcular();
-        // Only a completed run shows its results.
+        // Only a completed run shows its results and keeps its totals.
         resultados_ = c.res;
+        TotalDiesel = c.TotalDiesel;
+        TotalGasolina = c.TotalGasolina;
         ConsumoPersonalizado = false;
     } catch (const FalloCalculo&) {
         fallo = true;
     }
     if (fallo) {
-        avisar(textoFalloCalculo(), ventana_, ui::Icono::Critico);
-        QString log = textoFalloCalculo();
-        log.chop(1);
-        EscribirLogError(log);
+        informarFallo(textoFalloCalculo());
         ErrorCalculo = -1;
     }
 }
@@ -692,11 +699,11 @@ bool ModeloMolvane::ComprobarErroresNumericos()
     if (lista.isEmpty())
         return false;
     if (rechazados == 1)
-        avisar(QStringLiteral("ERROR: El dato ") + lista + QStringLiteral(" no es numérico."), ventana_,
-               ui::Icono::Critico);
+        mensaje(QStringLiteral("ERROR: El dato ") + lista + QStringLiteral(" no es numérico."),
+                ui::Icono::Critico);
     else
-        avisar(QStringLiteral("ERROR: Los datos ") + lista + QStringLiteral(" no son numéricos."), ventana_,
-               ui::Icono::Critico);
+        mensaje(QStringLiteral("ERROR: Los datos ") + lista + QStringLiteral(" no son numéricos."),
+                ui::Icono::Critico);
     return true;
 }
 
@@ -727,7 +734,7 @@ bool ModeloMolvane::ComprobarErroresEntrada()
         error = QStringLiteral("ERROR: Si en un seguro no se introduce valor, en el otro tampoco hay que introducir.");
     if (error.isEmpty())
         return false;
-    avisar(error, ventana_, ui::Icono::Critico);
+    mensaje(error, ui::Icono::Critico);
     return true;
 }
 
@@ -768,34 +775,30 @@ void ModeloMolvane::ProcesoMostrarAvisos()
     const double pg = Calculo::L(entradas_[PrecioCocheGasolina]);
     if (pd > umbralPrecio || pg > umbralPrecio) {
         const QString p = pd > pg ? entradas_[PrecioCocheDiesel] : entradas_[PrecioCocheGasolina];
-        avisar(QStringLiteral("Aviso: Si pretendes gastarte ") + p +
-                   QStringLiteral(" pesetas en un coche y estas pensando\n"
-                                  "en un diesel para ahorrarte dinero en consumo igual es que realmente pagar\n"
-                                  "ese importe sobrepasa tus posibilidades economicas."),
-               ventana_);
+        mensaje(QStringLiteral("Aviso: Si pretendes gastarte ") + p +
+                QStringLiteral(" pesetas en un coche y estas pensando\n"
+                               "en un diesel para ahorrarte dinero en consumo igual es que realmente pagar\n"
+                               "ese importe sobrepasa tus posibilidades economicas."));
     }
     const double d = Calculo::comprobar(Calculo::L(entradas_[PrecioCocheDiesel]) -
                                         Calculo::L(entradas_[PrecioCocheGasolina]));
     if (d > umbralDiferencia)
-        avisar(QStringLiteral("Aviso: Estas pagando ") + num::TextoDoble(d) +
-                   QStringLiteral(" pesetas de mas por un diesel, piensa que\n"
-                                  "eso es mucho dinero y tendras que meterle muchos kilometros para amortizarlo.\n"
-                                  "Ten cuidado que posiblemente no lo logres amortizar."),
-               ventana_);
+        mensaje(QStringLiteral("Aviso: Estas pagando ") + num::TextoDoble(d) +
+                QStringLiteral(" pesetas de mas por un diesel, piensa que\n"
+                               "eso es mucho dinero y tendras que meterle muchos kilometros para amortizarlo.\n"
+                               "Ten cuidado que posiblemente no lo logres amortizar."));
     if (Calculo::L(entradas_[ConsumoMedioGasolina]) - Calculo::L(entradas_[ConsumoMedioDiesel]) > umbralConsumo)
-        avisar(QStringLiteral("Aviso: La diferencia en consumo entre el diesel y el gasolina es demasiado grande.\n"
-                              "En cuanto a economia en consumo no te va a rentar demasiado este gasolina\n"
-                              "a no ser que la version diesel te salga muy cara."),
-               ventana_);
+        mensaje(QStringLiteral("Aviso: La diferencia en consumo entre el diesel y el gasolina es demasiado grande.\n"
+                               "En cuanto a economia en consumo no te va a rentar demasiado este gasolina\n"
+                               "a no ser que la version diesel te salga muy cara."));
     const float litro =
         Calculo::sng(Calculo::L(entradas_[PrecioLitroGasolina]) - Calculo::L(entradas_[PrecioLitroGasoil]));
     if (litro < umbralLitro)
-        avisar(QStringLiteral(
-                   "Aviso: La diferencia entre el precio de litro de gasoleo y de gasolina empieza a ser\n"
-                   "lo suficientemente pequeña como para que pueda ser considerado como despreciable.\n"
-                   "Tenga en cuenta que si la diferencia de precio de ambos no es pequeña la amortizacion\n"
-                   "resultara bastante complicada."),
-               ventana_);
+        mensaje(QStringLiteral(
+            "Aviso: La diferencia entre el precio de litro de gasoleo y de gasolina empieza a ser\n"
+            "lo suficientemente pequeña como para que pueda ser considerado como despreciable.\n"
+            "Tenga en cuenta que si la diferencia de precio de ambos no es pequeña la amortizacion\n"
+            "resultara bastante complicada."));
 }
 
 // ---- Data-entry modes -------------------------------------------------------------------------
@@ -963,10 +966,26 @@ void ModeloMolvane::PonerConfiguracion()
     emit configuracionCambiada();
 }
 
+QString ModeloMolvane::modoMarcado() const
+{
+    return menuBasico     ? QStringLiteral("Basico")
+           : menuMedio    ? QStringLiteral("Medio")
+           : menuAvanzado ? QStringLiteral("Avanzado")
+                          : QString();
+}
+
+void ModeloMolvane::ReaplicarConfiguracion() { ReaplicarConfiguracion(modoMarcado()); }
+
 void ModeloMolvane::ReaplicarConfiguracion(const QString& modoAnterior)
 {
     KOV_LOTE;
-    if (estado().Configuracion.ModoEntradaDatos != modoAnterior) {
+    // A text other than the three modes applies no mode at all.
+    const auto modo = [](const QString& t) {
+        return t == QLatin1String("Basico") || t == QLatin1String("Medio") || t == QLatin1String("Avanzado")
+                   ? t
+                   : QString();
+    };
+    if (modo(estado().Configuracion.ModoEntradaDatos) != modo(modoAnterior)) {
         PonerConfiguracion();
         return;
     }
@@ -986,18 +1005,10 @@ void ModeloMolvane::FormLoad()
     cargando_ = true;
     auto& est = estado();
     const auto& cfg = est.Configuracion;
-    // The window as designed.
-    for (int i = 0; i < NumEntradas; ++i)
-        entradas_[i] = esMarca(Entrada(i)) ? kDesconocido : QStringLiteral("0");
-    resultados_.fill(QStringLiteral("0"));
-    chkPideCredito_ = chkInvierte_ = false;
-    menuBasico = menuMedio = menuAvanzado = false;
-    modoAplicado_ = false;
-    modoVisible_.clear();
-    titulo_ = kTituloBase;
-    unidad_ = QStringLiteral("pts");
+    ponerDiseno();
 
     EscribirLogInformacion(QStringLiteral("Entrada a amortización diesel gasolina"));
+    RutaBaseDatosLocalizada.clear();
     est.ModoAvanzado = false;
     ConsumoPersonalizado = false;
     PonerEjemploPorDefecto();
@@ -1055,8 +1066,7 @@ void ModeloMolvane::LeerDatos()
         MemoriaMolvane = r;
         PonerMemoriaMolvane();
     } else {
-        avisar(QStringLiteral("Molvane(LeerDatos): Error sin determinar."), ventana_, ui::Icono::Critico);
-        EscribirLogError(QStringLiteral("Molvane(LeerDatos): Error sin determinar"));
+        informarFallo(QStringLiteral("Molvane(LeerDatos): Error sin determinar."));
     }
     NombreFicheroMolvane = kFicheroMolvane;
     FicheroMolvaneElegido = false;
@@ -1067,8 +1077,7 @@ void ModeloMolvane::GuardarDatos()
     const QString ruta = rutaFicheroDatos();
     GuardarMemoriaMolvane();
     if (!EscribirFicheroMolvane(ruta, MemoriaMolvane)) {
-        avisar(QStringLiteral("Molvane(GuardarDatos): Error sin determinar."), ventana_, ui::Icono::Critico);
-        EscribirLogError(QStringLiteral("Molvane(GuardarDatos): Error sin determinar"));
+        informarFallo(QStringLiteral("Molvane(GuardarDatos): Error sin determinar."));
     }
     NombreFicheroMolvane = kFicheroMolvane;
     FicheroMolvaneElegido = false;
@@ -1080,9 +1089,7 @@ void ModeloMolvane::LeerPonerDatosMemoria(int n)
     const QString ruta = RutaMemoriaMolvane(n);
     RegistroMolvane r;
     if (ruta.isEmpty() || !LeerFicheroMolvane(ruta, r)) {
-        avisar(QStringLiteral("Molvane(LeerPonerDatosMemoria): Error sin determinar."), ventana_,
-               ui::Icono::Critico);
-        EscribirLogError(QStringLiteral("Molvane(LeerPonerDatosMemoria): Error sin determinar"));
+        informarFallo(QStringLiteral("Molvane(LeerPonerDatosMemoria): Error sin determinar."));
         return;
     }
     MemoriaMolvane = r;

@@ -1,5 +1,6 @@
 #pragma once
 #include "amortisation/RegistroMolvane.h"
+#include "platform/Dialogos.h"
 
 #include <QObject>
 #include <QPointer>
@@ -169,6 +170,10 @@ public:
     // After the settings panel of the calculator closed: as PonerConfiguracion,
     // but the typed inputs stay when the data-entry mode did not change.
     void ReaplicarConfiguracion(const QString& modoAnterior);
+    // The same, against the mode the window shows now (modoMarcado()).
+    void ReaplicarConfiguracion();
+    // The ticked data-entry entry: "Basico", "Medio", "Avanzado" or empty.
+    QString modoMarcado() const;
 
     // Texts that follow the configured currency.
     QString titulo() const { return titulo_; }
@@ -244,6 +249,12 @@ private:
     ModeloMolvane();
     void emitir();
     void ponerTitulo();
+    // Inputs, results, ticks, mode, caption and units as the window is designed.
+    void ponerDiseno();
+    // An OK box over the window, which shows the current texts behind it.
+    void mensaje(const QString& texto, ui::Icono icono = ui::Icono::Exclamacion);
+    // A failure: its box, and the ERROR log entry without the final period.
+    void informarFallo(const QString& texto);
 
     struct Calculo; // one run of the calculation
     friend struct Calculo;

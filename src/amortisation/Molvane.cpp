@@ -344,6 +344,16 @@ QAction* Molvane::abre(QMenu* menu, const QString& nombre, const QString& texto,
     return entrada(menu, nombre, texto, [this, ventana] { abrirVentana(ventana); });
 }
 
+void Molvane::abreVarias(QMenu* menu, std::initializer_list<VentanaMenu> entradas)
+{
+    for (const auto& e : entradas) {
+        if (!e.control)
+            menu->addSeparator();
+        else
+            abre(menu, QString::fromUtf8(e.control), QString::fromUtf8(e.texto), QString::fromUtf8(e.ventana));
+    }
+}
+
 void Molvane::abrirVentana(const QString& nombre) { ui::RegistroVentanas::abrir(nombre, this); }
 
 void Molvane::construirMenus()
@@ -403,56 +413,68 @@ void Molvane::construirMenus()
     // Varios
     QMenu* va = menu(menus_, S("menuVarios"), S("&Varios"));
     QMenu* ge = menu(va, S("menuGestión"), S("&Gestión"));
-    abre(ge, S("menuCurvasPotencia"), S("&Curvas de potencia"), S("Curvas"));
-    abre(ge, S("menuRelacionesMarcas"), S("&Relaciones de marchas"), S("RelacionesMarchas"));
-    abre(ge, S("menuRentabilidadKMPagado"), S("&Rentabilidad km pagado"), S("KmPagado"));
-    abre(ge, S("menuCalculoConsumoParcial"), S("&Calculo consumo parcial"), S("ConsumoParcial"));
-    abre(ge, S("menuBancoPruebas"), S("&Banco de pruebas"), S("Pruebas"));
+    abreVarias(ge, {
+        {"menuCurvasPotencia", "&Curvas de potencia", "Curvas"},
+        {"menuRelacionesMarcas", "&Relaciones de marchas", "RelacionesMarchas"},
+        {"menuRentabilidadKMPagado", "&Rentabilidad km pagado", "KmPagado"},
+        {"menuCalculoConsumoParcial", "&Calculo consumo parcial", "ConsumoParcial"},
+        {"menuBancoPruebas", "&Banco de pruebas", "Pruebas"},
+    });
     menuBaseDatos_ = entrada(ge, S("menuBaseDatos"), S("&Base de datos"), [this] { MostrarDatosCoches(this); });
     QMenu* si = menu(ge, S("menuSimuladores"), S("&Simuladores"));
-    abre(si, S("menuSimuladorConsumoMedio"), S("&Consumo medio"), S("SimuladorConsumoMedio"));
-    abre(si, S("menuSimuladorCredito"), S("&Crédito"), S("SimuladorCredito"));
-    abre(si, S("menuSimuladorCredito2"), S("&Importe disponible"), S("SimuladorCredito2"));
-    abre(si, S("menuSimuladorInteres"), S("&Inversion"), S("SimuladorInteres"));
-    abre(ge, S("menuSOSViaje"), S("&SOS Viaje"), S("SOSViaje"));
-    abre(ge, S("menuCondigosOBD"), S("&Codigos OBD"), S("OBD_Codigos"));
-    entrada(ge, S("menuScannerOBD2"), S("&Scanner OBD2"),
-            [this] { ui::Mensaje(S("Modulo en fase de implementación."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this); });
+    abreVarias(si, {
+        {"menuSimuladorConsumoMedio", "&Consumo medio", "SimuladorConsumoMedio"},
+        {"menuSimuladorCredito", "&Crédito", "SimuladorCredito"},
+        {"menuSimuladorCredito2", "&Importe disponible", "SimuladorCredito2"},
+        {"menuSimuladorInteres", "&Inversion", "SimuladorInteres"},
+    });
+    abreVarias(ge, {
+        {"menuSOSViaje", "&SOS Viaje", "SOSViaje"},
+        {"menuCondigosOBD", "&Codigos OBD", "OBD_Codigos"},
+    });
+    entrada(ge, S("menuScannerOBD2"), S("&Scanner OBD2"), [this] {
+        ui::Mensaje(S("Modulo en fase de implementación."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this);
+    });
     QMenu* hi = menu(va, S("menuHistoricos"), S("&Historicos"));
-    abre(hi, S("menuAvisos"), S("&Avisos"), S("HistoricoAvisos"));
-    abre(hi, S("menuHistoricoConsumos"), S("&Consumos"), S("HistoricoConsumos"));
-    abre(hi, S("menuGastosVariados"), S("&Gastos variados"), S("HistoricoGastosVarios"));
-    abre(hi, S("menuKMTrabajoPagado"), S("&Kilometraje trabajo pagado"), S("HistoricoKmPag"));
-    abre(hi, S("menuHistoricoMantenimiento"), S("&Mantenimiento"), S("HistoricoMantenimiento"));
-    abre(hi, S("menuOTAParkings"), S("&OTA o parkings"), S("HistoricoOtaParking"));
-    abre(hi, S("menuPeajes"), S("&Peajes"), S("HistoricoPeajes"));
-    abre(hi, S("menuRutas"), S("&Rutas"), S("HistoricoRutas"));
-    abre(hi, S("menuSegurosImpuestos"), S("&Seguros o impuestos"), S("HistoricoSegurosImpuestos"));
-    hi->addSeparator();
-    abre(hi, S("menuInformeHistoricos"), S("&Informe historicos"), S("InformeHistoricos"));
+    abreVarias(hi, {
+        {"menuAvisos", "&Avisos", "HistoricoAvisos"},
+        {"menuHistoricoConsumos", "&Consumos", "HistoricoConsumos"},
+        {"menuGastosVariados", "&Gastos variados", "HistoricoGastosVarios"},
+        {"menuKMTrabajoPagado", "&Kilometraje trabajo pagado", "HistoricoKmPag"},
+        {"menuHistoricoMantenimiento", "&Mantenimiento", "HistoricoMantenimiento"},
+        {"menuOTAParkings", "&OTA o parkings", "HistoricoOtaParking"},
+        {"menuPeajes", "&Peajes", "HistoricoPeajes"},
+        {"menuRutas", "&Rutas", "HistoricoRutas"},
+        {"menuSegurosImpuestos", "&Seguros o impuestos", "HistoricoSegurosImpuestos"},
+        {},
+        {"menuInformeHistoricos", "&Informe historicos", "InformeHistoricos"},
+    });
     QMenu* ut = menu(va, S("menuUtiles"), S("&Utiles"));
     entrada(ut, S("menuCalculadora"), S("&Calculadora"), [this] { MostrarCalculadora(); });
     entrada(ut, S("menuEditor"), S("&Editor"), [this] { MostrarEditor(); });
     entrada(ut, S("menuEuroCalculadora"), S("E&uroCalculadora"), [this] { MostrarEuroCalculadora(); });
-    abre(ut, S("menuRelacionPesoPotencia"), S("&Relación peso potencia"), S("RelacionPesoPotencia"));
-    abre(ut, S("menuCalcularPotenciaFiscal"), S("&Calcular potencia fiscal"), S("PotenciaFiscal"));
-    abre(ut, S("menuPiezasMalEstado"), S("&Piezas en mal estado"), S("PiezasMal"));
-    ut->addSeparator();
-    abre(ut, S("menuAsistenteSQL"), S("&Asistente SQL"), S("SQL_Asistente"));
-    abre(ut, S("menuSQLDirecto"), S("&SQL Directo"), S("SQL_Directo"));
-    abre(ut, S("menuUtilesBaseDatos"), S("&Utiles de base de datos"), S("UtilesBaseDatos"));
-    ut->addSeparator();
-    abre(ut, S("menuCalculosRendimientos"), S("&Calculos de rendimientos"), S("CalculosRendimiento"));
-    abre(ut, S("menuConsumoMedioGenerico"), S("&Consumo medio generico"), S("ConsumoMedioGenerico"));
-    abre(ut, S("menuDistanciaGastoViaje"), S("&Distancia y gasto en viaje"), S("DistanciaGasto"));
-    abre(ut, S("menuTelefonosInteres"), S("&Teléfonos de interés"), S("Telefonos"));
+    abreVarias(ut, {
+        {"menuRelacionPesoPotencia", "&Relación peso potencia", "RelacionPesoPotencia"},
+        {"menuCalcularPotenciaFiscal", "&Calcular potencia fiscal", "PotenciaFiscal"},
+        {"menuPiezasMalEstado", "&Piezas en mal estado", "PiezasMal"},
+        {},
+        {"menuAsistenteSQL", "&Asistente SQL", "SQL_Asistente"},
+        {"menuSQLDirecto", "&SQL Directo", "SQL_Directo"},
+        {"menuUtilesBaseDatos", "&Utiles de base de datos", "UtilesBaseDatos"},
+        {},
+        {"menuCalculosRendimientos", "&Calculos de rendimientos", "CalculosRendimiento"},
+        {"menuConsumoMedioGenerico", "&Consumo medio generico", "ConsumoMedioGenerico"},
+        {"menuDistanciaGastoViaje", "&Distancia y gasto en viaje", "DistanciaGasto"},
+        {"menuTelefonosInteres", "&Teléfonos de interés", "Telefonos"},
+    });
 
     // Internet
     QMenu* in = menu(menus_, S("menuInternet"), S("&Internet"));
     for (const auto& sm : submenusEnlaces()) {
         QMenu* sub = menu(in, QString::fromLatin1(sm.control), QString::fromUtf8(sm.titulo));
         for (int i = 0; i < sm.entradas.size(); ++i) {
-            const QString clave = QString::fromLatin1(sm.prefijo) + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            const QString clave =
+                QString::fromLatin1(sm.prefijo) + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
             auto* a = entrada(sub, QStringLiteral("%1_%2").arg(QString::fromLatin1(sm.control)).arg(i + 1),
                               sm.entradas[i], [clave] { AbrirUrl(DireccionUrl(clave)); });
             a->setData(clave);
@@ -466,19 +488,25 @@ void Molvane::construirMenus()
     abre(ay, S("menuAsistente"), S("&Asistente"), S("Asistente"));
     entrada(ay, S("mnuAyuda"), S("&Ayuda"), [this] { MostrarAyuda(); });
     ay->addSeparator();
-    abre(ay, S("menuEjemplos"), S("&Ejemplos"), S("Ejemplos"));
-    abre(ay, S("menuFormula"), S("&Fórmula"), S("Formula"));
+    abreVarias(ay, {
+        {"menuEjemplos", "&Ejemplos", "Ejemplos"},
+        {"menuFormula", "&Fórmula", "Formula"},
+    });
     ay->addSeparator();
     QMenu* de = menu(ay, S("menuDesarrollo"), S("&Desarrollo"));
-    abre(de, S("menuBetaTesters"), S("&BetaTesters"), S("BetaTesters"));
-    abre(de, S("menuColaboradores"), S("&Colaboradores"), S("Colaboradores"));
-    abre(de, S("menuRecomendaciones"), S("&Recomendaciones"), S("Recomendaciones"));
-    abre(de, S("menuGarantia"), S("&Garantia de la aplicacion"), S("Garantia"));
-    abre(de, S("menuNomenclaturaVersion"), S("&Nomenclatura numeros version"), S("NomenclaturaNumVer"));
-    abre(de, S("menuSoporte"), S("&Soporte"), S("Soporte"));
+    abreVarias(de, {
+        {"menuBetaTesters", "&BetaTesters", "BetaTesters"},
+        {"menuColaboradores", "&Colaboradores", "Colaboradores"},
+        {"menuRecomendaciones", "&Recomendaciones", "Recomendaciones"},
+        {"menuGarantia", "&Garantia de la aplicacion", "Garantia"},
+        {"menuNomenclaturaVersion", "&Nomenclatura numeros version", "NomenclaturaNumVer"},
+        {"menuSoporte", "&Soporte", "Soporte"},
+    });
     QMenu* bu = menu(ay, S("menuBuscadores"), S("&Buscadores"));
-    abre(bu, S("menuBuscadorGenerico"), S("&Generico"), S("Buscadores"));
-    abre(bu, S("menuBuscadorCoches"), S("&Coches"), S("BuscadorCoches"));
+    abreVarias(bu, {
+        {"menuBuscadorGenerico", "&Generico", "Buscadores"},
+        {"menuBuscadorCoches", "&Coches", "BuscadorCoches"},
+    });
     QMenu* we = menu(ay, S("menuWebsAyuda"), S("&Webs"));
     entrada(we, S("menuActualizar"), S("&Web principal Kovalis"), [] { AbrirWebAplicacion(); });
     entrada(we, S("menuWebPrincipal"), S("&Web principal Norvelo"), [] { AbrirWebPortal(); });
@@ -586,9 +614,10 @@ void Molvane::ProcesoSalida()
 
 void Molvane::ConfigurarAplicacion()
 {
-    const QString modoAnterior = estado().Configuracion.ModoEntradaDatos;
     abrirVentana(QStringLiteral("Configurar"));
-    m_.ReaplicarConfiguracion(modoAnterior);
+    // The inputs typed stay unless the panel changed the data-entry mode
+    // this window shows.
+    m_.ReaplicarConfiguracion();
 }
 
 void Molvane::ProcesoLeerDe()
@@ -606,7 +635,12 @@ void Molvane::ProcesoGuardarComo()
 }
 
 void Molvane::PersonalizarConsumo() { abrirVentana(QStringLiteral("PersConsumo")); }
-void Molvane::MostrarEditor() { abrirVentana(QStringLiteral("Editor")); }
+void Molvane::MostrarEditor()
+{
+    estado().FicheroEditorCargado = false;
+    estado().NombreFicheroEditor.clear();
+    abrirVentana(QStringLiteral("Editor"));
+}
 void Molvane::MostrarCalculadora() { abrirVentana(QStringLiteral("Calculadora")); }
 void Molvane::MostrarEuroCalculadora() { abrirVentana(QStringLiteral("EuroCalculadora")); }
 void Molvane::MostrarAyuda() { abrirVentana(QStringLiteral("Ayuda")); }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QHash>
 #include <array>
+#include <functional>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -54,6 +56,13 @@ private:
     void construirMenus();
     QAction* entrada(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> f);
     QAction* abre(QMenu* menu, const QString& nombre, const QString& texto, const QString& ventana);
+    // Entries that only open a window, in menu order; an empty entry is a separator.
+    struct VentanaMenu {
+        const char* control = nullptr;
+        const char* texto = nullptr;
+        const char* ventana = nullptr;
+    };
+    void abreVarias(QMenu* menu, std::initializer_list<VentanaMenu> entradas);
     void informe(const QString& ventana);
     void refrescar();
     void refrescarConfiguracion();

@@ -1,6 +1,6 @@
 // The calculator's model: complete calculations, checks, warnings, options,
 // data-entry modes and currency conversions.
-#include "Entorno.h"
+#include "EntornoMolvane.h"
 
 #include "amortisation/ModeloMolvane.h"
 #include "app/shared/Estado.h"
@@ -80,9 +80,7 @@ class TestMolvaneCalculo : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<kovtest::Entorno>();
-        env_->activarLog();
-        m.reiniciar();
+        env_ = entornoMolvane(QStringLiteral("Avanzado"));
         configurar(QStringLiteral("Pesetas"));
         m.FormLoad();
     }
@@ -209,6 +207,7 @@ private slots:
         ponerCambios(m, {"InteresInversion=3"});
         m.ProcesoCalcular();
         QCOMPARE(m.resultado(lblBeneficio), QStringLiteral("105420"));
+        const double totalDiesel = m.TotalDiesel;
         // Equal fuel costs per km: the division fails after the totals.
         ponerCambios(m, {"PrecioLitroGasoil=100", "ConsumoMedioDiesel=5", "PrecioLitroGasolina=100",
                          "ConsumoMedioGasolina=5", "BeneficioMinimo=0"});
@@ -217,6 +216,7 @@ private slots:
         QCOMPARE(m.resultado(lblResultado), QStringLiteral("351849"));
         QCOMPARE(m.resultado(lblTotal), QStringLiteral("831420"));
         QCOMPARE(m.resultado(lblBeneficio), QStringLiteral("105420"));
+        QCOMPARE(m.TotalDiesel, totalDiesel);
     }
 
     void comprobaciones_apagadas_fallo_de_lectura()
@@ -429,25 +429,46 @@ private slots:
         QVERIFY(!m.menuBasico && !m.menuMedio && !m.menuAvanzado);
     }
 
+    void conversiones_data()
+    {
+        QTest::addColumn<int>("entrada");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aEuros");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("diesel a euros") << int(PrecioCocheDiesel) << "2543000" << true << 2 << "15283,74";
+        QTest::newRow("gasolina a euros") << int(PrecioCocheGasolina) << "2257000" << true << 2 << "13564,84";
+        QTest::newRow("litro a euros") << int(PrecioLitroGasoil) << "113" << true << 2 << "0,68";
+        QTest::newRow("diesel sin decimales") << int(PrecioCocheDiesel) << "2543000" << true << 0 << "15284";
+        QTest::newRow("litro con un decimal") << int(PrecioLitroGasolina) << "124" << true << 1 << "0,7";
+        QTest::newRow("consumo no es dinero") << int(ConsumoMedioDiesel) << "5,7" << true << 2 << "5,7";
+        QTest::newRow("coma corta la lectura") << int(RenoveDiesel) << "1000,9" << true << 2 << "6,01";
+        // Back to pesetas, to the nearest peseta: the petrol price comes back one lower.
+        QTest::newRow("diesel de vuelta") << int(PrecioCocheDiesel) << "15283,74" << false << 2 << "2543000";
+        QTest::newRow("gasolina de vuelta") << int(PrecioCocheGasolina) << "13564,84" << false << 2 << "2256999";
+        QTest::newRow("litro de vuelta") << int(PrecioLitroGasoil) << "0,68" << false << 2 << "113";
+        QTest::newRow("1 euro") << int(RenoveDiesel) << "1" << false << 2 << "166";
+        QTest::newRow("6,01 euros") << int(RenoveGasolina) << "6,01" << false << 2 << "1000";
+        QTest::newRow("10 euros") << int(BeneficioMinimo) << "10" << false << 2 << "1664";
+        QTest::newRow("sin numero") << int(DieselMantenimiento) << "abc" << false << 2 << "0";
+        QTest::newRow("consumo no vuelve") << int(ConsumoMedioGasolina) << "7,1" << false << 2 << "7,1";
+    }
     void conversiones()
     {
+        QFETCH(int, entrada);
+        QFETCH(QString, texto);
+        QFETCH(bool, aEuros);
+        QFETCH(int, decimales);
+        QFETCH(QString, esperado);
+        kov::estado().Configuracion.DecimalesEuro = static_cast<int16_t>(decimales);
         ponerBase(m);
-        m.ConvertirPesetasEuros();
-        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("15283,74"));
-        QCOMPARE(m.entrada(PrecioCocheGasolina), QStringLiteral("13564,84"));
-        QCOMPARE(m.entrada(PrecioLitroGasoil), QStringLiteral("0,68"));
-        QCOMPARE(m.entrada(ConsumoMedioDiesel), QStringLiteral("5,7")); // not money
-        m.ConvertirEurosPesetas();
-        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("2543000"));
-        QCOMPARE(m.entrada(PrecioCocheGasolina), QStringLiteral("2256999"));
-        QCOMPARE(m.entrada(PrecioLitroGasoil), QStringLiteral("113"));
-        m.ponerEntrada(RenoveDiesel, QStringLiteral("1"));
-        m.ponerEntrada(RenoveGasolina, QStringLiteral("6,01"));
-        m.ponerEntrada(BeneficioMinimo, QStringLiteral("10"));
-        m.ConvertirEurosPesetas();
-        QCOMPARE(m.entrada(RenoveDiesel), QStringLiteral("166"));
-        QCOMPARE(m.entrada(RenoveGasolina), QStringLiteral("1000"));
-        QCOMPARE(m.entrada(BeneficioMinimo), QStringLiteral("1664"));
+        m.ponerEntrada(Entrada(entrada), texto);
+        if (aEuros)
+            m.ConvertirPesetasEuros();
+        else
+            m.ConvertirEurosPesetas();
+        QCOMPARE(m.entrada(Entrada(entrada)), esperado);
+        QCOMPARE(m.entrada(Duracion), QStringLiteral("10")); // not money
     }
 
     void quitar_decimales()
@@ -463,19 +484,74 @@ private slots:
         QCOMPARE(m.entrada(PrecioLitroGasoil), QStringLiteral("0,68"));
     }
 
+    void reaplicar_configuracion_data()
+    {
+        QTest::addColumn<QString>("menu");    // entry ticked before the panel ("" = as configured)
+        QTest::addColumn<QString>("despues"); // configured mode after the panel
+        QTest::addColumn<bool>("conserva");
+        QTest::newRow("mismo modo") << "" << "Avanzado" << true;
+        QTest::newRow("otro modo") << "" << "Medio" << false;
+        QTest::newRow("modo elegido en el menu, configuracion igual") << "Medio" << "Avanzado" << false;
+        QTest::newRow("el panel pone el modo del menu") << "Medio" << "Medio" << true;
+        QTest::newRow("ningun modo antes ni despues") << "Otro" << "Ninguno" << true;
+    }
     void reaplicar_configuracion()
     {
+        QFETCH(QString, menu);
+        QFETCH(QString, despues);
+        QFETCH(bool, conserva);
+        if (!menu.isEmpty())
+            m.elegirModo(menu);
         ponerBase(m);
         m.ponerEntrada(BeneficioMinimo, QStringLiteral("100000"));
-        m.ReaplicarConfiguracion(kov::estado().Configuracion.ModoEntradaDatos);
-        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("2543000"));
-        QCOMPARE(m.entrada(BeneficioMinimo), QStringLiteral("100000"));
-        const QString antes = kov::estado().Configuracion.ModoEntradaDatos;
-        kov::estado().Configuracion.ModoEntradaDatos = QStringLiteral("Medio");
-        m.ReaplicarConfiguracion(antes);
-        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("0"));
-        QCOMPARE(m.entrada(BeneficioMinimo), QString());
-        QVERIFY(m.menuMedio);
+        m.ponerChkPideCredito(true);
+        m.ponerEntrada(Interes, QStringLiteral("7"));
+        kov::estado().Configuracion.ModoEntradaDatos = despues;
+        m.ReaplicarConfiguracion();
+        QCOMPARE(m.entrada(PrecioCocheDiesel), conserva ? QStringLiteral("2543000") : QStringLiteral("0"));
+        QCOMPARE(m.entrada(BeneficioMinimo), conserva ? QStringLiteral("100000") : QString());
+        // The configuration's loan box is off: its rates go back to "0" either way.
+        QVERIFY(!m.chkPideCredito());
+        QCOMPARE(m.entrada(Interes), QStringLiteral("0"));
+        QCOMPARE(m.modoMarcado(), despues == QLatin1String("Ninguno") ? QString() : despues);
+    }
+
+    // ---- Example cars -------------------------------------------------------------------
+    void ejemplo_por_modo_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QStringList>("esperado"); // inputs that must hold these texts
+        const QStringList par = {"MarcaModeloDiesel=Opel Astra DTI 16v 100cv", "PrecioCocheDiesel=2543000",
+                                 "ConsumoMedioGasolina=7,1", "PrecioLitroGasoil=113", "PrecioLitroGasolina=124",
+                                 "Duracion=10", "KMalano=15000"};
+        QTest::newRow("Basico") << "Basico" << (QStringList(par) << "CirculacionDiesel=7" << "BeneficioMinimo=7");
+        QTest::newRow("Medio") << "Medio"
+                               << (QStringList(par) << "CirculacionDiesel=20000" << "RenoveGasolina=120000"
+                                                    << "BeneficioMinimo=100000" << "SeguroDieselTR=7");
+        QTest::newRow("Avanzado") << "Avanzado"
+                                  << (QStringList(par) << "BeneficioMinimo=150000" << "SeguroDieselTR=150000"
+                                                       << "SeguroGasolinaTanos=7" << "GasolinaPrecio2mano=200000"
+                                                       << "Interes=0" << "InteresInversion=3");
+        QTest::newRow("ninguno") << "Otro" << QStringList{"MarcaModeloDiesel=7", "PrecioCocheDiesel=7", "KMalano=7"};
+    }
+    void ejemplo_por_modo()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QStringList, esperado);
+        kov::estado().PrecioGasoilActual = QStringLiteral("113");
+        kov::estado().PrecioGasolinaActual = QStringLiteral("124");
+        m.elegirModo(modo);
+        m.ponerChkInvierte(true);
+        for (int i = 0; i < NumEntradas; ++i)
+            m.ponerEntrada(Entrada(i), QStringLiteral("7"));
+        m.ponerResultado(lblTotal, QStringLiteral("5"));
+        m.ProcesoEjemplo();
+        for (const QString& c : esperado) {
+            const int igual = c.indexOf(u'=');
+            QCOMPARE(m.entrada(QStringLiteral("txt") + c.left(igual)), c.mid(igual + 1));
+        }
+        QCOMPARE(m.resultado(lblTotal), QStringLiteral("0"));
+        QVERIFY(m.chkInvierte() && !m.chkPideCredito()); // the boxes are only read
     }
 };
 

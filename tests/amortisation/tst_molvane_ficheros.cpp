@@ -1,6 +1,6 @@
 // The calculator's data file and memories: byte-exact records, missing and
 // damaged files, failed writes, and what reading and saving do to the inputs.
-#include "Entorno.h"
+#include "EntornoMolvane.h"
 
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/RegistroMolvane.h"
@@ -37,13 +37,7 @@ class TestMolvaneFicheros : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<kovtest::Entorno>();
-        env_->activarLog();
-        m.reiniciar();
-        auto& c = kov::estado().Configuracion;
-        c.Moneda = QStringLiteral("Pesetas");
-        c.CaracterInicializacion = QStringLiteral("0");
-        c.ModoEntradaDatos = QStringLiteral("Avanzado");
+        env_ = entornoMolvane(QStringLiteral("Avanzado"));
         m.FormLoad();
     }
     void cleanup()

@@ -1,10 +1,11 @@
 // The calculator window driven through its toolbar keys and menus, and the
 // example windows.
-#include "Entorno.h"
+#include "EntornoMolvane.h"
 
 #include "amortisation/EjemplosCoches.h"
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/Molvane.h"
+#include "app/CatalogoCoches.h"
 #include "app/shared/Estado.h"
 #include "platform/RegistroVentanas.h"
 
@@ -48,13 +49,8 @@ class TestMolvaneVentana : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<kovtest::Entorno>();
-        env_->activarLog();
-        m.reiniciar();
+        env_ = entornoMolvane(QStringLiteral("Basico"));
         auto& c = kov::estado().Configuracion;
-        c.Moneda = QStringLiteral("Pesetas");
-        c.CaracterInicializacion = QStringLiteral("0");
-        c.ModoEntradaDatos = QStringLiteral("Basico");
         c.GestorErroresEntrada = -1;
         c.GestorErroresNumericos = -1;
         c.BaseDatosActiva = 0;
@@ -74,7 +70,9 @@ private slots:
     void carga_y_titulo()
     {
         kov::estado().ModoAvanzado = true;
+        kov::RutaBaseDatosLocalizada = QStringLiteral("/otra/kovalis.mdb");
         Molvane w;
+        QVERIFY(kov::RutaBaseDatosLocalizada.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Amortización Diesel - Gasolina (Pts)"));
         QVERIFY(!kov::estado().ModoAvanzado);
         QVERIFY(w.findChild<QAction*>(QStringLiteral("menuBasico"))->isChecked());
@@ -92,14 +90,42 @@ private slots:
                  QStringLiteral("Precio de la version diesel"));
     }
 
-    void euros_en_titulo_y_listas()
+    void moneda_en_titulo_listas_y_precios_data()
     {
-        kov::estado().Configuracion.Moneda = QStringLiteral("Euros");
+        QTest::addColumn<QString>("moneda");
+        QTest::addColumn<QString>("gasoil"); // configured litre price
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("ultimoBeneficio");
+        QTest::addColumn<QString>("unidad");
+        QTest::addColumn<QString>("gasoilActual");
+        QTest::addColumn<QString>("gasolinaActual");
+        QTest::newRow("euros") << "Euros" << "" << "Amortización Diesel - Gasolina (€)" << "5600" << "euros"
+                               << "0,684552786893128" << "0,792734965682209";
+        // An unconfigured currency: pesetas on screen, default litre prices in euros.
+        QTest::newRow("sin configurar") << "" << "" << "Amortización Diesel - Gasolina (Pts)" << "900000" << "pts"
+                                        << "0,684552786893128" << "0,792734965682209";
+        QTest::newRow("precio configurado tal cual") << "Euros" << "0.9x" << "Amortización Diesel - Gasolina (€)"
+                                                     << "5600" << "euros" << "0.9x" << "0,792734965682209";
+    }
+    void moneda_en_titulo_listas_y_precios()
+    {
+        QFETCH(QString, moneda);
+        QFETCH(QString, gasoil);
+        QFETCH(QString, titulo);
+        QFETCH(QString, ultimoBeneficio);
+        QFETCH(QString, unidad);
+        QFETCH(QString, gasoilActual);
+        QFETCH(QString, gasolinaActual);
+        kov::estado().Configuracion.Moneda = moneda;
+        kov::estado().Configuracion.PrecioGasoil = gasoil;
         Molvane w;
-        QCOMPARE(w.windowTitle(), QStringLiteral("Amortización Diesel - Gasolina (€)"));
-        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("txtBeneficioMinimo"))->itemText(8), QStringLiteral("5600"));
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblptsTotalAmortizar"))->text(), QStringLiteral("euros"));
-        QCOMPARE(kov::estado().PrecioGasolinaActual, QStringLiteral("0,792734965682209"));
+        QCOMPARE(w.windowTitle(), titulo);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("txtBeneficioMinimo"))->itemText(8), ultimoBeneficio);
+        for (const char* n : {"lblptsTotalAmortizar", "lblPtsAumentoCredito", "lblPtsBeneficioObtenido",
+                              "lblptsCosteKMdiesel", "lblptsCosteKMgasolina"})
+            QCOMPARE(w.findChild<QLabel*>(QString::fromLatin1(n))->text(), unidad);
+        QCOMPARE(kov::estado().PrecioGasoilActual, gasoilActual);
+        QCOMPARE(kov::estado().PrecioGasolinaActual, gasolinaActual);
     }
 
     void ejemplo_calcular_e_inicializar()
@@ -173,6 +199,15 @@ private slots:
         Molvane w;
         pulsar(w, QStringLiteral("Informe")); // all zero: refused, no report
         QVERIFY(abiertas_.isEmpty() || !abiertas_.contains(QStringLiteral("Informe1")));
+        // The consumption reminder pending: the reminder, the failure report, no report.
+        kov::estado().Configuracion.MostrarAvisos = -1;
+        pulsar(w, QStringLiteral("Ejemplo"));
+        env_->dialogos().mensajes.clear();
+        pulsar(w, QStringLiteral("menuInforme3"));
+        QCOMPARE(env_->dialogos().mensajes.size(), 2);
+        QVERIFY(env_->dialogos().mensajes.first().texto.startsWith(QStringLiteral("ATENCION: ")));
+        QVERIFY(!abiertas_.contains(QStringLiteral("Informe3")));
+        kov::estado().Configuracion.MostrarAvisos = 0;
         pulsar(w, QStringLiteral("Ejemplo"));
         pulsar(w, QStringLiteral("menuInforme2"));
         pulsar(w, QStringLiteral("Ayuda"));
@@ -207,6 +242,23 @@ private slots:
         pulsar(w, QStringLiteral("Configurar"));
         QVERIFY(abiertas_.contains(QStringLiteral("Configurar")));
         QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("2543000"));
+        // A mode chosen in the menu differs from the configured one: the
+        // panel puts the configured mode back, with its reset.
+        pulsar(w, QStringLiteral("menuMedio"));
+        pulsar(w, QStringLiteral("Ejemplo"));
+        pulsar(w, QStringLiteral("menuConfigurar"));
+        QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("0"));
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("menuBasico"))->isChecked());
+    }
+
+    void editor_sin_fichero()
+    {
+        kov::estado().FicheroEditorCargado = true;
+        kov::estado().NombreFicheroEditor = QStringLiteral("notas.txt");
+        Molvane w;
+        pulsar(w, QStringLiteral("menuEditor"));
+        QVERIFY(!kov::estado().FicheroEditorCargado);
+        QVERIFY(kov::estado().NombreFicheroEditor.isEmpty());
     }
 
     void memorias_aplicadas_borran_resultado()
