@@ -17,11 +17,10 @@
 namespace kov::app {
 
 AceptarCondiciones::AceptarCondiciones(QWidget* padre)
-    : QDialog(padre)
+    : DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("AceptarCondiciones"));
     setWindowTitle(QStringLiteral("Aceptar Condiciones"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* v = new QVBoxLayout(this);
     txtCondiciones_ = new QPlainTextEdit(this);

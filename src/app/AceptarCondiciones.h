@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "app/DialogoCentrado.h"
 
 class QPlainTextEdit;
 class QRadioButton;
@@ -10,7 +10,7 @@ namespace kov::app {
 // and closes with Accepted (also when the save failed: the user accepted
 // for this run); refusing ends the program, wherever it was opened from;
 // the close box closes without a choice.
-class AceptarCondiciones : public QDialog {
+class AceptarCondiciones : public DialogoCentrado {
     Q_OBJECT
 public:
     explicit AceptarCondiciones(QWidget* padre = nullptr);

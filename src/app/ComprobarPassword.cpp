@@ -24,11 +24,10 @@ bool ComprobarPassword::ContrasenaComprobada() { return g_comprobada; }
 void ComprobarPassword::ReiniciarContrasenaComprobada() { g_comprobada = false; }
 
 ComprobarPassword::ComprobarPassword(QWidget* padre)
-    : QDialog(padre)
+    : DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("ComprobarPassword"));
     setWindowTitle(QStringLiteral("Comprobar contraseña"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* v = new QVBoxLayout(this);
     auto* Label1 = new QLabel(QStringLiteral("Introduzca contraseña de acceso"), this);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "app/DialogoCentrado.h"
 #include <cstdint>
 
 class QLineEdit;
@@ -10,7 +10,7 @@ namespace kov::app {
 // the start-up go on; "Salir", the close box and the fifth try end the
 // program. A password still stored in plain text is re-saved hashed the
 // first time it is typed right.
-class ComprobarPassword : public QDialog {
+class ComprobarPassword : public DialogoCentrado {
     Q_OBJECT
 public:
     explicit ComprobarPassword(QWidget* padre = nullptr);

@@ -14,11 +14,10 @@
 namespace kov::app {
 
 pwdAdmin::pwdAdmin(QWidget* padre)
-    : QDialog(padre)
+    : DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("pwdAdmin"));
     setWindowTitle(QStringLiteral("Activación de opciones avanzadas"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* v = new QVBoxLayout(this);
     auto* Label2 = new QLabel(QStringLiteral("¡Atención - Acceso a parte restringida!"), this);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "app/DialogoCentrado.h"
 
 class QLineEdit;
 
@@ -7,7 +7,7 @@ namespace kov::app {
 
 // Unlocks the advanced options for the rest of the run (ModoAvanzado). One
 // try per opening; nothing is shown for a wrong password, only logged.
-class pwdAdmin : public QDialog {
+class pwdAdmin : public DialogoCentrado {
     Q_OBJECT
 public:
     explicit pwdAdmin(QWidget* padre = nullptr);

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using kovshell::descripciones;
@@ -40,6 +41,7 @@ private slots:
     void opcionesAvanzadas();
     void opcionesAvanzadasCanceladas();
     void contrasenaAvanzadaPropia();
+    void centradasYFijas();
     void accesibilidad();
 };
 
@@ -289,6 +291,31 @@ void TstVentanasAcceso::contrasenaAvanzadaPropia()
     QVERIFY(QDir(entorno.ruta()).mkdir(QStringLiteral("kovalis.cfg")));
     QVERIFY(!kov::CambiarContrasenaAvanzada(QStringLiteral("Tercera")));
     QCOMPARE(kov::estado().Configuracion.Reservado3, QStringLiteral("vok2"));
+}
+
+// The three windows open centred on the screen, also over a main window
+// that is not on screen yet, and offer no minimise or maximise box.
+void TstVentanasAcceso::centradasYFijas()
+{
+    kovtest::Entorno entorno;
+    kov::estado().Configuracion.ContrasenaAcceso = QStringLiteral("x");
+    kovshell::Guion guion;
+    QStringList vistas;
+    const auto comprobar = [&](QDialog* d) {
+        const QRect pantalla = d->screen()->availableGeometry();
+        const QPoint desvio = d->frameGeometry().center() - pantalla.center();
+        QVERIFY2(desvio.manhattanLength() <= 4, qPrintable(d->objectName()));
+        QVERIFY(!(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        vistas << d->objectName();
+        d->hide();
+    };
+    kov::app::Principal p;
+    p.move(0, 0);
+    for (const char* n : {"AceptarCondiciones", "ComprobarPassword", "pwdAdmin"}) {
+        guion.cuando(QString::fromLatin1(n), comprobar);
+        kov::ui::RegistroVentanas::abrir(QString::fromLatin1(n), &p);
+    }
+    QCOMPARE(vistas, (QStringList{"AceptarCondiciones", "ComprobarPassword", "pwdAdmin"}));
 }
 
 void TstVentanasAcceso::accesibilidad()
