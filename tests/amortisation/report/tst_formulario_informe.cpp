@@ -43,15 +43,6 @@ std::unique_ptr<FormularioInforme> ventana(const QString& nombre)
     return std::make_unique<Ayuda>(nullptr);
 }
 
-QStringList errores(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        if (l.section(u'|', 1, 1) == QLatin1String("ERROR"))
-            out << l.section(u'|', 2);
-    return out;
-}
-
 } // namespace
 
 class TstFormularioInforme : public QObject {
@@ -165,7 +156,7 @@ void TstFormularioInforme::exportacion()
     QCOMPARE(bytes, leerGolden(golden));
     QCOMPARE(int(bytes.count("\r\n")), lineas);
     QCOMPARE(e.dialogos().mensajes.size(), 0);
-    QVERIFY(errores(e.log()).isEmpty());
+    QVERIFY(kovtest::erroresLog(e).isEmpty());
 }
 
 void TstFormularioInforme::cancelarNoEsError()
@@ -181,7 +172,7 @@ void TstFormularioInforme::cancelarNoEsError()
         QCOMPARE(e.dialogos().impresos.size(), 0);
     }
     QCOMPARE(e.dialogos().mensajes.size(), 0);
-    QVERIFY(errores(e.log()).isEmpty());
+    QVERIFY(kovtest::erroresLog(e).isEmpty());
     QCOMPARE(QDir(e.ruta()).entryList(QDir::Files), QStringList{QStringLiteral("kovalis.mdb")});
 }
 
@@ -216,7 +207,7 @@ void TstFormularioInforme::falloDeEscritura()
     e.dialogos().ficheros.enqueue(ruta);
     w->ProcesoGuardar();
     QCOMPARE(e.dialogos().textosMensajes(), QStringList{QStringLiteral("Informe2(GuardarFichero): Error sin determinar.")});
-    QCOMPARE(errores(e.log()), QStringList{QStringLiteral("Informe2(GuardarFichero): Error sin determinar")});
+    QCOMPARE(kovtest::erroresLog(e), QStringList{QStringLiteral("Informe2(GuardarFichero): Error sin determinar")});
     QVERIFY(!QFileInfo::exists(ruta));
 
     // The service on its own: a failed write leaves the old file as it was.
@@ -248,7 +239,7 @@ void TstFormularioInforme::impresionPorElSeam()
         w->findChild<QAction*>(QStringLiteral("menuConfigurarImpresora"))->trigger();
     }
     QCOMPARE(e.dialogos().mensajes.size(), 0);
-    QVERIFY(errores(e.log()).isEmpty());
+    QVERIFY(kovtest::erroresLog(e).isEmpty());
 }
 
 void TstFormularioInforme::sinImpresora()
@@ -261,7 +252,7 @@ void TstFormularioInforme::sinImpresora()
     w->Toolbar1_ButtonClick(QStringLiteral("Imprimir"));
     const QString texto = QStringLiteral("ERROR: No hay ninguna impresora instalada.");
     QCOMPARE(e.dialogos().textosMensajes(), (QStringList{texto, texto}));
-    QCOMPARE(errores(e.log()), (QStringList{texto, texto}));
+    QCOMPARE(kovtest::erroresLog(e), (QStringList{texto, texto}));
     QCOMPARE(e.dialogos().impresos.size(), 0);
 }
 
@@ -389,7 +380,7 @@ void TstFormularioInforme::falloAlConstruir()
     }
     const QString fallo = nombre + QStringLiteral("(CalculaGrid2): Error sin determinar");
     QCOMPARE(e.dialogos().textosMensajes(), QStringList{fallo + u'.'});
-    QCOMPARE(errores(e.log()), QStringList{fallo});
+    QCOMPARE(kovtest::erroresLog(e), QStringList{fallo});
     const QStringList lineas = w->lineasInforme();
     QCOMPARE(lineas.size(), w->rejilla().filas());
     QTEST(lineas[linea], "esperada");

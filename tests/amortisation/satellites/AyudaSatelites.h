@@ -1,5 +1,7 @@
 #pragma once
-// Small helpers for driving the calculator's small windows in tests.
+// Small helpers for driving the calculator's small windows and the report
+// windows in tests.
+#include "Entorno.h"
 #include "platform/RegistroVentanas.h"
 
 #include <QAction>
@@ -60,6 +62,25 @@ inline void escribir(QWidget* v, const QString& caja, const QString& t)
     auto* e = v->findChild<QLineEdit*>(caja);
     QVERIFY2(e, qPrintable(caja));
     e->setText(t);
+}
+
+// "TIPO|DESCRIPCION" of every log entry.
+inline QStringList entradasLog(const Entorno& e)
+{
+    QStringList out;
+    for (const QString& fila : e.log())
+        out << fila.section(u'|', 1);
+    return out;
+}
+
+// The texts of the ERROR entries of the log.
+inline QStringList erroresLog(const Entorno& e)
+{
+    QStringList out;
+    for (const QString& entrada : entradasLog(e))
+        if (entrada.startsWith(QLatin1String("ERROR|")))
+            out << entrada.section(u'|', 1);
+    return out;
 }
 
 // The toolbar as "key=tooltip" per button, left to right, joined by "|".

@@ -11,20 +11,8 @@
 #include <QTest>
 
 using namespace kov::amortizacion;
+using kovtest::entradasLog;
 using kovtest::texto;
-
-namespace {
-
-// "TIPO|DESCRIPCION" of every log entry.
-QStringList entradasLog(const kovtest::Entorno& e)
-{
-    QStringList out;
-    for (const QString& fila : e.log())
-        out << fila.section(u'|', 1);
-    return out;
-}
-
-} // namespace
 
 class TstVentanasCalculo : public QObject {
     Q_OBJECT
