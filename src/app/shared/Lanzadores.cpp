@@ -157,12 +157,12 @@ void AbrirMsInfo()
 // The maker's portal and the program's own pages are placeholders of the
 // reserved .example domain; the public pages use their home addresses.
 QString DominioPortal() { return QStringLiteral("norvelo.example"); }
-QString TituloWebModelo() { return QStringLiteral("Brisa GT"); }
+QString TituloWebModelo() { return QStringLiteral("Arvena GT"); }
 QString DireccionWebAplicacion() { return QStringLiteral("https://www.norvelo.example/kovalis/"); }
 QString DireccionWebPortal() { return QStringLiteral("https://www.norvelo.example/"); }
 QString DireccionWebRed() { return QStringLiteral("https://red.norvelo.example/"); }
 QString DireccionWebCarburantes() { return QStringLiteral("https://geoportalgasolineras.es/"); }
-QString DireccionWebModelo() { return QStringLiteral("https://brisagt.norvelo.example/"); }
+QString DireccionWebModelo() { return QStringLiteral("https://arvenagt.norvelo.example/"); }
 QString DireccionWebBuscador() { return QStringLiteral("https://buscador.norvelo.example/"); }
 QString DireccionWebEnlaces() { return QStringLiteral("https://www.norvelo.example/enlaces/"); }
 QString DireccionWebSoftware() { return QStringLiteral("https://www.norvelo.example/software/"); }
