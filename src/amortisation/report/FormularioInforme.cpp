@@ -1,7 +1,6 @@
 #include "amortisation/report/FormularioInforme.h"
 
 #include "app/shared/Log.h"
-#include "platform/Dialogos.h"
 #include "platform/RegistroVentanas.h"
 
 #include <QHeaderView>

@@ -23,7 +23,10 @@
 //            lines are whatever the box holds when saving or printing
 //
 // DefinicionInforme::estandar() gives the usual toolbar and menus; adjust
-// captions and entry names afterwards. Register a member with a small
+// captions and entry names afterwards (menuGuardarImprimir builds the
+// save-and-print menu). The frame itself (fixed border, centring, the
+// toolbar dispatched on its keys, the menu bar) is VentanaComandos
+// (MarcoVentana.h), which the calculator's small windows share. Register a member with a small
 // subclass whose constructor passes its definition, then
 // KOV_REGISTRAR_VENTANA (see Informes.h). Saving and printing go through
 // ServicioExportacion (ServicioInforme.h), which windows with a body of
