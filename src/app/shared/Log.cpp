@@ -167,7 +167,14 @@ void ComprobacionesLogInicio(const std::function<void(const QString&)>& avisar,
 
 void ProcesoBorrarLogInicio(const std::function<void(const QString&)>& avisar)
 {
-    BorrarTodoElLog();
+    if (!BorrarTodoElLog()) {
+        // Nothing was deleted: say so instead of announcing the purge.
+        const QString texto = QStringLiteral("Principal(ProcesoBorrarLog): Error sin determinar.");
+        EscribirLogError(texto.chopped(1));
+        if (avisar)
+            avisar(texto);
+        return;
+    }
     estado().ContadorLog = 0;
     EscribirLogSistema(QStringLiteral("Log borrado."));
     if (avisar)

@@ -34,7 +34,8 @@ void ComprobacionesLogInicio(const std::function<void(const QString&)>& avisar,
                              const std::function<void()>& borrar);
 
 // The main window's purge at start-up: deletes the whole log, resets the
-// counter, logs "Log borrado." and shows it (through `avisar`).
+// counter, logs "Log borrado." and shows it (through `avisar`). When the
+// delete fails nothing is reset and the failure is shown and logged instead.
 void ProcesoBorrarLogInicio(const std::function<void(const QString&)>& avisar);
 
 // Fixed texts of the log.

@@ -22,6 +22,7 @@ private slots:
     void arranque();
     void purgaDejaLogBorradoComoPrimera();
     void sinBaseDatosNoFalla();
+    void purgaFallidaNoSeAnuncia();
 };
 
 void TstLog::interruptores_data()
@@ -164,6 +165,20 @@ void TstLog::sinBaseDatosNoFalla()
     QCOMPARE(UltimoNumeroLog(), 0);
     QCOMPARE(estado().ContadorLog, 1);
     QVERIFY(!QFile::exists(entorno.fichero("kovalis.mdb")));
+}
+
+void TstLog::purgaFallidaNoSeAnuncia()
+{
+    kovtest::Entorno entorno;
+    entorno.activarLog();
+    EscribirLogError("uno");
+    EscribirLogError("dos");
+    entorno.sql("CREATE TRIGGER no_borrar BEFORE DELETE ON log BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+    QStringList avisos;
+    ProcesoBorrarLogInicio([&](const QString& t) { avisos << t; });
+    QCOMPARE(avisos, QStringList{"Principal(ProcesoBorrarLog): Error sin determinar."});
+    QCOMPARE(entorno.log(), (QStringList{"1|ERROR|uno", "2|ERROR|dos",
+                                         "3|ERROR|Principal(ProcesoBorrarLog): Error sin determinar"}));
 }
 
 QTEST_MAIN(TstLog)
