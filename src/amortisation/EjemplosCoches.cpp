@@ -143,7 +143,8 @@ CfgEjemplo::CfgEjemplo(QWidget* padre) : QDialog(padre)
     QRadioButton* inicialG = nullptr;
     for (int lado = 0; lado < 2; ++lado) {
         const bool diesel = lado == 0;
-        auto* marco = new QGroupBox(diesel ? QStringLiteral("Ejemplo diesel") : QStringLiteral("Ejemplo gasolina"), this);
+        auto* marco =
+            new QGroupBox(diesel ? QStringLiteral("Ejemplo diesel") : QStringLiteral("Ejemplo gasolina"), this);
         marco->setObjectName(diesel ? QStringLiteral("frmEjemploDiesel") : QStringLiteral("frmEjemploGasolina"));
         auto* g = new QGridLayout(marco);
         const auto& coches = diesel ? cochesDiesel() : cochesGasolina();

@@ -467,19 +467,30 @@ QString ModeloMolvane::textoFalloCalculo()
 
 // ---- Inputs and results ------------------------------------------------------
 
-QString ModeloMolvane::entrada(Entrada e) const
+namespace {
+// A text of the inputs or the results by index; out of range reads empty.
+template <size_t N>
+QString textoEn(const std::array<QString, N>& textos, int i)
 {
-    if (e < 0 || e >= NumEntradas)
-        return {};
-    return entradas_[e];
+    return i >= 0 && i < int(N) ? textos[size_t(i)] : QString();
 }
+// Writes it; false when out of range or unchanged.
+template <size_t N>
+bool ponerTextoEn(std::array<QString, N>& textos, int i, const QString& texto)
+{
+    if (i < 0 || i >= int(N) || textos[size_t(i)] == texto)
+        return false;
+    textos[size_t(i)] = texto;
+    return true;
+}
+} // namespace
+
+QString ModeloMolvane::entrada(Entrada e) const { return textoEn(entradas_, e); }
 
 void ModeloMolvane::ponerEntrada(Entrada e, const QString& texto)
 {
-    if (e < 0 || e >= NumEntradas || entradas_[e] == texto)
-        return;
-    entradas_[e] = texto;
-    emitir();
+    if (ponerTextoEn(entradas_, e, texto))
+        emitir();
 }
 
 QString ModeloMolvane::entrada(const QString& nombre) const
@@ -497,19 +508,12 @@ bool ModeloMolvane::ponerEntrada(const QString& nombre, const QString& texto)
     return true;
 }
 
-QString ModeloMolvane::resultado(Resultado r) const
-{
-    if (r < 0 || r >= NumResultados)
-        return {};
-    return resultados_[r];
-}
+QString ModeloMolvane::resultado(Resultado r) const { return textoEn(resultados_, r); }
 
 void ModeloMolvane::ponerResultado(Resultado r, const QString& texto)
 {
-    if (r < 0 || r >= NumResultados || resultados_[r] == texto)
-        return;
-    resultados_[r] = texto;
-    emitir();
+    if (ponerTextoEn(resultados_, r, texto))
+        emitir();
 }
 
 bool ModeloMolvane::habilitada(Entrada e) const
