@@ -108,20 +108,34 @@ int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& ti
     }
 }
 
+namespace {
+
+QString rutaInicial(const PeticionFichero& p)
+{
+    if (p.nombreInicial.isEmpty())
+        return p.carpeta;
+    return p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
+}
+
+} // namespace
+
 QString BackendReal::abrirFichero(QWidget* padre, const PeticionFichero& p)
 {
-    QString inicial = p.carpeta;
-    if (!p.nombreInicial.isEmpty())
-        inicial = p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
-    return QFileDialog::getOpenFileName(padre, p.titulo, inicial, filtroQt(p.filtro));
+    if (p.exigirExistente)
+        return QFileDialog::getOpenFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
+    QFileDialog dlg(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
 }
 
 QString BackendReal::guardarFichero(QWidget* padre, const PeticionFichero& p)
 {
-    QString inicial = p.carpeta;
-    if (!p.nombreInicial.isEmpty())
-        inicial = p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
-    return QFileDialog::getSaveFileName(padre, p.titulo, inicial, filtroQt(p.filtro));
+    const QFileDialog::Options opciones =
+        p.confirmarSobrescribir ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro), nullptr, opciones);
 }
 
 QString BackendReal::elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial)

@@ -28,6 +28,8 @@ struct PeticionFichero {
     QString filtro;         // "Texto (*.txt)|*.txt" or Qt form "Texto (*.txt)"
     QString nombreInicial;  // remembered name / initial file
     QString carpeta;        // initial folder
+    bool confirmarSobrescribir = true; // save: ask before an existing file is chosen
+    bool exigirExistente = true;       // open: only an existing file can be chosen
 };
 
 class Backend {

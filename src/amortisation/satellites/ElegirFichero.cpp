@@ -50,6 +50,10 @@ void ElegirFicheroMolvane::cmdExaminar_Click()
     ui::PeticionFichero p;
     p.filtro = QStringLiteral("Ficheros MLV|*.mlv");
     p.nombreInicial = ultimoElegido_;
+    // The calculator checks the file itself: the open dialog takes a name
+    // that does not exist yet, and the save dialog does not ask to replace.
+    p.exigirExistente = false;
+    p.confirmarSobrescribir = false;
     const QString elegido =
         modo_ == Modo::Leer ? ui::AbrirFichero(p, this) : ui::GuardarFichero(p, this);
     // A cancelled dialog leaves the typed path alone.

@@ -426,6 +426,8 @@ void TstVentanasCalculo::elegirFicheroExaminar()
     QVERIFY(kovtest::clic(v.get(), "cmdExaminar"));
     QCOMPARE(d.peticionesFichero.size(), 1);
     QCOMPARE(d.peticionesFichero.last().filtro, QStringLiteral("Ficheros MLV|*.mlv"));
+    QVERIFY(!d.peticionesFichero.last().exigirExistente);
+    QVERIFY(!d.peticionesFichero.last().confirmarSobrescribir);
     QCOMPARE(texto(v.get(), "txtFichero"), QStringLiteral("tecleado.mlv"));
 
     const QString elegido = entorno_->fichero("elegido.mlv");
