@@ -98,7 +98,7 @@ private slots:
     void fichero_corto_y_restos()
     {
         // Ends inside the third text: the first two texts, the rest empty.
-        env_->escribir(QStringLiteral("molvane.mlv"), bytesDe({"A", "12"}) + QByteArray("\x05\x00ab", 4));
+        env_->escribir(QStringLiteral("molvane.mlv"), bytesDe({"A", "12"}) + QByteArray("\x05\x00" "ab", 4));
         m.LeerDatos();
         QCOMPARE(m.entrada(MarcaModeloDiesel), QStringLiteral("A"));
         QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("12"));
