@@ -287,13 +287,24 @@ struct ModeloMolvane::Calculo {
     // Fuel cost per km of each version.
     double costeGasolinaKm() const { return L(PrecioLitroGasolina) * L(ConsumoMedioGasolina) / 100.0; }
     float costeDieselKm() const { return sng(L(PrecioLitroGasoil) * L(ConsumoMedioDiesel) / 100.0); }
+    // The fuel saving per km that the amount to amortise is divided by. The
+    // petrol cost stays in double precision and the diesel one is single, so
+    // equal costs would differ by the rounding of one of them: costs that are
+    // equal at single precision save nothing, and dividing by that is a
+    // division by zero.
+    double ahorroCombustibleKm() const
+    {
+        const double gasolina = costeGasolinaKm();
+        const float diesel = costeDieselKm();
+        if (std::fabs(gasolina) <= static_cast<double>(FLT_MAX) && static_cast<float>(gasolina) == diesel)
+            throw FalloCalculo{};
+        return gasolina - static_cast<double>(diesel);
+    }
 
     float CalcularResultado()
     {
         const float S = sng((TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido());
-        const double gasolina = costeGasolinaKm();
-        const float diesel = costeDieselKm();
-        return sng(dividir(S, gasolina - diesel));
+        return sng(dividir(S, ahorroCombustibleKm()));
     }
 
     float CalcularResultadoInteres()
@@ -304,9 +315,7 @@ struct ModeloMolvane::Calculo {
         const float aumento = sng(static_cast<double>(devuelto) - diferencia);
         res[lblAumentoPorCredito] = num::TextoSimple(static_cast<float>(num::Int(aumento)));
         S = S + aumento;
-        const double gasolina = costeGasolinaKm();
-        const float diesel = costeDieselKm();
-        return sng(dividir(S, gasolina - diesel));
+        return sng(dividir(S, ahorroCombustibleKm()));
     }
 
     static float Corrije(float valor) { return valor > 0.0f ? valor : 0.0f; }

@@ -140,6 +140,15 @@ private slots:
             << QStringList{"PrecioLitroGasoil=100", "ConsumoMedioDiesel=5", "PrecioLitroGasolina=100",
                            "ConsumoMedioGasolina=5"}
             << ceros << -1 << QStringList{kFallo};
+        // 124 x 7,1 / 100 has no exact binary form: the single-precision
+        // diesel cost and the double petrol cost differ only by rounding.
+        QTest::newRow("costes por km iguales sin forma binaria exacta")
+            << "Pesetas" << QStringList{"PrecioLitroGasoil=124", "ConsumoMedioDiesel=7,1"} << ceros << -1
+            << QStringList{kFallo};
+        QTest::newRow("costes por km iguales con credito")
+            << "Pesetas"
+            << con(kAvanzado, {"Interes=7", "InteresAnos=5", "PrecioLitroGasoil=124", "ConsumoMedioDiesel=7,1"})
+            << ceros << -1 << QStringList{kFallo};
         QTest::newRow("gasolina mas cara")
             << "Pesetas" << QStringList{"PrecioCocheGasolina=2600000"} << ceros << -1
             << QStringList{"ERROR: El precio de la version diesel es mas bajo que el de gasolina.\n"
