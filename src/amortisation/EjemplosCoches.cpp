@@ -220,6 +220,10 @@ Ejemplos::Ejemplos(QWidget* padre) : QDialog(padre)
     lista->setSortingEnabled(true);
     lista->addItems(ejemplosPublicados());
     lista->sortItems();
+    // The sixteen entries show whole and all at once.
+    const QAbstractItemView* vista = lista;
+    lista->setMinimumSize(vista->sizeHintForColumn(0) + 2 * lista->frameWidth() + lista->fontMetrics().averageCharWidth(),
+                          vista->sizeHintForRow(0) * lista->count() + 2 * lista->frameWidth());
     l->addWidget(lista);
     auto* nota = new QLabel(QStringLiteral("Ejemplos tomados de una revista del motor, que tuvo en cuenta menos "
                                            "datos de los que tiene en cuenta esta calculadora."),

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -367,6 +368,11 @@ private slots:
         QCOMPARE(l->item(6)->text(), QStringLiteral("Opel Astra 2.0-DTi/1.6 16V = 105.000 Km"));
         QCOMPARE(l->item(15)->text(), QStringLiteral("Seat Toledo 1.9TDi / 1.8 20V = 26.000 Km"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Ejemplos :"));
+        // Every entry shows whole, without scrolling.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(l->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(l->verticalScrollBar()->maximum(), 0);
     }
 };
 

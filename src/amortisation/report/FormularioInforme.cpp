@@ -3,10 +3,17 @@
 #include "app/shared/Log.h"
 #include "platform/RegistroVentanas.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kov::informe {
 
@@ -141,6 +148,7 @@ void FormularioInforme::cargar()
         EscribirLogInformacion(def_.textoLog);
     if (texto_) {
         texto_->setPlainText(def_.texto());
+        ajustarTexto();
         return;
     }
     rejilla_ = ContenidoRejilla(def_.filas, def_.columnas, def_.anchos);
@@ -179,6 +187,63 @@ void FormularioInforme::mostrarRejilla()
             tabla_->setItem(f - 1, c, item);
         }
     }
+    ajustarRejilla();
+}
+
+namespace {
+
+// The widest a body may grow: most of the screen the window opens on.
+QSize espacioPantalla(const QWidget* w)
+{
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() * 9 / 10 : QSize(1200, 900);
+}
+
+// Rows of the designed grid: 240 twips each.
+constexpr int kAltoFilaTwips = 240;
+
+} // namespace
+
+void FormularioInforme::ajustarRejilla()
+{
+    // Each column at least as designed and as wide as its widest text, so no
+    // caption or figure is cut off in a font larger than the designed one.
+    const int columnas = tabla_->columnCount();
+    int ancho = 2 * tabla_->frameWidth();
+    for (int c = 0; c < columnas; ++c) {
+        const QAbstractItemView* vista = tabla_;
+        const int contenido = std::max(vista->sizeHintForColumn(c), tabla_->horizontalHeader()->sectionSizeHint(c));
+        const int w = std::max(twips(rejilla_.ancho(c)), contenido);
+        tabla_->setColumnWidth(c, w);
+        ancho += w;
+    }
+    // A grid whose rows all showed at the designed height shows them all
+    // still; a longer one keeps the designed height and scrolls.
+    const int altoDisenado = twips(def_.cuerpo.height());
+    const int altoTodo = 2 * tabla_->frameWidth() + tabla_->horizontalHeader()->sizeHint().height() +
+                         tabla_->rowCount() * tabla_->verticalHeader()->defaultSectionSize();
+    const QSize pantalla = espacioPantalla(this);
+    const bool todasCaben = rejilla_.filas() * kAltoFilaTwips <= def_.cuerpo.height();
+    const int alto = todasCaben ? std::min(std::max(altoDisenado, altoTodo), pantalla.height()) : altoDisenado;
+    if (altoTodo > alto)
+        ancho += tabla_->verticalScrollBar()->sizeHint().width();
+    ancho = std::min(std::max(twips(def_.cuerpo.width()), ancho), pantalla.width());
+    tabla_->setFixedSize(ancho, alto);
+}
+
+void FormularioInforme::ajustarTexto()
+{
+    // The manual's lines are laid out by hand: the box is wide enough for the
+    // longest of them, next to its vertical scroll bar.
+    const QFontMetrics fm(texto_->font());
+    int linea = 0;
+    for (const QString& l : texto_->toPlainText().split(u'\n'))
+        linea = std::max(linea, fm.horizontalAdvance(l));
+    const int margenes = 2 * texto_->frameWidth() + 2 * qCeil(texto_->document()->documentMargin()) +
+                         texto_->verticalScrollBar()->sizeHint().width() + fm.averageCharWidth();
+    const int ancho =
+        std::min(std::max(twips(def_.cuerpo.width()), linea + margenes), espacioPantalla(this).width());
+    texto_->setFixedWidth(ancho);
 }
 
 QStringList FormularioInforme::lineasInforme() const

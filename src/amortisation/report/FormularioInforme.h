@@ -7,7 +7,10 @@
 //   nombre, titulo          window name (prefix of its error texts, e.g.
 //                           "Informe2(GuardarFichero): ...") and caption
 //   cuerpo                  the body (grid or text) rectangle in twips; the
-//                           window fits around it and cannot be resized
+//                           window fits around it and cannot be resized. The
+//                           body grows where its texts need more room (wider
+//                           columns, the longest line of a text, every row of
+//                           a grid whose rows all fitted the designed height)
 //   textoLog                INFORMACION entry appended when it loads ("" none)
 //   textoAyuda, textoAcercaDe  what MostrarAyuda / MostrarAcercaDe show
 //   botones, menus          toolbar keys with tooltips, menus with their
@@ -144,6 +147,9 @@ private:
     void construirVentana();
     void cargar();
     void mostrarRejilla();
+    // The body grows past its designed size where its texts need it.
+    void ajustarRejilla();
+    void ajustarTexto();
 
     DefinicionInforme def_;
     ContenidoRejilla rejilla_;

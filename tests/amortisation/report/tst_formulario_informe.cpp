@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -76,13 +77,14 @@ void TstFormularioInforme::carga_data()
     QTest::addColumn<QString>("entradaLog");
     QTest::addColumn<int>("filas");
     QTest::addColumn<int>("columnas");
+    QTest::addColumn<bool>("todasLasFilas"); // every row shows without scrolling
     QTest::newRow("Informe1") << "Informe1" << "Informe de amortizacion"
-                              << "Mostrado informe de amortización diesel gasolina" << 19 << 3;
+                              << "Mostrado informe de amortización diesel gasolina" << 19 << 3 << true;
     QTest::newRow("Informe2") << "Informe2" << "Informe de coste KM" << "Mostrado informe de coste por kilómetro"
-                              << 51 << 3;
+                              << 51 << 3 << false;
     QTest::newRow("Informe3") << "Informe3" << "Informe de gasto en gasolina"
-                              << "Mostrado informe de gasto en gasolina" << 13 << 4;
-    QTest::newRow("Ayuda") << "Ayuda" << "Ayuda" << "" << 0 << 0;
+                              << "Mostrado informe de gasto en gasolina" << 13 << 4 << true;
+    QTest::newRow("Ayuda") << "Ayuda" << "Ayuda" << "" << 0 << 0 << true;
 }
 
 void TstFormularioInforme::carga()
@@ -112,6 +114,10 @@ void TstFormularioInforme::carga()
         QVERIFY(texto);
         QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
         QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
+        // Its longest line shows whole.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(texto->horizontalScrollBar()->maximum(), 0);
         return;
     }
     // The view shows the grid: row 0 as the fixed header, the rest below.
@@ -122,8 +128,22 @@ void TstFormularioInforme::carga()
     for (int c = 0; c < columnas; ++c)
         QCOMPARE(tabla->horizontalHeaderItem(c)->text(), w->rejilla().texto(0, c));
     QCOMPARE(tabla->item(filas - 2, columnas - 1)->text(), w->rejilla().texto(filas - 1, columnas - 1));
-    QCOMPARE(tabla->columnWidth(0), twips(w->rejilla().ancho(0)));
     QVERIFY(tabla->editTriggers() == QAbstractItemView::NoEditTriggers);
+    // Each column is at least as wide as designed and shows every text whole;
+    // a grid whose rows all fitted its designed height shows them all.
+    QFETCH(bool, todasLasFilas);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QFontMetrics fm(tabla->font());
+    for (int c = 0; c < columnas; ++c) {
+        QVERIFY(tabla->columnWidth(c) >= twips(w->rejilla().ancho(c)));
+        for (int f = 0; f < filas; ++f) {
+            const QString t = w->rejilla().texto(f, c);
+            QVERIFY2(fm.horizontalAdvance(t) < tabla->columnWidth(c), qPrintable(t));
+        }
+    }
+    QCOMPARE(tabla->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(tabla->verticalScrollBar()->maximum() == 0, todasLasFilas);
 }
 
 void TstFormularioInforme::exportacion_data()
