@@ -328,6 +328,22 @@ void Molvane::construir()
     }
     raiz->addWidget(marcoRes);
 
+    // Tab follows the window from top to bottom: the diesel frame, the petrol
+    // frame, the loan and investment frame, then life, km and minimum gain.
+    QList<QWidget*> orden;
+    for (Entrada e : {MarcaModeloDiesel, PrecioCocheDiesel, ConsumoMedioDiesel, PrecioLitroGasoil, SeguroDieselTR,
+                      SeguroDieselTRanos, SeguroDieselT, SeguroDieselTanos, CirculacionDiesel, DieselPrecio2mano,
+                      RenoveDiesel, DieselMantenimiento, MarcaModeloGasolina, PrecioCocheGasolina,
+                      ConsumoMedioGasolina, PrecioLitroGasolina, SeguroGasolinaTR, SeguroGasolinaTRanos,
+                      SeguroGasolinaT, SeguroGasolinaTanos, CirculacionGasolina, GasolinaPrecio2mano, RenoveGasolina,
+                      GasolinaMantenimiento})
+        orden << controles_[e];
+    orden << chkPideCredito_ << controles_[Interes] << controles_[InteresAnos] << chkInvierte_
+          << controles_[InteresInversion] << controles_[Duracion] << controles_[KMalano]
+          << controles_[BeneficioMinimo];
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+
     construirMenus();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/RegistroVentanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -357,6 +358,39 @@ private slots:
         m.HacerEjemplo();
         QCOMPARE(texto(w, "txtMarcaModeloDiesel"), QStringLiteral("Ford Focus 100cv"));
         QCOMPARE(texto(w, "txtPrecioCocheDiesel"), QStringLiteral("2543000"));
+    }
+
+    void tabulador_sigue_la_ventana()
+    {
+        // Avanzado, loan and investment ticked: every input can take the focus.
+        kov::estado().Configuracion.ModoEntradaDatos = QStringLiteral("Avanzado");
+        kov::estado().Configuracion.PideCredito = -1;
+        kov::estado().Configuracion.InvierteAhorro = -1;
+        Molvane w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* inicio = w.findChild<QWidget*>(QStringLiteral("txtMarcaModeloDiesel"));
+        inicio->setFocus();
+        QStringList visitados;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (qobject_cast<QComboBox*>(f->parentWidget()))
+                f = f->parentWidget();
+            if (f == inicio)
+                break;
+            visitados << f->objectName();
+        }
+        const QStringList esperado = {
+            "txtPrecioCocheDiesel",    "txtConsumoMedioDiesel",   "txtPrecioLitroGasoil",   "txtSeguroDieselTR",
+            "txtSeguroDieselTRanos",   "txtSeguroDieselT",        "txtSeguroDieselTanos",   "txtCirculacionDiesel",
+            "txtDieselPrecio2mano",    "txtRenoveDiesel",         "txtDieselMantenimiento", "txtMarcaModeloGasolina",
+            "txtPrecioCocheGasolina",  "txtConsumoMedioGasolina", "txtPrecioLitroGasolina", "txtSeguroGasolinaTR",
+            "txtSeguroGasolinaTRanos", "txtSeguroGasolinaT",      "txtSeguroGasolinaTanos", "txtCirculacionGasolina",
+            "txtGasolinaPrecio2mano",  "txtRenoveGasolina",       "txtGasolinaMantenimiento", "chkPideCredito",
+            "txtInteres",              "txtInteresAnos",          "chkInvierte",            "txtInteresInversion",
+            "txtDuracion",             "txtKMalano",              "txtBeneficioMinimo"};
+        QCOMPARE(visitados, esperado);
     }
 
     void ejemplos_publicados_ordenados()
