@@ -9,10 +9,14 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kov::amortizacion {
 
@@ -122,6 +126,22 @@ void Memorias::LeerMemorias()
         if (LeerDatos(RutaMemoriaMolvane(n)))
             lblDescripcionMemoria_[static_cast<size_t>(n - 1)]->setText(descripcion(m.MemoriaMolvane));
     }
+    ajustarDescripciones();
+}
+
+void Memorias::ajustarDescripciones()
+{
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int tope = pantalla ? pantalla->availableGeometry().width() * 3 / 4 : twips(12000);
+    int ancho = twips(3600);
+    for (const QLabel* l : lblDescripcionMemoria_) {
+        const QFontMetrics fm = l->fontMetrics();
+        ancho = std::max(ancho, fm.horizontalAdvance(l->text()) + 2 * l->frameWidth() + 2 * fm.averageCharWidth());
+    }
+    ancho = std::min(ancho, tope);
+    for (QLabel* l : lblDescripcionMemoria_)
+        l->setMinimumWidth(ancho);
+    fijarTamano(5500);
 }
 
 void Memorias::PonerSalida() { salida_ = RutaMemoriaMolvane(seleccionada()); }
@@ -156,8 +176,10 @@ void Memorias::ProcesoGrabar()
     PonerSalida();
     auto& m = modeloMolvane();
     m.GuardarMemoriaMolvane();
-    if (GuardarDatos(salida_))
+    if (GuardarDatos(salida_)) {
         lblDescripcionMemoria_[static_cast<size_t>(seleccionada() - 1)]->setText(descripcion(m.MemoriaMolvane));
+        ajustarDescripciones();
+    }
 }
 
 void Memorias::ProcesoAplicar()

@@ -42,6 +42,8 @@ public:
 
 private:
     void Form_Load();
+    // The description labels widen to show the longest description whole.
+    void ajustarDescripciones();
 
     std::array<QRadioButton*, Ranuras> optMemoria_{};
     std::array<QLabel*, Ranuras> lblDescripcionMemoria_{};

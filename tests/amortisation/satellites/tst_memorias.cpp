@@ -7,6 +7,7 @@
 #include "app/shared/Estado.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -79,6 +80,13 @@ void elegir(QWidget* v, int n) { v->findChild<QRadioButton*>(QStringLiteral("opt
 
 QString etiquetaMemoria(QWidget* v, int n) { return texto(v, QStringLiteral("lblDescripcionMemoria%1").arg(n)); }
 
+// Whether a slot's description label shows its whole text.
+bool descripcionEntera(QWidget* v, int n)
+{
+    const auto* l = v->findChild<QLabel*>(QStringLiteral("lblDescripcionMemoria%1").arg(n));
+    return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+
 } // namespace
 
 class TstMemorias : public QObject {
@@ -94,6 +102,7 @@ private slots:
     void lecturaFallida();
     void escrituraFallida();
     void salirAyudaYAcercaDe();
+    void descripcionesEnteras();
 
 private:
     std::unique_ptr<kovtest::Entorno> entorno_;
@@ -311,6 +320,31 @@ void TstMemorias::salirAyudaYAcercaDe()
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(QDialog::Rejected));
     QVERIFY(!m.MemoriaAplicada);
+}
+
+
+void TstMemorias::descripcionesEnteras()
+{
+    // The example cars' names, stored in slot 2 before the window opens.
+    auto& m = modeloMolvane();
+    m.ponerEntrada(MarcaModeloDiesel, QStringLiteral("Opel Astra DTI 16v 100cv"));
+    m.ponerEntrada(MarcaModeloGasolina, QStringLiteral("Opel Astra 1.6 16v 100cv"));
+    m.GuardarMemoriaMolvane();
+    QVERIFY(EscribirFicheroMolvane(RutaMemoriaMolvane(2), m.MemoriaMolvane));
+    auto v = kovtest::abrirVentana(QStringLiteral("Memorias"));
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    QCOMPARE(etiquetaMemoria(v.get(), 2), QStringLiteral("Opel Astra DTI 16v 100cv - Opel Astra 1.6 16v 100cv"));
+    QVERIFY(descripcionEntera(v.get(), 2));
+
+    // A longer pair stored from the window shows whole too.
+    m.ponerEntrada(MarcaModeloDiesel, QStringLiteral("Volkswagen Golf 1.9 TDI 110cv Highline"));
+    m.ponerEntrada(MarcaModeloGasolina, QStringLiteral("Volkswagen Golf 1.6 FSI 115cv Highline"));
+    elegir(v.get(), 5);
+    entorno_->dialogos().respuestas.enqueue(kov::ui::vbYes);
+    QVERIFY(kovtest::pulsarClave(v.get(), "Grabar"));
+    QApplication::processEvents();
+    QVERIFY(descripcionEntera(v.get(), 5));
+    QVERIFY(descripcionEntera(v.get(), 2));
 }
 
 QTEST_MAIN(TstMemorias)
