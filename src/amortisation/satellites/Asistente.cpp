@@ -72,6 +72,10 @@ void Asistente::Form_Load()
     lblPaso_->setVisible(false);
     lblPasol_->setVisible(false);
     txtEntrada_->setVisible(false);
+    // The window opens on "Seguir": a key pressed to start never reaches
+    // "Cancelar", which empties every input of the calculator.
+    if (auto* seguir = findChild<QPushButton*>(QStringLiteral("cmdSeguir")))
+        seguir->setFocus();
 }
 
 void Asistente::entrada(const QString& pregunta)

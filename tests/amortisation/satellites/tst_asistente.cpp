@@ -6,6 +6,7 @@
 #include "amortisation/satellites/Asistente.h"
 #include "app/shared/Estado.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace kov::amortizacion;
@@ -72,6 +73,7 @@ private slots:
     void cancelar_data();
     void cancelar();
     void cierreConservaLoEscrito();
+    void abreEnSeguir();
 
 private:
     // Presses "Seguir" up to step `paso` (0 = the welcome text), typing each
@@ -88,6 +90,21 @@ void TstAsistente::init()
 }
 
 void TstAsistente::cleanup() { entorno_.reset(); }
+
+void TstAsistente::abreEnSeguir()
+{
+    // The space bar pressed to start goes to "Seguir", not to "Cancelar".
+    auto& m = modeloMolvane();
+    m.ponerEntrada(PrecioCocheDiesel, QStringLiteral("2543000"));
+    kov::estado().Configuracion.PreguntarInicializar = 0;
+    auto v = kovtest::abrirVentana(QStringLiteral("Asistente"));
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    QCOMPARE(QApplication::focusWidget(), v->findChild<QWidget*>(QStringLiteral("cmdSeguir")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(v->isVisible());
+    QCOMPARE(texto(v.get(), "lblPaso"), QStringLiteral("1 de 28"));
+    QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("2543000"));
+}
 
 void TstAsistente::avanzarHasta(QDialog* v, int paso)
 {
