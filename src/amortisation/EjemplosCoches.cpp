@@ -178,6 +178,8 @@ CfgEjemplo::CfgEjemplo(QWidget* padre) : QDialog(padre)
     elegir(true, cochesDiesel()[2]);
     inicialG->setChecked(true);
     elegir(false, cochesGasolina()[2]);
+    // The keyboard starts on the chosen diesel, not on the first option.
+    inicialD->setFocus();
 }
 
 void CfgEjemplo::elegir(bool diesel, const CocheEjemplo& c)
