@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -42,7 +43,7 @@ MostrarTabla::MostrarTabla(QWidget* parent) : QDialog(parent)
     abajo->addStretch();
     abajo->addWidget(cmdAceptar);
     raiz->addLayout(abajo);
-    resize(720, 480);
+    resize(860, 520);
 
     connect(chkModoSoloLectura_, &QCheckBox::clicked, this, &MostrarTabla::chkModoSoloLectura_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &MostrarTabla::cmdAceptar_Click);
@@ -74,6 +75,7 @@ void MostrarTabla::Form_Load()
         tblTabla_->setSoloLectura(true);
         if (tblTabla_->refrescar()) {
             dbgTabla_->setEnlace(tblTabla_);
+            AjustarColumnas();
             cargada_ = true;
         } else {
             ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + nombre + QStringLiteral("."),
@@ -86,6 +88,19 @@ void MostrarTabla::Form_Load()
     }
     ActivarModoSoloLectura();
 }
+
+void MostrarTabla::AjustarColumnas()
+{
+    // Each column as wide as its texts, up to a limit that keeps long
+    // descriptions from pushing the others out of view.
+    dbgTabla_->resizeColumnsToContents();
+    const int maximo = AnchoMaximoColumna();
+    for (int c = 0; c < dbgTabla_->horizontalHeader()->count(); ++c)
+        if (dbgTabla_->columnWidth(c) > maximo)
+            dbgTabla_->setColumnWidth(c, maximo);
+}
+
+int MostrarTabla::AnchoMaximoColumna() const { return fontMetrics().averageCharWidth() * 48; }
 
 void MostrarTabla::ActivarModoSoloLectura()
 {

@@ -33,11 +33,15 @@ public:
     void DesactivarModoSoloLectura();
     // The warning box; 6 (Yes) or 7 (No).
     int RespuestaSiNo();
+    // The widest a column opens: wider texts are cut and the column can be
+    // widened by hand.
+    int AnchoMaximoColumna() const;
 
 private:
     void Form_Load();
     void chkModoSoloLectura_Click();
     void cmdAceptar_Click();
+    void AjustarColumnas();
 
     bd::Enlace* tblTabla_ = nullptr;
     bd::RejillaEnlazada* dbgTabla_ = nullptr;

@@ -147,6 +147,8 @@ void Principal::crearBarra()
     Toolbar1_->setMovable(false);
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1_->setAccessibleName(QStringLiteral("Barra de herramientas"));
+    // The button that has the keyboard focus shows it, as the lines do.
+    Toolbar1_->setStyleSheet(QStringLiteral("QToolButton:focus { border: 1px dotted palette(text); }"));
     const struct {
         const char* clave;
         const char* ayuda;

@@ -12,12 +12,11 @@
 
 namespace kov::config {
 
-BuscarNavCor::BuscarNavCor(QWidget* parent) : QDialog(parent)
+BuscarNavCor::BuscarNavCor(QWidget* parent) : app::DialogoCentrado(parent)
 {
     setObjectName(QStringLiteral("BuscarNavCor"));
     setWindowTitle(QStringLiteral("Buscar Navegador/Correo"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
 
     auto* lbl = new QLabel(
         QStringLiteral("No introduzca nada y dejelo todo en blanco para que el programa utilize la posicion del "

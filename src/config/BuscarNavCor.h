@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "app/DialogoCentrado.h"
 
 class QLineEdit;
 
@@ -8,7 +8,8 @@ namespace kov::config {
 // The browser and mail-client locator: the user types or browses for the
 // program, and "Aplicar" writes the path into the browser or mail-client box
 // of the open settings panel (PanelConfiguracionActivo, ModoBuscarNavCor).
-class BuscarNavCor : public QDialog {
+// It opens centred on the screen.
+class BuscarNavCor : public app::DialogoCentrado {
     Q_OBJECT
 public:
     explicit BuscarNavCor(QWidget* parent = nullptr);

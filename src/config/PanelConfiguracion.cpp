@@ -23,7 +23,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -182,6 +185,11 @@ PanelConfiguracion::PanelConfiguracion(const PerfilPanel& perfil, QWidget* paren
         ec.Panel1 = this;
     else
         ec.Panel2 = this;
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(this);
+    }
+
     EscribirLogInformacion(perfil_.logEntrada);
     CargarCombosSistema(perfil_.numero);
     if (estado().ProgramaConfigurado) {
@@ -754,7 +762,19 @@ void PanelConfiguracion::disponerJunto()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cuerpo);
     crearMenusYBarra(scroll);
-    resize(1000, 720);
+    // Everything in view when the screen allows it; the page scrolls otherwise.
+    QSize tam = cuerpo->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 24, 0);
+    if (const auto* m = findChild<QMenuBar*>())
+        tam.rheight() += m->sizeHint().height();
+    if (const auto* b = findChild<QToolBar*>(QStringLiteral("Toolbar1")))
+        tam.rheight() += b->sizeHint().height();
+    tam.rheight() += 32;
+    tam = tam.expandedTo(QSize(1000, 720));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QSize disponible = pantalla->availableGeometry().size() * 0.95;
+        tam = tam.boundedTo(disponible);
+    }
+    resize(tam);
 }
 
 void PanelConfiguracion::disponerCarpetas()
@@ -1194,6 +1214,15 @@ bool PanelConfiguracion::eventFilter(QObject* o, QEvent* e)
         }
         if (o == txtPosicionCorreo) {
             txtPosicionCorreo->setText(PosicionCorreoDefecto());
+            return true;
+        }
+    }
+    if (e->type() == QEvent::Wheel) {
+        // Scrolling the panel with the wheel passes over its lists: a list
+        // changes by the wheel only once the user has put the focus on it,
+        // otherwise the wheel goes on to the page that holds it.
+        if (auto* c = qobject_cast<QComboBox*>(o); c && !c->hasFocus()) {
+            e->ignore();
             return true;
         }
     }

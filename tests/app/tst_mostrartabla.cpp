@@ -20,6 +20,7 @@ private slots:
     void abrir_data();
     void abrir();
     void modoEdicion();
+    void columnas();
 };
 
 void TstMostrarTabla::abrir_data()
@@ -122,6 +123,28 @@ void TstMostrarTabla::modoEdicion()
     chk2->click();
     QCOMPARE(e.dialogos().mensajes.size(), n + 1);
     QVERIFY(!otra.dbgTabla()->permitirEditar());
+}
+
+// Every column opens wide enough for its texts (the addresses are read in
+// full), up to a limit past which a text is cut.
+void TstMostrarTabla::columnas()
+{
+    kovtest::Entorno e;
+    NombreTablaMostrar = QStringLiteral("datosurl");
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    const QAbstractItemModel* modelo = v.dbgTabla()->model();
+    const QFontMetrics fm(v.dbgTabla()->font());
+    const int maximo = v.AnchoMaximoColumna();
+    QVERIFY(maximo > fm.horizontalAdvance(QStringLiteral("https://www.seguroscatalanaoccidente.com/")));
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        int necesario = fm.horizontalAdvance(modelo->headerData(c, Qt::Horizontal).toString());
+        for (int f = 0; f < modelo->rowCount(); ++f)
+            necesario = std::max(necesario, fm.horizontalAdvance(modelo->index(f, c).data().toString()));
+        const int ancho = v.dbgTabla()->columnWidth(c);
+        QVERIFY2(ancho >= std::min(necesario, maximo), qPrintable(QStringLiteral("columna %1").arg(c)));
+        QVERIFY(ancho <= maximo);
+    }
 }
 
 QTEST_MAIN(TstMostrarTabla)

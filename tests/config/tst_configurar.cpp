@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 using namespace kov;
@@ -188,12 +190,15 @@ private slots:
     void contrasenasNoSeMuestran();
     void autentificacionDesmarcadaVaciaUsuario();
     void localizador();
+    void localizadorCentrado();
     void conversionPrecios();
     void borrarLog();
     void listasSistemaYCarpetas();
     void paginas_data();
     void paginas();
     void tiposPanel();
+    void ruedaSobreListas_data();
+    void ruedaSobreListas();
 };
 
 void TstConfigurar::idaYVuelta_data()
@@ -569,6 +574,26 @@ void TstConfigurar::localizador()
     QVERIFY(nav->text().endsWith(u' '));
 }
 
+// The locator opens centred on the screen, wherever its panel stands.
+void TstConfigurar::localizadorCentrado()
+{
+    kovtest::Entorno e;
+    auto p = abrirPanel(1);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    p->move(0, 0);
+    p->resize(500, 400);
+    kovtest::GuionVentanas guion;
+    int desvio = -1;
+    guion.cuando(QStringLiteral("BuscarNavCor"), [&](QDialog* d) {
+        desvio = (d->frameGeometry().center() - d->screen()->availableGeometry().center()).manhattanLength();
+        QVERIFY(!(d->windowFlags() & Qt::WindowMaximizeButtonHint));
+        d->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+    });
+    p->findChild<QPushButton*>(QStringLiteral("cmdBuscarNavegador"))->click();
+    QVERIFY2(desvio >= 0 && desvio <= 4, qPrintable(QString::number(desvio)));
+}
+
 void TstConfigurar::conversionPrecios()
 {
     kovtest::Entorno e;
@@ -728,6 +753,47 @@ void TstConfigurar::tiposPanel()
     QVERIFY(p->GuardarConfiguracion());
     QCOMPARE(estado().Configuracion.TipoPanelConfiguracion, QStringLiteral("Junto"));
     QCOMPARE(config::estadoConfig().PanelConfiguracionActivo, int16_t(2));
+}
+
+void TstConfigurar::ruedaSobreListas_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("lista");
+    for (int panel : {1, 2})
+        for (const char* n : {"cbFormularioInicio", "cbTipoMicro", "cbInicioMemoria"})
+            QTest::addRow("%d %s", panel, n) << panel << QString::fromLatin1(n);
+}
+
+// Scrolling the panel with the mouse wheel over a list the user has not
+// gone into leaves the list as it was; once the list has the focus, the
+// wheel picks in it as usual.
+void TstConfigurar::ruedaSobreListas()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, lista);
+    kovtest::Entorno e;
+    estado().ProgramaConfigurado = true;
+    estado().Configuracion = registroBase();
+    auto p = abrirPanel(panel);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    auto* cb = p->findChild<QComboBox*>(lista);
+    QVERIFY(cb);
+    cb->setCurrentIndex(1);
+    const QString antes = cb->currentText();
+    const auto rueda = [&] {
+        const QPointF punto(cb->rect().center());
+        QWheelEvent ev(punto, cb->mapToGlobal(punto), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cb, &ev);
+    };
+    p->findChild<QCheckBox*>(QStringLiteral("chkInternet"))->setFocus();
+    rueda();
+    QCOMPARE(cb->currentText(), antes);
+    cb->setFocus();
+    QVERIFY(cb->hasFocus());
+    rueda();
+    QVERIFY(cb->currentText() != antes);
 }
 
 QTEST_MAIN(TstConfigurar)
