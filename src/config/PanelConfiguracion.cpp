@@ -726,18 +726,18 @@ void PanelConfiguracion::disponerJunto()
     };
     // Column 1: the calculator's settings.
     QBoxLayout* c1 = marcos(new QVBoxLayout, {Marco::ModoEntrada, Marco::Moneda, Marco::Decimales, Marco::Inicio,
-                                              Marco::Caracter, Marco::IniciarComo, Marco::Precios,
-                                              Marco::GestorErrores, Marco::CreditoInvierte});
+                                              Marco::Caracter, Marco::IniciarComo, Marco::Precios});
     c1->addStretch();
 
-    // Column 2: program behaviour.
+    // Column 2: program behaviour, then the calculator's input checks and its
+    // credit/investment options (column 1 would not fit a screen otherwise).
     QBoxLayout* c2 = columna({w("chkMostrarAvisos"), w("chkAvisosMantenimiento"), w("chkBaseDatos"),
                               w("chkPreguntarSalir"), w("chkInternet"), w("chkPreguntarInicializar"),
                               w("chkDatosSoloLectura")});
     c2->addLayout(fila({w("chkAceptadasCondiciones"), w("cmdMostrarCondiciones")}));
     marcos(c2, {Marco::Acceso, Marco::OBD, Marco::TipoPanel});
     c2->addLayout(formulario({"cbFormularioInicio", "cbIdioma"}));
-    marcos(c2, {Marco::Sistema});
+    marcos(c2, {Marco::Sistema, Marco::GestorErrores, Marco::CreditoInvierte});
     c2->addStretch();
 
     // Column 3: mail, programs, updates and log.
