@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -62,6 +64,15 @@ PerfilMostrado PerfilParaMostrar(const RegistroConfiguracion& c)
 }
 
 // ---------------------------------------------------------------------------
+
+void Registrar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous() || (parentWidget() && parentWidget()->window()->isVisible()))
+        return;
+    if (QScreen* pantalla = screen())
+        move(pantalla->availableGeometry().center() - rect().center());
+}
 
 Registrar::Registrar(QWidget* parent) : QDialog(parent)
 {

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 
@@ -30,6 +31,11 @@ public:
     bool GuardarConfiguracion();
     void cmdAplicar_Click();
     void cmdCancelar_Click();
+
+protected:
+    // On a first run it opens before the main window shows: then it stands
+    // in the middle of the screen, like the conditions window before it.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QLineEdit *txtRegistroNombre_, *txtRegistroOrganizacion_, *txtRegistroProvincia_, *txtRegistroPais_,

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace kov;
@@ -41,6 +42,7 @@ private slots:
     void guardarPerfil();
     void guardadoFallido();
     void registroMuestraYEdita();
+    void centradoSinVentanaPrincipal();
 };
 
 void TstRegistro::guardarPerfil_data()
@@ -153,6 +155,23 @@ void TstRegistro::registroMuestraYEdita()
     reg.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
     QVERIFY(e.log().last().endsWith(QStringLiteral("|Salida de mostrar registro")));
     QVERIFY(!e.log().filter(QStringLiteral("|Entrada a mostrar registro")).isEmpty());
+}
+
+// On a first run the profile window opens over a main window that is not on
+// screen yet: it stands in the middle of the screen.
+void TstRegistro::centradoSinVentanaPrincipal()
+{
+    kovtest::Entorno e;
+    QWidget principal;
+    principal.setGeometry(0, 0, 300, 200); // not shown
+    kovtest::GuionVentanas guion;
+    int desvio = -1;
+    guion.cuando(QStringLiteral("Registrar"), [&](QDialog* d) {
+        desvio = (d->frameGeometry().center() - d->screen()->availableGeometry().center()).manhattanLength();
+        d->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+    });
+    ui::RegistroVentanas::abrir(QStringLiteral("Registrar"), &principal);
+    QVERIFY2(desvio >= 0 && desvio <= 4, qPrintable(QString::number(desvio)));
 }
 
 QTEST_MAIN(TstRegistro)
