@@ -276,6 +276,9 @@ void Principal::crearCuerpo()
         anterior = b;
     }
     setTabOrder(anterior, Combo1_);
+    // The window opens with the keyboard on its first category button, not
+    // on the toolbar's exit button that leads the tab order.
+    findChild<QPushButton*>(QStringLiteral("cmdGestion"))->setFocus();
 }
 
 QAction* Principal::menuVentana(MenuVentana m) const { return menusVentana_[static_cast<size_t>(m)]; }

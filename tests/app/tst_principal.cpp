@@ -337,7 +337,8 @@ void TstPrincipal::barra()
     QVERIFY(entorno.dialogos().mensajes.isEmpty());
 }
 
-// Tab reaches the lines; Space and Enter run them as a click does.
+// The window opens with the focus on its first category button; Tab reaches
+// the lines; Space and Enter run them as a click does.
 void TstPrincipal::teclado()
 {
     kovtest::Entorno entorno;
@@ -346,6 +347,10 @@ void TstPrincipal::teclado()
     p.PonerLineasUtiles();
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    // It opens on the first category button, never on the exit button.
+    QCOMPARE(QApplication::focusWidget(), hijo<QPushButton>(&p, QStringLiteral("cmdGestion")));
     hijo<QPushButton>(&p, QStringLiteral("cmdSalir"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.linea(1));
