@@ -61,12 +61,11 @@ void MostrarDatosCoches(QWidget* padre)
     baseDatosCatalogo().clear();
 }
 
-ErrorBD::ErrorBD(QWidget* parent) : QDialog(parent)
+ErrorBD::ErrorBD(QWidget* parent) : app::DialogoCentrado(parent)
 {
     setObjectName(QStringLiteral("ErrorBD"));
     setWindowTitle(QStringLiteral("Error en base de datos"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
 
     const auto etiqueta = [this](const char* nombre, const QString& texto) {
         auto* l = new QLabel(texto, this);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "app/DialogoCentrado.h"
 #include <QString>
 
 class QLineEdit;
@@ -28,8 +28,8 @@ void MostrarDatosCoches(QWidget* padre = nullptr);
 // application folder. The catalogue window reads it when it loads.
 QString BaseDatosCatalogo();
 
-// The dialog "Error en base de datos".
-class ErrorBD : public QDialog {
+// The dialog "Error en base de datos", centred on the screen.
+class ErrorBD : public app::DialogoCentrado {
     Q_OBJECT
 public:
     explicit ErrorBD(QWidget* parent = nullptr);

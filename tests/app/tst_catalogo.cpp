@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void sinBaseDatos_data();
     void sinBaseDatos();
     void examinar();
+    void dialogoCentrado();
 };
 
 // The database is in the folder: the catalogue opens once, on it, and the
@@ -173,6 +175,28 @@ void TstCatalogo::examinar()
     caja->setText(QStringLiteral("kovalis.mdb"));
     d.cmdAceptar_Click();
     QVERIFY(BaseDatosLocalizada);
+}
+
+// The dialog opens in the middle of the screen, not over its opener, and
+// offers no maximise box.
+void TstCatalogo::dialogoCentrado()
+{
+    kovtest::Entorno e(false);
+    QWidget principal;
+    principal.setGeometry(0, 0, 300, 200);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    kovtest::GuionVentanas guion;
+    int desvio = -1;
+    bool sinMaximizar = false;
+    guion.cuando(QStringLiteral("ErrorBD"), [&](QDialog* d) {
+        desvio = (d->frameGeometry().center() - d->screen()->availableGeometry().center()).manhattanLength();
+        sinMaximizar = !(d->windowFlags() & Qt::WindowMaximizeButtonHint);
+        d->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    });
+    MostrarDatosCoches(&principal);
+    QVERIFY2(desvio >= 0 && desvio <= 4, qPrintable(QString::number(desvio)));
+    QVERIFY(sinMaximizar);
 }
 
 QTEST_MAIN(TstCatalogo)
