@@ -102,7 +102,9 @@ bool SecuenciaInicio(Principal& p)
     ConstruirComandosExternos();
     // 10
     if (!st.AvisosMostrados) {
-        if (st.Configuracion.AvisosAlInicio != 0) {
+        // A window start-up opens by itself is skipped while it is not built,
+        // rather than greeting every start with "not built yet".
+        if (st.Configuracion.AvisosAlInicio != 0 && ui::RegistroVentanas::existe(QStringLiteral("AvisosMantenimiento"))) {
             abrir("AvisosMantenimiento", p);
             if (ProgramaTerminando())
                 return false;
@@ -142,7 +144,8 @@ bool SecuenciaInicio(Principal& p)
     p.CargarDatosUrls();
     p.MostrarSeccionInicio(st.Configuracion.SeccionInicio);
     // 18: the update draw, only with internet access allowed.
-    if (st.Configuracion.AccesoInternet != 0 && sortear() == 3) {
+    if (st.Configuracion.AccesoInternet != 0 && ui::RegistroVentanas::existe(QStringLiteral("Actualizar"))
+        && sortear() == 3) {
         st.BusquedaAutomatica = true;
         abrir("Actualizar", p);
         st.BusquedaAutomatica = false;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -69,7 +70,16 @@ int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& ti
 {
     QMessageBox box(padre ? padre : QApplication::activeWindow());
     box.setWindowTitle(titulo);
+    box.setTextFormat(Qt::PlainText);
     box.setText(texto);
+    // Messages come with their own line breaks: give the text the width of
+    // its longest line so those lines are not broken again.
+    if (auto* etiqueta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int ancho = 0;
+        for (const QString& l : texto.split(u'\n'))
+            ancho = std::max(ancho, etiqueta->fontMetrics().horizontalAdvance(l));
+        etiqueta->setMinimumWidth(std::min(ancho + 8, 900));
+    }
     switch (i) {
     case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;
     case Icono::Informacion: box.setIcon(QMessageBox::Information); break;

@@ -34,6 +34,8 @@ bool RegistroVentanas::registrar(const QString& nombre, const QString& titulo, F
 
 bool RegistroVentanas::existe(const QString& nombre) { return tabla().contains(nombre); }
 
+void RegistroVentanas::quitar(const QString& nombre) { tabla().remove(nombre); }
+
 QString RegistroVentanas::titulo(const QString& nombre) { return tabla().value(nombre).titulo; }
 
 QStringList RegistroVentanas::nombres() { return tabla().keys(); }

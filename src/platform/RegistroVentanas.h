@@ -27,6 +27,8 @@ class RegistroVentanas {
 public:
     static bool registrar(const QString& nombre, const QString& titulo, FabricaVentana f);
     static bool existe(const QString& nombre);
+    // Takes a name out of the registry (tests of windows not built yet).
+    static void quitar(const QString& nombre);
     static QString titulo(const QString& nombre);
     static QStringList nombres();
     // Creates the window (not shown); nullptr when the name is not registered.
