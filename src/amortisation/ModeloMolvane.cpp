@@ -406,8 +406,8 @@ void ModeloMolvane::mensaje(const QString& texto, ui::Icono icono)
 
 void ModeloMolvane::informarFallo(const QString& texto)
 {
-    mensaje(texto, ui::Icono::Critico);
-    EscribirLogError(texto.endsWith(u'.') ? texto.chopped(1) : texto);
+    emit cambiado();
+    InformarError(texto, ventana_);
 }
 
 void ModeloMolvane::ponerDiseno()

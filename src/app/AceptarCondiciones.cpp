@@ -1,5 +1,6 @@
 #include "app/AceptarCondiciones.h"
 
+#include "app/shared/Compartido.h"
 #include "app/Salida.h"
 #include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
@@ -135,8 +136,7 @@ bool AceptarCondiciones::GuardarConfiguracionAC()
     EscribirLogSistema(QStringLiteral("Aceptadas condiciones"));
     if (!EscribirConfiguracion(estado().Configuracion)) {
         const QString texto = QStringLiteral("AceptarCondiciones(GuardarConfiguracion): Error sin determinar.");
-        ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        EscribirLogError(texto.chopped(1));
+        InformarError(texto, this);
         return false;
     }
     return true;

@@ -1118,8 +1118,7 @@ void PanelConfiguracion::ProcesoBorrarLog()
     }
     if (!BorrarTodoElLog()) {
         const QString texto = perfil_.nombre + QStringLiteral("(ProcesoBorrarLog): Error sin determinar.");
-        ui::Mensaje(texto, ui::Botones::Aceptar, {}, ui::Icono::Critico, this);
-        EscribirLogError(texto.chopped(1));
+        InformarError(texto, this);
         return;
     }
     estado().ContadorLog = 0;

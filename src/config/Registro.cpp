@@ -1,5 +1,6 @@
 #include "config/Registro.h"
 
+#include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
@@ -161,8 +162,7 @@ bool Registrar::GuardarConfiguracion()
                   txtRegistroProvincia_->text(), txtRegistroPais_->text(), txtRegistroEmail_->text());
     if (!EscribirConfiguracion(copia)) {
         const QString texto = QStringLiteral("Registrar(GuardarConfiguracion): Error sin determinar.");
-        ui::Mensaje(texto, ui::Botones::Aceptar, {}, ui::Icono::Critico, this);
-        EscribirLogError(texto.chopped(1));
+        InformarError(texto, this);
         return false;
     }
     st.Configuracion = copia;

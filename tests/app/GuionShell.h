@@ -1,4 +1,5 @@
 #pragma once
+#include "GuionVentanas.h"
 #include "app/ComprobarPassword.h"
 #include "app/Salida.h"
 #include "app/shared/Estado.h"
@@ -16,42 +17,8 @@
 // in for the windows of other subsystems.
 namespace kovshell {
 
-// A handler queued for a window name runs once the window is up (a handler
-// that leaves it open closes it); a window with no handler is recorded and
-// not shown at all.
-class Guion {
-public:
-    Guion()
-    {
-        kov::ui::RegistroVentanas::setObservador([this](QDialog* d) {
-            abiertas << d->objectName();
-            if (alAbrir)
-                alAbrir(d);
-            auto it = manejadores_.find(d->objectName());
-            if (it == manejadores_.end() || it->isEmpty()) {
-                d->setProperty("kovNoMostrar", true);
-                return;
-            }
-            auto h = it->takeFirst();
-            QTimer::singleShot(0, d, [d, h] {
-                h(d);
-                if (d->isVisible() && !kov::app::ProgramaTerminando())
-                    d->reject();
-            });
-        });
-    }
-    ~Guion() { kov::ui::RegistroVentanas::setObservador(nullptr); }
-    Guion(const Guion&) = delete;
-    Guion& operator=(const Guion&) = delete;
-
-    void cuando(const QString& nombre, std::function<void(QDialog*)> h) { manejadores_[nombre].append(std::move(h)); }
-
-    QStringList abiertas;
-    std::function<void(QDialog*)> alAbrir;
-
-private:
-    QHash<QString, QList<std::function<void(QDialog*)>>> manejadores_;
-};
+// Drives modal windows as they open (see GuionVentanas.h).
+using Guion = kovtest::GuionVentanas;
 
 // Registers a plain dialog under each name, in place of the real window.
 inline void registrarSimuladas(const QStringList& nombres)

@@ -1,4 +1,4 @@
-#include "../config/GuionVentanas.h"
+#include "GuionVentanas.h"
 #include "support/Entorno.h"
 
 #include "app/MostrarTabla.h"

@@ -1,5 +1,6 @@
 #include "amortisation/report/FormularioInforme.h"
 
+#include "app/shared/Compartido.h"
 #include "app/shared/Log.h"
 #include "platform/RegistroVentanas.h"
 
@@ -156,8 +157,7 @@ void FormularioInforme::cargar()
     mostrarRejilla();
     if (!bien) {
         const QString t = def_.nombre + u'(' + def_.procedimientoConstruir + QStringLiteral("): Error sin determinar.");
-        aviso(t);
-        EscribirLogError(sinPuntoFinal(t));
+        InformarError(t, this, ui::Icono::Ninguno);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "amortisation/report/ServicioInforme.h"
 
+#include "app/shared/Compartido.h"
 #include "app/shared/Cp1252.h"
 #include "app/shared/Log.h"
 #include "app/shared/RegistroBinario.h"
@@ -8,11 +9,6 @@
 namespace kov::informe {
 
 QString textoSinImpresora() { return QStringLiteral("ERROR: No hay ninguna impresora instalada."); }
-
-QString sinPuntoFinal(const QString& texto)
-{
-    return texto.endsWith(u'.') ? texto.left(texto.size() - 1) : texto;
-}
 
 QByteArray bytesExportacion(const QStringList& lineas)
 {
@@ -51,7 +47,7 @@ bool ServicioExportacion::GuardarFichero(const QString& nombreFichero, const QSt
     if (escribirFicheroEntero(nombreFichero, bytesExportacion(lineas)))
         return true;
     const QString texto = ventana_ + QStringLiteral("(GuardarFichero): Error sin determinar.");
-    fallo(texto, sinPuntoFinal(texto));
+    fallo(texto, SinPuntoFinal(texto));
     return false;
 }
 

@@ -23,10 +23,6 @@ namespace kov::informe {
 // "ERROR: No hay ninguna impresora instalada.", shown and logged as is.
 QString textoSinImpresora();
 
-// A text without its final period, as the error log keeps the
-// "Error sin determinar." messages.
-QString sinPuntoFinal(const QString& texto);
-
 // The bytes of a text export: every line followed by CR LF, Windows-1252.
 QByteArray bytesExportacion(const QStringList& lineas);
 

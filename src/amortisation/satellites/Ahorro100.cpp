@@ -1,5 +1,6 @@
 #include "amortisation/satellites/Ahorro100.h"
 
+#include "app/shared/Compartido.h"
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/satellites/CalculosSatelites.h"
 #include "amortisation/satellites/VentanaSatelite.h"
@@ -98,8 +99,7 @@ void Ahorro100::RealizarCalculos()
     if (r.diferencia)
         CosteDiferencia100_->setText(*r.diferencia);
     if (r.fallo) {
-        EscribirLogError(QStringLiteral("Error en Ahorro100(RealizarCalculos)"));
-        aviso(QStringLiteral("Error en Ahorro100(RealizarCalculos)."));
+        InformarError(QStringLiteral("Error en Ahorro100(RealizarCalculos)."), this, ui::Icono::Ninguno);
     }
 }
 

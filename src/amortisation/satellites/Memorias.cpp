@@ -151,8 +151,7 @@ bool Memorias::LeerDatos(const QString& NombreFichero)
     // A slot never written reads as the empty record; nothing is created.
     RegistroMolvane leido;
     if (!LeerFicheroMolvane(NombreFichero, leido)) {
-        aviso(kFalloLeer + u'.');
-        EscribirLogError(kFalloLeer);
+        InformarError(kFalloLeer + u'.', this, ui::Icono::Ninguno);
         return false;
     }
     modeloMolvane().MemoriaMolvane = leido;
@@ -162,8 +161,7 @@ bool Memorias::LeerDatos(const QString& NombreFichero)
 bool Memorias::GuardarDatos(const QString& NombreFichero)
 {
     if (!EscribirFicheroMolvane(NombreFichero, modeloMolvane().MemoriaMolvane)) {
-        aviso(kFalloGuardar + u'.');
-        EscribirLogError(kFalloGuardar);
+        InformarError(kFalloGuardar + u'.', this, ui::Icono::Ninguno);
         return false;
     }
     return true;

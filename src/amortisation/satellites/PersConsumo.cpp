@@ -148,8 +148,7 @@ bool PersConsumo::procesar(QLineEdit* urbano, QLineEdit* extraurbano, QLabel* re
         ConsumoPonderado(urbano->text(), extraurbano->text(), txtKMurbanos_->text(), txtKMextraurbanos_->text());
     if (!medio) {
         const QString texto = QStringLiteral("PersConsumo(%1): Error sin determinar").arg(procedimiento);
-        EscribirLogError(texto);
-        aviso(texto);
+        InformarError(texto, this, ui::Icono::Ninguno);
         return false;
     }
     resultado->setText(*medio);

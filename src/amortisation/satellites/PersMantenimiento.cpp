@@ -1,5 +1,6 @@
 #include "amortisation/satellites/PersMantenimiento.h"
 
+#include "app/shared/Compartido.h"
 #include "amortisation/ModeloMolvane.h"
 #include "amortisation/satellites/CalculosSatelites.h"
 #include "amortisation/satellites/VentanaSatelite.h"
@@ -177,8 +178,7 @@ bool PersMantenimiento::CalcularMantenimientoAnual()
             gasolina = MantenimientoAnual(version(CosteGasolina), *kmano);
     }
     if (!diesel || !gasolina) {
-        EscribirLogError(kFallo);
-        aviso(kFallo);
+        InformarError(kFallo, this, ui::Icono::Ninguno);
         return false;
     }
     lblMantenimientoAnualDiesel_->setText(*diesel);

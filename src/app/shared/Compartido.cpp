@@ -1,6 +1,7 @@
 #include "app/shared/Compartido.h"
 
 #include "app/shared/Estado.h"
+#include "app/shared/Log.h"
 #include "app/shared/Numeros.h"
 #include "platform/Dialogos.h"
 
@@ -52,6 +53,14 @@ bool ContieneTexto(const QString& texto, const QString& buscado)
     // Letters are lowered one by one, as the original comparison does:
     // accented letters are not folded.
     return texto.toLower().contains(buscado.toLower(), Qt::CaseSensitive);
+}
+
+QString SinPuntoFinal(const QString& texto) { return texto.endsWith(u'.') ? texto.chopped(1) : texto; }
+
+void InformarError(const QString& texto, QWidget* padre, ui::Icono icono)
+{
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, padre);
+    EscribirLogError(SinPuntoFinal(texto));
 }
 
 } // namespace kov

@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/Dialogos.h"
+
 #include <QString>
+
+class QWidget;
 
 // Small helpers of the shared module that windows of every subsystem call.
 namespace kov {
@@ -30,5 +34,11 @@ int PreguntarSeguro(const QString& titulo);
 
 // Case-insensitive containment; an empty searched text is always contained.
 bool ContieneTexto(const QString& texto, const QString& buscado);
+
+// A trapped failure, as every window reports one: the message box with the
+// text, then an ERROR log entry with the same text less its final period
+// ("Registrar(GuardarConfiguracion): Error sin determinar.").
+void InformarError(const QString& texto, QWidget* padre = nullptr, ui::Icono icono = ui::Icono::Critico);
+QString SinPuntoFinal(const QString& texto);
 
 } // namespace kov

@@ -170,9 +170,9 @@ void ProcesoBorrarLogInicio(const std::function<void(const QString&)>& avisar)
     if (!BorrarTodoElLog()) {
         // Nothing was deleted: say so instead of announcing the purge.
         const QString texto = QStringLiteral("Principal(ProcesoBorrarLog): Error sin determinar.");
-        EscribirLogError(texto.chopped(1));
         if (avisar)
             avisar(texto);
+        EscribirLogError(texto.chopped(1));
         return;
     }
     estado().ContadorLog = 0;

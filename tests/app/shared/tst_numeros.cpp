@@ -35,6 +35,7 @@ private slots:
     void contieneTexto_data();
     void contieneTexto();
     void preguntarSeguro();
+    void informarError();
 };
 
 void TstNumeros::val_data()
@@ -277,6 +278,19 @@ void TstNumeros::preguntarSeguro()
     QCOMPARE(entorno.dialogos().mensajes[0].texto, QString(37, u' ') + QStringLiteral("¿Esta seguro?"));
     QCOMPARE(entorno.dialogos().mensajes[0].titulo, QStringLiteral("Borrar"));
     QVERIFY(entorno.dialogos().mensajes[0].botones == ui::Botones::SiNo);
+}
+
+void TstNumeros::informarError()
+{
+    kovtest::Entorno entorno;
+    entorno.activarLog();
+    InformarError("Registrar(GuardarConfiguracion): Error sin determinar.");
+    InformarError("ERROR: No hay ninguna impresora instalada");
+    QCOMPARE(entorno.dialogos().textosMensajes(),
+             (QStringList{"Registrar(GuardarConfiguracion): Error sin determinar.",
+                          "ERROR: No hay ninguna impresora instalada"}));
+    QCOMPARE(entorno.log(), (QStringList{"1|ERROR|Registrar(GuardarConfiguracion): Error sin determinar",
+                                         "2|ERROR|ERROR: No hay ninguna impresora instalada"}));
 }
 
 QTEST_MAIN(TstNumeros)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Salida.h"
 #include "platform/RegistroVentanas.h"
 
 #include <QDialog>
@@ -18,20 +19,20 @@ public:
     {
         kov::ui::RegistroVentanas::setObservador([this](QDialog* d) {
             abiertas << d->objectName();
+            if (alAbrir)
+                alAbrir(d);
             auto it = manejadores_.find(d->objectName());
             if (it == manejadores_.end() || it->isEmpty()) {
                 d->setProperty("kovNoMostrar", true);
-                if (alAbrir)
-                    alAbrir(d);
                 return;
             }
             auto h = it->takeFirst();
-            if (alAbrir)
-                alAbrir(d);
             QTimer::singleShot(0, d, [d, h] {
                 h(d);
-                if (d->isVisible())
-                    d->reject(); // a handler that leaves the window open: close it
+                // A handler that leaves the window open: close it (unless
+                // the handler ended the whole program).
+                if (d->isVisible() && !kov::app::ProgramaTerminando())
+                    d->reject();
             });
         });
     }
