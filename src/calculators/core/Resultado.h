@@ -1,0 +1,62 @@
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What a calculator's calculation hands back to its window: the texts to
+// put into its controls (by object name, in the order they are written)
+// and the messages to show, in order. The calculations read their inputs
+// from a map of control name to text, so they need no window.
+namespace kov::calculos {
+
+using Textos = QMap<QString, QString>;
+
+struct Aviso {
+    QString texto;
+    // A trapped failure: after the box, an ERROR log entry with the text
+    // less its final period. Input refusals ("ERROR: ...") are only shown.
+    bool registrar = false;
+};
+
+struct Resultado {
+    QList<QPair<QString, QString>> textos;
+    QList<Aviso> avisos;
+
+    void poner(const QString& control, const QString& texto) { textos.append({control, texto}); }
+    void aviso(const QString& texto) { avisos.append({texto, false}); }
+    void fallo(const QString& texto) { avisos.append({texto, true}); }
+
+    // The last text written to `control`; a null string when none.
+    QString texto(const QString& control) const;
+    bool escrito(const QString& control) const { return !texto(control).isNull(); }
+    // The messages' texts, in order.
+    QStringList mensajes() const;
+};
+
+// Whether the configured currency is pesetas (Moneda exactly "Pesetas").
+bool enPesetas();
+// Whether it is euros (Moneda exactly "Euros"); some windows test this one.
+bool enEuros();
+
+// An amount shown in the configured currency: pesetas as a whole number,
+// euros with DecimalesEuro decimals (0..2; empty for any other value).
+// The value itself keeps its precision; only the text is rounded.
+QString TextoImporte(double importe);
+QString TextoEuros(double importe);
+
+// A configured litre price as a number: a point in it is read as the
+// decimal mark; no number gives nothing.
+std::optional<double> LeerPrecio(const QString& texto);
+
+// The leading-number reading of a box where a decimal comma counts as the
+// decimal mark ("45,5" is 45,5).
+double ValDecimal(const QString& texto);
+
+// A check box or option button state in a Textos map ("1" ticked).
+inline QString marca(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }
+inline bool marcado(const Textos& t, const QString& control) { return t.value(control) == QLatin1String("1"); }
+
+} // namespace kov::calculos
