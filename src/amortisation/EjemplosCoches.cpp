@@ -1,9 +1,9 @@
 #include "amortisation/EjemplosCoches.h"
 
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Numeros.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,12 +1,13 @@
 #include "amortisation/Molvane.h"
 
 #include "app/CatalogoCoches.h"
+#include "app/shared/Compartido.h"
 #include "app/shared/Enlaces.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,7 +39,6 @@ QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre, co
     return l;
 }
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The link submenus: control array, caption, key prefix, entry captions.
 struct SubmenuEnlaces {
@@ -386,49 +386,49 @@ void Molvane::construirMenus()
     };
 
     // Amortización
-    QMenu* am = menu(menus_, S("menuAmortizacion"), S("&Amortización"));
-    entrada(am, S("menuCalcular"), S("&Calcular"), [this] { m_.ProcesoCalcular(); });
-    entrada(am, S("menuConfigurar"), S("C&onfigurar"), [this] { ConfigurarAplicacion(); });
+    QMenu* am = menu(menus_, Utf8("menuAmortizacion"), Utf8("&Amortización"));
+    entrada(am, Utf8("menuCalcular"), Utf8("&Calcular"), [this] { m_.ProcesoCalcular(); });
+    entrada(am, Utf8("menuConfigurar"), Utf8("C&onfigurar"), [this] { ConfigurarAplicacion(); });
     am->addSeparator();
-    entrada(am, S("menuLeerDatos"), S("&Leer datos"), [this] { m_.LeerDatos(); });
-    entrada(am, S("menuLeerDe"), S("L&eer desde"), [this] { ProcesoLeerDe(); });
-    entrada(am, S("menuGuardarDatos"), S("&Guardar datos"), [this] { m_.GuardarDatos(); });
-    entrada(am, S("menuGuardarA"), S("G&uardar como"), [this] { ProcesoGuardarComo(); });
+    entrada(am, Utf8("menuLeerDatos"), Utf8("&Leer datos"), [this] { m_.LeerDatos(); });
+    entrada(am, Utf8("menuLeerDe"), Utf8("L&eer desde"), [this] { ProcesoLeerDe(); });
+    entrada(am, Utf8("menuGuardarDatos"), Utf8("&Guardar datos"), [this] { m_.GuardarDatos(); });
+    entrada(am, Utf8("menuGuardarA"), Utf8("G&uardar como"), [this] { ProcesoGuardarComo(); });
     am->addSeparator();
-    entrada(am, S("menuSalir"), S("&Salir"), [this] { ProcesoSalida(); });
+    entrada(am, Utf8("menuSalir"), Utf8("&Salir"), [this] { ProcesoSalida(); });
 
     // Herramientas
-    QMenu* he = menu(menus_, S("menuHerramientas"), S("&Herramientas"));
-    QMenu* modo = menu(he, S("menuModoDatos"), S("&Modo datos"));
-    menuBasico_ = entrada(modo, S("menuBasico"), S("&Basico"), [this] { m_.elegirModo(S("Basico")); });
-    menuMedio_ = entrada(modo, S("menuMedio"), S("&Medio"), [this] { m_.elegirModo(S("Medio")); });
-    menuAvanzado_ = entrada(modo, S("menuAvanzado"), S("&Avanzado"), [this] { m_.elegirModo(S("Avanzado")); });
+    QMenu* he = menu(menus_, Utf8("menuHerramientas"), Utf8("&Herramientas"));
+    QMenu* modo = menu(he, Utf8("menuModoDatos"), Utf8("&Modo datos"));
+    menuBasico_ = entrada(modo, Utf8("menuBasico"), Utf8("&Basico"), [this] { m_.elegirModo(Utf8("Basico")); });
+    menuMedio_ = entrada(modo, Utf8("menuMedio"), Utf8("&Medio"), [this] { m_.elegirModo(Utf8("Medio")); });
+    menuAvanzado_ = entrada(modo, Utf8("menuAvanzado"), Utf8("&Avanzado"), [this] { m_.elegirModo(Utf8("Avanzado")); });
     for (auto* a : {menuBasico_, menuMedio_, menuAvanzado_})
         a->setCheckable(true);
-    entrada(he, S("mnuInicializar"), S("I&nicializar"), [this] { m_.ProcesoInicializar(); });
+    entrada(he, Utf8("mnuInicializar"), Utf8("I&nicializar"), [this] { m_.ProcesoInicializar(); });
     he->addSeparator();
-    entrada(he, S("mnuEjemplo"), S("&Ejemplo"), [this] { m_.ProcesoEjemplo(); });
-    entrada(he, S("mnuCfgEjemplo"), S("Configura &ejemplo"), [this] { mnuCfgEjemplo_Click(); });
+    entrada(he, Utf8("mnuEjemplo"), Utf8("&Ejemplo"), [this] { m_.ProcesoEjemplo(); });
+    entrada(he, Utf8("mnuCfgEjemplo"), Utf8("Configura &ejemplo"), [this] { mnuCfgEjemplo_Click(); });
     he->addSeparator();
-    entrada(he, S("menuPersonalizarConsumo"), S("&Personaliza consumo"), [this] { PersonalizarConsumo(); });
-    entrada(he, S("menuPersonalizaMantenimiento"), S("Personaliza &mantenimiento"),
+    entrada(he, Utf8("menuPersonalizarConsumo"), Utf8("&Personaliza consumo"), [this] { PersonalizarConsumo(); });
+    entrada(he, Utf8("menuPersonalizaMantenimiento"), Utf8("Personaliza &mantenimiento"),
             [this] { menuPersonalizaMantenimiento_Click(); });
-    abre(he, S("menuAhorro100km"), S("&Ahorro cada 100km"), S("Ahorro100"));
+    abre(he, Utf8("menuAhorro100km"), Utf8("&Ahorro cada 100km"), Utf8("Ahorro100"));
     he->addSeparator();
-    entrada(he, S("menuConvertirAeuros"), S("Convertir a &euros"), [this] { m_.ConvertirPesetasEuros(); });
-    entrada(he, S("menuConvertirApesetas"), S("Convertir a &pesetas"), [this] { m_.ConvertirEurosPesetas(); });
-    entrada(he, S("menuQuitarDecimales"), S("&Quitar decimales"), [this] { m_.ProcesoQuitarDecimales(); });
+    entrada(he, Utf8("menuConvertirAeuros"), Utf8("Convertir a &euros"), [this] { m_.ConvertirPesetasEuros(); });
+    entrada(he, Utf8("menuConvertirApesetas"), Utf8("Convertir a &pesetas"), [this] { m_.ConvertirEurosPesetas(); });
+    entrada(he, Utf8("menuQuitarDecimales"), Utf8("&Quitar decimales"), [this] { m_.ProcesoQuitarDecimales(); });
     he->addSeparator();
-    QMenu* inf = menu(he, S("menuInformes"), S("&Informes"));
-    entrada(inf, S("menuInforme1"), S("&Amortización"), [this] { HacerInformeAmortizacion(); });
-    entrada(inf, S("menuInforme2"), S("&Coste KM"), [this] { HacerInformeCosteKM(); });
-    entrada(inf, S("menuInforme3"), S("&Coste gasolina"), [this] { HacerInformeCosteGasolina(); });
+    QMenu* inf = menu(he, Utf8("menuInformes"), Utf8("&Informes"));
+    entrada(inf, Utf8("menuInforme1"), Utf8("&Amortización"), [this] { HacerInformeAmortizacion(); });
+    entrada(inf, Utf8("menuInforme2"), Utf8("&Coste KM"), [this] { HacerInformeCosteKM(); });
+    entrada(inf, Utf8("menuInforme3"), Utf8("&Coste gasolina"), [this] { HacerInformeCosteGasolina(); });
     he->addSeparator();
-    entrada(he, S("menuMemorias"), S("&Memorias"), [this] { menuMemorias_Click(); });
+    entrada(he, Utf8("menuMemorias"), Utf8("&Memorias"), [this] { menuMemorias_Click(); });
 
     // Varios
-    QMenu* va = menu(menus_, S("menuVarios"), S("&Varios"));
-    QMenu* ge = menu(va, S("menuGestión"), S("&Gestión"));
+    QMenu* va = menu(menus_, Utf8("menuVarios"), Utf8("&Varios"));
+    QMenu* ge = menu(va, Utf8("menuGestión"), Utf8("&Gestión"));
     abreVarias(ge, {
         {"menuCurvasPotencia", "&Curvas de potencia", "Curvas"},
         {"menuRelacionesMarcas", "&Relaciones de marchas", "RelacionesMarchas"},
@@ -436,8 +436,8 @@ void Molvane::construirMenus()
         {"menuCalculoConsumoParcial", "&Calculo consumo parcial", "ConsumoParcial"},
         {"menuBancoPruebas", "&Banco de pruebas", "Pruebas"},
     });
-    menuBaseDatos_ = entrada(ge, S("menuBaseDatos"), S("&Base de datos"), [this] { MostrarDatosCoches(this); });
-    QMenu* si = menu(ge, S("menuSimuladores"), S("&Simuladores"));
+    menuBaseDatos_ = entrada(ge, Utf8("menuBaseDatos"), Utf8("&Base de datos"), [this] { MostrarDatosCoches(this); });
+    QMenu* si = menu(ge, Utf8("menuSimuladores"), Utf8("&Simuladores"));
     abreVarias(si, {
         {"menuSimuladorConsumoMedio", "&Consumo medio", "SimuladorConsumoMedio"},
         {"menuSimuladorCredito", "&Crédito", "SimuladorCredito"},
@@ -448,10 +448,10 @@ void Molvane::construirMenus()
         {"menuSOSViaje", "&SOS Viaje", "SOSViaje"},
         {"menuCondigosOBD", "&Codigos OBD", "OBD_Codigos"},
     });
-    entrada(ge, S("menuScannerOBD2"), S("&Scanner OBD2"), [this] {
-        ui::Mensaje(S("Modulo en fase de implementación."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this);
+    entrada(ge, Utf8("menuScannerOBD2"), Utf8("&Scanner OBD2"), [this] {
+        ui::Mensaje(Utf8("Modulo en fase de implementación."), ui::Botones::Aceptar, {}, ui::Icono::Informacion, this);
     });
-    QMenu* hi = menu(va, S("menuHistoricos"), S("&Historicos"));
+    QMenu* hi = menu(va, Utf8("menuHistoricos"), Utf8("&Historicos"));
     abreVarias(hi, {
         {"menuAvisos", "&Avisos", "HistoricoAvisos"},
         {"menuHistoricoConsumos", "&Consumos", "HistoricoConsumos"},
@@ -465,10 +465,10 @@ void Molvane::construirMenus()
         {},
         {"menuInformeHistoricos", "&Informe historicos", "InformeHistoricos"},
     });
-    QMenu* ut = menu(va, S("menuUtiles"), S("&Utiles"));
-    entrada(ut, S("menuCalculadora"), S("&Calculadora"), [this] { MostrarCalculadora(); });
-    entrada(ut, S("menuEditor"), S("&Editor"), [this] { MostrarEditor(); });
-    entrada(ut, S("menuEuroCalculadora"), S("E&uroCalculadora"), [this] { MostrarEuroCalculadora(); });
+    QMenu* ut = menu(va, Utf8("menuUtiles"), Utf8("&Utiles"));
+    entrada(ut, Utf8("menuCalculadora"), Utf8("&Calculadora"), [this] { MostrarCalculadora(); });
+    entrada(ut, Utf8("menuEditor"), Utf8("&Editor"), [this] { MostrarEditor(); });
+    entrada(ut, Utf8("menuEuroCalculadora"), Utf8("E&uroCalculadora"), [this] { MostrarEuroCalculadora(); });
     abreVarias(ut, {
         {"menuRelacionPesoPotencia", "&Relación peso potencia", "RelacionPesoPotencia"},
         {"menuCalcularPotenciaFiscal", "&Calcular potencia fiscal", "PotenciaFiscal"},
@@ -485,7 +485,7 @@ void Molvane::construirMenus()
     });
 
     // Internet
-    QMenu* in = menu(menus_, S("menuInternet"), S("&Internet"));
+    QMenu* in = menu(menus_, Utf8("menuInternet"), Utf8("&Internet"));
     for (const auto& sm : submenusEnlaces()) {
         QMenu* sub = menu(in, QString::fromLatin1(sm.control), QString::fromUtf8(sm.titulo));
         for (int i = 0; i < sm.entradas.size(); ++i) {
@@ -497,19 +497,19 @@ void Molvane::construirMenus()
         }
     }
     in->addSeparator();
-    abre(in, S("menuEnviarEmail"), S("&Enviar email"), S("EnviarEmail"));
+    abre(in, Utf8("menuEnviarEmail"), Utf8("&Enviar email"), Utf8("EnviarEmail"));
 
     // Ayuda
-    QMenu* ay = menu(menus_, S("menuAyuda"), S("&Ayuda"));
-    abre(ay, S("menuAsistente"), S("&Asistente"), S("Asistente"));
-    entrada(ay, S("mnuAyuda"), S("&Ayuda"), [this] { MostrarAyuda(); });
+    QMenu* ay = menu(menus_, Utf8("menuAyuda"), Utf8("&Ayuda"));
+    abre(ay, Utf8("menuAsistente"), Utf8("&Asistente"), Utf8("Asistente"));
+    entrada(ay, Utf8("mnuAyuda"), Utf8("&Ayuda"), [this] { MostrarAyuda(); });
     ay->addSeparator();
     abreVarias(ay, {
         {"menuEjemplos", "&Ejemplos", "Ejemplos"},
         {"menuFormula", "&Fórmula", "Formula"},
     });
     ay->addSeparator();
-    QMenu* de = menu(ay, S("menuDesarrollo"), S("&Desarrollo"));
+    QMenu* de = menu(ay, Utf8("menuDesarrollo"), Utf8("&Desarrollo"));
     abreVarias(de, {
         {"menuBetaTesters", "&BetaTesters", "BetaTesters"},
         {"menuColaboradores", "&Colaboradores", "Colaboradores"},
@@ -518,24 +518,24 @@ void Molvane::construirMenus()
         {"menuNomenclaturaVersion", "&Nomenclatura numeros version", "NomenclaturaNumVer"},
         {"menuSoporte", "&Soporte", "Soporte"},
     });
-    QMenu* bu = menu(ay, S("menuBuscadores"), S("&Buscadores"));
+    QMenu* bu = menu(ay, Utf8("menuBuscadores"), Utf8("&Buscadores"));
     abreVarias(bu, {
         {"menuBuscadorGenerico", "&Generico", "Buscadores"},
         {"menuBuscadorCoches", "&Coches", "BuscadorCoches"},
     });
-    QMenu* we = menu(ay, S("menuWebsAyuda"), S("&Webs"));
-    entrada(we, S("menuActualizar"), S("&Web principal Kovalis"), [] { AbrirWebAplicacion(); });
-    entrada(we, S("menuWebPrincipal"), S("&Web principal Norvelo"), [] { AbrirWebPortal(); });
-    entrada(we, S("menuRedNorvelo"), S("&Web principal Red Norvelo"), [] { AbrirWebRed(); });
-    entrada(we, S("menuPreciosCombustibles"), S("&Precios combustibles"), [] { AbrirWebCarburantes(); });
+    QMenu* we = menu(ay, Utf8("menuWebsAyuda"), Utf8("&Webs"));
+    entrada(we, Utf8("menuActualizar"), Utf8("&Web principal Kovalis"), [] { AbrirWebAplicacion(); });
+    entrada(we, Utf8("menuWebPrincipal"), Utf8("&Web principal Norvelo"), [] { AbrirWebPortal(); });
+    entrada(we, Utf8("menuRedNorvelo"), Utf8("&Web principal Red Norvelo"), [] { AbrirWebRed(); });
+    entrada(we, Utf8("menuPreciosCombustibles"), Utf8("&Precios combustibles"), [] { AbrirWebCarburantes(); });
     ay->addSeparator();
-    abre(ay, S("menuRegistro"), S("&Registro"), S("Registro"));
-    QMenu* ac = menu(ay, S("menuAcercaDe"), S("&Acerca de"));
-    entrada(ac, S("menuAcercaDeAmortizacion"), S("Acerca de Amortización"), [this] {
-        ui::Mensaje(S("Amortizacion Diesel-Gasolina versión ") + S("2.0"), ui::Botones::Aceptar, {},
+    abre(ay, Utf8("menuRegistro"), Utf8("&Registro"), Utf8("Registro"));
+    QMenu* ac = menu(ay, Utf8("menuAcercaDe"), Utf8("&Acerca de"));
+    entrada(ac, Utf8("menuAcercaDeAmortizacion"), Utf8("Acerca de Amortización"), [this] {
+        ui::Mensaje(Utf8("Amortizacion Diesel-Gasolina versión ") + Utf8("2.0"), ui::Botones::Aceptar, {},
                     ui::Icono::Informacion, this);
     });
-    abre(ac, S("menuAcercaDeKovalis"), S("Acerca de Kovalis"), S("AcercaDe"));
+    abre(ac, Utf8("menuAcercaDeKovalis"), Utf8("Acerca de Kovalis"), Utf8("AcercaDe"));
 }
 
 // ---- Refreshing the view from the model -------------------------------------

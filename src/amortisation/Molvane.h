@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 
 #include <QDialog>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "app/shared/Lanzadores.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/DialogoCentrado.h"
+#include "app/shared/Compartido.h"
 #include <QString>
 
 class QLineEdit;
@@ -8,11 +9,6 @@ class QWidget;
 // Opening the car-model catalogue, through an existence test of the
 // database, and the dialog that asks for the database when it is missing.
 namespace kov {
-
-// The missing-database dialog's answer: whether the path typed ends with
-// "kovalis.mdb", and the path itself.
-inline bool BaseDatosLocalizada = false;
-inline QString RutaBaseDatosLocalizada;
 
 // Whether kovalis.mdb is in the application folder (an ordinary file).
 bool ExisteBaseDatos();

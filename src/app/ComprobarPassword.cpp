@@ -6,7 +6,7 @@
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

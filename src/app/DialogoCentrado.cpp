@@ -1,6 +1,7 @@
 #include "app/DialogoCentrado.h"
 
-#include <QScreen>
+#include "platform/ui/Controles.h"
+
 #include <QShowEvent>
 
 namespace kov::app {
@@ -16,8 +17,7 @@ void DialogoCentrado::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    if (QScreen* pantalla = screen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    ui::centrarEnPantalla(this);
 }
 
 } // namespace kov::app

@@ -1,8 +1,9 @@
 #include "app/Informacion.h"
 
+#include "platform/ui/Controles.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -338,8 +339,7 @@ Informacion::Informacion(const DatosInformacion& datos, QWidget* padre)
     resize(ancho, alto > 0 ? alto : sizeHint().height());
     if (datos_.bordeFijo)
         setFixedSize(size());
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    ui::centrarEnPantalla(this);
     cmdAceptar->setFocus();
 }
 

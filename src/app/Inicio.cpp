@@ -9,7 +9,7 @@
 #include "app/shared/Log.h"
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,8 +4,8 @@
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
 #include "platform/Enlace.h"
-#include "platform/RegistroVentanas.h"
-#include "platform/RejillaEnlazada.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

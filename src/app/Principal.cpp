@@ -1,13 +1,15 @@
 #include "app/Principal.h"
 
+#include "platform/ui/Controles.h"
 #include "app/CatalogoCoches.h"
 #include "app/Procesos.h"
 #include "app/Salida.h"
+#include "app/shared/Compartido.h"
 #include "app/shared/Enlaces.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,12 +31,7 @@ namespace kov::app {
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
 
-QIcon icono(QWidget* w, const char* tema, QStyle::StandardPixmap respaldo)
-{
-    return QIcon::fromTheme(QString::fromLatin1(tema), w->style()->standardIcon(respaldo));
-}
 
 void abrirVentana(const char* nombre, QWidget* padre)
 {
@@ -66,19 +63,19 @@ Principal::Principal(QWidget* parent)
 void Principal::crearMenus()
 {
     auto accion = [this](QMenu* menu, const char* nombre, const char* texto, auto&& efecto) {
-        QAction* a = menu->addAction(tr8(texto));
+        QAction* a = menu->addAction(Utf8(texto));
         a->setObjectName(QString::fromLatin1(nombre));
         connect(a, &QAction::triggered, this, efecto);
         return a;
     };
     auto submenu = [](QMenu* padre, const char* nombre, const char* texto) {
-        QMenu* m = padre->addMenu(tr8(texto));
+        QMenu* m = padre->addMenu(Utf8(texto));
         m->setObjectName(QString::fromLatin1(nombre));
         m->menuAction()->setObjectName(QString::fromLatin1(nombre));
         return m;
     };
     auto menuBarra = [this](const char* nombre, const char* texto) {
-        QMenu* m = menuBar()->addMenu(tr8(texto));
+        QMenu* m = menuBar()->addMenu(Utf8(texto));
         m->setObjectName(QString::fromLatin1(nombre));
         return m;
     };
@@ -166,16 +163,16 @@ void Principal::crearBarra()
     };
     for (const auto& b : botones) {
         const QString clave = QString::fromLatin1(b.clave);
-        QAction* a = Toolbar1_->addAction(icono(this, b.tema, b.respaldo), tr8(b.ayuda));
+        QAction* a = Toolbar1_->addAction(ui::icono(this, b.tema, b.respaldo), Utf8(b.ayuda));
         a->setObjectName(QStringLiteral("Toolbar1_") + clave);
         a->setData(clave);
-        a->setToolTip(tr8(b.ayuda));
+        a->setToolTip(Utf8(b.ayuda));
         connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
         if (auto* w = Toolbar1_->widgetForAction(a)) {
             // Toolbar buttons take the keyboard focus too.
             w->setObjectName(QStringLiteral("Toolbar1_") + clave);
             w->setFocusPolicy(Qt::TabFocus);
-            w->setAccessibleName(tr8(b.ayuda));
+            w->setAccessibleName(Utf8(b.ayuda));
         }
     }
 }
@@ -195,11 +192,11 @@ void Principal::crearCuerpo()
     columna->addWidget(lblModo_);
 
     auto boton = [&](const char* nombre, const char* texto, const char* ayuda, auto&& efecto) {
-        auto* b = new QPushButton(tr8(texto), central);
+        auto* b = new QPushButton(Utf8(texto), central);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setToolTip(tr8(ayuda));
-        b->setAccessibleName(tr8(texto));
-        b->setAccessibleDescription(tr8(ayuda));
+        b->setToolTip(Utf8(ayuda));
+        b->setAccessibleName(Utf8(texto));
+        b->setAccessibleDescription(Utf8(ayuda));
         b->setAutoDefault(true); // Enter runs it, as Space does
         b->setMinimumSize(150, 34);
         connect(b, &QPushButton::clicked, this, efecto);

@@ -3,7 +3,7 @@
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "app/shared/OpcionesAvanzadas.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

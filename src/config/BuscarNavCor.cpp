@@ -2,7 +2,7 @@
 
 #include "config/EstadoConfig.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QDir>
 #include <QGridLayout>

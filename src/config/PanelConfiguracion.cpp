@@ -1,5 +1,6 @@
 #include "config/PanelConfiguracion.h"
 
+#include "platform/ui/Controles.h"
 #include "app/MostrarTabla.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Contrasenas.h"
@@ -8,7 +9,7 @@
 #include "app/shared/Numeros.h"
 #include "config/EstadoConfig.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ namespace kov::config {
 
 namespace {
 
-const QString kMensajeNoImplementado = QStringLiteral("Opcion no implementada por el momento.");
+const QString kMensajeNoImplementado = ui::textoNoImplementado();
 
 PerfilPanel crearPerfilConfigurar()
 {
@@ -707,7 +708,7 @@ void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
     };
     for (const auto& t : teclas) {
         const QString clave = QLatin1String(t.clave);
-        QAction* a = barra->addAction(QIcon::fromTheme(QLatin1String(t.tema), style()->standardIcon(t.reserva)),
+        QAction* a = barra->addAction(ui::icono(this, t.tema, t.reserva),
                                       clave);
         a->setObjectName(QStringLiteral("Toolbar1_") + clave);
         a->setToolTip(t.tooltip);

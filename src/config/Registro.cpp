@@ -1,10 +1,11 @@
 #include "config/Registro.h"
 
+#include "platform/ui/Controles.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,8 +72,7 @@ void Registrar::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous() || (parentWidget() && parentWidget()->window()->isVisible()))
         return;
-    if (QScreen* pantalla = screen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    ui::centrarEnPantalla(this);
 }
 
 Registrar::Registrar(QWidget* parent) : QDialog(parent)
@@ -237,7 +237,7 @@ Registro::Registro(QWidget* parent) : QDialog(parent)
     }
     auto* imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("imgRegistro"));
-    imagen->setPixmap(QIcon::fromTheme(QStringLiteral("contact-new"), style()->standardIcon(QStyle::SP_FileDialogInfoView))
+    imagen->setPixmap(ui::icono(this, "contact-new", QStyle::SP_FileDialogInfoView)
                           .pixmap(48, 48));
     imagen->setAccessibleName(QStringLiteral("Registro"));
     terminos->addWidget(imagen, 0, Qt::AlignTop);

@@ -1,7 +1,5 @@
 #include "platform/BaseDatos.h"
 
-#include "app/shared/Estado.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +10,12 @@ namespace kov::bd {
 
 namespace {
 
+std::function<QString()>& proveedorCarpeta()
+{
+    static std::function<QString()> f;
+    return f;
+}
+
 QString nombreConexion(const QString& ruta)
 {
     return QStringLiteral("kov:") + QFileInfo(ruta).absoluteFilePath();
@@ -19,10 +23,12 @@ QString nombreConexion(const QString& ruta)
 
 } // namespace
 
+void establecerCarpeta(std::function<QString()> carpeta) { proveedorCarpeta() = std::move(carpeta); }
+
 QString rutaPorDefecto()
 {
-    return QDir(estado().RutaAplicacion.isEmpty() ? QDir::currentPath() : estado().RutaAplicacion)
-        .filePath(QStringLiteral("kovalis.mdb"));
+    const QString carpeta = proveedorCarpeta() ? proveedorCarpeta()() : QString();
+    return QDir(carpeta.isEmpty() ? QDir::currentPath() : carpeta).filePath(QStringLiteral("kovalis.mdb"));
 }
 
 bool esBaseDatos(const QString& ruta)

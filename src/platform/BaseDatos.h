@@ -2,12 +2,16 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The program's database file, kovalis.mdb (an SQLite file): opening it
 // without ever creating it, and checking table names against its catalogue.
 namespace kov::bd {
 
+// The application folder is given by the program (the current folder until
+// it is): `carpeta` is asked each time the path is needed.
+void establecerCarpeta(std::function<QString()> carpeta);
 // Full path of kovalis.mdb in the application folder.
 QString rutaPorDefecto();
 

@@ -1,34 +1,53 @@
 #include "platform/Dialogos.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QInputDialog>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
-#include <QTextOption>
+#include <QTextStream>
 
 namespace kov::ui {
 
 namespace {
 Backend* g_backend = nullptr;
+Backend* g_defecto = nullptr;
 
-BackendReal& real()
+// Without windows (the command-line tools): messages go to the error
+// output, every dialog is cancelled, there is no printer.
+class BackendConsola : public Backend {
+public:
+    int mensaje(QWidget*, const QString& texto, const QString& titulo, Botones b, Icono, bool) override
+    {
+        QTextStream(stderr) << titulo << ": " << texto << '\n';
+        return b == Botones::Aceptar ? vbOK : (b == Botones::AceptarCancelar ? vbCancel : vbNo);
+    }
+    QString abrirFichero(QWidget*, const PeticionFichero&) override { return {}; }
+    QString guardarFichero(QWidget*, const PeticionFichero&) override { return {}; }
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceptado) override
+    {
+        if (aceptado)
+            *aceptado = false;
+        return {};
+    }
+    bool hayImpresora() override { return false; }
+    QString nombreImpresora() override { return {}; }
+    bool configurarImpresora(QWidget*) override { return false; }
+    bool imprimir(const QStringList&, const QString&) override { return false; }
+    bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override
+    {
+        return QProcess::startDetached(programa, argumentos);
+    }
+};
+
+Backend& consola()
 {
-    static BackendReal r;
-    return r;
+    static BackendConsola c;
+    return c;
 }
 } // namespace
 
 QString tituloAplicacion() { return QStringLiteral("Kovalis"); }
 
-Backend& backend() { return g_backend ? *g_backend : real(); }
+Backend& backend() { return g_backend ? *g_backend : (g_defecto ? *g_defecto : consola()); }
+void establecerBackendPorDefecto(Backend* b) { g_defecto = b; }
 void instalarBackend(Backend* b) { g_backend = b; }
 
 int Mensaje(const QString& texto, Botones b, const QString& titulo, Icono i, QWidget* padre)
@@ -63,178 +82,6 @@ QString filtroQt(const QString& filtro)
         out << (desc.contains(u'(') ? desc : desc + QStringLiteral(" (") + patrones + u')');
     }
     return out.join(QStringLiteral(";;"));
-}
-
-int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
-                         bool defectoNo)
-{
-    QMessageBox box(padre ? padre : QApplication::activeWindow());
-    box.setWindowTitle(titulo);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(texto);
-    // Messages come with their own line breaks: give the text the width of
-    // its longest line so those lines are not broken again.
-    if (auto* etiqueta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int ancho = 0;
-        for (const QString& l : texto.split(u'\n'))
-            ancho = std::max(ancho, etiqueta->fontMetrics().horizontalAdvance(l));
-        etiqueta->setMinimumWidth(std::min(ancho + 8, 900));
-    }
-    switch (i) {
-    case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;
-    case Icono::Informacion: box.setIcon(QMessageBox::Information); break;
-    case Icono::Exclamacion: box.setIcon(QMessageBox::Warning); break;
-    case Icono::Critico: box.setIcon(QMessageBox::Critical); break;
-    case Icono::Pregunta: box.setIcon(QMessageBox::Question); break;
-    }
-    QMessageBox::StandardButtons botones;
-    switch (b) {
-    case Botones::Aceptar: botones = QMessageBox::Ok; break;
-    case Botones::AceptarCancelar: botones = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Botones::SiNo: botones = QMessageBox::Yes | QMessageBox::No; break;
-    case Botones::SiNoCancelar: botones = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    }
-    box.setStandardButtons(botones);
-    if (auto* bOk = box.button(QMessageBox::Ok))
-        bOk->setText(QStringLiteral("Aceptar"));
-    if (auto* bc = box.button(QMessageBox::Cancel))
-        bc->setText(QStringLiteral("Cancelar"));
-    if (auto* by = box.button(QMessageBox::Yes))
-        by->setText(QStringLiteral("&Sí"));
-    if (auto* bn = box.button(QMessageBox::No))
-        bn->setText(QStringLiteral("&No"));
-    if (b == Botones::SiNo || b == Botones::SiNoCancelar)
-        box.setDefaultButton(defectoNo ? QMessageBox::No : QMessageBox::Yes);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
-    case QMessageBox::Cancel: return vbCancel;
-    case QMessageBox::Ok: return vbOK;
-    default:
-        // Closed by its frame: the same as the escape button.
-        if (b == Botones::SiNo)
-            return vbNo;
-        return b == Botones::Aceptar ? vbOK : vbCancel;
-    }
-}
-
-namespace {
-
-QString rutaInicial(const PeticionFichero& p)
-{
-    if (p.nombreInicial.isEmpty())
-        return p.carpeta;
-    return p.carpeta.isEmpty() ? p.nombreInicial : p.carpeta + u'/' + p.nombreInicial;
-}
-
-} // namespace
-
-QString BackendReal::abrirFichero(QWidget* padre, const PeticionFichero& p)
-{
-    if (p.exigirExistente)
-        return QFileDialog::getOpenFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
-    QFileDialog dlg(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    return dlg.selectedFiles().constFirst();
-}
-
-QString BackendReal::guardarFichero(QWidget* padre, const PeticionFichero& p)
-{
-    const QFileDialog::Options opciones =
-        p.confirmarSobrescribir ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro), nullptr, opciones);
-}
-
-QString BackendReal::elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial)
-{
-    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
-}
-
-QString BackendReal::pedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
-                                const QString& inicial, bool* aceptado)
-{
-    return QInputDialog::getText(padre, titulo, etiqueta, QLineEdit::Normal, inicial, aceptado);
-}
-
-bool BackendReal::hayImpresora()
-{
-    if (!salidaPdf_.isEmpty())
-        return true;
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
-QString BackendReal::nombreImpresora()
-{
-    if (!salidaPdf_.isEmpty())
-        return QStringLiteral("PDF");
-    return impresoraElegida_.isEmpty() ? QPrinterInfo::defaultPrinterName() : impresoraElegida_;
-}
-
-bool BackendReal::configurarImpresora(QWidget* padre)
-{
-    if (!salidaPdf_.isEmpty())
-        return true;
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    if (!impresoraElegida_.isEmpty())
-        printer.setPrinterName(impresoraElegida_);
-    QPrintDialog dlg(&printer, padre);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    impresoraElegida_ = printer.printerName();
-    return true;
-}
-
-bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!salidaPdf_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(salidaPdf_);
-    } else {
-        if (!hayImpresora())
-            return false;
-        printer.setPrinterName(nombreImpresora());
-    }
-    printer.setDocName(documento.isEmpty() ? tituloAplicacion() : documento);
-    return renderizarLineas(&printer, lineas);
-}
-
-bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas)
-{
-    QPainter p;
-    if (!p.begin(dispositivo))
-        return false;
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(10);
-    p.setFont(f);
-    const QRect area = p.viewport();
-    const int alto = p.fontMetrics().lineSpacing();
-    QTextOption opcion;
-    opcion.setTabStopDistance(p.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
-    opcion.setWrapMode(QTextOption::NoWrap);
-    int y = 0;
-    for (const QString& linea : lineas) {
-        if (y + alto > area.height()) {
-            if (!dispositivo->newPage()) {
-                p.end();
-                return false;
-            }
-            y = 0;
-        }
-        p.drawText(QRectF(0, y, area.width(), alto), linea, opcion);
-        y += alto;
-    }
-    return p.end();
-}
-
-bool BackendReal::iniciarPrograma(const QString& programa, const QStringList& argumentos)
-{
-    if (programa.trimmed().isEmpty())
-        return false;
-    return QProcess::startDetached(programa, argumentos);
 }
 
 } // namespace kov::ui

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 class QWidget;
-class QPagedPaintDevice;
 
 // The one seam between the program and the things a test cannot click:
 // message boxes, file dialogs, the printer and starting other programs.
@@ -75,32 +74,9 @@ bool IniciarPrograma(const QString& programa, const QStringList& argumentos = {}
 // Turns a filter of the "Desc (*.a)|*.a|Desc2|*.b" form into Qt's form.
 QString filtroQt(const QString& filtro);
 
-// The real backend. Printing goes to the default printer, or to a PDF file
-// when `setSalidaPdf` names one (used to check the real rendering).
-class BackendReal : public Backend {
-public:
-    int mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
-                bool defectoNo) override;
-    QString abrirFichero(QWidget* padre, const PeticionFichero& p) override;
-    QString guardarFichero(QWidget* padre, const PeticionFichero& p) override;
-    QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) override;
-    QString pedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta, const QString& inicial,
-                       bool* aceptado) override;
-    bool hayImpresora() override;
-    QString nombreImpresora() override;
-    bool configurarImpresora(QWidget* padre) override;
-    bool imprimir(const QStringList& lineas, const QString& documento) override;
-    bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
-
-    void setSalidaPdf(const QString& ruta) { salidaPdf_ = ruta; }
-
-private:
-    QString salidaPdf_;
-    // The printer chosen in the setup dialog, kept for the next printouts.
-    QString impresoraElegida_;
-};
-
-// Renders lines of text onto pages of a paint device (tabs as tab stops).
-bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas);
+// The backend used when no test installed one: the windows library sets
+// the real Qt dialogs; without it, messages go to the error output and
+// dialogs answer "cancelled".
+void establecerBackendPorDefecto(Backend* b);
 
 } // namespace kov::ui

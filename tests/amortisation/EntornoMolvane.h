@@ -1,7 +1,7 @@
 #pragma once
 #include "Entorno.h"
 
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "app/shared/Estado.h"
 
 #include <memory>

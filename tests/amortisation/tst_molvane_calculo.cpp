@@ -2,7 +2,7 @@
 // data-entry modes and currency conversions.
 #include "EntornoMolvane.h"
 
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "app/shared/Estado.h"
 
 #include <QTest>

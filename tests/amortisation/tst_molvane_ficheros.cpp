@@ -2,8 +2,8 @@
 // damaged files, failed writes, and what reading and saving do to the inputs.
 #include "EntornoMolvane.h"
 
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/RegistroMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
 #include "app/shared/Estado.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 #include "EntornoMolvane.h"
 
 #include "amortisation/EjemplosCoches.h"
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/Molvane.h"
 #include "app/CatalogoCoches.h"
 #include "app/shared/Estado.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/ComprobarPassword.h"
 #include "app/Salida.h"
 #include "app/shared/Estado.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -5,7 +5,7 @@
 #include "app/AcercaDe.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QLabel>
 #include <QListWidget>

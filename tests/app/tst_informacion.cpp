@@ -4,7 +4,7 @@
 
 #include "app/Informacion.h"
 #include "app/shared/Estado.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "app/shared/Estado.h"
 #include "platform/BaseDatos.h"
 #include "platform/Enlace.h"
-#include "platform/RejillaEnlazada.h"
+#include "platform/ui/RejillaEnlazada.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/BaseDatos.h"
+#include "platform/ui/DialogosQt.h"
 
 #include <QFile>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Salida.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QDialog>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "app/shared/Compartido.h"
 #include "app/shared/Log.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -63,7 +63,7 @@ DefinicionInforme DefinicionInforme::estandar(const QString& nombre, const QStri
 namespace {
 
 // The toolbar picture of each action.
-void icono(Accion a, BotonComando& b)
+void icono(Accion a, ui::BotonComando& b)
 {
     switch (a) {
     case Accion::Cerrar: b.tema = "window-close"; b.reserva = QStyle::SP_DialogCloseButton; break;
@@ -79,7 +79,7 @@ void icono(Accion a, BotonComando& b)
 } // namespace
 
 FormularioInforme::FormularioInforme(DefinicionInforme definicion, QWidget* padre)
-    : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
+    : ui::VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
       servicio_(def_.nombre, this)
 {
     construirVentana();
@@ -91,30 +91,30 @@ FormularioInforme::~FormularioInforme() = default;
 void FormularioInforme::construirVentana()
 {
     auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(twips(def_.cuerpo.left()), 0, twips(def_.cuerpo.left()), twips(def_.cuerpo.left()));
+    capa->setContentsMargins(ui::twips(def_.cuerpo.left()), 0, ui::twips(def_.cuerpo.left()), ui::twips(def_.cuerpo.left()));
     capa->setSpacing(2);
 
     // The definition's toolbar and menus, each entry running its action.
-    QList<MenuComandos> menus;
+    QList<ui::MenuComandos> menus;
     for (const MenuInforme& m : def_.menus) {
-        MenuComandos menu{m.texto, QString(), {}};
+        ui::MenuComandos menu{m.texto, QString(), {}};
         for (const EntradaMenu& e : m.entradas) {
             const Accion accion = e.accion;
-            menu.entradas << (e.texto.isEmpty() ? ComandoMenu::separador()
-                                                : ComandoMenu{e.texto, e.nombre, [this, accion] { ejecutar(accion); }});
+            menu.entradas << (e.texto.isEmpty() ? ui::ComandoMenu::separador()
+                                                : ui::ComandoMenu{e.texto, e.nombre, [this, accion] { ejecutar(accion); }});
         }
         menus << menu;
     }
-    QList<BotonComando> botones;
+    QList<ui::BotonComando> botones;
     for (const BotonInforme& b : def_.botones) {
         const Accion accion = b.accion;
-        BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, accion] { ejecutar(accion); }};
+        ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, accion] { ejecutar(accion); }};
         icono(accion, boton);
         botones << boton;
     }
     ponerComandos(capa, menus, botones);
 
-    const QSize cuerpo(twips(def_.cuerpo.width()), twips(def_.cuerpo.height()));
+    const QSize cuerpo(ui::twips(def_.cuerpo.width()), ui::twips(def_.cuerpo.height()));
     if (def_.texto) {
         texto_ = new QPlainTextEdit(this);
         texto_->setObjectName(def_.nombreTexto);
@@ -177,7 +177,7 @@ void FormularioInforme::mostrarRejilla()
         auto* cabecera = new QTableWidgetItem(rejilla_.texto(0, c));
         cabecera->setTextAlignment(alinear(rejilla_.alineacion(0, c)));
         tabla_->setHorizontalHeaderItem(c, cabecera);
-        tabla_->setColumnWidth(c, twips(rejilla_.ancho(c)));
+        tabla_->setColumnWidth(c, ui::twips(rejilla_.ancho(c)));
         for (int f = 1; f < filas; ++f) {
             auto* item = new QTableWidgetItem(rejilla_.texto(f, c));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -213,13 +213,13 @@ void FormularioInforme::ajustarRejilla()
     for (int c = 0; c < columnas; ++c) {
         const QAbstractItemView* vista = tabla_;
         const int contenido = std::max(vista->sizeHintForColumn(c), tabla_->horizontalHeader()->sectionSizeHint(c));
-        const int w = std::max(twips(rejilla_.ancho(c)), contenido);
+        const int w = std::max(ui::twips(rejilla_.ancho(c)), contenido);
         tabla_->setColumnWidth(c, w);
         ancho += w;
     }
     // A grid whose rows all showed at the designed height shows them all
     // still; a longer one keeps the designed height and scrolls.
-    const int altoDisenado = twips(def_.cuerpo.height());
+    const int altoDisenado = ui::twips(def_.cuerpo.height());
     const int altoTodo = 2 * tabla_->frameWidth() + tabla_->horizontalHeader()->sizeHint().height() +
                          tabla_->rowCount() * tabla_->verticalHeader()->defaultSectionSize();
     const QSize pantalla = espacioPantalla(this);
@@ -227,7 +227,7 @@ void FormularioInforme::ajustarRejilla()
     const int alto = todasCaben ? std::min(std::max(altoDisenado, altoTodo), pantalla.height()) : altoDisenado;
     if (altoTodo > alto)
         ancho += tabla_->verticalScrollBar()->sizeHint().width();
-    ancho = std::min(std::max(twips(def_.cuerpo.width()), ancho), pantalla.width());
+    ancho = std::min(std::max(ui::twips(def_.cuerpo.width()), ancho), pantalla.width());
     tabla_->setFixedSize(ancho, alto);
 }
 
@@ -242,7 +242,7 @@ void FormularioInforme::ajustarTexto()
     const int margenes = 2 * texto_->frameWidth() + 2 * qCeil(texto_->document()->documentMargin()) +
                          texto_->verticalScrollBar()->sizeHint().width() + fm.averageCharWidth();
     const int ancho =
-        std::min(std::max(twips(def_.cuerpo.width()), linea + margenes), espacioPantalla(this).width());
+        std::min(std::max(ui::twips(def_.cuerpo.width()), linea + margenes), espacioPantalla(this).width());
     texto_->setFixedWidth(ancho);
 }
 

@@ -28,7 +28,7 @@
 // DefinicionInforme::estandar() gives the usual toolbar and menus; adjust
 // captions and entry names afterwards (menuGuardarImprimir builds the
 // save-and-print menu). The frame itself (fixed border, centring, the
-// toolbar dispatched on its keys, the menu bar) is VentanaComandos
+// toolbar dispatched on its keys, the menu bar) is ui::VentanaComandos
 // (MarcoVentana.h), which the calculator's small windows share. Register a member with a small
 // subclass whose constructor passes its definition, then
 // KOV_REGISTRAR_VENTANA (see Informes.h). Saving and printing go through
@@ -40,8 +40,8 @@
 //   d.filas = 13; d.columnas = 4; d.anchos = {1200, 1200, 1200, 1200};
 //   d.construir = [datos](ContenidoRejilla& r) { ...; return true; };
 //   d.lineas = [](const ContenidoRejilla& r) { return lineasPorTabuladores(r, {}); };
-#include "amortisation/report/ContenidoRejilla.h"
-#include "amortisation/report/MarcoVentana.h"
+#include "amortisation/core/ContenidoRejilla.h"
+#include "platform/ui/VentanaComandos.h"
 #include "amortisation/report/ServicioInforme.h"
 
 #include <QList>
@@ -120,7 +120,7 @@ struct DefinicionInforme {
 MenuInforme menuGuardarImprimir(const QString& texto, const QString& nombreGuardar, const QString& textoCerrar,
                                 const QString& nombreCerrar);
 
-class FormularioInforme : public VentanaComandos {
+class FormularioInforme : public ui::VentanaComandos {
     Q_OBJECT
 public:
     // Loads the window: the log entry, then the body (Form_Load).

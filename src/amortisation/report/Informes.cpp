@@ -1,8 +1,8 @@
 #include "amortisation/report/Informes.h"
 
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "app/shared/Estado.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 namespace kov::informe {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/report/CalculosInformes.h"
+#include "amortisation/core/CalculosInformes.h"
 #include "amortisation/report/FormularioInforme.h"
 
 // The calculator's report windows and its manual, each a FormularioInforme

@@ -1,12 +1,12 @@
 #include "amortisation/satellites/Ahorro100.h"
 
 #include "app/shared/Compartido.h"
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/CalculosSatelites.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/CalculosSatelites.h"
+#include "platform/ui/Controles.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,8 +15,10 @@
 
 namespace kov::amortizacion {
 
+using namespace ui;
+
 Ahorro100::Ahorro100(QWidget* padre)
-    : VentanaSatelite(QStringLiteral("Ahorro100"), QStringLiteral("Ahorro cada 100km"), padre)
+    : ui::VentanaComandos(QStringLiteral("Ahorro100"), QStringLiteral("Ahorro cada 100km"), padre)
 {
     auto* capa = new QVBoxLayout(this);
     auto* rejilla = new QGridLayout;

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/VentanaComandos.h"
 
 class QLabel;
 
@@ -7,7 +7,7 @@ namespace kov::amortizacion {
 
 // What 100 km of fuel cost with the petrol and the diesel car of the
 // calculator, and the difference; worked out once while it loads.
-class Ahorro100 : public VentanaSatelite {
+class Ahorro100 : public ui::VentanaComandos {
     Q_OBJECT
 public:
     explicit Ahorro100(QWidget* padre = nullptr);

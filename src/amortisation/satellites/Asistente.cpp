@@ -1,7 +1,7 @@
 #include "amortisation/satellites/Asistente.h"
 
-#include "amortisation/satellites/VentanaSatelite.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
+
+using namespace ui;
 
 const std::array<Entrada, Asistente::Pasos>& Asistente::entradasPasos()
 {
@@ -26,7 +28,7 @@ const std::array<Entrada, Asistente::Pasos>& Asistente::entradasPasos()
 }
 
 Asistente::Asistente(QWidget* padre)
-    : VentanaSatelite(QStringLiteral("Asistente"), QStringLiteral("Asistente de introducción de datos"), padre)
+    : ui::VentanaComandos(QStringLiteral("Asistente"), QStringLiteral("Asistente de introducción de datos"), padre)
 {
     auto* capa = new QVBoxLayout(this);
     auto* cabecera = new QHBoxLayout;

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "platform/ui/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace kov::amortizacion {
 
 // The 28-step data-entry wizard: one question per step (the tooltip of
 // the calculator input the step fills), each answer stored as typed.
-class Asistente : public VentanaSatelite {
+class Asistente : public ui::VentanaComandos {
     Q_OBJECT
 public:
     static constexpr int Pasos = 28;

@@ -1,9 +1,9 @@
 #include "amortisation/satellites/ElegirFichero.h"
 
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "platform/ui/Controles.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -12,8 +12,10 @@
 
 namespace kov::amortizacion {
 
+using namespace ui;
+
 ElegirFicheroMolvane::ElegirFicheroMolvane(Modo modo, QWidget* padre)
-    : VentanaSatelite(modo == Modo::Leer ? QStringLiteral("LeerDe") : QStringLiteral("GuardarA"),
+    : ui::VentanaComandos(modo == Modo::Leer ? QStringLiteral("LeerDe") : QStringLiteral("GuardarA"),
                       modo == Modo::Leer ? QStringLiteral("Leer datos desde fichero")
                                          : QStringLiteral("Guardar datos a fichero"),
                       padre),

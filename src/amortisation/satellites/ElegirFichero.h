@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/VentanaComandos.h"
 
 class QLineEdit;
 
@@ -10,7 +10,7 @@ namespace kov::amortizacion {
 // NombreFicheroMolvane and FicheroMolvaneElegido; the calculator then reads
 // or writes the file itself. The path is only ever used as a file to read
 // or write.
-class ElegirFicheroMolvane : public VentanaSatelite {
+class ElegirFicheroMolvane : public ui::VentanaComandos {
     Q_OBJECT
 public:
     enum class Modo { Leer, Guardar };

@@ -1,11 +1,11 @@
 #include "amortisation/satellites/Memorias.h"
 
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "platform/ui/Controles.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,6 +20,8 @@
 
 namespace kov::amortizacion {
 
+using namespace ui;
+
 namespace {
 const QString kFalloLeer = QStringLiteral("Memorias(LeerDatos): Error sin determinar");
 const QString kFalloGuardar = QStringLiteral("Memorias(GuardarDatos): Error sin determinar");
@@ -32,7 +34,7 @@ QString Memorias::descripcion(const RegistroMolvane& r)
 }
 
 Memorias::Memorias(QWidget* padre)
-    : VentanaSatelite(QStringLiteral("Memorias"), QStringLiteral("Memorias disponibles"), padre)
+    : ui::VentanaComandos(QStringLiteral("Memorias"), QStringLiteral("Memorias disponibles"), padre)
 {
     auto* capa = new QVBoxLayout(this);
     ponerComandos(
@@ -42,9 +44,9 @@ Memorias::Memorias(QWidget* padre)
              QStringLiteral("menuMemorias"),
              {
                  {QStringLiteral("&Aplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoAplicar(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Grabar actual"), QStringLiteral("menuGrabarActual"), [this] { ProcesoGrabar(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }},
              }},
             {QStringLiteral("&Herramientas"),
@@ -57,7 +59,7 @@ Memorias::Memorias(QWidget* padre)
              QStringLiteral("menuAyuda"),
              {
                  {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("Acerca &De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
              }},
         },

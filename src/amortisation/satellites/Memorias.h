@@ -1,8 +1,8 @@
 #pragma once
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/VentanaComandos.h"
 #include <array>
 
-#include "amortisation/RegistroMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
 
 class QLabel;
 class QRadioButton;
@@ -12,7 +12,7 @@ namespace kov::amortizacion {
 // The five memories of the calculator: slot n is the file molvane.m<n> in
 // the application folder, one RegistroMolvane each. Storing, loading and
 // clearing go through MemoriaMolvane and the calculator's copy procedures.
-class Memorias : public VentanaSatelite {
+class Memorias : public ui::VentanaComandos {
     Q_OBJECT
 public:
     static constexpr int Ranuras = 5;

@@ -1,13 +1,13 @@
 #include "amortisation/satellites/PersConsumo.h"
 
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/CalculosSatelites.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/CalculosSatelites.h"
+#include "platform/ui/Controles.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,6 +18,8 @@
 
 namespace kov::amortizacion {
 
+using namespace ui;
+
 namespace {
 const QString kTooltipExtraurbano = QStringLiteral(
     "Nº de litros/100km de consumo extraurbano en %1, hay que tener en cuenta que no es lo mismo el consumo "
@@ -25,7 +27,7 @@ const QString kTooltipExtraurbano = QStringLiteral(
 } // namespace
 
 PersConsumo::PersConsumo(QWidget* padre)
-    : VentanaSatelite(QStringLiteral("PersConsumo"), QStringLiteral("Personalizar consumo"), padre)
+    : ui::VentanaComandos(QStringLiteral("PersConsumo"), QStringLiteral("Personalizar consumo"), padre)
 {
     auto* capa = new QVBoxLayout(this);
     ponerComandos(
@@ -35,10 +37,10 @@ PersConsumo::PersConsumo(QWidget* padre)
              QStringLiteral("menuConsumo"),
              {
                  {QStringLiteral("&Calcular"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Salir sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
                   [this] { ProcesoSalir(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Salir aceptando"), QStringLiteral("menuSalirAceptando"),
                   [this] { ProcesoSalirAceptando(); }},
              }},
@@ -48,14 +50,14 @@ PersConsumo::PersConsumo(QWidget* padre)
                  {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), [this] { HacerEjemplo(); }},
                  {QStringLiteral("&Porcentajes consumo ponderado"), QStringLiteral("menuConsumoPonderado"),
                   [this] { PonerPorcentajesConsumoPonderado(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), [this] { ProcesoInicializar(); }},
              }},
             {QStringLiteral("&Ayuda"),
              QStringLiteral("menuAyuda"),
              {
                  {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }},
              }},
         },
@@ -201,7 +203,7 @@ void PersConsumo::ProcesoSalirAceptando()
 void PersConsumo::ProcesoSalir() { reject(); }
 
 void PersConsumo::MostrarAcercaDe() { aviso(QStringLiteral("Personalizador de consumo.")); }
-void PersConsumo::MostrarAyuda() { aviso(QStringLiteral("Opcion no implementada por el momento.")); }
+void PersConsumo::MostrarAyuda() { noImplementado(); }
 
 } // namespace kov::amortizacion
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ namespace kov::amortizacion {
 // Personalised average consumption of each version: urban and extra-urban
 // consumption weighted by the kilometres of each kind out of every 100;
 // "Salir aceptando" writes both into the calculator.
-class PersConsumo : public VentanaSatelite {
+class PersConsumo : public ui::VentanaComandos {
     Q_OBJECT
 public:
     explicit PersConsumo(QWidget* padre = nullptr);

@@ -1,13 +1,13 @@
 #include "amortisation/satellites/PersMantenimiento.h"
 
 #include "app/shared/Compartido.h"
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/satellites/CalculosSatelites.h"
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/CalculosSatelites.h"
+#include "platform/ui/Controles.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace kov::amortizacion {
+
+using namespace ui;
 
 namespace {
 
@@ -49,7 +51,7 @@ const QString kFallo = QStringLiteral("PersMantenimiento(CalcularMantenimientoAn
 } // namespace
 
 PersMantenimiento::PersMantenimiento(QWidget* padre)
-    : VentanaSatelite(QStringLiteral("PersMantenimiento"), QStringLiteral("Personaliza gastos de mantenimiento"), padre)
+    : ui::VentanaComandos(QStringLiteral("PersMantenimiento"), QStringLiteral("Personaliza gastos de mantenimiento"), padre)
 {
     auto* capa = new QVBoxLayout(this);
     ponerComandos(
@@ -59,10 +61,10 @@ PersMantenimiento::PersMantenimiento(QWidget* padre)
              QStringLiteral("menuMantenimiento"),
              {
                  {QStringLiteral("MenuAplicar"), QStringLiteral("menuAplicar"), [this] { ProcesoCalcular(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("Salir &Sin aceptar"), QStringLiteral("menuSalirSinAceptar"),
                   [this] { ProcesoSalir(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("Salir &Aceptando"), QStringLiteral("menuSalirAceptando"),
                   [this] { ProcesoSalirAceptando(); }},
              }},
@@ -71,7 +73,7 @@ PersMantenimiento::PersMantenimiento(QWidget* padre)
              {
                  {QStringLiteral("&Hacer ejemplo"), QStringLiteral("menuHacerEjemplo"),
                   [this] { ProcesoHacerEjemplo(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), [this] { ProcesoInicializar(); }},
              }},
             {QStringLiteral("&Ayuda"),
@@ -79,7 +81,7 @@ PersMantenimiento::PersMantenimiento(QWidget* padre)
              {
                  {QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"),
                   [this] { ProcesoMostrarAyuda(); }},
-                 EntradaMenu::separador(),
+                 ui::ComandoMenu::separador(),
                  {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { ProcesoMostrarAcercaDe(); }},
              }},
         },
@@ -219,7 +221,7 @@ void PersMantenimiento::ProcesoInicializar()
 }
 
 void PersMantenimiento::ProcesoMostrarAcercaDe() { aviso(QStringLiteral("Personalizador de mantenimiento.")); }
-void PersMantenimiento::ProcesoMostrarAyuda() { aviso(QStringLiteral("Opcion no implementada por el momento.")); }
+void PersMantenimiento::ProcesoMostrarAyuda() { noImplementado(); }
 
 } // namespace kov::amortizacion
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/VentanaComandos.h"
 #include <array>
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace kov::amortizacion {
 // Yearly maintenance of each version from five wear items (cost and
 // replacement interval) and the calculator's kilometres per year;
 // "Salir aceptando" writes both into the calculator.
-class PersMantenimiento : public VentanaSatelite {
+class PersMantenimiento : public ui::VentanaComandos {
     Q_OBJECT
 public:
     explicit PersMantenimiento(QWidget* padre = nullptr);

@@ -11,6 +11,14 @@ namespace kov {
 // Pesetas per euro, the fixed official rate.
 constexpr double PesetasPorEuro = 166.386;
 
+// The missing-database dialog's answer: whether the path typed ends with
+// "kovalis.mdb", and the path itself.
+inline bool BaseDatosLocalizada = false;
+inline QString RutaBaseDatosLocalizada;
+
+// A text of the program's own tables, written in UTF-8 in the sources.
+inline QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
+
 // Every "." becomes ","; nothing else changes.
 QString CambiarPuntosComas(const QString& texto);
 

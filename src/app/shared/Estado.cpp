@@ -1,5 +1,6 @@
 #include "app/shared/Estado.h"
 
+#include "platform/BaseDatos.h"
 #include "version.h"
 
 namespace kov {
@@ -9,6 +10,14 @@ EstadoAplicacion& estado()
     static EstadoAplicacion e;
     return e;
 }
+
+namespace {
+// The database lives in the application folder.
+const bool kCarpetaBaseDatos = [] {
+    bd::establecerCarpeta([] { return estado().RutaAplicacion; });
+    return true;
+}();
+} // namespace
 
 void reiniciarEstado() { estado() = EstadoAplicacion{}; }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/report/CalculosInformes.h"
+#include "amortisation/core/CalculosInformes.h"
 
 // The calculator snapshots the report tests share.
 namespace fixturas {

@@ -1,6 +1,6 @@
 // The three amortisation reports' figures, straight from the calculations.
 #include "Fixturas.h"
-#include "amortisation/report/CalculosInformes.h"
+#include "amortisation/core/CalculosInformes.h"
 
 #include <QTest>
 #include <cmath>

@@ -3,11 +3,12 @@
 #include "Entorno.h"
 #include "Fixturas.h"
 #include "amortisation/satellites/AyudaSatelites.h"
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/report/Informes.h"
 #include "app/shared/Cp1252.h"
 #include "app/shared/Estado.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/DialogosQt.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QDir>
@@ -136,7 +137,7 @@ void TstFormularioInforme::carga()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const QFontMetrics fm(tabla->font());
     for (int c = 0; c < columnas; ++c) {
-        QVERIFY(tabla->columnWidth(c) >= twips(w->rejilla().ancho(c)));
+        QVERIFY(tabla->columnWidth(c) >= kov::ui::twips(w->rejilla().ancho(c)));
         for (int f = 0; f < filas; ++f) {
             const QString t = w->rejilla().texto(f, c);
             QVERIFY2(fm.horizontalAdvance(t) < tabla->columnWidth(c), qPrintable(t));

@@ -2,7 +2,7 @@
 // Small helpers for driving the calculator's small windows and the report
 // windows in tests.
 #include "Entorno.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // as typed into the calculator, and "Cancelar" with the calculator's reset.
 #include "AyudaSatelites.h"
 #include "Entorno.h"
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/satellites/Asistente.h"
 #include "app/shared/Estado.h"
 

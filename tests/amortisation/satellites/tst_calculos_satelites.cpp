@@ -1,7 +1,7 @@
 // The sums of the calculator's small windows, without windows: fuel cost
 // per 100 km, weighted consumption and yearly maintenance, with the worked
 // figures of each window.
-#include "amortisation/satellites/CalculosSatelites.h"
+#include "amortisation/core/CalculosSatelites.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // for byte, the slot descriptions, and failed reads and writes.
 #include "AyudaSatelites.h"
 #include "Entorno.h"
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/satellites/Memorias.h"
 #include "app/shared/Estado.h"
 

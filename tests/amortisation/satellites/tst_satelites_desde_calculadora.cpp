@@ -2,9 +2,9 @@
 // the calculator asks for: what the calculator does once they close.
 #include "AyudaSatelites.h"
 #include "Entorno.h"
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/RegistroMolvane.h"
-#include "amortisation/report/MarcoVentana.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
+#include "platform/ui/VentanaComandos.h"
 #include "app/shared/Estado.h"
 
 #include <QTimer>
@@ -102,7 +102,7 @@ void TstSatelitesDesdeCalculadora::comandos()
     QTEST(kovtest::describirBarra(v.get()), "barra");
     QTEST(kovtest::describirMenus(v.get()), "menus");
     // A key the toolbar does not have does nothing.
-    qobject_cast<kov::informe::VentanaComandos*>(v.get())->Toolbar1_ButtonClick(QStringLiteral("Otra"));
+    qobject_cast<kov::ui::VentanaComandos*>(v.get())->Toolbar1_ButtonClick(QStringLiteral("Otra"));
     QVERIFY(v->isVisible());
     QVERIFY(entorno_->dialogos().mensajes.isEmpty());
 }

@@ -4,8 +4,8 @@
 // "read from" / "save as" choosers.
 #include "AyudaSatelites.h"
 #include "Entorno.h"
-#include "amortisation/ModeloMolvane.h"
-#include "amortisation/RegistroMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
 #include "app/shared/Estado.h"
 
 #include <QTest>

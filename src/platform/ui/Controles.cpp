@@ -1,26 +1,17 @@
-#include "amortisation/satellites/VentanaSatelite.h"
+#include "platform/ui/Controles.h"
+
+#include "platform/ui/VentanaComandos.h"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
-#include <algorithm>
-
-namespace kov::amortizacion {
-
-void VentanaSatelite::fijarTamano(int anchoTwips)
-{
-    QLayout* capa = layout();
-    capa->activate();
-    const QSize sugerido = sizeHint();
-    const int ancho = std::max(sugerido.width(), twips(anchoTwips));
-    const int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido.height())
-                                               : sugerido.height();
-    setFixedSize(ancho, alto);
-}
+namespace kov::ui {
 
 QLineEdit* cajaTexto(QWidget* padre, const QString& nombre, const QString& tooltip, const QString& texto)
 {
@@ -49,7 +40,9 @@ QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& 
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
     l->setMinimumWidth(twips(1200));
-    l->setAccessibleName(descripcion);
+    // No accessible name of its own: a label with none is read by the text
+    // it shows, so the value is what a screen reader says.
+    l->setAccessibleDescription(descripcion);
     l->setToolTip(descripcion);
     l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     l->setFocusPolicy(Qt::TabFocus);
@@ -60,7 +53,7 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, 
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
-    b->setAccessibleName(texto);
+    b->setAccessibleName(QString(texto).remove(u'&'));
     b->setAutoDefault(porDefecto);
     b->setDefault(porDefecto);
     return b;
@@ -81,4 +74,22 @@ void pieDeVentana(QWidget* padre, QBoxLayout* capa, const QList<QPushButton*>& b
     capa->addLayout(pie);
 }
 
-} // namespace kov::amortizacion
+QIcon icono(const QWidget* w, const char* tema, QStyle::StandardPixmap reserva)
+{
+    return QIcon::fromTheme(QString::fromLatin1(tema), w->style()->standardIcon(reserva));
+}
+
+void centrarEnPantalla(QWidget* w)
+{
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect zona = s->availableGeometry();
+    QPoint p = zona.center() - w->rect().center();
+    // A window larger than the screen keeps its top-left corner on it.
+    p.setX(std::max(p.x(), zona.left()));
+    p.setY(std::max(p.y(), zona.top()));
+    w->move(p);
+}
+
+} // namespace kov::ui

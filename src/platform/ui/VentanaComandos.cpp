@@ -1,17 +1,23 @@
-#include "amortisation/report/MarcoVentana.h"
+#include "platform/ui/VentanaComandos.h"
 
+#include "app/shared/Compartido.h"
+#include "app/shared/Log.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
-#include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 
-namespace kov::informe {
+#include <algorithm>
+
+namespace kov::ui {
 
 int twips(int t) { return (t * 96 + 720) / 1440; }
 
@@ -53,8 +59,7 @@ void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>&
     barra_->setFixedHeight(twips(420));
     for (const BotonComando& b : botones_) {
         const QString texto = b.tooltip.isEmpty() ? b.clave : b.tooltip;
-        const QIcon icono = QIcon::fromTheme(QString::fromLatin1(b.tema), style()->standardIcon(b.reserva));
-        QAction* a = barra_->addAction(icono, texto);
+        QAction* a = barra_->addAction(icono(this, b.tema, b.reserva), texto);
         a->setObjectName(QStringLiteral("Toolbar1_") + b.clave);
         a->setToolTip(b.tooltip);
         a->setData(b.clave);
@@ -79,9 +84,52 @@ void VentanaComandos::Toolbar1_ButtonClick(const QString& clave)
     }
 }
 
+void VentanaComandos::setTextosLog(const QString& entrada, const QString& salida)
+{
+    textoSalida_ = salida;
+    if (!entrada.isEmpty())
+        EscribirLogInformacion(entrada);
+}
+
+void VentanaComandos::ProcesoSalir()
+{
+    if (!textoSalida_.isEmpty())
+        EscribirLogInformacion(textoSalida_);
+    close();
+}
+
+QString VentanaComandos::textoErrorSinDeterminar(const QString& procedimiento) const
+{
+    const QString ventana = nombreErrores_.isEmpty() ? objectName() : nombreErrores_;
+    return ventana + u'(' + procedimiento + QStringLiteral("): Error sin determinar.");
+}
+
+void VentanaComandos::errorSinDeterminar(const QString& procedimiento)
+{
+    InformarError(textoErrorSinDeterminar(procedimiento), this);
+}
+
 void VentanaComandos::aviso(const QString& texto)
 {
-    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
+    Mensaje(texto, Botones::Aceptar, QString(), Icono::Ninguno, this);
+}
+
+void VentanaComandos::noImplementado() { aviso(textoNoImplementado()); }
+
+void VentanaComandos::fijarTamano(int anchoTwips)
+{
+    QLayout* capa = layout();
+    capa->activate();
+    const QSize sugerido = sizeHint();
+    int ancho = std::max(sugerido.width(), twips(anchoTwips));
+    int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido.height())
+                                         : sugerido.height();
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize zona = s->availableGeometry().size();
+        ancho = std::min(ancho, zona.width());
+        alto = std::min(alto, zona.height());
+    }
+    setFixedSize(ancho, alto);
 }
 
 void VentanaComandos::showEvent(QShowEvent* e)
@@ -90,8 +138,7 @@ void VentanaComandos::showEvent(QShowEvent* e)
     if (centrada_)
         return;
     centrada_ = true;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centrarEnPantalla(this);
 }
 
-} // namespace kov::informe
+} // namespace kov::ui

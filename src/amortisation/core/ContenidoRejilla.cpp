@@ -1,4 +1,4 @@
-#include "amortisation/report/ContenidoRejilla.h"
+#include "amortisation/core/ContenidoRejilla.h"
 
 namespace kov::informe {
 

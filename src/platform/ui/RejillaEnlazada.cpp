@@ -1,4 +1,4 @@
-#include "platform/RejillaEnlazada.h"
+#include "platform/ui/RejillaEnlazada.h"
 
 #include "platform/Enlace.h"
 

@@ -1,4 +1,4 @@
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include "platform/Dialogos.h"
 

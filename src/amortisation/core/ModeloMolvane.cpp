@@ -1,6 +1,5 @@
-#include "amortisation/ModeloMolvane.h"
+#include "amortisation/core/ModeloMolvane.h"
 
-#include "app/CatalogoCoches.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
@@ -401,13 +400,13 @@ void ModeloMolvane::emitir()
 void ModeloMolvane::mensaje(const QString& texto, ui::Icono icono)
 {
     emit cambiado();
-    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, ventana_);
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), icono, ventana());
 }
 
 void ModeloMolvane::informarFallo(const QString& texto)
 {
     emit cambiado();
-    InformarError(texto, ventana_);
+    InformarError(texto, ventana());
 }
 
 void ModeloMolvane::ponerDiseno()

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/report/ContenidoRejilla.h"
+#include "amortisation/core/ContenidoRejilla.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/RegistroMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
 #include "platform/Dialogos.h"
 
 #include <QObject>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include <QWidget>
+class QWidget;
 
 // The diesel/petrol amortisation calculator without its window: the thirty
 // inputs, the six results, the calculation, the checks and warnings, the
@@ -182,8 +182,15 @@ public:
     QStringList listaValores(Entrada e) const;
 
     // The window that owns message boxes (the view sets it; may be null).
-    void setVentana(QWidget* w) { ventana_ = w; }
-    QWidget* ventana() const { return ventana_; }
+    // (A template so that the model needs no widget header: the window
+    // passes itself, a complete type where it is called.)
+    template <class Ventana>
+    void setVentana(Ventana* w)
+    {
+        ventana_ = w;
+        guardaVentana_ = w;
+    }
+    QWidget* ventana() const { return guardaVentana_ ? ventana_ : nullptr; }
 
     // ---- Data file and memories ---------------------------------------------
     void LeerDatos();
@@ -270,7 +277,9 @@ private:
     bool cargado_ = false;
     bool cargando_ = false;
     int silencio_ = 0; // batches change signals
-    QPointer<QWidget> ventana_;
+    // The window, and a guard that clears when it is destroyed.
+    QWidget* ventana_ = nullptr;
+    QPointer<QObject> guardaVentana_;
 };
 
 // The one calculator model of the run.

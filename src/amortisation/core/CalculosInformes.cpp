@@ -1,4 +1,4 @@
-#include "amortisation/report/CalculosInformes.h"
+#include "amortisation/core/CalculosInformes.h"
 
 #include "app/shared/Numeros.h"
 

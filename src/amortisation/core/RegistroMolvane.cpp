@@ -1,4 +1,4 @@
-#include "amortisation/RegistroMolvane.h"
+#include "amortisation/core/RegistroMolvane.h"
 
 #include "app/shared/Estado.h"
 #include "app/shared/RegistroBinario.h"

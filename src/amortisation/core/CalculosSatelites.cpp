@@ -1,4 +1,4 @@
-#include "amortisation/satellites/CalculosSatelites.h"
+#include "amortisation/core/CalculosSatelites.h"
 
 #include "app/shared/Numeros.h"
 

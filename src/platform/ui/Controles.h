@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStyle>
+
+class QBoxLayout;
+class QIcon;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the program's windows are made of, with the object names,
+// tooltips and accessible texts they carry, and the two small layout helpers
+// every window uses.
+namespace kov::ui {
+
+// A text box with its control name and tooltip (also its accessible name).
+QLineEdit* cajaTexto(QWidget* padre, const QString& nombre, const QString& tooltip, const QString& texto = {});
+// A caption label.
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto);
+// A result label: white background, right-aligned, framed. Screen readers
+// read the value it shows (its accessible name follows its text); what it
+// holds (`descripcion`) is its accessible description and tooltip.
+QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& descripcion);
+
+// A command button ("cmdAceptar") captioned `texto`; `porDefecto` makes it
+// the one Enter presses, the others never take Enter.
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, bool porDefecto = false);
+// The foot of a window: the horizontal line "Line1" across it (when
+// `conLinea`), then the buttons side by side at the bottom right.
+void pieDeVentana(QWidget* padre, QBoxLayout* capa, const QList<QPushButton*>& botones, bool conLinea = true);
+
+// An icon from the desktop theme, or the style's own when the theme lacks it.
+QIcon icono(const QWidget* w, const char* tema, QStyle::StandardPixmap reserva);
+
+// Moves a top-level window to the middle of its screen (the primary one
+// when it has none yet).
+void centrarEnPantalla(QWidget* w);
+
+} // namespace kov::ui
