@@ -270,7 +270,11 @@ void FormularioInforme::ejecutar(Accion a)
 
 void FormularioInforme::ProcesoGuardar() { servicio_.ProcesoGuardar(lineasInforme()); }
 void FormularioInforme::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
-void FormularioInforme::Imprimir() { servicio_.Imprimir(lineasInforme(), def_.titulo); }
+void FormularioInforme::Imprimir()
+{
+    const QStringList lineas = !texto_ && def_.lineasImpresion ? def_.lineasImpresion(rejilla_) : lineasInforme();
+    servicio_.Imprimir(lineas, def_.titulo);
+}
 
 void FormularioInforme::MostrarAyuda() { aviso(def_.textoAyuda); }
 void FormularioInforme::MostrarAcercaDe() { aviso(def_.textoAcercaDe); }

@@ -21,7 +21,8 @@
 //            stopped part way: the window then shows and logs
 //            "<nombre>(<procedimientoConstruir>): Error sin determinar.")
 //            and `lineas`, the report lines of saving and printing built
-//            from the grid (lineasPorTabuladores gives the usual rule)
+//            from the grid (lineasPorTabuladores gives the usual rule);
+//            `lineasImpresion` when the printout's lines differ
 //     text:  `texto`, the text box's contents built at each load; its
 //            lines are whatever the box holds when saving or printing
 //
@@ -100,6 +101,8 @@ struct DefinicionInforme {
     std::function<bool(ContenidoRejilla&)> construir;
     QString procedimientoConstruir = QStringLiteral("CalculaGrid2");
     std::function<QStringList(const ContenidoRejilla&)> lineas;
+    // Printed lines where they differ from the saved ones (unset: the same).
+    std::function<QStringList(const ContenidoRejilla&)> lineasImpresion;
 
     // Text body (used instead of the grid when set).
     std::function<QString()> texto;
