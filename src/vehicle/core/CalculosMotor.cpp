@@ -1,0 +1,85 @@
+#include "vehicle/core/CalculosMotor.h"
+
+#include "app/shared/Numeros.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace kov::vehiculo {
+
+namespace {
+
+// A quotient, or nothing for a zero divisor or a result out of range.
+std::optional<double> dividir(double a, double b)
+{
+    if (b == 0)
+        return std::nullopt;
+    const double q = a / b;
+    if (!num::EsFinito(q))
+        return std::nullopt;
+    return q;
+}
+
+std::optional<float> simple(double v)
+{
+    if (!num::EsFinito(v) || std::fabs(v) > FLT_MAX)
+        return std::nullopt;
+    return num::Simple(v);
+}
+
+} // namespace
+
+double ValDecimal(const QString& texto) { return num::Val(QString(texto).replace(u',', u'.')); }
+
+QString FormatoPunto(const QString& cadena) { return QString(cadena).replace(u'.', u','); }
+
+std::optional<QString> PotenciaDesdePar(UnidadPar unidad, const QString& par, const QString& rpm)
+{
+    const auto t = num::LeerDoble(FormatoPunto(par));
+    const auto n = num::LeerDoble(FormatoPunto(rpm));
+    if (!t || !n)
+        return std::nullopt;
+    const double cv = unidad == UnidadPar::Mkg ? *t * *n / 716.2 : (*t / 9.8) * *n / 716.2;
+    const auto p = simple(cv);
+    if (!p)
+        return std::nullopt;
+    return num::FormatoSimple(*p, QStringLiteral("0.00"));
+}
+
+std::optional<ResultadoPesoPotencia> RelacionPesoPotencia(const QString& peso1, const QString& potencia1,
+                                                          const QString& peso2, const QString& potencia2)
+{
+    const double w1 = ValDecimal(peso1), p1 = ValDecimal(potencia1);
+    const double w2 = ValDecimal(peso2), p2 = ValDecimal(potencia2);
+    const auto r1 = dividir(w1, p1);
+    const auto r2 = dividir(w2, p2);
+    if (!r1 || !r2)
+        return std::nullopt;
+    ResultadoPesoPotencia r{num::Formato(*r1, QStringLiteral("0.0")), num::Formato(*r2, QStringLiteral("0.0")), {}};
+    const bool primeroLigero = w2 >= w1;
+    const auto x = primeroLigero ? dividir(w2 * p1, w1) : dividir(w1 * p2, w2);
+    if (!x)
+        return r;
+    const QString inicio =
+        primeroLigero
+            ? QStringLiteral("El coche 1 debido al menor peso y comparado con la sensacion de potencia del coche 2 es "
+                             "como si tuviera ")
+            : QStringLiteral("El coche 2 debido al menor peso y comparado con la sensacion de potencia del coche 1 es "
+                             "como si tuviera ");
+    r.frase = inicio + num::TextoDoble(num::Int(*x)) + QStringLiteral("cv.");
+    return r;
+}
+
+std::optional<QString> PotenciaFiscal(const QString& cilindrada, const QString& cilindros)
+{
+    const double n = ValDecimal(cilindros);
+    const auto q = dividir(ValDecimal(cilindrada), n);
+    if (!q || *q < 0)
+        return std::nullopt;
+    const double f = std::pow(*q, 0.6) * 0.08 * n;
+    if (!num::EsFinito(f))
+        return std::nullopt;
+    return num::Formato(f, QStringLiteral("0.00"));
+}
+
+} // namespace kov::vehiculo
