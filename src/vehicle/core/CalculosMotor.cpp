@@ -1,11 +1,14 @@
 #include "vehicle/core/CalculosMotor.h"
 
 #include "app/shared/Numeros.h"
+#include "calculators/core/Resultado.h"
 
 #include <cfloat>
 #include <cmath>
 
 namespace kov::vehiculo {
+
+using calculos::ValDecimal;
 
 namespace {
 
@@ -28,8 +31,6 @@ std::optional<float> simple(double v)
 }
 
 } // namespace
-
-double ValDecimal(const QString& texto) { return num::Val(QString(texto).replace(u',', u'.')); }
 
 QString FormatoPunto(const QString& cadena) { return QString(cadena).replace(u'.', u','); }
 

@@ -31,8 +31,4 @@ std::optional<ResultadoPesoPotencia> RelacionPesoPotencia(const QString& peso1, 
 // numbers with the decimal comma counted.
 std::optional<QString> PotenciaFiscal(const QString& cilindrada, const QString& cilindros);
 
-// The leading-number reading of a box in which a decimal comma counts as
-// the decimal mark ("45,5" is 45,5; "1.400" is 1,4).
-double ValDecimal(const QString& texto);
-
 } // namespace kov::vehiculo
