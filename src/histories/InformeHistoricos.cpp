@@ -4,7 +4,7 @@
 #include "app/shared/Estado.h"
 #include "histories/core/ResumenHistoricos.h"
 #include "platform/BaseDatos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 namespace kov::historicos {
 
