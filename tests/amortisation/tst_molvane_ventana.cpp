@@ -296,8 +296,7 @@ private slots:
         QVERIFY(w->isVisible());
         w->Toolbar1_ButtonClick(QStringLiteral("Salir"));
         QVERIFY(env_->log().last().endsWith(QStringLiteral("|INFORMACION|Salida de amortización diesel gasolina")));
-        QTest::qWait(10);
-        QVERIFY(!m.cargado());
+        QTRY_VERIFY(!m.cargado());
     }
 
     void barra_y_menus_completos()

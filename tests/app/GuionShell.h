@@ -1,5 +1,6 @@
 #pragma once
 #include "GuionVentanas.h"
+#include "ControlesPrueba.h"
 #include "app/ComprobarPassword.h"
 #include "app/Salida.h"
 #include "app/shared/Estado.h"
@@ -20,15 +21,18 @@ namespace kovshell {
 // Drives modal windows as they open (see GuionVentanas.h).
 using Guion = kovtest::GuionVentanas;
 
-// Registers a plain dialog under each name, in place of the real window.
+// Registers a plain dialog under each name, in place of the real window
+// (for the rest of the test program).
 inline void registrarSimuladas(const QStringList& nombres)
 {
-    for (const QString& n : nombres)
+    for (const QString& n : nombres) {
+        kov::ui::RegistroVentanas::quitar(n);
         kov::ui::RegistroVentanas::registrar(n, n, [n](QWidget* p) -> QDialog* {
             auto* d = new QDialog(p);
             d->setObjectName(n);
             return d;
         });
+    }
 }
 
 // After the program ended inside a test: the next run may open windows
@@ -49,21 +53,7 @@ inline void nuevaEjecucion()
         reanudar();
 }
 
-// A control of `w` by its object name; the test stops when it is missing.
-template <typename T>
-T* hijo(QWidget* w, const QString& nombre)
-{
-    T* c = w->findChild<T*>(nombre);
-    if (!c)
-        qFatal("control %s not found", qPrintable(nombre));
-    return c;
-}
-
-template <typename T>
-T* hijo(QWidget* w, const char* nombre)
-{
-    return hijo<T>(w, QString::fromUtf8(nombre));
-}
+using kovtest::hijo;
 
 // Log rows ("CODREG|TIPO|DESCRIPCION") without their entry numbers.
 inline QStringList descripciones(const QStringList& log)

@@ -1,5 +1,6 @@
 // The About window: version, module list and its details, printing, and the
 // windows and program it opens.
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 
 #include "app/AcercaDe.h"
@@ -14,6 +15,8 @@
 
 using kov::app::AcercaDe;
 
+using kovtest::hijo;
+
 namespace {
 
 const QString kSinImpresora = QStringLiteral("ERROR: No hay ninguna impresora instalada.");
@@ -25,14 +28,6 @@ QString lineas(const QString& a, const QString& b, const QString& c)
     return a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n") + c;
 }
 
-template <typename T>
-T* hijo(QWidget& w, const char* nombre)
-{
-    T* c = w.findChild<T*>(QString::fromLatin1(nombre));
-    if (!c)
-        qFatal("control %s not found", nombre);
-    return c;
-}
 
 } // namespace
 

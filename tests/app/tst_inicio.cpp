@@ -568,11 +568,14 @@ void TstInicio::programaCompleto()
 {
     kovtest::Entorno entorno;
     escribir(configurado());
-    QTimer::singleShot(50, qApp, [] {
+    const auto principal = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Principal") && w->isVisible())
-                hijo<QPushButton>(w, "cmdSalir")->click();
-    });
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    kovtest::cuandoSe([=] { return principal() != nullptr; },
+                      [=] { hijo<QPushButton>(principal(), "cmdSalir")->click(); });
     auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
     QCOMPARE(kov::app::EjecutarPrograma(app), 0);
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
@@ -596,11 +599,14 @@ void TstInicio::finInmediatoDesdeVentanasAnidadas()
     });
     guion.cuando(QStringLiteral("ComprobarPassword"),
                  [](QDialog* d) { hijo<QPushButton>(d, "cmdSalir")->click(); });
-    QTimer::singleShot(50, qApp, [] {
+    const auto principal = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<Principal*>(w); p && p->isVisible())
-                p->Toolbar1_ButtonClick(QStringLiteral("AcercaDe"));
-    });
+                return p;
+        return static_cast<Principal*>(nullptr);
+    };
+    kovtest::cuandoSe([=] { return principal() != nullptr; },
+                      [=] { principal()->Toolbar1_ButtonClick(QStringLiteral("AcercaDe")); });
     auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
     QCOMPARE(kov::app::EjecutarPrograma(app), 0);
     QCOMPARE(guion.abiertas, (QStringList{QStringLiteral("AcercaDe"), QStringLiteral("ComprobarPassword")}));

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using namespace kov;
 
@@ -247,6 +248,16 @@ void TstEnlace::registro()
     QCOMPARE(ui::RegistroVentanas::abrir("NoConstruida"), -1);
     QCOMPARE(entorno_->dialogos().ultimoMensaje(), QStringLiteral("Opcion no implementada por el momento."));
     QCOMPARE(entorno_->dialogos().mensajes.last().titulo, QStringLiteral("Kovalis"));
+
+    // A second window under a name already taken is refused; the first stays.
+    QVERIFY(!ui::RegistroVentanas::registrar("VentanaPrueba", "Otra", [](QWidget* p) -> QDialog* {
+        auto* d = new QDialog(p);
+        d->setObjectName("Otra");
+        return d;
+    }));
+    QCOMPARE(ui::RegistroVentanas::titulo("VentanaPrueba"), QStringLiteral("Prueba"));
+    std::unique_ptr<QDialog> d(ui::RegistroVentanas::crear("VentanaPrueba", nullptr));
+    QCOMPARE(d->objectName(), QStringLiteral("VentanaPrueba"));
 }
 
 QTEST_MAIN(TstEnlace)

@@ -28,6 +28,12 @@ QString textoNoImplementado() { return QStringLiteral("Opcion no implementada po
 
 bool RegistroVentanas::registrar(const QString& nombre, const QString& titulo, FabricaVentana f)
 {
+    // One window per name: a second registration is a mistake in the
+    // program, refused so that the first window keeps its name.
+    if (tabla().contains(nombre)) {
+        qWarning("Kovalis: la ventana %s ya estaba registrada", qPrintable(nombre));
+        return false;
+    }
     tabla().insert(nombre, VentanaRegistrada{nombre, titulo, std::move(f)});
     return true;
 }

@@ -25,6 +25,7 @@ struct VentanaRegistrada {
 
 class RegistroVentanas {
 public:
+    // False (and the registry unchanged) when the name is already taken.
     static bool registrar(const QString& nombre, const QString& titulo, FabricaVentana f);
     static bool existe(const QString& nombre);
     // Takes a name out of the registry (tests of windows not built yet).
