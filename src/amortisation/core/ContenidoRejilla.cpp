@@ -38,6 +38,13 @@ void ContenidoRejilla::poner(int fila, int columna, const QString& texto, bool c
     textos_[i] = texto;
 }
 
+void ContenidoRejilla::ponerFilas(int filas)
+{
+    filas_ = qMax(0, filas);
+    textos_.resize(filas_ * columnas_);
+    alineaciones_.resize(filas_ * columnas_, Alineacion::General);
+}
+
 QStringList ContenidoRejilla::fila(int fila) const
 {
     QStringList out;

@@ -26,6 +26,11 @@ public:
     // Sets a cell's text; `centrada` first sets its alignment to centred.
     void poner(int fila, int columna, const QString& texto, bool centrada = true);
 
+    // Grows or shrinks the grid to `filas` rows (header included), keeping
+    // the texts of the rows that stay: for builders whose row count depends
+    // on their data.
+    void ponerFilas(int filas);
+
     // The texts of one row, column 0 first.
     QStringList fila(int fila) const;
 

@@ -60,6 +60,11 @@ DefinicionInforme DefinicionInforme::estandar(const QString& nombre, const QStri
     return d;
 }
 
+AccionPropia abrirVentana(const QString& nombre)
+{
+    return [nombre](FormularioInforme& f) { ui::RegistroVentanas::abrir(nombre, &f); };
+}
+
 namespace {
 
 // The toolbar picture of each action.
@@ -73,6 +78,7 @@ void icono(Accion a, ui::BotonComando& b)
     case Accion::MostrarAyuda: b.tema = "help-contents"; b.reserva = QStyle::SP_TitleBarContextHelpButton; break;
     case Accion::MostrarAcercaDe:
     case Accion::VentanaAcercaDe: b.tema = "help-about"; b.reserva = QStyle::SP_MessageBoxInformation; break;
+    case Accion::Propia: b.tema = "system-run"; b.reserva = QStyle::SP_CommandLink; break;
     }
 }
 
@@ -100,15 +106,20 @@ void FormularioInforme::construirVentana()
         ui::MenuComandos menu{m.texto, QString(), {}};
         for (const EntradaMenu& e : m.entradas) {
             const Accion accion = e.accion;
+            const AccionPropia propia = e.propia;
             menu.entradas << (e.texto.isEmpty() ? ui::ComandoMenu::separador()
-                                                : ui::ComandoMenu{e.texto, e.nombre, [this, accion] { ejecutar(accion); }});
+                                                : ui::ComandoMenu{e.texto, e.nombre, [this, accion, propia] {
+                                                      ejecutar(accion, propia);
+                                                  }});
         }
         menus << menu;
     }
     QList<ui::BotonComando> botones;
     for (const BotonInforme& b : def_.botones) {
         const Accion accion = b.accion;
-        ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, accion] { ejecutar(accion); }};
+        const AccionPropia propia = b.propia;
+        ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon,
+                               [this, accion, propia] { ejecutar(accion, propia); }};
         icono(accion, boton);
         botones << boton;
     }
@@ -255,9 +266,13 @@ QStringList FormularioInforme::lineasInforme() const
     return lineasPorTabuladores(rejilla_, {});
 }
 
-void FormularioInforme::ejecutar(Accion a)
+void FormularioInforme::ejecutar(Accion a, const AccionPropia& propia)
 {
     switch (a) {
+    case Accion::Propia:
+        if (propia)
+            propia(*this);
+        break;
     case Accion::Cerrar: reject(); break;
     case Accion::Guardar: ProcesoGuardar(); break;
     case Accion::ConfigurarImpresora: ConfigurarImpresora(); break;

@@ -28,9 +28,12 @@
 //
 // DefinicionInforme::estandar() gives the usual toolbar and menus; adjust
 // captions and entry names afterwards (menuGuardarImprimir builds the
-// save-and-print menu). The frame itself (fixed border, centring, the
-// toolbar dispatched on its keys, the menu bar) is ui::VentanaComandos
-// (MarcoVentana.h), which the calculator's small windows share. Register a member with a small
+// save-and-print menu). A member adds keys or entries of its own with
+// Accion::Propia and the function they run (abrirVentana("X") opens a
+// window by name over the report). The frame itself (fixed border,
+// centring, the toolbar dispatched on its keys, the menu bar) is
+// ui::VentanaComandos (platform/ui/VentanaComandos.h), which every window
+// with a toolbar shares. Register a member with a small
 // subclass whose constructor passes its definition, then
 // KOV_REGISTRAR_VENTANA (see Informes.h). Saving and printing go through
 // ServicioExportacion (ServicioInforme.h), which windows with a body of
@@ -64,18 +67,28 @@ enum class Accion {
     MostrarAyuda,        // the window's help message
     MostrarAcercaDe,     // the window's About message
     VentanaAcercaDe,     // the application's About window ("AcercaDe")
+    Propia,              // the entry's own function
 };
+
+class FormularioInforme;
+using AccionPropia = std::function<void(FormularioInforme&)>;
+
+// An action of a member's own that opens the window registered as `nombre`
+// over the report.
+AccionPropia abrirVentana(const QString& nombre);
 
 struct BotonInforme {
     QString clave;   // key the toolbar dispatches on ("Guardar")
     QString tooltip;
     Accion accion;
+    AccionPropia propia = {}; // with Accion::Propia
 };
 
 struct EntradaMenu {
     QString texto;  // caption with its "&"; empty: a separator
     QString nombre; // objectName (menuGuardarFichero)
     Accion accion = Accion::Cerrar;
+    AccionPropia propia = {}; // with Accion::Propia
     static EntradaMenu separador() { return {}; }
 };
 
@@ -139,7 +152,7 @@ public:
 
     // The window's procedures (Toolbar1_ButtonClick dispatches on the
     // definition's toolbar keys).
-    void ejecutar(Accion a);
+    void ejecutar(Accion a, const AccionPropia& propia = {});
     void ProcesoGuardar();
     void ConfigurarImpresora();
     void Imprimir();

@@ -69,6 +69,7 @@ private slots:
     void ayudaGuardaLoEscrito();
     void ayudaAbreAcercaDe();
     void registradasLeenLaCalculadora();
+    void definicionPropia();
 };
 
 void TstFormularioInforme::carga_data()
@@ -477,6 +478,56 @@ void TstFormularioInforme::registradasLeenLaCalculadora()
     std::unique_ptr<QDialog> w3(kov::ui::RegistroVentanas::crear(QStringLiteral("Informe3"), nullptr));
     QCOMPARE(kov::informe::bytesExportacion(static_cast<FormularioInforme*>(w3.get())->lineasInforme()),
              leerGolden(QStringLiteral("informe3.txt")));
+}
+
+// A member made up here, not one of the calculator's: its own toolbar key
+// and menu entry, and a grid whose builder decides the number of rows.
+void TstFormularioInforme::definicionPropia()
+{
+    kovtest::Entorno e;
+    int pulsada = 0;
+    DefinicionInforme d = DefinicionInforme::estandar(QStringLiteral("InformePrueba"), QStringLiteral("Prueba"),
+                                                      {"Cierra", "Guarda", "Imprime", "Ayuda", "Acerca"});
+    d.cuerpo = QRect(120, 480, 4000, 2000);
+    d.filas = 2;
+    d.columnas = 2;
+    d.anchos = {1200, 1200};
+    d.construir = [](ContenidoRejilla& r) {
+        r.poner(0, 0, QStringLiteral("Cuota"));
+        r.poner(0, 1, QStringLiteral("Importe"));
+        r.ponerFilas(1 + 37);
+        for (int f = 1; f <= 37; ++f) {
+            r.poner(f, 0, QString::number(f));
+            r.poner(f, 1, QString::number(f * 10));
+        }
+        return true;
+    };
+    d.botones << BotonInforme{QStringLiteral("Tabla"), QStringLiteral("Abre la tabla"), Accion::Propia,
+                              abrirVentana(QStringLiteral("VentanaDePrueba"))};
+    d.menus[0].entradas.insert(0, EntradaMenu{QStringLiteral("&Contar"), QStringLiteral("menuContar"),
+                                              Accion::Propia, [&pulsada](FormularioInforme&) { ++pulsada; }});
+    kov::ui::RegistroVentanas::quitar(QStringLiteral("VentanaDePrueba"));
+    kov::ui::RegistroVentanas::registrar(QStringLiteral("VentanaDePrueba"), QStringLiteral("Prueba"),
+                                         [](QWidget* p) { return new QDialog(p); });
+    QStringList abiertas;
+    kov::ui::RegistroVentanas::setObservador([&](QDialog* v) {
+        abiertas << v->objectName() + u'/' + (v->parentWidget() ? v->parentWidget()->objectName() : QString());
+        v->setProperty("kovNoMostrar", true);
+    });
+
+    FormularioInforme w(d);
+    QCOMPARE(w.rejilla().filas(), 38);
+    QCOMPARE(w.findChild<QTableWidget*>()->rowCount(), 37);
+    QCOMPARE(w.lineasInforme().size(), 38);
+    QCOMPARE(w.lineasInforme().last(), QStringLiteral("37\t370\t"));
+
+    w.Toolbar1_ButtonClick(QStringLiteral("Tabla"));
+    kovtest::pulsar(&w, QStringLiteral("menuContar"));
+    kovtest::pulsar(&w, QStringLiteral("menuContar"));
+    kov::ui::RegistroVentanas::setObservador({});
+    QCOMPARE(abiertas, QStringList{QStringLiteral("VentanaDePrueba/InformePrueba")});
+    QCOMPARE(pulsada, 2);
+    QVERIFY(e.dialogos().mensajes.isEmpty());
 }
 
 QTEST_MAIN(TstFormularioInforme)
