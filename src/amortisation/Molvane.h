@@ -19,7 +19,7 @@ class QToolBar;
 namespace kov::amortizacion {
 
 // The calculator window: a view over modeloMolvane(). Every control carries
-// its specified objectName; menu entries and toolbar keys are QActions named
+// its own objectName; menu entries and toolbar keys are QActions named
 // after their control or key.
 class Molvane : public QDialog {
     Q_OBJECT

@@ -14,7 +14,7 @@ namespace kov::app {
 // the contribution.
 struct LineaInformacion {
     QString texto;
-    QString nombre;        // objectName when the line has a specified name
+    QString nombre;        // objectName when the line has a name of its own
     QString tooltip;
     QString correo;        // second column (people rows)
     QString colaboracion;  // message of the "?" button (collaborator rows)

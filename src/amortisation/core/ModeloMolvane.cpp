@@ -1,5 +1,7 @@
 #include "amortisation/core/ModeloMolvane.h"
 
+#include "amortisation/core/CalculoAmortizacion.h"
+
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
@@ -13,54 +15,18 @@ namespace kov::amortizacion {
 
 namespace {
 
-const char* const kNombresEntradas[NumEntradas] = {
-    "txtMarcaModeloDiesel",    "txtPrecioCocheDiesel",    "txtConsumoMedioDiesel",  "txtPrecioLitroGasoil",
-    "txtSeguroDieselTR",       "txtSeguroDieselTRanos",   "txtSeguroDieselT",       "txtSeguroDieselTanos",
-    "txtCirculacionDiesel",    "txtDieselPrecio2mano",    "txtRenoveDiesel",        "txtMarcaModeloGasolina",
-    "txtPrecioCocheGasolina",  "txtConsumoMedioGasolina", "txtPrecioLitroGasolina", "txtSeguroGasolinaTR",
-    "txtSeguroGasolinaTRanos", "txtSeguroGasolinaT",      "txtSeguroGasolinaTanos", "txtCirculacionGasolina",
-    "txtGasolinaPrecio2mano",  "txtRenoveGasolina",       "txtInteres",             "txtInteresAnos",
-    "txtInteresInversion",     "txtDuracion",             "txtDieselMantenimiento", "txtGasolinaMantenimiento",
-    "txtKMalano",              "txtBeneficioMinimo",
-};
+#define KOV_NOMBRE_ENTRADA(nombre, ayuda) "txt" #nombre,
+const char* const kNombresEntradas[NumEntradas] = {KOV_ENTRADAS_MOLVANE(KOV_NOMBRE_ENTRADA)};
+#undef KOV_NOMBRE_ENTRADA
 
 const char* const kNombresResultados[NumResultados] = {
     "lblResultado", "lblTotal", "lblAumentoPorCredito", "lblBeneficio", "lblCosteKMdiesel", "lblCosteKMgasolina",
 };
 
 // Tooltips of the inputs.
-const char* const kAyudas[NumEntradas] = {
-    "Marca y modelo del coche diesel",
-    "Precio de la version diesel",
-    "Consumo medio de la version diesel",
-    "Precio de cada litro de gasoil",
-    "Coste anual del seguro a todo riesgo",
-    "Nº de años en los que el coche estara asegurado a todo riesgo en diesel",
-    "Coste anual del seguro a terceros de la version diesel",
-    "Nº de años en los que el coche estara asegurado a terceros en diesel",
-    "Coste anual del impuesto de circulacion de la version diesel",
-    "Precio aproximado de venta del coche de segunda mano segun los años que se desee mantener",
-    "Subvencion dada por el gobierno para la operacion renove en diesel",
-    "Marca y modelo del coche gasolina",
-    "Precio de la version gasolina",
-    "Consumo medio de la version gasolina",
-    "Precio del litro de gasolina",
-    "Coste anual del seguro a todo riesgo en gasolina",
-    "Nº de años en los que el coche estara asegurado a todo riesgo en gasolina",
-    "Coste anual del seguro a terceros en gasolina",
-    "Nº de años en los que el coche estara asegurado a terceros en gasolina",
-    "Coste anual del impuesto de circulacion de la version gasolina",
-    "Precio aproximado de venta del coche de segunda mano segun los años que se desee mantener",
-    "Subvencion dada por el gobierno para la operacion renove en gasolina",
-    "Interes aplicado a la diferencia de precio entre diesel y gasolina",
-    "Número de años al que se ha pedido el credito",
-    "Interes obtenido si se invierte el dinero que se paga de menos por un gasolina",
-    "Duracion estimada del coche",
-    "Coste medio anual de los gastos de mantenimiento en version diesel (aceite, filtro, ruedas....)",
-    "Coste medio anual de los gastos de mantenimiento en version gasolina (aceite, filtro, ruedas....)",
-    "Número de kilometrox aproximados que se hacen con el coche cada año",
-    "Beneficio minimo obtenido al final de la vida del coche para considerar aprobada la inversion en diesel",
-};
+#define KOV_AYUDA_ENTRADA(nombre, ayuda) ayuda,
+const char* const kAyudas[NumEntradas] = {KOV_ENTRADAS_MOLVANE(KOV_AYUDA_ENTRADA)};
+#undef KOV_AYUDA_ENTRADA
 
 // The numeric check: the inputs in the order of its message, with their names.
 struct NombreNumerico {
@@ -174,10 +140,6 @@ const QString kTituloBase = QStringLiteral("Amortización Diesel - Gasolina");
 bool esPesetas() { return estado().Configuracion.Moneda == QLatin1String("Pesetas"); }
 bool esEuros() { return estado().Configuracion.Moneda == QLatin1String("Euros"); }
 
-// Any run-time failure of the calculation: a text that is not a number, a
-// division by zero, an overflow, a life too long to go through year by year.
-struct FalloCalculo {};
-
 // Batches the change signals of one procedure into one.
 class Lote {
 public:
@@ -195,189 +157,6 @@ private:
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// One run of the calculation: the readings it makes and the results it
-// writes, kept apart until the run has completed.
-struct ModeloMolvane::Calculo {
-    ModeloMolvane& m;
-    std::array<QString, NumResultados> res;
-    double TotalDiesel = 0.0;
-    float TotalGasolina = 0.0f;
-
-    const QString& t(Entrada e) const { return m.entradas_[e]; }
-    double V(Entrada e) const { return num::Val(t(e)); }
-    static double L(const QString& texto)
-    {
-        const auto v = num::LeerDoble(texto);
-        if (!v)
-            throw FalloCalculo{};
-        return *v;
-    }
-    double L(Entrada e) const { return L(t(e)); }
-    static double comprobar(double v)
-    {
-        if (!num::EsFinito(v))
-            throw FalloCalculo{};
-        return v;
-    }
-    // A single-precision step: beyond the single range is an overflow.
-    static float sng(double v)
-    {
-        comprobar(v);
-        if (std::fabs(v) > static_cast<double>(FLT_MAX))
-            throw FalloCalculo{};
-        return static_cast<float>(v);
-    }
-    static double dividir(double a, double b)
-    {
-        if (b == 0.0)
-            throw FalloCalculo{};
-        return comprobar(a / b);
-    }
-
-    // Life totals of the running costs.
-    float impuesto(Entrada circulacion) const { return sng(V(circulacion) * V(Duracion)); }
-    float mantenimiento(Entrada mant) const { return sng(V(Duracion) * V(mant)); }
-    float seguro(Entrada tr, Entrada trAnos, Entrada ter, Entrada terAnos) const
-    {
-        const double total = comprobar(L(trAnos) * L(tr) + L(terAnos) * L(ter));
-        // Written out and read back as a leading number: only the whole part stays.
-        return sng(num::Val(num::TextoDoble(total)));
-    }
-
-    float CalcularBeneficio(float dinero) const
-    {
-        const double interes = num::Int(comprobar(L(InteresInversion) * dinero / 100.0));
-        const double retencion = num::Int(20.0 * interes / 100.0);
-        return sng(interes - retencion);
-    }
-
-    float BeneficioObtenido()
-    {
-        float dinero = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
-        const float tope = sng(L(Duracion));
-        if (static_cast<double>(tope) > kDuracionMaxima)
-            throw FalloCalculo{};
-        bool sumado = false;
-        float ganancia = 0.0f;
-        for (float i = 1.0f; i <= tope; i += 1.0f) {
-            dinero = sng(dinero + (L(CirculacionDiesel) - L(CirculacionGasolina)));
-            if (i >= 1.0f && i <= V(SeguroDieselTRanos))
-                dinero = sng(dinero + (L(SeguroDieselTR) - L(SeguroGasolinaTR)));
-            else
-                dinero = sng(dinero + (L(SeguroDieselT) - L(SeguroGasolinaT)));
-            ganancia = sng(static_cast<double>(ganancia) + CalcularBeneficio(dinero));
-            sumado = true;
-        }
-        res[lblBeneficio] = sumado ? num::TextoSimple(ganancia) : QString();
-        return sumado ? ganancia : 0.0f;
-    }
-
-    float CalcularTotalDevolverCredito() const
-    {
-        const double I = L(Interes);
-        const double N = L(InteresAnos) * 12.0;
-        const double D = L(PrecioCocheDiesel) - L(PrecioCocheGasolina);
-        const double q = comprobar(std::pow(1.0 + I / 1200.0, N));
-        const float M = sng(dividir(((D * q * I) / 1200.0), q - 1.0));
-        return sng(N * num::Int(M));
-    }
-
-    // Fuel cost per km of each version.
-    double costeGasolinaKm() const { return L(PrecioLitroGasolina) * L(ConsumoMedioGasolina) / 100.0; }
-    float costeDieselKm() const { return sng(L(PrecioLitroGasoil) * L(ConsumoMedioDiesel) / 100.0); }
-    // The fuel saving per km that the amount to amortise is divided by. The
-    // petrol cost stays in double precision and the diesel one is single, so
-    // equal costs would differ by the rounding of one of them: costs that are
-    // equal at single precision save nothing, and dividing by that is a
-    // division by zero.
-    double ahorroCombustibleKm() const
-    {
-        const double gasolina = costeGasolinaKm();
-        const float diesel = costeDieselKm();
-        if (std::fabs(gasolina) <= static_cast<double>(FLT_MAX) && static_cast<float>(gasolina) == diesel)
-            throw FalloCalculo{};
-        return gasolina - static_cast<double>(diesel);
-    }
-
-    float CalcularResultado()
-    {
-        const float S = sng((TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido());
-        return sng(dividir(S, ahorroCombustibleKm()));
-    }
-
-    float CalcularResultadoInteres()
-    {
-        double S = (TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido();
-        const float diferencia = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
-        const float devuelto = CalcularTotalDevolverCredito();
-        const float aumento = sng(static_cast<double>(devuelto) - diferencia);
-        res[lblAumentoPorCredito] = num::TextoSimple(static_cast<float>(num::Int(aumento)));
-        S = S + aumento;
-        return sng(dividir(S, ahorroCombustibleKm()));
-    }
-
-    static float Corrije(float valor) { return valor > 0.0f ? valor : 0.0f; }
-
-    void OperacionCalcular()
-    {
-        const float r = V(Interes) != 0.0 ? CalcularResultadoInteres() : CalcularResultado();
-        res[lblResultado] = num::TextoSimple(static_cast<float>(num::Int(Corrije(r))));
-    }
-
-    void CalcularCosteKM()
-    {
-        const double dur = L(Duracion);
-        const double kma = L(KMalano);
-        const double diesel = L(PrecioCocheDiesel) + L(SeguroDieselTR) * L(SeguroDieselTRanos) +
-                              L(SeguroDieselT) * L(SeguroDieselTanos) + L(CirculacionDiesel) * dur +
-                              L(DieselMantenimiento) * dur - L(RenoveDiesel) + L(res[lblAumentoPorCredito]) +
-                              L(PrecioLitroGasoil) * L(ConsumoMedioDiesel) * dur * kma / 100.0;
-        const double gasolina = L(PrecioCocheGasolina) + L(SeguroGasolinaTR) * L(SeguroGasolinaTRanos) +
-                                L(SeguroGasolinaT) * L(SeguroGasolinaTanos) + L(CirculacionGasolina) * dur +
-                                L(GasolinaMantenimiento) * dur - L(RenoveGasolina) - L(res[lblBeneficio]) +
-                                L(PrecioLitroGasolina) * L(ConsumoMedioGasolina) * dur * kma / 100.0;
-        const auto texto = [&](double coste) {
-            const double q = dividir(comprobar(coste), kma * dur);
-            if (esPesetas())
-                return num::TextoDoble(num::Int(q));
-            return num::FormatoSimple(sng(q), QStringLiteral("0.00"));
-        };
-        res[lblCosteKMdiesel] = texto(diesel);
-        res[lblCosteKMgasolina] = texto(gasolina);
-    }
-
-    // Steps 6 to 12 of the calculation.
-    void calcular()
-    {
-        res[lblResultado] = QStringLiteral("0");
-        res[lblAumentoPorCredito] = QStringLiteral("0");
-        res[lblTotal] = QStringLiteral("0");
-
-        double totalDiesel = V(PrecioCocheDiesel) + impuesto(CirculacionDiesel) +
-                             seguro(SeguroDieselTR, SeguroDieselTRanos, SeguroDieselT, SeguroDieselTanos) +
-                             mantenimiento(DieselMantenimiento);
-        totalDiesel = L(BeneficioMinimo) + totalDiesel;
-        TotalDiesel = comprobar((totalDiesel - L(DieselPrecio2mano)) - L(RenoveDiesel));
-
-        float totalGasolina =
-            sng(V(PrecioCocheGasolina) + impuesto(CirculacionGasolina) +
-                seguro(SeguroGasolinaTR, SeguroGasolinaTRanos, SeguroGasolinaT, SeguroGasolinaTanos) +
-                mantenimiento(GasolinaMantenimiento));
-        TotalGasolina = sng(static_cast<double>(totalGasolina) - L(GasolinaPrecio2mano) - L(RenoveGasolina));
-
-        res[lblTotal] =
-            num::TextoDoble(comprobar((TotalDiesel - static_cast<double>(TotalGasolina)) + BeneficioObtenido()));
-
-        OperacionCalcular();
-
-        if (L(res[lblAumentoPorCredito]) > 0.0)
-            res[lblTotal] = num::TextoDoble(
-                comprobar(num::Val(res[lblTotal]) + num::Val(res[lblAumentoPorCredito])));
-
-        CalcularCosteKM();
-    }
-};
 
 // ---------------------------------------------------------------------------
 
@@ -643,7 +422,7 @@ void ModeloMolvane::ProcesoCalcular()
                                    "importante aproximar lo maximo el calculo.\n"
                                    "Si desea no hacer esto vuelva a dar a la opcion de calcular datos."));
             ConsumoPersonalizado = true;
-            throw FalloCalculo{};
+            throw calculo::Fallo{};
         }
         PonerCeroEnVacios();
         ErrorEntrada = false;
@@ -653,18 +432,19 @@ void ModeloMolvane::ProcesoCalcular()
         if (cfg.GestorErroresNumericos != 0)
             ErrorNumerico = ComprobarErroresNumericos();
         if (ErrorNumerico || ErrorEntrada)
-            throw FalloCalculo{};
+            throw calculo::Fallo{};
         if (cfg.MostrarAvisos != 0)
             ProcesoMostrarAvisos();
 
-        Calculo c{*this, resultados_};
-        c.calcular();
+        const auto r = CalcularAmortizacion(entradas_, resultados_, esPesetas());
+        if (!r)
+            throw calculo::Fallo{};
         // Only a completed run shows its results and keeps its totals.
-        resultados_ = c.res;
-        TotalDiesel = c.TotalDiesel;
-        TotalGasolina = c.TotalGasolina;
+        resultados_ = r->textos;
+        TotalDiesel = r->TotalDiesel;
+        TotalGasolina = r->TotalGasolina;
         ConsumoPersonalizado = false;
-    } catch (const FalloCalculo&) {
+    } catch (const calculo::Fallo&) {
         fallo = true;
     }
     if (fallo) {
@@ -783,8 +563,8 @@ void ModeloMolvane::ProcesoMostrarAvisos()
         umbralDiferencia = PesetasAEuros(500000.0f);
         umbralLitro = PesetasAEuros(11.0f);
     }
-    const double pd = Calculo::L(entradas_[PrecioCocheDiesel]);
-    const double pg = Calculo::L(entradas_[PrecioCocheGasolina]);
+    const double pd = calculo::leer(entradas_[PrecioCocheDiesel]);
+    const double pg = calculo::leer(entradas_[PrecioCocheGasolina]);
     if (pd > umbralPrecio || pg > umbralPrecio) {
         const QString p = pd > pg ? entradas_[PrecioCocheDiesel] : entradas_[PrecioCocheGasolina];
         mensaje(QStringLiteral("Aviso: Si pretendes gastarte ") + p +
@@ -792,19 +572,19 @@ void ModeloMolvane::ProcesoMostrarAvisos()
                                "en un diesel para ahorrarte dinero en consumo igual es que realmente pagar\n"
                                "ese importe sobrepasa tus posibilidades economicas."));
     }
-    const double d = Calculo::comprobar(Calculo::L(entradas_[PrecioCocheDiesel]) -
-                                        Calculo::L(entradas_[PrecioCocheGasolina]));
+    const double d = calculo::comprobar(calculo::leer(entradas_[PrecioCocheDiesel]) -
+                                        calculo::leer(entradas_[PrecioCocheGasolina]));
     if (d > umbralDiferencia)
         mensaje(QStringLiteral("Aviso: Estas pagando ") + num::TextoDoble(d) +
                 QStringLiteral(" pesetas de mas por un diesel, piensa que\n"
                                "eso es mucho dinero y tendras que meterle muchos kilometros para amortizarlo.\n"
                                "Ten cuidado que posiblemente no lo logres amortizar."));
-    if (Calculo::L(entradas_[ConsumoMedioGasolina]) - Calculo::L(entradas_[ConsumoMedioDiesel]) > umbralConsumo)
+    if (calculo::leer(entradas_[ConsumoMedioGasolina]) - calculo::leer(entradas_[ConsumoMedioDiesel]) > umbralConsumo)
         mensaje(QStringLiteral("Aviso: La diferencia en consumo entre el diesel y el gasolina es demasiado grande.\n"
                                "En cuanto a economia en consumo no te va a rentar demasiado este gasolina\n"
                                "a no ser que la version diesel te salga muy cara."));
     const float litro =
-        Calculo::sng(Calculo::L(entradas_[PrecioLitroGasolina]) - Calculo::L(entradas_[PrecioLitroGasoil]));
+        calculo::simple(calculo::leer(entradas_[PrecioLitroGasolina]) - calculo::leer(entradas_[PrecioLitroGasoil]));
     if (litro < umbralLitro)
         mensaje(QStringLiteral(
             "Aviso: La diferencia entre el precio de litro de gasoleo y de gasolina empieza a ser\n"

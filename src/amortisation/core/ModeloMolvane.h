@@ -1,4 +1,6 @@
 #pragma once
+#include "amortisation/core/CalculoAmortizacion.h"
+#include "amortisation/core/EntradasMolvane.h"
 #include "amortisation/core/RegistroMolvane.h"
 #include "platform/Dialogos.h"
 
@@ -21,51 +23,7 @@ class QWidget;
 // whether or not the window is open.
 namespace kov::amortizacion {
 
-// The thirty inputs, in record order (field n of RegistroMolvane is n-1).
-enum Entrada : int {
-    MarcaModeloDiesel = 0,
-    PrecioCocheDiesel,
-    ConsumoMedioDiesel,
-    PrecioLitroGasoil,
-    SeguroDieselTR,
-    SeguroDieselTRanos,
-    SeguroDieselT,
-    SeguroDieselTanos,
-    CirculacionDiesel,
-    DieselPrecio2mano,
-    RenoveDiesel,
-    MarcaModeloGasolina,
-    PrecioCocheGasolina,
-    ConsumoMedioGasolina,
-    PrecioLitroGasolina,
-    SeguroGasolinaTR,
-    SeguroGasolinaTRanos,
-    SeguroGasolinaT,
-    SeguroGasolinaTanos,
-    CirculacionGasolina,
-    GasolinaPrecio2mano,
-    RenoveGasolina,
-    Interes,
-    InteresAnos,
-    InteresInversion,
-    Duracion,
-    DieselMantenimiento,
-    GasolinaMantenimiento,
-    KMalano,
-    BeneficioMinimo, // = 29
-    NumEntradas
-};
 
-// The six result labels.
-enum Resultado : int {
-    lblResultado = 0,
-    lblTotal,
-    lblAumentoPorCredito,
-    lblBeneficio,
-    lblCosteKMdiesel,
-    lblCosteKMgasolina,
-    NumResultados
-};
 
 class ModeloMolvane : public QObject {
     Q_OBJECT
@@ -237,7 +195,7 @@ public:
 
     // Longest car life the calculation accepts, in years; a longer one is
     // refused with the calculation's failure report.
-    static constexpr double kDuracionMaxima = 1000.0;
+    static constexpr double kDuracionMaxima = kDuracionMaximaAnos;
 
     // Fixed texts.
     static QString textoFalloCalculo(); // with the final period
@@ -263,8 +221,6 @@ private:
     // A failure: its box, and the ERROR log entry without the final period.
     void informarFallo(const QString& texto);
 
-    struct Calculo; // one run of the calculation
-    friend struct Calculo;
 
     std::array<QString, NumEntradas> entradas_;
     std::array<QString, NumResultados> resultados_;

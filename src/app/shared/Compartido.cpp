@@ -50,7 +50,7 @@ int PreguntarSeguro(const QString& titulo)
 
 bool ContieneTexto(const QString& texto, const QString& buscado)
 {
-    // Letters are lowered one by one, as the original comparison does:
+    // Letters are lowered one by one, as the program always compared them:
     // accented letters are not folded.
     return texto.toLower().contains(buscado.toLower(), Qt::CaseSensitive);
 }
