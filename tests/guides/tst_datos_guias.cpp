@@ -52,6 +52,7 @@ private slots:
     void codigosObd();
     void telefonos();
     void estadoCarreteras();
+    void gradosDeBebidas();
 };
 
 void TstDatosGuias::contenido_data()
@@ -73,6 +74,9 @@ void TstDatosGuias::contenido_data()
     QTest::newRow("codigos obd") << "CodigosOBD" << 300 << -1 << QStringList{"Codigo", "Descripcion"};
     QTest::newRow("telefonos") << "Telefonos" << 52 << 52 << QStringList{"PROVINCIA"};
     QTest::newRow("estado carreteras") << "EstadoCarreteras" << 17 << -1 << QStringList{"AUTONOMIA", "DIRECCION"};
+    QTest::newRow("bebidas") << "Bebidas" << 30 << -1 << QStringList{"BEBIDA", "GRADOS"};
+    QTest::newRow("asesor carretera") << "AsesorCarretera" << 15 << -1 << QStringList{"MOTIVO", "CODREG", "METODO"};
+    QTest::newRow("asesor recursos") << "AsesorRecursos" << 15 << -1 << QStringList{"TIPO", "CODREG", "RECURSO"};
 }
 
 void TstDatosGuias::contenido()
@@ -193,6 +197,18 @@ void TstDatosGuias::estadoCarreteras()
     }
     for (const QString a : {"Andalucía", "Cataluña", "País Vasco", "Comunidad de Madrid", "Canarias"})
         QVERIFY2(autonomias.contains(a), qPrintable(a));
+}
+
+void TstDatosGuias::gradosDeBebidas()
+{
+    kovtest::Entorno entorno;
+    // The picker reads the strength with the Spanish reading: a decimal comma
+    // and nothing else.
+    static const QRegularExpression grados(QStringLiteral("^[0-9]{1,2}(,[0-9])?$"));
+    for (const auto& f : filas(QStringLiteral("Bebidas"), {QStringLiteral("BEBIDA"), QStringLiteral("GRADOS")})) {
+        QVERIFY2(grados.match(f[1]).hasMatch(), qPrintable(f[0] + u' ' + f[1]));
+        QVERIFY2(QString(f[1]).replace(u',', u'.').toDouble() < 80, qPrintable(f[0]));
+    }
 }
 
 QTEST_MAIN(TstDatosGuias)
