@@ -16,12 +16,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The working folder gets the delivered database only when it has none,
-# so a user's data is never overwritten.
+# The working folder gets the delivered database and workbook only when it
+# has none, so a user's data is never overwritten.
 .PHONY: workdir
 workdir: build
 	@mkdir -p $(RUN)
 	@[ -f $(RUN)/kovalis.mdb ] || cp $(BUILD)/kovalis.mdb $(RUN)/kovalis.mdb
+	@[ -f $(RUN)/kovalis.xls ] || cp $(BUILD)/kovalis.xls $(RUN)/kovalis.xls
 
 run: workdir
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != "offscreen" ]; then \

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 
 namespace kov::bd {
@@ -189,6 +191,16 @@ QString citar(const QString& identificador)
     QString s = identificador;
     s.replace(u'"', QStringLiteral("\"\""));
     return u'"' + s + u'"';
+}
+
+QString literalSql(const QSqlDatabase& db, const QString& valor)
+{
+    QSqlField campo(QString(), QMetaType(QMetaType::QString));
+    campo.setValue(valor);
+    if (db.driver())
+        return db.driver()->formatValue(campo);
+    QString t = valor;
+    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 } // namespace kov::bd

@@ -36,6 +36,9 @@ std::optional<QString> nombreTabla(const QSqlDatabase& db, const QString& nombre
 QStringList tablas(const QSqlDatabase& db, bool incluirSistema = true);
 // An identifier quoted for SQL ("a""b").
 QString citar(const QString& identificador);
+// A text value as an SQL literal quoted by the database driver ('O''Neil'),
+// for conditions that cannot take bound parameters (a table model's filter).
+QString literalSql(const QSqlDatabase& db, const QString& valor);
 
 // Adapts a select statement written with the old engine's pattern rules:
 // in the text literal after LIKE, "*" is any run of characters and "?" any

@@ -20,7 +20,7 @@ ModeloTabla::ModeloTabla(QObject* parent, const QSqlDatabase& db)
 
 QString ModeloTabla::orderByClause() const
 {
-    return QStringLiteral("ORDER BY rowid");
+    return orden_.isEmpty() ? QStringLiteral("ORDER BY rowid") : QStringLiteral("ORDER BY %1, rowid").arg(orden_);
 }
 
 bool ModeloTabla::select()
@@ -41,7 +41,7 @@ void ModeloTabla::cargarRowids()
     QString sql = QStringLiteral("SELECT rowid FROM %1").arg(citar(tableName()));
     if (!filter().isEmpty())
         sql += QStringLiteral(" WHERE ") + filter();
-    sql += QStringLiteral(" ORDER BY rowid");
+    sql += QLatin1Char(' ') + orderByClause();
     if (q.exec(sql))
         while (q.next())
             rowids_.push_back(q.value(0).toLongLong());
@@ -173,6 +173,8 @@ bool Enlace::refrescar()
             tablaModelo_ = std::make_unique<ModeloTabla>(nullptr, db_);
         }
         tablaModelo_->setTable(tabla_);
+        tablaModelo_->setFilter(filtro_);
+        tablaModelo_->setOrden(orden_);
         tablaModelo_->setSoloLectura(soloLectura_);
         if (!tablaModelo_->select()) {
             fila_ = -1;

@@ -25,6 +25,8 @@ public:
 
     void setSoloLectura(bool v) { soloLectura_ = v; }
     bool soloLectura() const { return soloLectura_; }
+    // ORDER BY terms put before rowid ("" keeps insertion order).
+    void setOrden(const QString& orden) { orden_ = orden; }
     // Typed edits are written at once (on the next turn of the event loop).
     void setEscrituraInmediata(bool v) { escrituraInmediata_ = v; }
     // Writes pending changes; false and lastError() on failure.
@@ -39,6 +41,7 @@ protected:
 private:
     void cargarRowids();
     std::vector<long long> rowids_;
+    QString orden_;
     bool soloLectura_ = false;
     bool escrituraInmediata_ = true;
     bool guardadoPendiente_ = false;
@@ -57,6 +60,13 @@ public:
     QString baseDatos() const { return ruta_; }
     void setOrigen(const QString& origen) { origen_ = origen; }
     QString origen() const { return origen_; }
+    // For a table source: a WHERE condition and ORDER BY terms, applied at
+    // the next refrescar(). The rows stay editable (unlike a select source).
+    // Values in the condition must be bound-safe literals (see literalSql).
+    void setFiltro(const QString& condicion) { filtro_ = condicion; }
+    QString filtro() const { return filtro_; }
+    void setOrden(const QString& orden) { orden_ = orden; }
+    QString orden() const { return orden_; }
     // Opens the file and runs the record source anew; the first row becomes
     // current. Fails on a missing file or table or a rejected statement.
     bool refrescar();
@@ -104,6 +114,8 @@ private:
 
     QString ruta_;
     QString origen_;
+    QString filtro_;
+    QString orden_;
     QString tabla_;
     QString error_;
     QSqlDatabase db_;

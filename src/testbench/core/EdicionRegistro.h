@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+namespace kov::bd {
+class Enlace;
+}
+
+// Writing a record window's boxes back into the current row of its parent's
+// binding: every box, changed or not; an empty box as null, numbers read
+// with the decimal comma. Either the whole row is written or nothing is.
+namespace kov::pruebas {
+
+struct CajaRegistro {
+    int campo;      // field position in the table
+    QString texto;  // the box's text
+    QString nombre; // caption shown in messages ("Potencia")
+};
+
+inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registro seleccionado.");
+
+// Empty when the row was written; otherwise the message to show, and the
+// stored row is as it was.
+QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas);
+
+} // namespace kov::pruebas
