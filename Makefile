@@ -17,11 +17,14 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The working folder gets the delivered database and workbook only when it
-# has none, so a user's data is never overwritten.
+# has none, so a user's data is never overwritten; a database made by an
+# earlier build gets the tables it lacks (with their delivered rows), the
+# rest untouched.
 .PHONY: workdir
 workdir: build
 	@mkdir -p $(RUN)
-	@[ -f $(RUN)/kovalis.mdb ] || cp $(BUILD)/kovalis.mdb $(RUN)/kovalis.mdb
+	@if [ -f $(RUN)/kovalis.mdb ]; then $(BUILD)/kovalis-mkdb --incorporar $(RUN)/kovalis.mdb $(BUILD)/kovalis.mdb; \
+	 else cp $(BUILD)/kovalis.mdb $(RUN)/kovalis.mdb; fi
 	@[ -f $(RUN)/kovalis.xls ] || cp $(BUILD)/kovalis.xls $(RUN)/kovalis.xls
 
 run: workdir

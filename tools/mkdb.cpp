@@ -1,5 +1,8 @@
-// Builds the delivered database from the SQL files given on the command line.
+// Builds the delivered database from the SQL files given on the command line;
+// with --incorporar, brings a working database up to date with the built one
+// (tables it lacks are added with their delivered rows, the others untouched).
 #include "platform/GuionSql.h"
+#include "platform/IncorporarTablas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,8 +15,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     QTextStream err(stderr);
+    if (args.size() == 4 && args[1] == QLatin1String("--incorporar")) {
+        QString error;
+        const QStringList nuevas = kov::bd::incorporarTablasNuevas(args[2], args[3], &error);
+        if (!error.isEmpty()) {
+            err << "kovalis-mkdb: " << args[2] << ": " << error << "\n";
+            return 1;
+        }
+        if (!nuevas.isEmpty())
+            QTextStream(stdout) << args[2] << ": tablas añadidas: " << nuevas.join(QStringLiteral(", ")) << "\n";
+        return 0;
+    }
     if (args.size() < 3) {
-        err << "usage: kovalis-mkdb OUTPUT.mdb FILE.sql...\n";
+        err << "usage: kovalis-mkdb OUTPUT.mdb FILE.sql...\n       kovalis-mkdb --incorporar WORKING.mdb BUILT.mdb\n";
         return 2;
     }
     if (QFile::exists(args[1])) {

@@ -1,0 +1,96 @@
+#include "histories/core/CamposHistorico.h"
+
+#include "app/shared/Numeros.h"
+
+#include <QRegularExpression>
+
+namespace kov::historicos {
+
+std::optional<QDate> leerFecha(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})\\s*$"));
+    const auto m = re.match(texto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString textoFecha(const QDate& fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString textoValor(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return num::TextoDoble(valor.toDouble());
+    default:
+        return valor.toString();
+    }
+}
+
+ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& campo)
+{
+    ValorTecleado r;
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        if (tipo == TipoCampo::Clave) {
+            r.error = QStringLiteral("ERROR: El campo %1 no puede quedar vacío.").arg(campo);
+            return r;
+        }
+        r.valido = true;
+        return r;
+    }
+    switch (tipo) {
+    case TipoCampo::Clave: {
+        const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
+        if (!v || *v != static_cast<double>(static_cast<long long>(*v)) || *v < -32768 || *v > 32767) {
+            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767.").arg(campo);
+            return r;
+        }
+        r.valor = static_cast<int>(*v);
+        break;
+    }
+    case TipoCampo::Importe:
+    case TipoCampo::Cantidad: {
+        const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
+        if (!v || !num::EsFinito(*v)) {
+            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número.").arg(campo);
+            return r;
+        }
+        r.valor = *v;
+        break;
+    }
+    case TipoCampo::Fecha: {
+        const auto d = leerFecha(t);
+        if (!d) {
+            r.error = QStringLiteral("ERROR: El campo %1 debe ser una fecha de la forma dd/mm/aaaa.").arg(campo);
+            return r;
+        }
+        r.valor = textoFecha(*d);
+        break;
+    }
+    case TipoCampo::Texto:
+        r.valor = texto;
+        break;
+    }
+    r.valido = true;
+    return r;
+}
+
+QString expresionFechaOrdenable(const QString& c)
+{
+    // "dd/mm/yyyy" -> "yyyymmdd"; other texts keep their place at the end.
+    return QStringLiteral("(CASE WHEN %1 GLOB '[0-3][0-9]/[01][0-9]/[0-9][0-9][0-9][0-9]' "
+                          "THEN substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2) ELSE '9'||%1 END)")
+        .arg(c);
+}
+
+} // namespace kov::historicos

@@ -1,0 +1,41 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The kinds of field of the history tables and how their cells are read
+// from what the owner types and shown back in the grid and the exports.
+namespace kov::historicos {
+
+enum class TipoCampo {
+    Clave,    // whole number typed by the owner, unique in its table
+    Fecha,    // "dd/mm/yyyy" text
+    Texto,    // free text, may be empty
+    Importe,  // amount in the configured currency
+    Cantidad, // litres, kilometres...
+};
+
+// A day-first date: "5/3/2004", "05/03/2004" and "05-03-2004" are the
+// fifth of March; a two-digit year is not accepted. Nothing else is a date.
+std::optional<QDate> leerFecha(const QString& texto);
+// The stored form of a date: "05/03/2004".
+QString textoFecha(const QDate& fecha);
+
+// A stored value as the grid shows it: numbers with the decimal comma and
+// no trailing zeros (45,5), dates and texts as stored, no value as "".
+QString textoValor(const QVariant& valor);
+
+// What a typed cell text becomes in the table. Points are taken as decimal
+// commas; an empty text clears the field (not allowed for a key).
+struct ValorTecleado {
+    bool valido = false;
+    QVariant valor;
+    QString error; // the message for the owner when not valid
+};
+ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& campo);
+
+// An SQL expression that orders "dd/mm/yyyy" texts by the date they hold.
+QString expresionFechaOrdenable(const QString& campoCitado);
+
+} // namespace kov::historicos

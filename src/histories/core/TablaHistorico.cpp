@@ -1,0 +1,152 @@
+#include "histories/core/TablaHistorico.h"
+
+#include "app/shared/Numeros.h"
+#include "histories/core/CamposHistorico.h"
+#include "platform/BaseDatos.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kov::historicos {
+
+using bd::citar;
+
+int contarFilas(const QSqlDatabase& db, const QString& tabla)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(citar(tabla))) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+double convertirImporte(double importe, bool aEuros)
+{
+    return aEuros ? num::Redondear(importe / PesetasPorEuro, 2) : num::Redondear(importe * PesetasPorEuro, 0);
+}
+
+static bool fallo(QString* error, const QString& texto)
+{
+    if (error)
+        *error = texto;
+    return false;
+}
+
+bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros, long long rowid,
+                       QString* error)
+{
+    QSqlQuery lee(db);
+    lee.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) IN ('integer','real')")
+                      .arg(citar(campo), citar(tabla));
+    if (rowid >= 0)
+        sql += QStringLiteral(" AND rowid=%1").arg(rowid);
+    if (!lee.exec(sql))
+        return fallo(error, lee.lastError().text());
+    QList<QPair<long long, double>> nuevos;
+    while (lee.next())
+        nuevos.append({lee.value(0).toLongLong(), convertirImporte(lee.value(1).toDouble(), aEuros)});
+    lee.finish();
+    if (!db.transaction())
+        return fallo(error, db.lastError().text());
+    QSqlQuery esc(db);
+    esc.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(citar(tabla), citar(campo)));
+    for (const auto& [id, v] : nuevos) {
+        esc.bindValue(0, v);
+        esc.bindValue(1, id);
+        if (!esc.exec()) {
+            const QString e = esc.lastError().text();
+            db.rollback();
+            return fallo(error, e);
+        }
+    }
+    if (!db.commit()) {
+        const QString e = db.lastError().text();
+        db.rollback();
+        return fallo(error, e);
+    }
+    return true;
+}
+
+bool borrarTodas(QSqlDatabase db, const QString& tabla, QString* error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(citar(tabla))))
+        return fallo(error, q.lastError().text());
+    return true;
+}
+
+QString clausulaOrden(const QString& orden)
+{
+    return orden.trimmed().isEmpty() ? QStringLiteral("ORDER BY rowid")
+                                     : QStringLiteral("ORDER BY %1, rowid").arg(orden);
+}
+
+static QString listaCampos(const QStringList& campos)
+{
+    QStringList c;
+    for (const QString& s : campos)
+        c << citar(s);
+    return c.join(u',');
+}
+
+bool recorrerFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos, const QString& orden,
+                   const std::function<void(const QVariantList&)>& porFila)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(listaCampos(campos), citar(tabla), clausulaOrden(orden))))
+        return false;
+    QVariantList fila;
+    while (q.next()) {
+        fila.clear();
+        for (int i = 0; i < campos.size(); ++i)
+            fila << q.value(i);
+        porFila(fila);
+    }
+    return true;
+}
+
+QList<QVariantList> ultimasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos,
+                                 const QString& orden, int n)
+{
+    QList<QVariantList> filas;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM (SELECT *, ROW_NUMBER() OVER (%2) AS kovN FROM %3) "
+                                       "ORDER BY kovN DESC LIMIT %4")
+                            .arg(listaCampos(campos), clausulaOrden(orden), citar(tabla))
+                            .arg(n);
+    if (!q.exec(sql))
+        return filas;
+    while (q.next()) {
+        QVariantList fila;
+        for (int i = 0; i < campos.size(); ++i)
+            fila << q.value(i);
+        filas.prepend(fila);
+    }
+    return filas;
+}
+
+QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos, const QString& orden)
+{
+    QStringList lineas;
+    recorrerFilas(db, tabla, campos, orden, [&](const QVariantList& fila) {
+        QStringList celdas;
+        for (const QVariant& v : fila)
+            celdas << textoValor(v);
+        lineas << celdas.join(u'\t');
+    });
+    return lineas;
+}
+
+bool valorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
+                   long long rowid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=? AND rowid<>?").arg(citar(tabla), citar(campo)));
+    q.addBindValue(valor);
+    q.addBindValue(rowid);
+    return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+} // namespace kov::historicos

@@ -1,0 +1,53 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// Whole-table work of the history windows, straight on the database so it
+// stays quick on large tables: counting, the peseta/euro conversions,
+// emptying the table, the row lines of the exports and the key check.
+// `orden` is an SQL ordering ("LITROS DESC"); rows with equal keys, and
+// every row when it is empty, keep their insertion order.
+namespace kov::historicos {
+
+constexpr double PesetasPorEuro = 166.386;
+
+// Number of rows; 0 when the table cannot be read.
+int contarFilas(const QSqlDatabase& db, const QString& tabla);
+
+// An amount converted: to euros rounded to two decimals, to pesetas to the
+// nearest whole peseta (halves away from zero).
+double convertirImporte(double importe, bool aEuros);
+
+// Converts the amount field of every row (rowid < 0) or of one row. Rows
+// whose amount is empty or not a number are left as they are. One
+// transaction: all rows or none. False with `error` on failure.
+bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
+                       long long rowid = -1, QString* error = nullptr);
+
+// Deletes every row.
+bool borrarTodas(QSqlDatabase db, const QString& tabla, QString* error = nullptr);
+
+// The ORDER BY clause for an ordering, with the insertion order breaking ties.
+QString clausulaOrden(const QString& orden);
+
+// Calls `porFila` with the values of `campos` of every row, in order.
+bool recorrerFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos, const QString& orden,
+                   const std::function<void(const QVariantList&)>& porFila);
+
+// The last `n` rows in order (fewer when the table has fewer), first to last.
+QList<QVariantList> ultimasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos,
+                                 const QString& orden, int n);
+
+// Row lines of an export: the cells of `campos` as the grid shows them,
+// joined by one TAB.
+QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos,
+                        const QString& orden);
+
+// Whether another row (not `rowid`) already holds `valor` in `campo`.
+bool valorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
+                   long long rowid);
+
+} // namespace kov::historicos
