@@ -1,0 +1,532 @@
+#include "histories/common/FormularioHistorico.h"
+
+#include "app/shared/Compartido.h"
+#include "app/shared/Estado.h"
+#include "app/shared/RegistroBinario.h"
+#include "histories/core/TablaHistorico.h"
+#include "platform/BaseDatos.h"
+#include "platform/Dialogos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace kov::historicos {
+
+namespace {
+
+QString textoSoloLectura() { return QStringLiteral("ERROR: Modo solo lectura activado."); }
+
+// Cells of the grid: numbers shown with the decimal comma; what the owner
+// types is checked by the field's kind before it reaches the table.
+class DelegadoHistorico : public QStyledItemDelegate {
+public:
+    DelegadoHistorico(const DescripcionHistorico& d, bd::Enlace* enlace, QWidget* ventana)
+        : QStyledItemDelegate(ventana), d_(d), enlace_(enlace), ventana_(ventana)
+    {
+    }
+
+    QString displayText(const QVariant& valor, const QLocale&) const override { return textoValor(valor); }
+
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(padre);
+        e->setFrame(false);
+        if (d_.comaDecimal) {
+            // A "." becomes "," as it is typed, the caret staying at the end.
+            QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+                if (t.contains(u'.')) {
+                    const QString n = CambiarPuntosComas(t);
+                    e->setText(n);
+                    e->setCursorPosition(n.size());
+                }
+            });
+        }
+        return e;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(textoValor(i.data(Qt::EditRole)));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const override
+    {
+        const QString texto = static_cast<QLineEdit*>(editor)->text();
+        if (texto == textoValor(i.data(Qt::EditRole)))
+            return;
+        const QString campo = enlace_->nombreCampo(i.column());
+        const TipoCampo tipo = d_.tipoDe(campo);
+        ValorTecleado v = leerTecleado(texto, tipo, campo);
+        if (v.valido && tipo == TipoCampo::Clave) {
+            const bd::ModeloTabla* m = enlace_->modeloTabla();
+            const long long rowid = m ? m->rowidDe(i.row()) : -1;
+            if (valorRepetido(enlace_->db(), enlace_->tabla(), campo, v.valor, rowid)) {
+                v.valido = false;
+                v.error = QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2.")
+                              .arg(v.valor.toString(), campo);
+            }
+        }
+        if (!v.valido) {
+            // Told once the editor has closed; the stored value stays.
+            const QString error = v.error;
+            QWidget* w = ventana_;
+            QTimer::singleShot(0, w, [w, error] {
+                ui::Mensaje(error, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, w);
+            });
+            return;
+        }
+        modelo->setData(i, v.valor, Qt::EditRole);
+    }
+
+private:
+    const DescripcionHistorico& d_;
+    bd::Enlace* enlace_;
+    QWidget* ventana_;
+};
+
+const char* temaDe(Orden o)
+{
+    switch (o) {
+    case Orden::Salir: return "application-exit";
+    case Orden::Calcular: return "accessories-calculator";
+    case Orden::Guardar: return "document-save";
+    case Orden::Imprimir: return "document-print";
+    case Orden::Borrar: return "edit-delete";
+    case Orden::Ayuda: return "help-contents";
+    case Orden::AcercaDe: return "help-about";
+    default: return "";
+    }
+}
+
+QStyle::StandardPixmap reservaDe(Orden o)
+{
+    switch (o) {
+    case Orden::Salir: return QStyle::SP_DialogCloseButton;
+    case Orden::Calcular: return QStyle::SP_ComputerIcon;
+    case Orden::Guardar: return QStyle::SP_DialogSaveButton;
+    case Orden::Imprimir: return QStyle::SP_FileDialogDetailedView;
+    case Orden::Borrar: return QStyle::SP_TrashIcon;
+    case Orden::Ayuda: return QStyle::SP_DialogHelpButton;
+    case Orden::AcercaDe: return QStyle::SP_MessageBoxInformation;
+    default: return QStyle::SP_FileIcon;
+    }
+}
+
+} // namespace
+
+FormularioHistorico::FormularioHistorico(DescripcionHistorico descripcion, QWidget* padre)
+    : VentanaComandos(descripcion.nombre, descripcion.titulo, padre), d_(std::move(descripcion)),
+      servicio_(d_.nombreErrores.isEmpty() ? d_.nombre : d_.nombreErrores, this)
+{
+    if (d_.nombreErrores.isEmpty())
+        d_.nombreErrores = d_.nombre;
+    setNombreErrores(d_.nombreErrores);
+    enlace_ = new bd::Enlace(this);
+    construir();
+    cargar();
+}
+
+FormularioHistorico::~FormularioHistorico() = default;
+
+void FormularioHistorico::construir()
+{
+    auto* capa = new QVBoxLayout(this);
+    auto* cuerpo = new QHBoxLayout;
+    rejilla_ = new bd::RejillaEnlazada(this);
+    rejilla_->setObjectName(QStringLiteral("dbgHistorico"));
+    rejilla_->setAccessibleName(d_.titulo);
+    if (!d_.tooltipRejilla.isEmpty())
+        rejilla_->setToolTip(d_.tooltipRejilla);
+    rejilla_->setItemDelegate(new DelegadoHistorico(d_, enlace_, this));
+    rejilla_->setMinimumSize(ui::twips(6000), ui::twips(4000));
+    connect(rejilla_, &bd::RejillaEnlazada::dobleClic, this, [this] { dobleClic(); });
+    cuerpo->addWidget(rejilla_, 1);
+    cuerpo->addWidget(panelResumen());
+    capa->addLayout(cuerpo, 1);
+
+    QList<ui::BotonComando> botones;
+    for (const BotonHistorico& b : d_.botones) {
+        const Orden o = b.orden;
+        botones.append({b.clave, b.tooltip, temaDe(o), reservaDe(o), [this, o] { ejecutar(o); }});
+    }
+    ponerComandos(capa, {}, botones);
+
+    // Menus with submenus and ticked entries.
+    auto* barra = new QMenuBar(this);
+    std::function<void(QMenu*, const QList<EntradaHistorico>&)> poner = [&](QMenu* menu,
+                                                                             const QList<EntradaHistorico>& entradas) {
+        QActionGroup* grupoOrden = nullptr;
+        for (const EntradaHistorico& e : entradas) {
+            if (e.texto.isEmpty()) {
+                menu->addSeparator();
+                continue;
+            }
+            if (!e.submenu.isEmpty()) {
+                QMenu* sub = menu->addMenu(e.texto);
+                sub->setObjectName(e.nombre);
+                sub->menuAction()->setObjectName(e.nombre);
+                poner(sub, e.submenu);
+                continue;
+            }
+            QAction* a = menu->addAction(e.texto);
+            a->setObjectName(e.nombre);
+            const Orden o = e.orden;
+            const QString arg = e.argumento;
+            if (o == Orden::Ordenar) {
+                if (!grupoOrden)
+                    grupoOrden = new QActionGroup(menu);
+                a->setCheckable(true);
+                a->setChecked(arg.isEmpty());
+                a->setData(arg);
+                grupoOrden->addAction(a);
+                accionesOrden_ << a;
+            }
+            connect(a, &QAction::triggered, this, [this, o, arg] { ejecutar(o, arg); });
+        }
+    };
+    for (const MenuHistorico& m : d_.menus) {
+        QMenu* menu = barra->addMenu(m.texto);
+        menu->setObjectName(m.nombre);
+        menu->setAccessibleName(QString(m.texto).remove(u'&'));
+        poner(menu, m.entradas);
+    }
+    delete capa->menuBar();
+    capa->setMenuBar(barra);
+    fijarTamano(d_.anchoTwips);
+}
+
+QWidget* FormularioHistorico::panelResumen()
+{
+    auto* panel = new QWidget(this);
+    auto* capa = new QVBoxLayout(panel);
+    capa->setContentsMargins(0, 0, 0, 0);
+    auto* rejilla = new QGridLayout;
+    int fila = 0;
+    for (const EtiquetaHistorico& e : d_.etiquetas) {
+        QLabel* texto = ui::etiqueta(panel, e.nombreTexto, e.texto);
+        texto->setToolTip(e.tooltip);
+        QLabel* valor = ui::etiquetaResultado(panel, e.nombreValor, e.tooltip.isEmpty() ? e.texto : e.tooltip);
+        valor->setText(QStringLiteral("0"));
+        valor->setMinimumWidth(ui::twips(1200));
+        texto->setBuddy(valor);
+        valores_.insert(e.nombreValor, valor);
+        rejilla->addWidget(texto, fila, 0);
+        rejilla->addWidget(valor, fila, 1);
+        if (e.tipoUnidad == EtiquetaHistorico::Texto || e.tipoUnidad == EtiquetaHistorico::Moneda) {
+            QLabel* unidad = ui::etiqueta(panel, e.nombreUnidad,
+                                          e.tipoUnidad == EtiquetaHistorico::Moneda ? QStringLiteral("moneda") : e.unidad);
+            if (!e.tooltipUnidad.isEmpty())
+                unidad->setToolTip(e.tooltipUnidad);
+            if (e.tipoUnidad == EtiquetaHistorico::Moneda)
+                monedas_ << unidad;
+            rejilla->addWidget(unidad, fila, 2);
+        }
+        ++fila;
+    }
+    capa->addLayout(rejilla);
+    if (!d_.opciones.isEmpty()) {
+        opciones_ = new QButtonGroup(panel);
+        for (int i = 0; i < d_.opciones.size(); ++i) {
+            auto* o = new QRadioButton(d_.opciones[i].texto, panel);
+            o->setObjectName(d_.opciones[i].nombre);
+            o->setToolTip(d_.opciones[i].tooltip);
+            o->setChecked(i == 0);
+            opciones_->addButton(o, i);
+            capa->addWidget(o);
+        }
+    }
+    chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Modo solo lectura"), panel);
+    chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
+    chkModoSoloLectura_->setToolTip(QStringLiteral("Activar/desactivar modo de acceso a la base de datos en solo lectura"));
+    connect(chkModoSoloLectura_, &QCheckBox::toggled, this, [this](bool v) {
+        enlace_->setSoloLectura(v);
+        rejilla_->setSoloLectura(v);
+        refrescar(true);
+    });
+    capa->addWidget(chkModoSoloLectura_);
+    capa->addStretch(1);
+    return panel;
+}
+
+void FormularioHistorico::cargar()
+{
+    const EstadoAplicacion& st = estado();
+    for (QLabel* m : monedas_)
+        m->setText(st.Configuracion.Moneda == QLatin1String("Euros") ? QStringLiteral("euros")
+                                                                      : QStringLiteral("pesetas"));
+    enlace_->setBaseDatos(QDir(st.RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")));
+    enlace_->setOrigen(d_.tabla);
+    const bool soloLectura = st.Configuracion.DatosSoloLectura != 0;
+    // Read-only mode holds from the start, also on an empty table.
+    enlace_->setSoloLectura(soloLectura);
+    rejilla_->setSoloLectura(soloLectura);
+    {
+        const QSignalBlocker b(chkModoSoloLectura_);
+        chkModoSoloLectura_->setChecked(soloLectura);
+    }
+    if (!enlace_->refrescar())
+        return; // a table that cannot be opened leaves the window empty
+    rejilla_->setEnlace(enlace_);
+    rejilla_->setColumnas(d_.campos());
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    if (QAbstractItemModel* m = enlace_->modelo()) {
+        // The count follows every change of the table.
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { contar(); });
+        connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { contar(); });
+    }
+    contar();
+    if (soloLectura && d_.abrirEnUltimaSoloLectura)
+        enlace_->ultimo();
+    else
+        enlace_->primero();
+}
+
+void FormularioHistorico::contar()
+{
+    numeroRegistros_ = contarFilas(enlace_->db(), d_.tabla);
+    for (const EtiquetaHistorico& e : d_.etiquetas)
+        if (e.tipoUnidad == EtiquetaHistorico::Cuenta)
+            if (QLabel* l = valores_.value(e.nombreValor))
+                l->setText(QString::number(numeroRegistros_));
+}
+
+QString FormularioHistorico::valor(const QString& nombreValor) const
+{
+    const QLabel* l = valores_.value(nombreValor);
+    return l ? l->text() : QString();
+}
+
+bool FormularioHistorico::soloLectura() const { return chkModoSoloLectura_->isChecked(); }
+
+void FormularioHistorico::setSoloLectura(bool activo) { chkModoSoloLectura_->setChecked(activo); }
+
+void FormularioHistorico::refrescar(bool alUltimo)
+{
+    if (enlace_->modelo() == nullptr && !enlace_->db().isOpen())
+        return;
+    guardarPendiente();
+    enlace_->refrescar();
+    rejilla_->refrescar();
+    if (alUltimo)
+        enlace_->ultimo();
+    contar();
+}
+
+void FormularioHistorico::guardarPendiente()
+{
+    if (bd::ModeloTabla* m = enlace_->modeloTabla())
+        if (m->isDirty() && !enlace_->soloLectura())
+            m->guardar();
+}
+
+void FormularioHistorico::ejecutar(Orden orden, const QString& argumento)
+{
+    switch (orden) {
+    case Orden::Ninguna: break;
+    case Orden::Calcular: ProcesoCalcular(); break;
+    case Orden::Actualizar: ProcesoActualizar(); break;
+    case Orden::Guardar: ProcesoGuardar(); break;
+    case Orden::ConfigurarImpresora: ConfigurarImpresora(); break;
+    case Orden::Imprimir: ProcesoImprimir(); break;
+    case Orden::Salir: ProcesoSalir(); break;
+    case Orden::Borrar: ProcesoBorrar(); break;
+    case Orden::BorrarTodos: BorrarTodosRegistros(); break;
+    case Orden::ConvertirCeldaEuros: ConvertirCelda(true); break;
+    case Orden::ConvertirCeldaPesetas: ConvertirCelda(false); break;
+    case Orden::ConvertirTodoEuros: ConvertirTodo(true); break;
+    case Orden::ConvertirTodoPesetas: ConvertirTodo(false); break;
+    case Orden::EuroCalculadora: ui::RegistroVentanas::abrir(QStringLiteral("EuroCalculadora"), this); break;
+    case Orden::Ayuda: MostrarAyuda(); break;
+    case Orden::AcercaDe: MostrarAcercaDe(); break;
+    case Orden::AbrirVentana: ui::RegistroVentanas::abrir(argumento, this); break;
+    case Orden::Ordenar: Ordenar(argumento); break;
+    }
+}
+
+void FormularioHistorico::ProcesoCalcular()
+{
+    if (!d_.calcular)
+        return;
+    guardarPendiente();
+    ContextoCalculo c;
+    c.db = enlace_->db();
+    c.tabla = d_.tabla;
+    c.orden = orden_;
+    c.numeroRegistros = numeroRegistros_;
+    c.euros = estado().Configuracion.Moneda == QLatin1String("Euros");
+    c.opcion = opciones_ ? std::max(0, opciones_->checkedId()) : 0;
+    if (!c.db.isOpen()) {
+        aviso(textoSinDatos());
+        return;
+    }
+    const ResultadoCalculo r = d_.calcular(c);
+    if (!r.hecho) {
+        aviso(r.mensaje);
+        return;
+    }
+    for (auto it = r.valores.begin(); it != r.valores.end(); ++it)
+        if (QLabel* l = valores_.value(it.key()))
+            l->setText(it.value());
+}
+
+void FormularioHistorico::ProcesoActualizar() { refrescar(true); }
+
+QStringList FormularioHistorico::lineasExportacion() const
+{
+    const QStringList filas = enlace_->db().isOpen()
+                                  ? lineasFilas(enlace_->db(), d_.tabla, d_.exportacion.campos, orden_)
+                                  : QStringList();
+    return historicos::lineasExportacion(d_, [this](const QString& n) { return valor(n); }, filas);
+}
+
+void FormularioHistorico::ProcesoGuardar()
+{
+    ProcesoCalcular();
+    ui::PeticionFichero p;
+    p.filtro = informe::ServicioExportacion::filtro();
+    p.nombreInicial = servicio_.ultimoFichero();
+    const QString nombre = ui::GuardarFichero(p, this);
+    if (nombre.isEmpty())
+        return; // cancelled: nothing written, nothing said
+    if (!escribirFicheroEntero(nombre, informe::bytesExportacion(lineasExportacion())))
+        InformarError(d_.nombreErrores + QStringLiteral("(GuardarFichero): Error sin determinar") +
+                          d_.finErrorGuardarFichero,
+                      this);
+    refrescar(true);
+}
+
+void FormularioHistorico::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
+
+void FormularioHistorico::ProcesoImprimir()
+{
+    ProcesoCalcular();
+    QStringList lineas = lineasExportacion();
+    lineas.removeFirst();
+    servicio_.Imprimir(lineas, d_.exportacion.titulo);
+    refrescar(true);
+}
+
+bool FormularioHistorico::comprobarEscritura()
+{
+    if (soloLectura()) {
+        aviso(textoSoloLectura());
+        return false;
+    }
+    return enlace_->modeloTabla() != nullptr;
+}
+
+void FormularioHistorico::ProcesoBorrar()
+{
+    if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) == ui::vbYes)
+        BorrarRegistro();
+}
+
+void FormularioHistorico::BorrarRegistro()
+{
+    if (!comprobarEscritura())
+        return;
+    guardarPendiente();
+    if (enlace_->fin() || enlace_->inicio())
+        return; // no current row: nothing to delete
+    if (enlace_->modeloTabla()->rowidDe(enlace_->fila()) < 0) {
+        enlace_->modeloTabla()->revertAll(); // a new row never stored
+        refrescar(false);
+        return;
+    }
+    if (!enlace_->borrar())
+        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError());
+    refrescar(false);
+}
+
+void FormularioHistorico::BorrarTodosRegistros()
+{
+    aviso(QStringLiteral("Este proceso borra todos los registros de la tabla para dejarla\r\n"
+                         "en blanco y asi poder empezar a introducir sus propios datos\r\n"
+                         "en lugar de los datos de ejemplo que vienen de serie."));
+    if (PreguntarSeguro(QStringLiteral("          Va a borrar todos los registros de la tabla. ")) != ui::vbYes)
+        return;
+    if (PreguntarSeguro(QStringLiteral("          Asegurese de lo que va a hacer, eliminara todo.")) != ui::vbYes)
+        return;
+    if (!comprobarEscritura())
+        return;
+    QString error;
+    if (!borrarTodas(enlace_->db(), d_.tabla, &error))
+        aviso(QStringLiteral("ERROR: No se han podido borrar los registros: ") + error);
+    refrescar(false);
+}
+
+void FormularioHistorico::ConvertirTodo(bool aEuros)
+{
+    if (d_.campoImporte.isEmpty())
+        return;
+    if (d_.confirmarConversion
+        && PreguntarSeguro(aEuros ? QStringLiteral("Va a convertir todas las celdas a euros")
+                                  : QStringLiteral("Va a convertir todas las celdas a pesetas")) != ui::vbYes) {
+        refrescar(true);
+        return;
+    }
+    if (!comprobarEscritura())
+        return;
+    guardarPendiente();
+    QString error;
+    if (!convertirImportes(enlace_->db(), d_.tabla, d_.campoImporte, aEuros, -1, &error))
+        aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
+    refrescar(true);
+}
+
+void FormularioHistorico::ConvertirCelda(bool aEuros)
+{
+    if (d_.campoImporte.isEmpty() || !comprobarEscritura())
+        return;
+    guardarPendiente();
+    const int fila = enlace_->fila();
+    const long long rowid = enlace_->modeloTabla()->rowidDe(fila);
+    if (enlace_->fin() || enlace_->inicio() || rowid < 0)
+        return;
+    QString error;
+    if (!convertirImportes(enlace_->db(), d_.tabla, d_.campoImporte, aEuros, rowid, &error))
+        aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
+    refrescar(false);
+    enlace_->irA(fila);
+}
+
+void FormularioHistorico::Ordenar(const QString& orden)
+{
+    orden_ = orden;
+    for (QAction* a : accionesOrden_)
+        a->setChecked(a->data().toString() == orden);
+    enlace_->setOrden(orden);
+    refrescar(false);
+}
+
+void FormularioHistorico::MostrarAyuda() { noImplementado(); }
+
+void FormularioHistorico::MostrarAcercaDe() { aviso(d_.acercaDe); }
+
+void FormularioHistorico::dobleClic()
+{
+    if (!d_.dobleClic || enlace_->fin() || enlace_->inicio())
+        return;
+    const QString texto = d_.dobleClic(*enlace_, estado().Configuracion.Moneda);
+    if (!texto.isEmpty())
+        aviso(texto);
+}
+
+} // namespace kov::historicos

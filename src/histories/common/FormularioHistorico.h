@@ -1,0 +1,85 @@
+#pragma once
+// FormularioHistorico: the history-grid window. Every history window is
+// this class driven by its DescripcionHistorico (histories/core/
+// DescripcionHistorico.h, whose top comment shows how a member is
+// described and registered): a grid bound to the member's table where the
+// owner adds, edits and deletes rows, the summary labels a calculation
+// fills, saving and printing of the summary and the rows, deleting one or
+// every row, peseta/euro conversions and a read-only mode.
+#include "amortisation/report/ServicioInforme.h"
+#include "histories/core/DescripcionHistorico.h"
+#include "platform/ui/VentanaComandos.h"
+
+#include <QHash>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+
+namespace kov::bd {
+class Enlace;
+class RejillaEnlazada;
+} // namespace kov::bd
+
+namespace kov::historicos {
+
+class FormularioHistorico : public ui::VentanaComandos {
+    Q_OBJECT
+public:
+    explicit FormularioHistorico(DescripcionHistorico descripcion, QWidget* padre = nullptr);
+    ~FormularioHistorico() override;
+
+    const DescripcionHistorico& descripcion() const { return d_; }
+    bd::Enlace* enlace() const { return enlace_; }
+    bd::RejillaEnlazada* rejilla() const { return rejilla_; }
+    // A value label's text ("lblTotalCoste").
+    QString valor(const QString& nombreValor) const;
+    // The row count as last counted (NumeroRegistros).
+    int numeroRegistros() const { return numeroRegistros_; }
+    // The lines that saving writes right now (printing leaves out the first).
+    QStringList lineasExportacion() const;
+
+    // The window's procedures, as the toolbar and the menus run them.
+    void ejecutar(Orden orden, const QString& argumento = QString());
+    void ProcesoCalcular();
+    void ProcesoActualizar();
+    void ProcesoGuardar();
+    void ConfigurarImpresora();
+    void ProcesoImprimir();
+    void ProcesoBorrar();
+    void BorrarRegistro();
+    void BorrarTodosRegistros();
+    void ConvertirTodo(bool aEuros);    // with its confirmation when the member asks for one
+    void ConvertirCelda(bool aEuros);
+    void Ordenar(const QString& orden);
+    void MostrarAyuda();
+    void MostrarAcercaDe();
+    void setSoloLectura(bool activo);  // the check box "Modo solo lectura"
+    bool soloLectura() const;
+
+private:
+    void construir();
+    QWidget* panelResumen();
+    void cargar();
+    void contar();
+    bool comprobarEscritura();
+    void guardarPendiente();
+    void refrescar(bool alUltimo);
+    void dobleClic();
+    QList<MenuHistorico> menus() const;
+
+    DescripcionHistorico d_;
+    bd::Enlace* enlace_ = nullptr;
+    bd::RejillaEnlazada* rejilla_ = nullptr;
+    QCheckBox* chkModoSoloLectura_ = nullptr;
+    QButtonGroup* opciones_ = nullptr;
+    QHash<QString, QLabel*> valores_;
+    QList<QLabel*> monedas_;
+    QList<QAction*> accionesOrden_;
+    informe::ServicioExportacion servicio_;
+    int numeroRegistros_ = 0;
+    QString orden_;
+};
+
+} // namespace kov::historicos

@@ -1,0 +1,368 @@
+// The history-grid window on its three fuel and maintenance members: loading,
+// read-only mode on every write path, deletions and conversions with their
+// confirmations, typing in the grid, sorting, and the saved files.
+#include "app/shared/Estado.h"
+#include "histories/common/FormularioHistorico.h"
+#include "histories/core/CalculosHistoricos.h"
+#include "platform/BaseDatos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
+#include "Entorno.h"
+#include "GuionVentanas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace kov;
+using namespace kov::historicos;
+
+namespace {
+const QString kSoloLectura = QStringLiteral("ERROR: Modo solo lectura activado.");
+}
+
+class TstFormularioHistorico : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exportacion_data();
+    void exportacion();
+    void impresion();
+    void apertura_data();
+    void apertura();
+    void escrituras_data();
+    void escrituras();
+    void confirmacionesRehusadas_data();
+    void confirmacionesRehusadas();
+    void conversionYCuenta();
+    void tecleoEnRejilla();
+    void ordenYPonderado();
+    void dobleClic();
+    void botones();
+
+private:
+    std::unique_ptr<FormularioHistorico> abrir(const QString& nombre)
+    {
+        return std::unique_ptr<FormularioHistorico>(
+            static_cast<FormularioHistorico*>(ui::RegistroVentanas::crear(nombre, nullptr)));
+    }
+    QStringList columna(const QString& tabla, const QString& campo)
+    {
+        QStringList l;
+        QSqlQuery q(bd::principal());
+        q.exec(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(bd::citar(campo), tabla));
+        while (q.next())
+            l << textoValor(q.value(0));
+        return l;
+    }
+    void fixtures()
+    {
+        e_->sql("DELETE FROM Consumos");
+        e_->sql("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, 1000, 50, 'gasoil')");
+        e_->sql("INSERT INTO Consumos VALUES (2, '31/01/2004', 40, 800, 40, '')");
+        e_->sql("DELETE FROM Avisos");
+        e_->sql("INSERT INTO Avisos VALUES (1, '10/03/2005', 'Cambiar aceite')");
+        e_->sql("INSERT INTO Avisos VALUES (2, '11/03/2005', 'Revisar frenos')");
+        e_->sql("INSERT INTO Avisos VALUES (3, '11/03/2005', 'ITV')");
+        e_->sql("DELETE FROM Mantenimiento");
+        e_->sql("INSERT INTO Mantenimiento VALUES (1, '01/01/2004', 100, 'Aceite')");
+        e_->sql("INSERT INTO Mantenimiento VALUES (2, '15/03/2004', 250.5, 'Frenos')");
+        e_->sql("INSERT INTO Mantenimiento VALUES (3, '01/05/2004', 49.5, 'Escobillas')");
+    }
+    std::unique_ptr<kovtest::Entorno> e_;
+};
+
+void TstFormularioHistorico::init()
+{
+    e_ = std::make_unique<kovtest::Entorno>();
+    e_->activarLog();
+    estado().Configuracion.Moneda = "Euros";
+    fixtures();
+}
+
+void TstFormularioHistorico::cleanup() { e_.reset(); }
+
+void TstFormularioHistorico::exportacion_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("consumos") << "HistoricoConsumos" << "consumos.txt";
+    QTest::newRow("avisos") << "HistoricoAvisos" << "avisos.txt";
+    QTest::newRow("mantenimiento") << "HistoricoMantenimiento" << "mantenimiento.txt";
+}
+
+void TstFormularioHistorico::exportacion()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, golden);
+    auto w = abrir(ventana);
+    // The file lists every row from the first, whichever row is current.
+    w->enlace()->ultimo();
+    e_->dialogos().ficheros.enqueue(e_->fichero("salida.txt"));
+    w->Toolbar1_ButtonClick("Guardar");
+    QFile f(kovtest::datosPrueba("histories/golden/" + golden));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(e_->leer("salida.txt"), f.readAll());
+    QVERIFY(e_->dialogos().mensajes.isEmpty());
+    // Cancelling the dialog writes nothing and says nothing.
+    e_->dialogos().ficheros.enqueue(QString());
+    w->Toolbar1_ButtonClick("Guardar");
+    QVERIFY(e_->dialogos().mensajes.isEmpty());
+}
+
+void TstFormularioHistorico::impresion()
+{
+    auto w = abrir("HistoricoMantenimiento");
+    w->Toolbar1_ButtonClick("Imprimir");
+    QCOMPARE(e_->dialogos().impresos.size(), 1);
+    QStringList esperado = w->lineasExportacion();
+    esperado.removeFirst();
+    QCOMPARE(e_->dialogos().impresos.first(), esperado);
+    QCOMPARE(e_->dialogos().impresos.first().first(), QString("Historico de Mantenimientos"));
+    // Without a printer: the message and its ERROR entry.
+    e_->dialogos().impresora = false;
+    w->Toolbar1_ButtonClick("Imprimir");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: No hay ninguna impresora instalada."));
+    QVERIFY(e_->log().last().endsWith("ERROR|ERROR: No hay ninguna impresora instalada."));
+    // A write that fails: the member's own error text.
+    e_->dialogos().ficheros.enqueue(e_->fichero("no/existe/salida.txt"));
+    w->Toolbar1_ButtonClick("Guardar");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), QString("HistoricoMantenimientos(GuardarFichero): Error sin determinar."));
+    QVERIFY(e_->log().last().endsWith("ERROR|HistoricoMantenimientos(GuardarFichero): Error sin determinar"));
+}
+
+void TstFormularioHistorico::apertura_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("soloLectura");
+    QTest::addColumn<bool>("vacia");
+    QTest::addColumn<int>("fila");
+    QTest::newRow("consumos editable") << "HistoricoConsumos" << false << false << 0;
+    QTest::newRow("consumos solo lectura") << "HistoricoConsumos" << true << false << 1;
+    QTest::newRow("mantenimiento solo lectura") << "HistoricoMantenimiento" << true << false << 0;
+    QTest::newRow("consumos vacia solo lectura") << "HistoricoConsumos" << true << true << -1;
+    QTest::newRow("avisos vacia") << "HistoricoAvisos" << false << true << -1;
+}
+
+void TstFormularioHistorico::apertura()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, soloLectura);
+    QFETCH(bool, vacia);
+    QFETCH(int, fila);
+    estado().Configuracion.DatosSoloLectura = soloLectura ? -1 : 0;
+    if (vacia)
+        for (const char* t : {"Consumos", "Avisos", "Mantenimiento"})
+            e_->sql(QString("DELETE FROM %1").arg(t));
+    auto w = abrir(ventana);
+    QCOMPARE(w->soloLectura(), soloLectura);
+    QCOMPARE(w->findChild<QCheckBox*>("chkModoSoloLectura")->isChecked(), soloLectura);
+    QCOMPARE(w->rejilla()->permitirEditar(), !soloLectura);
+    QCOMPARE(w->rejilla()->permitirAnadir(), !soloLectura);
+    QCOMPARE(w->enlace()->fila(), fila);
+    QCOMPARE(w->numeroRegistros(), vacia ? 0 : w->enlace()->numFilas());
+}
+
+// Every write path, with read-only mode on and off.
+void TstFormularioHistorico::escrituras_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::addColumn<bool>("soloLectura");
+    for (const char* c : {"borrar", "borrarTodos", "convertirTodo", "convertirCelda", "tecleo"}) {
+        QTest::addRow("%s solo lectura", c) << QString(c) << true;
+        QTest::addRow("%s editable", c) << QString(c) << false;
+    }
+}
+
+void TstFormularioHistorico::escrituras()
+{
+    QFETCH(QString, camino);
+    QFETCH(bool, soloLectura);
+    auto w = abrir("HistoricoConsumos");
+    w->setSoloLectura(soloLectura);
+    w->enlace()->primero();
+    const QStringList antes = columna("Consumos", "COSTE");
+    auto& dlg = e_->dialogos();
+    if (camino == "borrar") {
+        w->Toolbar1_ButtonClick("Borrar");
+    } else if (camino == "borrarTodos") {
+        w->findChild<QAction*>("menuBorrarTodosRegistros")->trigger();
+    } else if (camino == "convertirTodo") {
+        w->findChild<QAction*>("menuConvertirTodoEuros")->trigger();
+    } else if (camino == "convertirCelda") {
+        w->findChild<QAction*>("menuConvertirCeldaPesetas")->trigger();
+    } else {
+        QAbstractItemModel* m = w->rejilla()->model();
+        m->setData(m->index(0, 4), 99.0);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+    const QStringList despues = columna("Consumos", "COSTE");
+    if (soloLectura) {
+        QCOMPARE(despues, antes);
+        if (camino != "tecleo")
+            QCOMPARE(dlg.ultimoMensaje(), kSoloLectura);
+        return;
+    }
+    QVERIFY(!dlg.textosMensajes().contains(kSoloLectura));
+    if (camino == "borrar")
+        QCOMPARE(despues, QStringList{"40"});
+    else if (camino == "borrarTodos")
+        QVERIFY(despues.isEmpty());
+    else if (camino == "convertirTodo")
+        QCOMPARE(despues, (QStringList{"0,3", "0,24"}));
+    else if (camino == "convertirCelda")
+        QCOMPARE(despues, (QStringList{"8319", "40"}));
+    else
+        QTRY_COMPARE(columna("Consumos", "COSTE"), (QStringList{"99", "40"}));
+    // The count follows the change.
+    QCOMPARE(w->valor("lblNRecargas"), QString::number(despues.size()));
+}
+
+void TstFormularioHistorico::confirmacionesRehusadas_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QList<int>>("respuestas");
+    QTest::newRow("borrar no") << "menuProcesoBorrar" << QList<int>{ui::vbNo};
+    QTest::newRow("todos no primera") << "menuBorrarTodosRegistros" << QList<int>{ui::vbOK, ui::vbNo};
+    QTest::newRow("todos no segunda") << "menuBorrarTodosRegistros" << QList<int>{ui::vbOK, ui::vbYes, ui::vbNo};
+    QTest::newRow("convertir no") << "menuConvertirTodoPesetas" << QList<int>{ui::vbNo};
+}
+
+void TstFormularioHistorico::confirmacionesRehusadas()
+{
+    QFETCH(QString, accion);
+    QFETCH(QList<int>, respuestas);
+    auto w = abrir("HistoricoConsumos");
+    const QStringList antes = columna("Consumos", "COSTE");
+    for (int r : respuestas)
+        e_->dialogos().respuestas.enqueue(r);
+    w->findChild<QAction*>(accion)->trigger();
+    QCOMPARE(columna("Consumos", "COSTE"), antes);
+    QVERIFY(e_->dialogos().respuestas.isEmpty());
+    const auto& m = e_->dialogos().mensajes;
+    QVERIFY(!m.isEmpty());
+    QCOMPARE(m.last().texto, QString(37, ' ') + "¿Esta seguro?");
+}
+
+void TstFormularioHistorico::conversionYCuenta()
+{
+    // The maintenance window converts straight from "&Herramientas", after
+    // its question; 6,01 EUR back to pesetas is 1000, to the nearest peseta.
+    e_->sql("UPDATE Mantenimiento SET IMPORTE = 1000 WHERE rowid = 1");
+    auto w = abrir("HistoricoMantenimiento");
+    w->findChild<QAction*>("menuConvertirTodoEuros")->trigger();
+    QCOMPARE(columna("Mantenimiento", "IMPORTE").first(), QString("6,01"));
+    QCOMPARE(e_->dialogos().mensajes.last().titulo, QString("Va a convertir todas las celdas a euros"));
+    w->findChild<QAction*>("menuConvertirTodoPesetas")->trigger();
+    QCOMPARE(columna("Mantenimiento", "IMPORTE").first(), QString("1000"));
+    // Deleting all rows, then calculating: the window's message, no crash.
+    w->BorrarTodosRegistros();
+    QCOMPARE(w->valor("lblNmantenimientos"), QString("0"));
+    w->Toolbar1_ButtonClick("Calcular");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), textoSinDatos());
+    w->Toolbar1_ButtonClick("Borrar");
+    w->findChild<QAction*>("menuConvertirTodoEuros")->trigger();
+    QCOMPARE(w->enlace()->numFilas(), 0);
+}
+
+void TstFormularioHistorico::tecleoEnRejilla()
+{
+    auto w = abrir("HistoricoConsumos");
+    w->show();
+    auto* rejilla = w->rejilla();
+    QAbstractItemModel* m = rejilla->model();
+    // A point typed in any cell turns into a comma at once.
+    rejilla->setCurrentIndex(m->index(0, 2));
+    rejilla->edit(m->index(0, 2));
+    auto* editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, "45.5");
+    QCOMPARE(editor->text(), QString("45,5"));
+    QCOMPARE(editor->cursorPosition(), 4);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(columna("Consumos", "LITROS").first(), QString("45,5"));
+    // A key that another row holds: a message, the stored key stays.
+    rejilla->setCurrentIndex(m->index(1, 0));
+    rejilla->edit(m->index(1, 0));
+    editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: Ya hay un registro con el valor 1 en el campo NºRECARGA."));
+    QCOMPARE(columna("Consumos", "NºRECARGA"), (QStringList{"1", "2"}));
+    w->close();
+}
+
+void TstFormularioHistorico::ordenYPonderado()
+{
+    e_->sql("DELETE FROM Consumos");
+    const char* filas[] = {"1, '05/01/2004', 10, 100, 12, ''", "2, '20/01/2003', 10, 100, 14, ''",
+                           "3, '15/01/2004', 10, 100, 11, ''", "4, '20/01/2004', 10, 100, 13, ''",
+                           "5, '25/01/2004', 10, 100, 10, ''"};
+    for (const char* f : filas)
+        e_->sql(QString("INSERT INTO Consumos VALUES (%1)").arg(f));
+    auto w = abrir("HistoricoConsumos");
+    // Five rows: the weighted calculation asks for six.
+    w->findChild<QRadioButton*>("optCalculoPonderado")->setChecked(true);
+    w->Toolbar1_ButtonClick("Calcular");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), textoPocosRegistrosPonderado());
+    QCOMPARE(w->valor("lblTotalCoste"), QString("0"));
+    // "&Fecha" sorts by the real date; the export follows the grid's order.
+    w->findChild<QAction*>("menuOrdenarPorFecha")->trigger();
+    QVERIFY(w->findChild<QAction*>("menuOrdenarPorFecha")->isChecked());
+    QVERIFY(!w->findChild<QAction*>("menuSinOrden")->isChecked());
+    w->enlace()->primero();
+    QCOMPARE(w->enlace()->texto(1), QString("20/01/2003"));
+    w->findChild<QAction*>("menuOrdenarPorCoste")->trigger();
+    const QStringList l = w->lineasExportacion();
+    QVERIFY(l.indexOf(QRegularExpression("^2\\t.*\\t14$")) < l.indexOf(QRegularExpression("^5\\t.*\\t10$")));
+    // The grid stays editable while sorted.
+    QVERIFY(w->enlace()->modeloTabla());
+}
+
+void TstFormularioHistorico::dobleClic()
+{
+    auto w = abrir("HistoricoConsumos");
+    w->enlace()->primero();
+    emit w->rejilla()->dobleClic();
+    QCOMPARE(e_->dialogos().ultimoMensaje(),
+             QString("Consumo medio de 1000 km con 50 litros de gasoil = 5,00 litros/100km\r\n"
+                     "Costo medio a los 100km = 5 euros\r\nCoste por litro: 1,00"));
+}
+
+void TstFormularioHistorico::botones()
+{
+    kovtest::GuionVentanas guion;
+    auto w = abrir("HistoricoConsumos");
+    w->Toolbar1_ButtonClick("AcercaDe");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), QString("Historico de consumos. Version 1.4"));
+    w->Toolbar1_ButtonClick("Ayuda");
+    QCOMPARE(e_->dialogos().ultimoMensaje(), QString("Opcion no implementada por el momento."));
+    const int n = e_->dialogos().mensajes.size();
+    w->Toolbar1_ButtonClick("Otra");
+    QCOMPARE(e_->dialogos().mensajes.size(), n);
+    // The linked windows open by name (one not built yet says so).
+    for (const QString& v : {QString("EvolCombus"), QString("EuroCalculadora")}) {
+        w->findChild<QAction*>(v == "EvolCombus" ? "menuEvolucionCombustibles" : "menuEuroCalculadora")->trigger();
+        if (ui::RegistroVentanas::existe(v))
+            QCOMPARE(guion.abiertas.last(), v);
+        else
+            QCOMPARE(e_->dialogos().mensajes.takeLast().texto, ui::textoNoImplementado());
+    }
+    // Avisos: "Calcular" has nothing to calculate and says nothing.
+    auto a = abrir("HistoricoAvisos");
+    a->Toolbar1_ButtonClick("Calcular");
+    QCOMPARE(e_->dialogos().mensajes.size(), n);
+    QVERIFY(e_->log().filter("|ERROR|").isEmpty());
+}
+
+QTEST_MAIN(TstFormularioHistorico)
+#include "tst_formulario_historico.moc"
