@@ -102,9 +102,7 @@ bool SecuenciaInicio(Principal& p)
     ConstruirComandosExternos();
     // 10
     if (!st.AvisosMostrados) {
-        // A window start-up opens by itself is skipped while it is not built,
-        // rather than greeting every start with "not built yet".
-        if (st.Configuracion.AvisosAlInicio != 0 && ui::RegistroVentanas::existe(QStringLiteral("AvisosMantenimiento"))) {
+        if (st.Configuracion.AvisosAlInicio != 0) {
             abrir("AvisosMantenimiento", p);
             if (ProgramaTerminando())
                 return false;
