@@ -90,6 +90,12 @@ void TstCalculosHistoricos::consumos_data()
                                                         "2, '15/01/2004', 10, 200, 10, ''",
                                                         "3, '01/01/2004', 50, 1000, 50, ''"}
                                          << QStringList{"lblDiasRecarga=10", "lblGastoMedioMensual=100,00"};
+    // Dates written otherwise are read as dates; texts that are none are left out.
+    QTest::newRow("fechas de otra forma") << true
+                                          << QStringList{"1, '31/1/2004', 40, 800, 40, ''",
+                                                         "2, '99/99/2004', 10, 200, 10, ''",
+                                                         "3, '01/01/2004', 50, 1000, 50, ''"}
+                                          << QStringList{"lblDiasRecarga=10", "lblGastoMedioMensual=100,00"};
     // A row with 0 km adds its litres and cost but has no consumption of its own.
     QTest::newRow("fila sin km") << true
                                  << QStringList{"1, '01/01/2004', 50, 1000, 50, ''", "2, '31/01/2004', 5, 0, 5, ''"}

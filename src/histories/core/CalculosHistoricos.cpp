@@ -23,42 +23,55 @@ QString textoPocosRegistrosPonderado()
         "ERROR: No hay suficientes registros como para hacer un calculo ponderado a los ultimos 5 registros.");
 }
 
-static QString esNumero(const QString& c)
+// Earliest and latest real date of a date column. The aggregate query
+// takes the three columns of fechasSql(): MIN and MAX over the stored
+// "dd/mm/yyyy" texts and how many texts have another form; completarFechas
+// reads those, and the odd texts (or an extreme that is no real day, such
+// as 31/02) one by one.
+// Texts of the stored length; any of them that is no date shows up as an
+// extreme that does not read back, and then every row is read.
+static QString canonicaSql(const QString& c)
 {
-    return QStringLiteral("typeof(%1) IN ('integer','real')").arg(c);
+    return QStringLiteral("length(%1)=10").arg(c);
 }
 
-// Earliest and latest real date of a date column: stored "dd/mm/yyyy" texts
-// by SQL, any other text read one by one.
-static void extremosFechas(const QSqlDatabase& db, const QString& tabla, const QString& campo,
-                           std::optional<QDate>& desde, std::optional<QDate>& hasta)
+static QString fechasSql(const QString& campo)
 {
     const QString c = citar(campo);
-    const QString canonica = QStringLiteral("%1 GLOB '[0-3][0-9]/[01][0-9]/[0-9][0-9][0-9][0-9]'").arg(c);
     const QString clave = QStringLiteral("substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)").arg(c);
+    return QStringLiteral("MIN(CASE WHEN %1 THEN %2 END), MAX(CASE WHEN %1 THEN %2 END), "
+                          "TOTAL(%3 IS NOT NULL AND NOT (%1))")
+        .arg(canonicaSql(c), clave, c);
+}
+
+static void completarFechas(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QString& kMin,
+                            const QString& kMax, bool otras, std::optional<QDate>& desde, std::optional<QDate>& hasta)
+{
+    const QString c = citar(campo);
     auto tener = [&](const QDate& d) {
         if (!desde || d < *desde)
             desde = d;
         if (!hasta || d > *hasta)
             hasta = d;
     };
+    auto desdeClave = [](const QString& k) {
+        return k.size() == 8 ? leerFecha(k.mid(6, 2) + u'/' + k.mid(4, 2) + u'/' + k.left(4)) : std::nullopt;
+    };
+    const auto dMin = desdeClave(kMin), dMax = desdeClave(kMax);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    // Extremes among the well-formed texts (an impossible day such as
-    // 31/02 is skipped by reading the candidates in order).
-    for (const char* dir : {"ASC", "DESC"}) {
-        if (q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4 ORDER BY %4 %5")
-                       .arg(c, citar(tabla), canonica, clave, QLatin1String(dir)))) {
-            while (q.next()) {
-                if (const auto d = leerFecha(q.value(0).toString())) {
+    if (!kMin.isEmpty() && dMin && dMax) {
+        tener(*dMin);
+        tener(*dMax);
+    } else if (!kMin.isEmpty()) {
+        if (q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(c, citar(tabla), canonicaSql(c))))
+            while (q.next())
+                if (const auto d = leerFecha(q.value(0).toString()))
                     tener(*d);
-                    break;
-                }
-            }
-        }
         q.finish();
     }
-    if (q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND NOT (%3)").arg(c, citar(tabla), canonica)))
+    if (otras
+        && q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND NOT (%3)").arg(c, citar(tabla), canonicaSql(c))))
         while (q.next())
             if (const auto d = leerFecha(q.value(0).toString()))
                 tener(*d);
@@ -69,13 +82,12 @@ AgregadoConsumos agregarConsumos(const QSqlDatabase& db, const QString& tabla)
     AgregadoConsumos a;
     const QString L = citar(QStringLiteral("LITROS")), K = citar(QStringLiteral("KM")),
                   C = citar(QStringLiteral("COSTE"));
-    const QString q100 = QStringLiteral("CASE WHEN %1 AND %2 AND %3<>0 THEN %4*100.0/%3 END")
-                             .arg(esNumero(L), esNumero(K), K, L);
+    // Amounts and quantities are stored as numbers (the grid refuses any
+    // other text); one pass of plain aggregates keeps this quick.
+    const QString q100 = QStringLiteral("CASE WHEN %1<>0 THEN %2*100.0/%1 END").arg(K, L);
     QSqlQuery q(db);
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*), TOTAL(CASE WHEN %1 THEN %2 END), TOTAL(CASE WHEN %3 THEN %4 END), "
-                       "TOTAL(CASE WHEN %5 THEN %6 END), MIN(%7), MAX(%7) FROM %8")
-            .arg(esNumero(L), L, esNumero(K), K, esNumero(C), C, q100, citar(tabla));
+    const QString sql = QStringLiteral("SELECT COUNT(*), TOTAL(%1), TOTAL(%2), TOTAL(%3), MIN(%4), MAX(%4), %5 FROM %6")
+                            .arg(L, K, C, q100, fechasSql(QStringLiteral("FECHA")), citar(tabla));
     if (!q.exec(sql) || !q.next())
         return a;
     a.filas = q.value(0).toInt();
@@ -86,8 +98,10 @@ AgregadoConsumos agregarConsumos(const QSqlDatabase& db, const QString& tabla)
         a.consumoMin = num::Simple(q.value(4).toDouble());
     if (!q.value(5).isNull())
         a.consumoMax = num::Simple(q.value(5).toDouble());
+    const QString kMin = q.value(6).toString(), kMax = q.value(7).toString();
+    const bool otras = q.value(8).toDouble() > 0;
     q.finish();
-    extremosFechas(db, tabla, QStringLiteral("FECHA"), a.desde, a.hasta);
+    completarFechas(db, tabla, QStringLiteral("FECHA"), kMin, kMax, otras, a.desde, a.hasta);
     return a;
 }
 
@@ -237,16 +251,18 @@ ResultadoCalculo calculoMantenimiento(const ContextoCalculo& c)
     ResultadoCalculo r;
     const QString I = citar(QStringLiteral("IMPORTE"));
     QSqlQuery q(c.db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(CASE WHEN %1 THEN %2 END) FROM %3")
-                    .arg(esNumero(I), I, citar(c.tabla)))
+    if (!q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(%1), %2 FROM %3")
+                    .arg(I, fechasSql(QStringLiteral("FECHA")), citar(c.tabla)))
         || !q.next() || q.value(0).toInt() == 0) {
         r.mensaje = textoSinDatos();
         return r;
     }
     const float total = num::Simple(q.value(1).toDouble());
+    const QString kMin = q.value(2).toString(), kMax = q.value(3).toString();
+    const bool otras = q.value(4).toDouble() > 0;
     q.finish();
     std::optional<QDate> desde, hasta;
-    extremosFechas(c.db, c.tabla, QStringLiteral("FECHA"), desde, hasta);
+    completarFechas(c.db, c.tabla, QStringLiteral("FECHA"), kMin, kMax, otras, desde, hasta);
     const int meses = desde ? mesesAbarcados(*desde, *hasta) : 1;
     r.valores[QStringLiteral("lblTotalMantenimiento")] = num::TextoSimple(total);
     r.valores[QStringLiteral("lblCosteMedioMensual")] =
