@@ -152,6 +152,8 @@ void EvolCombus::InicializaTabla()
         poner(0, c + 1, QLatin1String(kMeses[c]));
     for (int i = 0; i < datos_.anos.size(); ++i)
         poner(i + 1, 0, QString::number(datos_.anos[i]));
+    tabla_->resizeColumnToContents(0);
+    tabla_->setColumnWidth(0, std::max(tabla_->columnWidth(0), ui::twips(800)));
 }
 
 void EvolCombus::CalculaTabla()

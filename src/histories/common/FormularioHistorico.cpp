@@ -286,6 +286,9 @@ void FormularioHistorico::cargar()
     rejilla_->setEnlace(enlace_);
     rejilla_->setColumnas(d_.campos());
     rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns as wide as their heading and the rows on screen need.
+    rejilla_->horizontalHeader()->setResizeContentsPrecision(50);
+    rejilla_->resizeColumnsToContents();
     if (QAbstractItemModel* m = enlace_->modelo()) {
         // The count follows every change of the table.
         connect(m, &QAbstractItemModel::modelReset, this, [this] { contar(); });
