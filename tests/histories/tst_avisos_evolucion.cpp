@@ -1,5 +1,6 @@
 // The reminders-due window (with the day fixed) and its start-up step, and
 // the fuel-cost evolution window.
+#include "amortisation/Molvane.h"
 #include "app/Inicio.h"
 #include "app/Principal.h"
 #include "app/shared/Configuracion.h"
@@ -40,6 +41,8 @@ private slots:
     void inicioMuestraAvisos();
     void evolucion();
     void evolucionGuardarYModo();
+    void abiertasDesdeMenus();
+    void tablaAusente();
 
 private:
     QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
@@ -138,6 +141,39 @@ void TstAvisosEvolucion::evolucionGuardarYModo()
     const QByteArray esperado = "Evoluci\xf3n\tEne\tFeb\tMar\tAbr\tMay\tJun\tJul\tAgo\tSep\tOct\tNov\tDic\t\r\n"
                                 "2001\t\t6575\t\t\t\t\t\t\t\t\t\t\t\t\r\n";
     QCOMPARE(e_->leer("evol.txt"), esperado);
+}
+
+// The calculator's "&Historicos" entries and the main window's lines open
+// the histories by name.
+void TstAvisosEvolucion::abiertasDesdeMenus()
+{
+    kovtest::GuionVentanas guion;
+    {
+        amortizacion::Molvane m;
+        for (const char* a : {"menuHistoricoConsumos", "menuAvisos", "menuHistoricoMantenimiento"})
+            m.findChild<QAction*>(a)->trigger();
+    }
+    app::Principal p;
+    for (int n : {2, 45, 26, 203})
+        p.EjecutaProceso(n);
+    QCOMPARE(guion.abiertas, (QStringList{"HistoricoConsumos", "HistoricoAvisos", "HistoricoMantenimiento",
+                                          "HistoricoConsumos", "HistoricoAvisos", "HistoricoMantenimiento",
+                                          "EvolCombus"}));
+    QVERIFY(e_->dialogos().mensajes.isEmpty());
+}
+
+// A working folder whose database lacks the tables: the windows open empty
+// and every command says what it can, without a crash.
+void TstAvisosEvolucion::tablaAusente()
+{
+    e_->sql("DROP TABLE Consumos");
+    std::unique_ptr<QDialog> w(ui::RegistroVentanas::crear("HistoricoConsumos", nullptr));
+    auto* h = static_cast<ui::VentanaComandos*>(w.get());
+    for (const char* k : {"Calcular", "Borrar", "Imprimir", "AcercaDe"})
+        h->Toolbar1_ButtonClick(k);
+    QVERIFY(!e_->dialogos().mensajes.isEmpty());
+    EvolCombus evol;
+    QCOMPARE(evol.tabla()->rowCount(), 1);
 }
 
 QTEST_MAIN(TstAvisosEvolucion)
