@@ -6,7 +6,7 @@
 #include "app/shared/Log.h"
 #include "app/shared/RegistroBinario.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,9 +56,9 @@ IconoAccion iconoDe(AccionGuia a)
 void dimensionar(QWidget* w, const ControlGuia& c)
 {
     if (c.ancho > 0)
-        w->setFixedWidth(informe::twips(c.ancho));
+        w->setFixedWidth(ui::twips(c.ancho));
     if (c.alto > 0)
-        w->setFixedHeight(informe::twips(c.alto));
+        w->setFixedHeight(ui::twips(c.alto));
     w->setObjectName(c.nombre);
     if (!c.tooltip.isEmpty())
         w->setToolTip(c.tooltip);
@@ -70,10 +70,10 @@ FormularioGuia::FormularioGuia(DefinicionGuia definicion, QWidget* padre)
     : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
       servicio_(def_.mensajes, this)
 {
+    setNombreErrores(def_.mensajes);
     construir();
     // Form_Load
-    if (!def_.textoEntrada.isEmpty())
-        EscribirLogInformacion(def_.textoEntrada);
+    setTextosLog(def_.textoEntrada, def_.textoSalida);
     cargarLista();
 }
 
@@ -170,17 +170,17 @@ void FormularioGuia::construir()
     if (!casillas_.isEmpty())
         connect(casillas_.last(), &QCheckBox::clicked, this, [this](bool si) { marcar(si); });
 
-    QList<informe::MenuComandos> menus;
+    QList<ui::MenuComandos> menus;
     for (const MenuGuia& m : def_.menus) {
-        informe::MenuComandos mc{m.texto, m.nombre, {}};
+        ui::MenuComandos mc{m.texto, m.nombre, {}};
         for (const EntradaGuia& e : m.entradas) {
             if (e.texto.isEmpty()) {
-                mc.entradas << informe::ComandoMenu::separador();
+                mc.entradas << ui::ComandoMenu::separador();
                 continue;
             }
             const AccionGuia a = e.accion;
             const auto propia = e.propia;
-            mc.entradas << informe::ComandoMenu{e.texto, e.nombre, [this, a, propia] {
+            mc.entradas << ui::ComandoMenu{e.texto, e.nombre, [this, a, propia] {
                                                     if (a == AccionGuia::Propia) {
                                                         if (propia)
                                                             propia();
@@ -191,11 +191,11 @@ void FormularioGuia::construir()
         }
         menus << mc;
     }
-    QList<informe::BotonComando> botones;
+    QList<ui::BotonComando> botones;
     for (const BotonGuia& b : def_.botones) {
         const IconoAccion i = iconoDe(b.accion);
         const AccionGuia a = b.accion;
-        botones << informe::BotonComando{b.clave, b.tooltip, i.tema, i.reserva, [this, a] { ejecutar(a); }};
+        botones << ui::BotonComando{b.clave, b.tooltip, i.tema, i.reserva, [this, a] { ejecutar(a); }};
     }
     ponerComandos(capa, menus, botones);
 }
@@ -322,7 +322,7 @@ void FormularioGuia::alElegir()
     if (encontrada >= 0) {
         ponerPanes(&f.at(encontrada));
     } else if (def_.lista.errorSinFila) {
-        informar(QStringLiteral("lstBuscar"));
+        errorSinDeterminar(QStringLiteral("lstBuscar"));
     } else {
         Fila vacia(qMax(clave + 1, 1));
         vacia[clave] = sel;
@@ -424,12 +424,6 @@ void FormularioGuia::ejecutar(AccionGuia a)
     }
 }
 
-void FormularioGuia::informar(const QString& procedimiento)
-{
-    InformarError(def_.mensajes + u'(' + procedimiento + QStringLiteral("): Error sin determinar."), this,
-                  ui::Icono::Ninguno);
-}
-
 void FormularioGuia::ProcesoGuardar()
 {
     if (!def_.lineas)
@@ -475,7 +469,7 @@ void FormularioGuia::ProcesoGuardarTodo()
         return; // cancelled: nothing written, nothing said
     ultimoTodo_ = nombre;
     if (!escribirFicheroEntero(nombre, informe::bytesExportacion(def_.lineasTodo(filas()))))
-        informar(QStringLiteral("ProcesoGuardarTodo"));
+        errorSinDeterminar(QStringLiteral("ProcesoGuardarTodo"));
 }
 
 void FormularioGuia::ProcesoImprimirTodo()
@@ -503,13 +497,6 @@ void FormularioGuia::marcar(bool si)
 {
     for (QCheckBox* c : casillas_)
         c->setChecked(si);
-}
-
-void FormularioGuia::ProcesoSalir()
-{
-    if (!def_.textoSalida.isEmpty())
-        EscribirLogInformacion(def_.textoSalida);
-    accept();
 }
 
 void FormularioGuia::MostrarAyuda() { aviso(def_.textoAyuda); }

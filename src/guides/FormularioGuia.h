@@ -6,10 +6,10 @@
 // list that narrows it), the panes a picked row fills, the lines it saves
 // and prints, its toolbar keys and menus. Controls sit in a grid layout,
 // each in the cell its definition gives, sized from twips.
-#include "amortisation/report/MarcoVentana.h"
 #include "amortisation/report/ServicioInforme.h"
 #include "guides/core/LineasGuias.h"
 #include "guides/core/TablaGuia.h"
+#include "platform/ui/VentanaComandos.h"
 
 #include <QList>
 #include <QString>
@@ -152,7 +152,7 @@ struct DefinicionGuia {
     static QList<BotonGuia> botonesComunes(const QString& tooltipLimpiar = QString());
 };
 
-class FormularioGuia : public informe::VentanaComandos {
+class FormularioGuia : public ui::VentanaComandos {
     Q_OBJECT
 public:
     explicit FormularioGuia(DefinicionGuia definicion, QWidget* padre = nullptr);
@@ -173,7 +173,6 @@ public:
     void ProcesoGuardarTodo();
     void ProcesoImprimirTodo();
     void ProcesoLimpiar();
-    void ProcesoSalir();
     void MostrarAyuda();
     void MostrarAcercaDe();
 
@@ -188,7 +187,6 @@ private:
     void ponerPanes(const Fila* fila);
     void marcar(bool si);
     QString textoDe(QWidget* w) const;
-    void informar(const QString& procedimiento);
 
     DefinicionGuia def_;
     informe::ServicioExportacion servicio_;

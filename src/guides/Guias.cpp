@@ -3,7 +3,7 @@
 #include "app/AcercaDe.h"
 #include "app/shared/Lanzadores.h"
 #include "platform/Dialogos.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 namespace kov::guias {
 

@@ -7,8 +7,8 @@
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
 #include "platform/Enlace.h"
-#include "platform/RegistroVentanas.h"
-#include "platform/RejillaEnlazada.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -77,7 +77,7 @@ OBDCodigos::OBDCodigos(QWidget* padre)
     txtCode_->setObjectName(QStringLiteral("txtCode"));
     txtCode_->setToolTip(tooltipCodigo);
     txtCode_->setAccessibleName(tooltipCodigo);
-    txtCode_->setFixedWidth(informe::twips(1500));
+    txtCode_->setFixedWidth(ui::twips(1500));
     lblCodigo->setBuddy(txtCode_);
     rejilla->addWidget(lblCodigo, 0, 0);
     rejilla->addWidget(txtCode_, 1, 0);
@@ -107,8 +107,8 @@ OBDCodigos::OBDCodigos(QWidget* padre)
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setWordWrap(true);
-        l->setFixedWidth(informe::twips(6600));
-        l->setMinimumHeight(informe::twips(300));
+        l->setFixedWidth(ui::twips(6600));
+        l->setMinimumHeight(ui::twips(300));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::TabFocus);
         rejilla->addWidget(rotulo, fila++, 0, 1, 2);
@@ -124,15 +124,15 @@ OBDCodigos::OBDCodigos(QWidget* padre)
         capa,
         {{QStringLiteral("&OBD"), QString(),
           {{QStringLiteral("&Buscar"), QStringLiteral("menuBuscar"), accion(&OBDCodigos::ProcesoBuscar)},
-           informe::ComandoMenu::separador(),
+           ui::ComandoMenu::separador(),
            {QStringLiteral("&Guardar códigos en fichero"), QStringLiteral("menuGuardar"),
             accion(&OBDCodigos::GuardarEnFichero)},
-           informe::ComandoMenu::separador(),
+           ui::ComandoMenu::separador(),
            {QStringLiteral("&Configurar impresión"), QStringLiteral("menuConfigurarImpresora"),
             accion(&OBDCodigos::ConfigurarImpresora)},
            {QStringLiteral("&Imprimir códigos"), QStringLiteral("menuImprimir"), accion(&OBDCodigos::Imprimir)},
-           informe::ComandoMenu::separador(),
-           {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), accion(&OBDCodigos::ProcesoSalir)}}},
+           ui::ComandoMenu::separador(),
+           {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }}}},
          {QStringLiteral("&Herramientas"), QString(),
           {{QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), accion(&OBDCodigos::ProcesoEjemplo)},
            {QStringLiteral("&Limpiar"), QStringLiteral("menuLimpiar"), accion(&OBDCodigos::ProcesoLimpiar)},
@@ -140,10 +140,10 @@ OBDCodigos::OBDCodigos(QWidget* padre)
             [this] { ui::RegistroVentanas::abrir(QStringLiteral("MostrarCodigosOBD"), this); }}}},
          {QStringLiteral("&Ayuda"), QString(),
           {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), mensaje(ayuda)},
-           informe::ComandoMenu::separador(),
+           ui::ComandoMenu::separador(),
            {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), mensaje(acercaDe)}}}},
         {{QStringLiteral("Salir"), QStringLiteral("Salir y volver al formulario anterior"), "application-exit",
-          QStyle::SP_DialogCloseButton, accion(&OBDCodigos::ProcesoSalir)},
+          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
          {QStringLiteral("Buscar"), QStringLiteral("Buscar codigo OBD"), "edit-find", QStyle::SP_FileDialogContentsView,
           accion(&OBDCodigos::ProcesoBuscar)},
          {QStringLiteral("Guardar"), QStringLiteral("Guardar códigos OBD a fichero de texto"), "document-save",
@@ -160,7 +160,7 @@ OBDCodigos::OBDCodigos(QWidget* padre)
           QStyle::SP_MessageBoxInformation, mensaje(acercaDe)}});
 
     // Form_Load
-    EscribirLogInformacion(QStringLiteral("Entrada a códigos EOBD/OBD2"));
+    setTextosLog(QStringLiteral("Entrada a códigos EOBD/OBD2"), QStringLiteral("Salida de códigos EOBD/OBD2"));
     TodosCodigosOBD(FamiliaOBD::Estandar, filas_);
 }
 
@@ -203,7 +203,7 @@ void OBDCodigos::ProcesoBuscar()
     const FamiliaOBD f = familia();
     QList<CodigoOBD> encontrados;
     if (!BuscarCodigoOBD(f, txtCode_->text(), encontrados)) {
-        InformarError(QStringLiteral("OBD_Codigos(ProcesoBuscar): Error sin determinar."), this, ui::Icono::Ninguno);
+        errorSinDeterminar(QStringLiteral("ProcesoBuscar"));
         return;
     }
     filas_ = encontrados;
@@ -222,7 +222,7 @@ void OBDCodigos::GuardarEnFichero()
     }
     const QString ruta = QDir(estado().RutaAplicacion).filePath(QStringLiteral("obdcodes.txt"));
     if (!escribirFicheroEntero(ruta, informe::bytesExportacion(LineasOBD(filas_)))) {
-        InformarError(QStringLiteral("OBD_Codigos(GuardarEnFichero): Error sin determinar."), this, ui::Icono::Ninguno);
+        errorSinDeterminar(QStringLiteral("GuardarEnFichero"));
         return;
     }
     aviso(TextoGuardadoOBD(familiaFilas_));
@@ -258,12 +258,6 @@ void OBDCodigos::ProcesoEjemplo()
     txtCode_->setText(QStringLiteral("P0450"));
 }
 
-void OBDCodigos::ProcesoSalir()
-{
-    EscribirLogInformacion(QStringLiteral("Salida de códigos EOBD/OBD2"));
-    accept();
-}
-
 MostrarCodigosOBD::MostrarCodigosOBD(QWidget* padre) : app::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("MostrarCodigosOBD"));
@@ -275,7 +269,7 @@ MostrarCodigosOBD::MostrarCodigosOBD(QWidget* padre) : app::DialogoCentrado(padr
     dbgTablaOBD_->setObjectName(QStringLiteral("dbgTablaOBD"));
     dbgTablaOBD_->setAccessibleName(QStringLiteral("Códigos OBD"));
     dbgTablaOBD_->setSoloLectura(true);
-    dbgTablaOBD_->setMinimumSize(informe::twips(8600), informe::twips(4800));
+    dbgTablaOBD_->setMinimumSize(ui::twips(8600), ui::twips(4800));
     auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setAutoDefault(false);

@@ -1,8 +1,8 @@
 #pragma once
-#include "amortisation/report/MarcoVentana.h"
 #include "amortisation/report/ServicioInforme.h"
 #include "app/DialogoCentrado.h"
 #include "guides/core/CodigosOBD.h"
+#include "platform/ui/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace kov::guias {
 
 // The OBD-II code decoder: decodes the typed code, looks it up in the chosen
 // family's table, and saves or prints the rows of the last look-up.
-class OBDCodigos : public informe::VentanaComandos {
+class OBDCodigos : public ui::VentanaComandos {
     Q_OBJECT
 public:
     explicit OBDCodigos(QWidget* padre = nullptr);
@@ -38,7 +38,6 @@ public:
     void ConfigurarImpresora();
     void ProcesoLimpiar();
     void ProcesoEjemplo();
-    void ProcesoSalir();
 
 private:
     void ponerResultado(QLabel* l, const QString& texto);

@@ -8,7 +8,7 @@
 #include "guides/OBDCodigos.h"
 #include "guides/core/CodigosOBD.h"
 #include "platform/Enlace.h"
-#include "platform/RejillaEnlazada.h"
+#include "platform/ui/RejillaEnlazada.h"
 
 #include <QAction>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "app/shared/Lanzadores.h"
 #include "guides/FormularioGuia.h"
 #include "guides/Guias.h"
-#include "platform/RegistroVentanas.h"
+#include "platform/ui/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
