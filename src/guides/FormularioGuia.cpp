@@ -367,36 +367,37 @@ QStringList FormularioGuia::lineas(bool impresion) const
     return def_.lineas ? def_.lineas(estado(), impresion) : QStringList();
 }
 
-void FormularioGuia::elegir(const QString& texto)
+namespace {
+// Makes the first entry equal to `texto` the current one, without signals.
+bool seleccionar(QWidget* w, const QString& texto)
 {
-    if (auto* l = qobject_cast<QListWidget*>(lista_)) {
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
         const auto items = l->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (items.isEmpty())
-            return;
+            return false;
         QSignalBlocker b(l);
         l->setCurrentItem(items.first());
-    } else if (auto* cb = qobject_cast<QComboBox*>(lista_)) {
+        return true;
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
         QSignalBlocker b(cb);
         cb->setCurrentIndex(cb->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return true;
     }
-    alElegir();
+    return false;
+}
+} // namespace
+
+void FormularioGuia::elegir(const QString& texto)
+{
+    if (seleccionar(lista_, texto))
+        alElegir();
 }
 
 void FormularioGuia::elegirFiltro(const QString& texto)
 {
-    if (auto* l = qobject_cast<QListWidget*>(filtro_)) {
-        const auto items = l->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (items.isEmpty())
-            return;
-        QSignalBlocker b(l);
-        l->setCurrentItem(items.first());
-    } else if (auto* cb = qobject_cast<QComboBox*>(filtro_)) {
-        QSignalBlocker b(cb);
-        cb->setCurrentIndex(cb->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    } else {
-        return;
-    }
-    alElegirFiltro();
+    if (seleccionar(filtro_, texto))
+        alElegirFiltro();
 }
 
 void FormularioGuia::ejecutar(AccionGuia a)
@@ -424,32 +425,26 @@ void FormularioGuia::ejecutar(AccionGuia a)
     }
 }
 
-void FormularioGuia::ProcesoGuardar()
+bool FormularioGuia::hayEntrada()
 {
     if (!def_.lineas)
-        return;
-    if (def_.comprobar) {
-        const QString m = def_.comprobar(estado());
-        if (!m.isEmpty()) {
-            aviso(m);
-            return;
-        }
-    }
-    servicio_.ProcesoGuardar(lineas(false));
+        return false;
+    const QString m = def_.comprobar ? def_.comprobar(estado()) : QString();
+    if (!m.isEmpty())
+        aviso(m);
+    return m.isEmpty();
+}
+
+void FormularioGuia::ProcesoGuardar()
+{
+    if (hayEntrada())
+        servicio_.ProcesoGuardar(lineas(false));
 }
 
 void FormularioGuia::ProcesoImprimir()
 {
-    if (!def_.lineas)
-        return;
-    if (def_.comprobar) {
-        const QString m = def_.comprobar(estado());
-        if (!m.isEmpty()) {
-            aviso(m);
-            return;
-        }
-    }
-    servicio_.Imprimir(lineas(true), def_.titulo);
+    if (hayEntrada())
+        servicio_.Imprimir(lineas(true), def_.titulo);
 }
 
 void FormularioGuia::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }

@@ -186,6 +186,8 @@ private:
     void alElegir();
     void ponerPanes(const Fila* fila);
     void marcar(bool si);
+    // The member has lines to write and its check passes (else says why).
+    bool hayEntrada();
     QString textoDe(QWidget* w) const;
 
     DefinicionGuia def_;
