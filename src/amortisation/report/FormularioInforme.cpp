@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -86,7 +87,7 @@ void icono(Accion a, ui::BotonComando& b)
 
 FormularioInforme::FormularioInforme(DefinicionInforme definicion, QWidget* padre)
     : ui::VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
-      servicio_(def_.nombre, this)
+      servicio_(def_.nombreGuardarFichero.isEmpty() ? def_.nombre : def_.nombreGuardarFichero, this)
 {
     construirVentana();
     cargar();
@@ -135,23 +136,41 @@ void FormularioInforme::construirVentana()
         texto_->setTabChangesFocus(true);
         texto_->setFixedSize(cuerpo);
         capa->addWidget(texto_);
+    } else if (!def_.bloques.isEmpty()) {
+        for (const BloqueRejilla& b : def_.bloques) {
+            auto* etiqueta = new QLabel(b.etiqueta, this);
+            etiqueta->setObjectName(b.nombreEtiqueta);
+            etiqueta->setToolTip(b.tooltipEtiqueta);
+            capa->addWidget(etiqueta);
+            QTableWidget* t = crearTabla(b.nombreRejilla, b.tooltipRejilla, b.cuerpo);
+            t->setToolTip(b.tooltipRejilla);
+            etiqueta->setBuddy(t);
+            capa->addWidget(t);
+            tablasBloques_ << t;
+        }
     } else {
-        tabla_ = new QTableWidget(this);
-        tabla_->setObjectName(QStringLiteral("MSFlexGrid2"));
-        tabla_->setAccessibleName(def_.titulo);
-        tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-        tabla_->setTabKeyNavigation(false);
-        tabla_->verticalHeader()->hide();
-        tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        tabla_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-        tabla_->setWordWrap(false);
-        tabla_->setFixedSize(cuerpo);
+        tabla_ = crearTabla(QStringLiteral("MSFlexGrid2"), def_.titulo, def_.cuerpo.size());
         capa->addWidget(tabla_);
     }
     // Fixed single border: the window keeps the size of its contents.
     capa->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QTableWidget* FormularioInforme::crearTabla(const QString& nombre, const QString& accesible, QSize cuerpoTwips)
+{
+    auto* tabla = new QTableWidget(this);
+    tabla->setObjectName(nombre);
+    tabla->setAccessibleName(accesible);
+    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla->setTabKeyNavigation(false);
+    tabla->verticalHeader()->hide();
+    tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    tabla->setWordWrap(false);
+    tabla->setFixedSize(ui::twips(cuerpoTwips.width()), ui::twips(cuerpoTwips.height()));
+    return tabla;
 }
 
 void FormularioInforme::cargar()
@@ -163,42 +182,52 @@ void FormularioInforme::cargar()
         ajustarTexto();
         return;
     }
+    if (!tablasBloques_.isEmpty()) {
+        for (int i = 0; i < def_.bloques.size(); ++i) {
+            const BloqueRejilla& b = def_.bloques[i];
+            bloques_ << ContenidoRejilla(b.filas, b.columnas, b.anchos);
+            if (b.construir)
+                b.construir(bloques_.last());
+            mostrarRejilla(tablasBloques_[i], bloques_.last(), b.cuerpo);
+        }
+        return;
+    }
     rejilla_ = ContenidoRejilla(def_.filas, def_.columnas, def_.anchos);
     const bool bien = def_.construir ? def_.construir(rejilla_) : true;
-    mostrarRejilla();
+    mostrarRejilla(tabla_, rejilla_, def_.cuerpo.size());
     if (!bien) {
         const QString t = def_.nombre + u'(' + def_.procedimientoConstruir + QStringLiteral("): Error sin determinar.");
         InformarError(t, this, ui::Icono::Ninguno);
     }
 }
 
-void FormularioInforme::mostrarRejilla()
+void FormularioInforme::mostrarRejilla(QTableWidget* tabla, const ContenidoRejilla& rejilla, QSize cuerpo)
 {
     const auto alinear = [](ContenidoRejilla::Alineacion a) {
         return a == ContenidoRejilla::Alineacion::Centrada ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     };
-    const int filas = rejilla_.filas();
-    const int columnas = rejilla_.columnas();
-    tabla_->clear();
-    tabla_->setColumnCount(columnas);
-    tabla_->setRowCount(qMax(0, filas - 1));
+    const int filas = rejilla.filas();
+    const int columnas = rejilla.columnas();
+    tabla->clear();
+    tabla->setColumnCount(columnas);
+    tabla->setRowCount(qMax(0, filas - 1));
     const QBrush fijo = palette().button();
     for (int c = 0; c < columnas; ++c) {
         // Row 0 is the fixed header row: it stays in place while the rest scrolls.
-        auto* cabecera = new QTableWidgetItem(rejilla_.texto(0, c));
-        cabecera->setTextAlignment(alinear(rejilla_.alineacion(0, c)));
-        tabla_->setHorizontalHeaderItem(c, cabecera);
-        tabla_->setColumnWidth(c, ui::twips(rejilla_.ancho(c)));
+        auto* cabecera = new QTableWidgetItem(rejilla.texto(0, c));
+        cabecera->setTextAlignment(alinear(rejilla.alineacion(0, c)));
+        tabla->setHorizontalHeaderItem(c, cabecera);
+        tabla->setColumnWidth(c, ui::twips(rejilla.ancho(c)));
         for (int f = 1; f < filas; ++f) {
-            auto* item = new QTableWidgetItem(rejilla_.texto(f, c));
+            auto* item = new QTableWidgetItem(rejilla.texto(f, c));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setTextAlignment(alinear(rejilla_.alineacion(f, c)));
+            item->setTextAlignment(alinear(rejilla.alineacion(f, c)));
             if (c == 0)
                 item->setBackground(fijo);
-            tabla_->setItem(f - 1, c, item);
+            tabla->setItem(f - 1, c, item);
         }
     }
-    ajustarRejilla();
+    ajustarRejilla(tabla, rejilla, cuerpo);
 }
 
 namespace {
@@ -215,31 +244,31 @@ constexpr int kAltoFilaTwips = 240;
 
 } // namespace
 
-void FormularioInforme::ajustarRejilla()
+void FormularioInforme::ajustarRejilla(QTableWidget* tabla, const ContenidoRejilla& rejilla, QSize cuerpo)
 {
     // Each column at least as designed and as wide as its widest text, so no
     // caption or figure is cut off in a font larger than the designed one.
-    const int columnas = tabla_->columnCount();
-    int ancho = 2 * tabla_->frameWidth();
+    const int columnas = tabla->columnCount();
+    int ancho = 2 * tabla->frameWidth();
     for (int c = 0; c < columnas; ++c) {
-        const QAbstractItemView* vista = tabla_;
-        const int contenido = std::max(vista->sizeHintForColumn(c), tabla_->horizontalHeader()->sectionSizeHint(c));
-        const int w = std::max(ui::twips(rejilla_.ancho(c)), contenido);
-        tabla_->setColumnWidth(c, w);
+        const QAbstractItemView* vista = tabla;
+        const int contenido = std::max(vista->sizeHintForColumn(c), tabla->horizontalHeader()->sectionSizeHint(c));
+        const int w = std::max(ui::twips(rejilla.ancho(c)), contenido);
+        tabla->setColumnWidth(c, w);
         ancho += w;
     }
     // A grid whose rows all showed at the designed height shows them all
     // still; a longer one keeps the designed height and scrolls.
-    const int altoDisenado = ui::twips(def_.cuerpo.height());
-    const int altoTodo = 2 * tabla_->frameWidth() + tabla_->horizontalHeader()->sizeHint().height() +
-                         tabla_->rowCount() * tabla_->verticalHeader()->defaultSectionSize();
+    const int altoDisenado = ui::twips(cuerpo.height());
+    const int altoTodo = 2 * tabla->frameWidth() + tabla->horizontalHeader()->sizeHint().height() +
+                         tabla->rowCount() * tabla->verticalHeader()->defaultSectionSize();
     const QSize pantalla = espacioPantalla(this);
-    const bool todasCaben = rejilla_.filas() * kAltoFilaTwips <= def_.cuerpo.height();
+    const bool todasCaben = rejilla.filas() * kAltoFilaTwips <= cuerpo.height();
     const int alto = todasCaben ? std::min(std::max(altoDisenado, altoTodo), pantalla.height()) : altoDisenado;
     if (altoTodo > alto)
-        ancho += tabla_->verticalScrollBar()->sizeHint().width();
-    ancho = std::min(std::max(ui::twips(def_.cuerpo.width()), ancho), pantalla.width());
-    tabla_->setFixedSize(ancho, alto);
+        ancho += tabla->verticalScrollBar()->sizeHint().width();
+    ancho = std::min(std::max(ui::twips(cuerpo.width()), ancho), pantalla.width());
+    tabla->setFixedSize(ancho, alto);
 }
 
 void FormularioInforme::ajustarTexto()
@@ -261,6 +290,8 @@ QStringList FormularioInforme::lineasInforme() const
 {
     if (texto_)
         return texto_->toPlainText().split(u'\n');
+    if (!tablasBloques_.isEmpty())
+        return def_.lineasBloques ? def_.lineasBloques(bloques_) : QStringList();
     if (def_.lineas)
         return def_.lineas(rejilla_);
     return lineasPorTabuladores(rejilla_, {});
@@ -287,7 +318,8 @@ void FormularioInforme::ProcesoGuardar() { servicio_.ProcesoGuardar(lineasInform
 void FormularioInforme::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
 void FormularioInforme::Imprimir()
 {
-    const QStringList lineas = !texto_ && def_.lineasImpresion ? def_.lineasImpresion(rejilla_) : lineasInforme();
+    const bool propias = !texto_ && tablasBloques_.isEmpty() && def_.lineasImpresion;
+    const QStringList lineas = propias ? def_.lineasImpresion(rejilla_) : lineasInforme();
     servicio_.Imprimir(lineas, def_.titulo);
 }
 

@@ -50,6 +50,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -97,6 +98,22 @@ struct MenuInforme {
     QList<EntradaMenu> entradas;
 };
 
+// One grid of a report made of several (one per car, say): a caption
+// label above it, then the grid, filled once at load by `construir` (unset:
+// the grid stays empty).
+struct BloqueRejilla {
+    QString nombreEtiqueta; // lblCoche1
+    QString etiqueta;
+    QString tooltipEtiqueta;
+    QString nombreRejilla; // MSFlexGrid1
+    QString tooltipRejilla;
+    int filas = 0;
+    int columnas = 0;
+    QList<int> anchos;
+    QSize cuerpo; // designed size, twips
+    std::function<bool(ContenidoRejilla&)> construir;
+};
+
 struct DefinicionInforme {
     QString nombre;
     QString titulo;
@@ -116,6 +133,13 @@ struct DefinicionInforme {
     std::function<QStringList(const ContenidoRejilla&)> lineas;
     // Printed lines where they differ from the saved ones (unset: the same).
     std::function<QStringList(const ContenidoRejilla&)> lineasImpresion;
+
+    // Several grids one under the other (used instead of the single grid
+    // when set); saving and printing take `lineasBloques` of all of them.
+    QList<BloqueRejilla> bloques;
+    std::function<QStringList(const QList<ContenidoRejilla>&)> lineasBloques;
+    // The window's name in the file-write error, when not `nombre`.
+    QString nombreGuardarFichero;
 
     // Text body (used instead of the grid when set).
     std::function<QString()> texto;
@@ -146,6 +170,8 @@ public:
     const DefinicionInforme& definicion() const { return def_; }
     // The grid as built (empty for a text body).
     const ContenidoRejilla& rejilla() const { return rejilla_; }
+    // The grids of a report made of blocks, in order.
+    const QList<ContenidoRejilla>& bloques() const { return bloques_; }
     // The lines that saving and printing use right now.
     QStringList lineasInforme() const;
     ServicioExportacion& servicio() { return servicio_; }
@@ -162,15 +188,18 @@ public:
 private:
     void construirVentana();
     void cargar();
-    void mostrarRejilla();
+    QTableWidget* crearTabla(const QString& nombre, const QString& accesible, QSize cuerpoTwips);
+    void mostrarRejilla(QTableWidget* tabla, const ContenidoRejilla& rejilla, QSize cuerpoTwips);
     // The body grows past its designed size where its texts need it.
-    void ajustarRejilla();
+    void ajustarRejilla(QTableWidget* tabla, const ContenidoRejilla& rejilla, QSize cuerpoTwips);
     void ajustarTexto();
 
     DefinicionInforme def_;
     ContenidoRejilla rejilla_;
     ServicioExportacion servicio_;
     QTableWidget* tabla_ = nullptr;
+    QList<ContenidoRejilla> bloques_;
+    QList<QTableWidget*> tablasBloques_;
     QPlainTextEdit* texto_ = nullptr;
 };
 

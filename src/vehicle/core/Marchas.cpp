@@ -161,7 +161,7 @@ CocheMarchas CocheDeEjemplo(int numero)
     return {e.descripcion, e.rpmCorte, e.vel, {}};
 }
 
-const TipoInformeMarchas& Tipo(InformeMarchas informe)
+const TipoInformeMarchas& DatosInforme(InformeMarchas informe)
 {
     static const TipoInformeMarchas velocidades{
         QStringLiteral("InformeRelaciones"),
@@ -192,12 +192,12 @@ const TipoInformeMarchas& Tipo(InformeMarchas informe)
 
 Rejilla RejillaVacia(InformeMarchas informe)
 {
-    return Rejilla(kMarchas + 1, QStringList(Tipo(informe).columnas, QString()));
+    return Rejilla(kMarchas + 1, QStringList(DatosInforme(informe).columnas, QString()));
 }
 
 Rejilla RejillaCoche(InformeMarchas informe, const CocheMarchas& c)
 {
-    const int columnas = Tipo(informe).columnas;
+    const int columnas = DatosInforme(informe).columnas;
     Rejilla r = RejillaVacia(informe);
     for (int col = 1; col < columnas; ++col)
         r[0][col] = QString::number(valorColumna(informe, col));
@@ -213,11 +213,17 @@ Rejilla RejillaCoche(InformeMarchas informe, const CocheMarchas& c)
     return r;
 }
 
+int& CochesInformeRelaciones()
+{
+    static int coches = 0;
+    return coches;
+}
+
 bool ElegidoCoche(int cochesInforme, int coche) { return cochesInforme == coche || cochesInforme == 3; }
 
 QStringList LineasInformeMarchas(InformeMarchas informe, const Rejilla& coche1, const Rejilla& coche2)
 {
-    QStringList l{Tipo(informe).primeraLinea, kBlanco, kBlanco};
+    QStringList l{DatosInforme(informe).primeraLinea, kBlanco, kBlanco};
     const auto bloque = [&l](const QString& titulo, const Rejilla& r) {
         l << titulo << kBlanco;
         for (const QStringList& fila : r) {

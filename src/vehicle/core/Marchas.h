@@ -55,6 +55,11 @@ CocheMarchas CocheDeEjemplo(int numero /* 1..20 */);
 // How many boxes may stay ticked at once.
 constexpr int kMaximoMarcados = 2;
 
+// Which car the gear report about to open shows: 1 car 1, 2 car 2, 3 both
+// (0 until the calculator first opens one). Only the calculator sets it,
+// just before it opens a report; the reports read it as they load.
+int& CochesInformeRelaciones();
+
 // The two grid reports: speeds per gear at 1000..7000 rpm, and the share
 // of the cut-off rpm per gear at 20..220 km/h.
 enum class InformeMarchas { Velocidades, Potencia };
@@ -70,7 +75,7 @@ struct TipoInformeMarchas {
     int anchoColumna;           // twips
     QString tooltip1, tooltip2; // grids
 };
-const TipoInformeMarchas& Tipo(InformeMarchas informe);
+const TipoInformeMarchas& DatosInforme(InformeMarchas informe);
 
 // A grid: rows 0..5, each with `columnas` cells.
 using Rejilla = QList<QStringList>;
