@@ -32,10 +32,7 @@ void comandosComunes(DefinicionCalculo& d, const QString& menu, const QString& t
         {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
          {{QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), proc::Inicializar},
           {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), proc::Ejemplo}}},
-        {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-         {{temasAyuda, QStringLiteral("menuTemasAyuda"), proc::Ayuda},
-          {},
-          {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), proc::AcercaDe}}},
+        calculos::menuAyuda(temasAyuda),
     };
     const QStringList claves{QStringLiteral("Salir"),       QStringLiteral("Calcular"), QStringLiteral("Ejemplo"),
                              QStringLiteral("Inicializar"), QStringLiteral("Ayuda"),    QStringLiteral("AcercaDe")};

@@ -162,24 +162,12 @@ DefinicionCalculo definicionNeumaticos()
                                   QStringLiteral("Compatibilidad entre dos tipos de neumáticos"), 14, 0, 1, 7};
 
     d.menus = {
-        {QStringLiteral("&Neumaticos"), QStringLiteral("menuNeumaticos"),
-         {{QStringLiteral("&Calcular"), QStringLiteral("menuCalcular"), proc::Calcular},
-          {},
-          {QStringLiteral("&Guardar"), QStringLiteral("menuGuardar"), proc::Guardar},
-          {},
-          {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
-           proc::ConfigurarImpresora},
-          {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), proc::Imprimir},
-          {},
-          {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), proc::Salir}}},
+        calculos::menuCalcularGuardar(QStringLiteral("&Neumaticos"), QStringLiteral("menuNeumaticos")),
         {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
          {{QStringLiteral("&LimpiarCampos"), QStringLiteral("menuLimpiarCampos"), proc::Inicializar},
           {},
           {QStringLiteral("&Datos de ejemplo"), QStringLiteral("menuDatosEjemplo"), proc::Ejemplo}}},
-        {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-         {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), proc::Ayuda},
-          {},
-          {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), proc::AcercaDe}}},
+        calculos::menuAyuda(QStringLiteral("&Temas de Ayuda")),
     };
     d.botones = {
         {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), proc::Salir},

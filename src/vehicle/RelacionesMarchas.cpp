@@ -175,16 +175,7 @@ DefinicionCalculo definicionMarchas()
     d.lineasImpresion = [](const VentanaCalculo& v) { return lineas(v, false); };
 
     d.menus = {
-        {QStringLiteral("&Relaciones"), QStringLiteral("menuRelaciones"),
-         {{QStringLiteral("&Calcular"), QStringLiteral("menuCalcular"), proc::Calcular},
-          {},
-          {QStringLiteral("&Guardar"), QStringLiteral("menuGuardar"), proc::Guardar},
-          {},
-          {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
-           proc::ConfigurarImpresora},
-          {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), proc::Imprimir},
-          {},
-          {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), proc::Salir}}},
+        calculos::menuCalcularGuardar(QStringLiteral("&Relaciones"), QStringLiteral("menuRelaciones")),
         {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
          {{QStringLiteral("&Limpiar registros"), QStringLiteral("menuLimpiarRegistros"), proc::Inicializar},
           {QStringLiteral("&Datos de ejemplo"), QStringLiteral("menuDatosEjemplo"), proc::Ejemplo},
@@ -194,10 +185,7 @@ DefinicionCalculo definicionMarchas()
            QStringLiteral("submenuInformeRelaciones")},
           {QStringLiteral("&Informe % potencia"), QStringLiteral("menuInformeFuerza"), {},
            QStringLiteral("submenuInformeFuerza")}}},
-        {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-         {{QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), proc::Ayuda},
-          {},
-          {QStringLiteral("&Acerca de"), QStringLiteral("menuAcercaDe"), proc::AcercaDe}}},
+        calculos::menuAyuda(QStringLiteral("&Temas de ayuda"), QStringLiteral("&Acerca de")),
     };
     d.submenus = {
         {QStringLiteral("&Informe relaciones"), QStringLiteral("submenuInformeRelaciones"),

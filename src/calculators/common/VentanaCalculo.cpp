@@ -56,6 +56,30 @@ void icono(const QString& clave, ui::BotonComando& b)
 
 } // namespace
 
+MenuCalculo menuCalcularGuardar(const QString& texto, const QString& nombre, const QString& textoGuardar)
+{
+    return {texto,
+            nombre,
+            {{QStringLiteral("&Calcular"), QStringLiteral("menuCalcular"), proc::Calcular},
+             {},
+             {textoGuardar, QStringLiteral("menuGuardar"), proc::Guardar},
+             {},
+             {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
+              proc::ConfigurarImpresora},
+             {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), proc::Imprimir},
+             {},
+             {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), proc::Salir}}};
+}
+
+MenuCalculo menuAyuda(const QString& temasAyuda, const QString& acercaDe)
+{
+    return {QStringLiteral("&Ayuda"),
+            QStringLiteral("menuAyuda"),
+            {{temasAyuda, QStringLiteral("menuTemasAyuda"), proc::Ayuda},
+             {},
+             {acercaDe, QStringLiteral("menuAcercaDe"), proc::AcercaDe}}};
+}
+
 VentanaCalculo::VentanaCalculo(DefinicionCalculo definicion, QWidget* padre)
     : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
       servicio_(def_.nombre, this)

@@ -112,6 +112,15 @@ struct BotonCalculo {
     QString procedimiento;
 };
 
+// The usual first menu of a calculator that saves and prints: "&Calcular",
+// a separator, the save entry, a separator, printer setup, print, a
+// separator and "&Salir" (object names menuCalcular, menuGuardar,
+// menuConfigurarImpresora, menuImprimir, menuSalir).
+MenuCalculo menuCalcularGuardar(const QString& texto, const QString& nombre,
+                                const QString& textoGuardar = QStringLiteral("&Guardar"));
+// "&Ayuda": the help entry, a separator and About (menuTemasAyuda, menuAcercaDe).
+MenuCalculo menuAyuda(const QString& temasAyuda, const QString& acercaDe = QStringLiteral("&Acerca De"));
+
 using Textos = QList<QPair<QString, QString>>;
 
 struct DefinicionCalculo {
