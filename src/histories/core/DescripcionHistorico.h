@@ -145,7 +145,9 @@ struct DescripcionHistorico {
     bool abrirEnUltimaSoloLectura = true; // read-only at opening leaves the last row current
 
     FormatoExportacion exportacion;
-    QString finErrorGuardar = QStringLiteral(".");        // end of "(ProcesoGuardar): Error sin determinar"
+    // End of "(ProcesoGuardar): Error sin determinar" (a member's own text;
+    // saving now always reaches its dialog, so the window does not show it).
+    QString finErrorGuardar = QStringLiteral(".");
     QString finErrorGuardarFichero = QStringLiteral("."); // end of "(GuardarFichero): Error sin determinar"
     QString acercaDe;
 
