@@ -1,0 +1,120 @@
+// The purchase adviser and the blood-alcohol windows with the drinks picker.
+#include "Entorno.h"
+#include "GuionVentanas.h"
+#include "guides/Asesores.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+using namespace kov::guias;
+
+class TstAsesoresVentanas : public QObject {
+    Q_OBJECT
+private slots:
+    void compra();
+    void alcoholimetro();
+    void selectorBebidas();
+};
+
+void TstAsesoresVentanas::compra()
+{
+    kovtest::Entorno e;
+    AsesorCompra v;
+    // Clicks rank in click order; the fifth changes nothing.
+    for (const char* c : {"chkEstabilidad", "chkConfort", "chkDeportividad", "chkEquipamiento", "chkConfort"})
+        v.findChild<QCheckBox*>(QString::fromUtf8(c))->click();
+    QCOMPARE(v.rango(Criterio::Estabilidad), QStringLiteral("1"));
+    QCOMPARE(v.rango(Criterio::Confort), QStringLiteral("2"));
+    QCOMPARE(v.rango(Criterio::Equipamiento), QStringLiteral("4"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("Falta por seleccionar el tipo de coche."));
+    v.elegirTipo(TipoCoche::Berlina);
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(v.resultado(), QStringLiteral("Ford Mondeo"));
+
+    // Clearing keeps the result; the example gives the Focus.
+    v.Toolbar1_ButtonClick(QStringLiteral("Inicializar"));
+    QCOMPARE(v.rango(Criterio::Estabilidad), QString());
+    QCOMPARE(v.resultado(), QStringLiteral("Ford Mondeo"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
+    v.findChild<QCheckBox*>(QStringLiteral("chkConfort"))->click();
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(v.resultado(), QStringLiteral("Ford Focus"));
+}
+
+void TstAsesoresVentanas::alcoholimetro()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    Alcoholimetro v;
+    QCOMPARE(v.caja(1)->itemText(0), QStringLiteral(" 5"));
+    QCOMPARE(v.caja(2)->itemText(20), QStringLiteral(" 75"));
+    QCOMPARE(v.nivel(), QStringLiteral("0"));
+
+    v.caja(0)->setEditText(QStringLiteral("0,5"));
+    v.caja(1)->setEditText(QStringLiteral("40"));
+    v.caja(2)->setEditText(QStringLiteral("70"));
+    v.caja(3)->setEditText(QStringLiteral("1"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(v.caja(0)->currentText(), QStringLiteral("0.5"));
+    QCOMPARE(v.nivel(), QStringLiteral("2,56"));
+    QCOMPARE(v.tiempo(), QStringLiteral("2,86"));
+
+    v.findChild<QAction*>(QStringLiteral("menuFormulaVasca"))->trigger();
+    QVERIFY(v.formulaVasca() && v.caja(3)->isHidden());
+    v.caja(3)->setEditText(QStringLiteral("9"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(v.nivel(), QStringLiteral("2,29-2,41"));
+
+    // A weight of 0: the message and the results as they were.
+    v.caja(2)->setEditText(QStringLiteral("0"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
+    QCOMPARE(e.dialogos().ultimoMensaje(), TextoPesoCero());
+    QCOMPARE(v.nivel(), QStringLiteral("2,29-2,41"));
+
+    v.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
+    QCOMPARE(v.caja(2)->currentText(), QStringLiteral("75"));
+    QCOMPARE(v.nivel(), QStringLiteral("0"));
+    v.Toolbar1_ButtonClick(QStringLiteral("Salir"));
+    QCOMPARE(e.log().last().section(u'|', 2), QStringLiteral("Salida de test de alcohol en sangre"));
+}
+
+void TstAsesoresVentanas::selectorBebidas()
+{
+    kovtest::Entorno e;
+    e.sql(QStringLiteral("DELETE FROM Bebidas"));
+    e.sql(QStringLiteral("INSERT INTO Bebidas VALUES (1, 'Cerveza', '4,5')"));
+    e.sql(QStringLiteral("INSERT INTO Bebidas VALUES (2, 'Ron', '40')"));
+    e.sql(QStringLiteral("INSERT INTO Bebidas VALUES (3, 'Cerveza', '5')"));
+    kovtest::GuionVentanas guion;
+    Alcohol = 0;
+    Alcoholimetro v;
+    v.caja(1)->setEditText(QStringLiteral("12"));
+    // Closed without a choice: the box stays as it was.
+    guion.cuando(QStringLiteral("AlcoholimetroSB"), [](QDialog* d) { d->reject(); });
+    v.cmdBuscarBebidas_Click();
+    QCOMPARE(v.caja(1)->currentText(), QStringLiteral("12"));
+    // A name found twice: the later row's strength.
+    guion.cuando(QStringLiteral("AlcoholimetroSB"), [](QDialog* d) {
+        auto* sb = static_cast<AlcoholimetroSB*>(d);
+        sb->lista()->setCurrentRow(0);
+        sb->ListaBebidas_dblClick();
+    });
+    v.cmdBuscarBebidas_Click();
+    QCOMPARE(v.caja(1)->currentText(), QStringLiteral("5"));
+    guion.cuando(QStringLiteral("AlcoholimetroSB"), [](QDialog* d) {
+        auto* sb = static_cast<AlcoholimetroSB*>(d);
+        QCOMPARE(sb->lista()->count(), 3);
+        sb->lista()->setCurrentRow(1);
+        sb->ListaBebidas_dblClick();
+    });
+    v.cmdBuscarBebidas_Click();
+    QCOMPARE(v.caja(1)->currentText(), QStringLiteral("40"));
+    QCOMPARE(Alcohol, 40.0f);
+}
+
+QTEST_MAIN(TstAsesoresVentanas)
+#include "tst_asesores_ventanas.moc"
