@@ -86,9 +86,9 @@ struct ControlCalculo {
     int filas = 1;
     int columnas = 1;
     Qt::Alignment alineacion = {};
-    QStringList lista; // a combo's entries
-    QString grupo;     // option buttons of one set
-    QString marco;     // the frame holding this control ("" the window)
+    QStringList lista = {}; // a combo's entries
+    QString grupo = {}; // option buttons of one set
+    QString marco = {}; // the frame holding this control ("" the window)
     int anchoTwips = 0; // minimum width (0: the control's own)
     bool calcularAlElegir = false; // a pick in the list (or a click) calculates
 };
@@ -97,7 +97,7 @@ struct OrdenMenu {
     QString texto;         // caption with its "&"; empty: a separator
     QString nombre;        // object name (menuCalcular)
     QString procedimiento; // proc::Calcular or a window's own
-    QString submenu;       // instead: opens the entry of `submenus` with this name
+    QString submenu = {};  // instead: opens the entry of `submenus` with this name
 };
 
 struct MenuCalculo {
