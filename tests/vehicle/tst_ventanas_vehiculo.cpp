@@ -155,6 +155,69 @@ private slots:
         QCOMPARE(erroresLog(*entorno_), errores);
     }
 
+    // Captions, toolbar keys with their tooltips and menus as the user sees them.
+    void textos_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("barra");
+        QTest::addColumn<QString>("menus");
+        const QString barraComparativa = "Salir=Salir de la aplicacion|Calcular=Calcular resultado comparativo|"
+                                         "Ejemplo=Mostrar ejemplo de utilización|Inicializar=Inicializar campos|"
+                                         "Ayuda=Temas de ayuda|AcercaDe=Acerca de la aplicacion";
+        QTest::newRow("marchas")
+            << "RelacionesMarchas" << "Relaciones de marchas"
+            << "Salir=Salir de la gestion de base de datos|Calcular=Calcular datos|Guardar=Guardar datos en fichero|"
+               "Imprimir=Imprimir tabla de base de datos|Limpiar=Limpiar entrada de datos|Ejemplo=Poner datos de "
+               "ejemplo|Informe=Hacer informe de relaciones de ambos coches|Ayuda=Ayuda de la aplicacion|"
+               "AcercaDe=Muestra informacion acerca de la aplicacion"
+            << "&Relaciones:&Calcular,-,&Guardar,-,&Configurar impresora,&Imprimir,-,&Salir;"
+               "&Herramientas:&Limpiar registros,&Datos de ejemplo,&Configurar ejemplo,-,&Informe relaciones,"
+               "&Informe % potencia;&Ayuda:&Temas de ayuda,-,&Acerca de";
+        QTest::newRow("neumaticos")
+            << "CalculoNeumaticos" << "Calculo neumaticos"
+            << "Salir=Salir de la gestion de base de datos|Calcular=Calcular datos|Limpiar=Limpiar campos|"
+               "Ejemplo=Mostrar datos de ejemplo|Guardar=Guardar datos en fichero|Imprimir=Imprimir tabla de base "
+               "de datos|Ayuda=Ayuda de la aplicacion|AcercaDe=Muestra informacion acerca de la aplicacion"
+            << "&Neumaticos:&Calcular,-,&Guardar,-,&Configurar impresora,&Imprimir,-,&Salir;"
+               "&Herramientas:&LimpiarCampos,-,&Datos de ejemplo;&Ayuda:&Temas de Ayuda,-,&Acerca De";
+        QTest::newRow("par") << "CalculosRendimiento" << "Calculos de Rendimientos" << barraComparativa
+                             << "&Rendimientos:&Calcular,-,&Salir;&Calculo:&Potencia a RPM  con par Mkg,&Potencia a "
+                                "RPM con par NM;&Herramientas:&Inicializar,&Ejemplo;&Ayuda:&Temas de Ayuda,-,&Acerca De";
+        QTest::newRow("peso") << "RelacionPesoPotencia" << "Relacion peso-potencia" << barraComparativa
+                              << "&Relacion:&Calcular,-,&Salir;&Herramientas:&Inicializar,&Ejemplo;"
+                                 "&Ayuda:&Temas de ayuda,-,&Acerca De";
+        QTest::newRow("fiscal") << "PotenciaFiscal" << "Calculo de la potencia fiscal"
+                                << "Salir=Salir de la aplicacion|Calcular=Calcular potencia fiscal|Ejemplo=Mostrar "
+                                   "ejemplo de utilizacion|Inicializar=Inicializar campos|Ayuda=Temas de ayuda|"
+                                   "AcercaDe=Acerca de la aplicacion"
+                                << "&Potencia Fiscal:&Calcular,-,&Salir;&Herramientas:&Inicializar,&Ejemplo;"
+                                   "&Ayuda:&Temas de Ayuda,-,&Acerca De";
+        const QString barraInforme = "Salir=Salir de la gestion de base de datos|Guardar=Guardar datos en fichero|"
+                                     "Imprimir=Imprimir tabla de base de datos|Ayuda=Ayuda de la aplicacion|"
+                                     "AcercaDe=Muestra informacion acerca de la aplicacion";
+        QTest::newRow("informe velocidades")
+            << "InformeRelaciones" << "Tabla de velocidades segun marchas y rpm" << barraInforme
+            << "&Informe:&Guardar,-,&Configurar impresora,&Imprimir,-,&Salir;&Herramientas:;"
+               "&Ayuda:&Temas de ayuda,-,&Acerca De";
+        QTest::newRow("informe potencia")
+            << "InformeRelacionesFuerza" << "Informe Porcentaje de Potencia" << barraInforme
+            << "&Informe:&Guardar,-,&Configurar impresora,&Imprimir,-,&Salir;&Herramientas:;"
+               "&Ayuda:&Temas de Ayuda,-,&Acerca De";
+    }
+    void textos()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, titulo);
+        QFETCH(QString, barra);
+        QFETCH(QString, menus);
+        auto v = abrirVentana(ventana);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), titulo);
+        QCOMPARE(describirBarra(v.get()), barra);
+        QCOMPARE(describirMenus(v.get()), menus);
+    }
+
     void entradaYSalida_data()
     {
         QTest::addColumn<QString>("ventana");
