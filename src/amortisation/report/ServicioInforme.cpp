@@ -64,7 +64,8 @@ bool ServicioExportacion::Imprimir(const QStringList& lineas, const QString& doc
 {
     if (ui::HayImpresora() && !ui::backend().nombreImpresora().isEmpty() && ui::Imprimir(lineas, documento))
         return true;
-    fallo(textoSinImpresora(), textoSinImpresora());
+    const QString texto = textoFalloImpresion_.isEmpty() ? textoSinImpresora() : textoFalloImpresion_;
+    fallo(texto, texto);
     return false;
 }
 

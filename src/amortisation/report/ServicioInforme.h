@@ -47,6 +47,9 @@ public:
 
     // The name offered by the next save dialog (the last one chosen).
     QString ultimoFichero() const { return ultimoFichero_; }
+    // A printing failure's own text, shown and logged as is (unset: the
+    // no-printer error).
+    void setTextoFalloImpresion(const QString& texto) { textoFalloImpresion_ = texto; }
     QString ventana() const { return ventana_; }
 
     // The save dialog's filter, the same in every member.
@@ -58,6 +61,7 @@ private:
     QString ventana_;
     QWidget* padre_;
     QString ultimoFichero_;
+    QString textoFalloImpresion_;
 };
 
 } // namespace kov::informe

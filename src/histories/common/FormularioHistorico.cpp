@@ -137,6 +137,7 @@ FormularioHistorico::FormularioHistorico(DescripcionHistorico descripcion, QWidg
 {
     if (d_.nombreErrores.isEmpty())
         d_.nombreErrores = d_.nombre;
+    servicio_.setTextoFalloImpresion(d_.errorImpresion);
     setNombreErrores(d_.nombreErrores);
     enlace_ = new bd::Enlace(this);
     construir();
@@ -360,6 +361,8 @@ void FormularioHistorico::ejecutar(Orden orden, const QString& argumento)
     case Orden::AcercaDe: MostrarAcercaDe(); break;
     case Orden::AbrirVentana: ui::RegistroVentanas::abrir(argumento, this); break;
     case Orden::Ordenar: Ordenar(argumento); break;
+    case Orden::BorrarRegistro: BorrarRegistro(); break;
+    case Orden::CalcularCelda: CalcularCelda(); break;
     }
 }
 
@@ -393,10 +396,23 @@ void FormularioHistorico::ProcesoActualizar() { refrescar(true); }
 
 QStringList FormularioHistorico::lineasExportacion() const
 {
-    const QStringList filas = enlace_->db().isOpen()
-                                  ? lineasFilas(enlace_->db(), d_.tabla, d_.exportacion.campos, orden_)
-                                  : QStringList();
+    const QStringList filas =
+        enlace_->db().isOpen()
+            ? lineasFilas(enlace_->db(), d_.tabla, d_.exportacion.campos, orden_, d_.exportacion.separadores)
+            : QStringList();
     return historicos::lineasExportacion(d_, [this](const QString& n) { return valor(n); }, filas);
+}
+
+QStringList FormularioHistorico::lineasImpresion() const
+{
+    const FormatoExportacion& f = d_.impresion ? *d_.impresion : d_.exportacion;
+    const QStringList filas = enlace_->db().isOpen()
+                                  ? lineasFilas(enlace_->db(), d_.tabla, f.campos, orden_, f.separadores)
+                                  : QStringList();
+    QStringList lineas = historicos::lineasExportacion(d_, f, [this](const QString& n) { return valor(n); }, filas);
+    if (f.blancoInicial)
+        lineas.removeFirst(); // the printout starts at the title
+    return lineas;
 }
 
 void FormularioHistorico::ProcesoGuardar()
@@ -409,7 +425,7 @@ void FormularioHistorico::ProcesoGuardar()
     if (nombre.isEmpty())
         return; // cancelled: nothing written, nothing said
     if (!escribirFicheroEntero(nombre, informe::bytesExportacion(lineasExportacion())))
-        InformarError(d_.nombreErrores + QStringLiteral("(GuardarFichero): Error sin determinar") +
+        InformarError(d_.nombreErrores + u'(' + d_.procedimientoGuardarFichero + QStringLiteral("): Error sin determinar") +
                           d_.finErrorGuardarFichero,
                       this);
     refrescar(true);
@@ -420,9 +436,7 @@ void FormularioHistorico::ConfigurarImpresora() { servicio_.ConfigurarImpresora(
 void FormularioHistorico::ProcesoImprimir()
 {
     ProcesoCalcular();
-    QStringList lineas = lineasExportacion();
-    lineas.removeFirst();
-    servicio_.Imprimir(lineas, d_.exportacion.titulo);
+    servicio_.Imprimir(lineasImpresion(), d_.exportacion.titulo);
     refrescar(true);
 }
 
@@ -475,6 +489,14 @@ void FormularioHistorico::BorrarTodosRegistros()
     refrescar(false);
 }
 
+bool FormularioHistorico::convertirCampos(bool aEuros, long long rowid, QString* error)
+{
+    for (const QString& campo : QStringList{d_.campoImporte} + d_.otrosCamposImporte)
+        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, rowid, error))
+            return false;
+    return true;
+}
+
 void FormularioHistorico::ConvertirTodo(bool aEuros)
 {
     if (d_.campoImporte.isEmpty())
@@ -489,7 +511,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
         return;
     guardarPendiente();
     QString error;
-    if (!convertirImportes(enlace_->db(), d_.tabla, d_.campoImporte, aEuros, -1, &error))
+    if (!convertirCampos(aEuros, -1, &error))
         aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
     refrescar(true);
 }
@@ -504,8 +526,35 @@ void FormularioHistorico::ConvertirCelda(bool aEuros)
     if (enlace_->fin() || enlace_->inicio() || rowid < 0)
         return;
     QString error;
-    if (!convertirImportes(enlace_->db(), d_.tabla, d_.campoImporte, aEuros, rowid, &error))
+    if (!convertirCampos(aEuros, rowid, &error))
         aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
+    refrescar(false);
+    enlace_->irA(fila);
+}
+
+void FormularioHistorico::CalcularCelda()
+{
+    if (!d_.calculoCelda.valor || !comprobarEscritura())
+        return;
+    guardarPendiente();
+    const int fila = enlace_->fila();
+    if (enlace_->fin() || enlace_->inicio() || enlace_->modeloTabla()->rowidDe(fila) < 0)
+        return; // no stored current row
+    const std::optional<QString> texto = d_.calculoCelda.valor(*enlace_, estado().Configuracion.Moneda);
+    const ValorTecleado v = texto ? leerTecleado(*texto, d_.tipoDe(d_.calculoCelda.campo), d_.calculoCelda.campo)
+                                  : ValorTecleado{};
+    if (!v.valido) {
+        aviso(textoSinDatos());
+        return;
+    }
+    // The text goes into the cell as if typed, and so to the table.
+    if (!enlace_->editar()) {
+        aviso(textoSinDatos());
+        return;
+    }
+    enlace_->escribir(d_.calculoCelda.campo, v.valor);
+    if (!enlace_->actualizar())
+        aviso(QStringLiteral("ERROR: No se ha podido guardar el registro: ") + enlace_->ultimoError());
     refrescar(false);
     enlace_->irA(fila);
 }

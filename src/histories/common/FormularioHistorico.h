@@ -39,6 +39,8 @@ public:
     int numeroRegistros() const { return numeroRegistros_; }
     // The lines that saving writes right now (printing leaves out the first).
     QStringList lineasExportacion() const;
+    // The lines that printing sends right now.
+    QStringList lineasImpresion() const;
 
     // The window's procedures, as the toolbar and the menus run them.
     void ejecutar(Orden orden, const QString& argumento = QString());
@@ -52,6 +54,7 @@ public:
     void BorrarTodosRegistros();
     void ConvertirTodo(bool aEuros);    // with its confirmation when the member asks for one
     void ConvertirCelda(bool aEuros);
+    void CalcularCelda();               // the description's cell of the current row
     void Ordenar(const QString& orden);
     void MostrarAyuda();
     void MostrarAcercaDe();
@@ -64,6 +67,8 @@ private:
     void cargar();
     void contar();
     bool comprobarEscritura();
+    // The amount fields of every row (rowid < 0) or of one row.
+    bool convertirCampos(bool aEuros, long long rowid, QString* error);
     void guardarPendiente();
     void refrescar(bool alUltimo);
     void dobleClic();

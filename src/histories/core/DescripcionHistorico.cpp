@@ -116,10 +116,17 @@ TipoCampo DescripcionHistorico::tipoDe(const QString& campo) const
 QStringList lineasExportacion(const DescripcionHistorico& d, const std::function<QString(const QString&)>& valor,
                               const QStringList& filas)
 {
+    return lineasExportacion(d, d.exportacion, valor, filas);
+}
+
+QStringList lineasExportacion(const DescripcionHistorico& d, const FormatoExportacion& f,
+                              const std::function<QString(const QString&)>& valor, const QStringList& filas)
+{
     const QString blanco = QStringLiteral(" ");
-    const FormatoExportacion& f = d.exportacion;
     QStringList l;
-    l << blanco << f.titulo;
+    if (f.blancoInicial)
+        l << blanco;
+    l << f.titulo;
     for (int i = 0; i < f.blancosTrasTitulo; ++i)
         l << blanco;
     int ultimoGrupo = 0;

@@ -37,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace kov::bd {
 class Enlace;
@@ -64,6 +65,8 @@ enum class Orden {
     AcercaDe,              // MostrarAcercaDe
     AbrirVentana,          // opens the window named in `argumento`
     Ordenar,               // grid order `argumento` (SQL ordering, "" = as stored); entries tick
+    BorrarRegistro,        // deletes the current row without asking first
+    CalcularCelda,         // fills a cell of the current row (`calculoCelda`)
 };
 
 struct EntradaHistorico {
@@ -122,6 +125,18 @@ struct FormatoExportacion {
     int blancosTrasTitulo = 3;
     int blancosEntreGrupos = 1;
     int blancosTrasResumen = 2;
+    // Text put before each row field after the first ("" or missing: one
+    // TAB), e.g. {"\t", "\t", "\t\t"} for two TABs before the fourth.
+    QStringList separadores;
+    bool blancoInicial = true; // the " " line before the title
+};
+
+// A cell of the current row worked out from the row itself (the amount of
+// a trip from its kilometres and price): `valor` gives the text to put in
+// `campo`, as if typed, or nothing when the row lacks what it needs.
+struct CalculoCelda {
+    QString campo;
+    std::function<std::optional<QString>(const bd::Enlace&, const QString& moneda)> valor;
 };
 
 struct DescripcionHistorico {
@@ -145,6 +160,12 @@ struct DescripcionHistorico {
     bool abrirEnUltimaSoloLectura = true; // read-only at opening leaves the last row current
 
     FormatoExportacion exportacion;
+    // The printout's lines when they differ from the saved ones.
+    std::optional<FormatoExportacion> impresion;
+    QStringList otrosCamposImporte; // further amounts the conversions change, row by row
+    CalculoCelda calculoCelda;
+    QString procedimientoGuardarFichero = QStringLiteral("GuardarFichero"); // name in its error text
+    QString errorImpresion; // the printing failure's text ("" the usual no-printer text)
     // End of "(ProcesoGuardar): Error sin determinar" (a member's own text;
     // saving now always reaches its dialog, so the window does not show it).
     QString finErrorGuardar = QStringLiteral(".");
@@ -171,5 +192,8 @@ struct DescripcionHistorico {
 // The lines of the saved file; `valor` gives a value label's text.
 QStringList lineasExportacion(const DescripcionHistorico& d, const std::function<QString(const QString&)>& valor,
                               const QStringList& filas);
+// The same lines in another layout (the printout's).
+QStringList lineasExportacion(const DescripcionHistorico& d, const FormatoExportacion& f,
+                              const std::function<QString(const QString&)>& valor, const QStringList& filas);
 
 } // namespace kov::historicos

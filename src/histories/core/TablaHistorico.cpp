@@ -127,14 +127,18 @@ QList<QVariantList> ultimasFilas(const QSqlDatabase& db, const QString& tabla, c
     return filas;
 }
 
-QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos, const QString& orden)
+QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos, const QString& orden,
+                        const QStringList& separadores)
 {
     QStringList lineas;
     recorrerFilas(db, tabla, campos, orden, [&](const QVariantList& fila) {
-        QStringList celdas;
-        for (const QVariant& v : fila)
-            celdas << textoValor(v);
-        lineas << celdas.join(u'\t');
+        QString linea;
+        for (int i = 0; i < fila.size(); ++i) {
+            if (i > 0)
+                linea += separadores.value(i - 1).isEmpty() ? QStringLiteral("\t") : separadores.value(i - 1);
+            linea += textoValor(fila[i]);
+        }
+        lineas << linea;
     });
     return lineas;
 }

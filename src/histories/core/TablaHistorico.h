@@ -42,9 +42,9 @@ QList<QVariantList> ultimasFilas(const QSqlDatabase& db, const QString& tabla, c
                                  const QString& orden, int n);
 
 // Row lines of an export: the cells of `campos` as the grid shows them,
-// joined by one TAB.
+// joined by one TAB, or by `separadores[i - 1]` before the i-th cell where given.
 QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos,
-                        const QString& orden);
+                        const QString& orden, const QStringList& separadores = {});
 
 // Whether another row (not `rowid`) already holds `valor` in `campo`.
 bool valorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,

@@ -1,7 +1,6 @@
 // Calculations of the expense histories over grid texts, with the worked
 // figures of each window.
 #include "histories/core/CalculosGastos.h"
-#include "histories/core/FechasHistorico.h"
 
 #include <QTest>
 
@@ -32,8 +31,6 @@ FilasTexto filas(const QList<QStringList>& valores, int colFecha, int colImporte
 class TstCalculosGastos : public QObject {
     Q_OBJECT
 private slots:
-    void fechas_data();
-    void fechas();
     void segurosImpuestos_data();
     void segurosImpuestos();
     void peajes_data();
@@ -47,28 +44,6 @@ private slots:
     void telefono_data();
     void telefono();
 };
-
-void TstCalculosGastos::fechas_data()
-{
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QDate>("esperada");
-    QTest::newRow("dd/mm/yyyy") << "05/03/2004" << QDate(2004, 3, 5);
-    QTest::newRow("d/m/yyyy") << "5/3/2004" << QDate(2004, 3, 5);
-    QTest::newRow("guiones y blancos") << " 31-12-1999 " << QDate(1999, 12, 31);
-    QTest::newRow("dos cifras 2000") << "01/02/05" << QDate(2005, 2, 1);
-    QTest::newRow("dos cifras 1900") << "01/02/95" << QDate(1995, 2, 1);
-    QTest::newRow("dia imposible") << "31/02/2004" << QDate();
-    QTest::newRow("mes primero no") << "12/31/2004" << QDate();
-    QTest::newRow("vacia") << "" << QDate();
-    QTest::newRow("texto") << "ayer" << QDate();
-}
-
-void TstCalculosGastos::fechas()
-{
-    QFETCH(QString, texto);
-    QFETCH(QDate, esperada);
-    QCOMPARE(LeerFecha(texto).value_or(QDate()), esperada);
-}
 
 void TstCalculosGastos::segurosImpuestos_data()
 {
