@@ -183,7 +183,7 @@ void FormularioGuia::construir()
             mc.entradas << ui::ComandoMenu{e.texto, e.nombre, [this, a, propia] {
                                                     if (a == AccionGuia::Propia) {
                                                         if (propia)
-                                                            propia();
+                                                            propia(*this);
                                                     } else {
                                                         ejecutar(a);
                                                     }
@@ -486,6 +486,12 @@ void FormularioGuia::ProcesoLimpiar()
         l->setCurrentRow(-1);
     }
     ponerPanes(nullptr);
+}
+
+void FormularioGuia::recargar()
+{
+    ponerPanes(nullptr);
+    cargarLista();
 }
 
 void FormularioGuia::marcar(bool si)

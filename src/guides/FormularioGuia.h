@@ -23,6 +23,8 @@ class QWidget;
 
 namespace kov::guias {
 
+class FormularioGuia;
+
 enum class AccionGuia {
     Nada,
     Salir,               // ProcesoSalir
@@ -50,7 +52,7 @@ struct EntradaGuia {
     QString texto;  // caption with its "&"; empty: a separator
     QString nombre; // object name (its handler without "_Click")
     AccionGuia accion = AccionGuia::Nada;
-    std::function<void()> propia;
+    std::function<void(FormularioGuia&)> propia;
     static EntradaGuia separador() { return {}; }
 };
 
@@ -173,6 +175,12 @@ public:
     void ProcesoGuardarTodo();
     void ProcesoImprimirTodo();
     void ProcesoLimpiar();
+    // Reads the rows again and refills the lists; the panes empty.
+    void recargar();
+    // The member's definition, for members that switch table or captions.
+    DefinicionGuia& definicionCambiable() { return def_; }
+    QWidget* lista() const { return lista_; }
+    QWidget* pane(int i) const { return panes_.value(i); }
     void MostrarAyuda();
     void MostrarAcercaDe();
 

@@ -263,13 +263,13 @@ DefinicionGuia definicionTelefonos()
                  entrada("&Mostrar tabla", "menuMostrarTabla", AccionGuia::MostrarTabla)}},
                {QStringLiteral("&Internet"), QString(),
                 {{QStringLiteral("&Paginas amarillas"), QStringLiteral("menuPaginasAmarillas"), AccionGuia::Propia,
-                  [] { AbrirGuiaEmpresas(); }},
+                  [](FormularioGuia&) { AbrirGuiaEmpresas(); }},
                  {QStringLiteral("&Paginas blancas"), QStringLiteral("menuPaginasBlancas"), AccionGuia::Propia,
-                  [] { AbrirGuiaParticulares(); }}}},
+                  [](FormularioGuia&) { AbrirGuiaParticulares(); }}}},
                {QStringLiteral("&Ayuda"), QString(),
                 {entrada("&Temas de Ayuda", "menuTemasAyuda", AccionGuia::Ayuda), EntradaGuia::separador(),
                  {QStringLiteral("&Faltan telefonos o incorrectos"), QStringLiteral("MenuFaltan"), AccionGuia::Propia,
-                  [] { ui::Mensaje(TextoFaltanTelefonos()); }},
+                  [](FormularioGuia& v) { ui::Mensaje(TextoFaltanTelefonos(), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, &v); }},
                  entrada("&Acerca De", "menuAcercaDe", AccionGuia::AcercaDe)}}};
     return d;
 }
@@ -307,9 +307,9 @@ DefinicionGuia definicionEstadoCarreteras()
     // The two fixed pages of the link table, read as the window opens.
     const UrlsEstado urls = CargarUrl(LeerFilas(QStringLiteral("datosurl")));
     auto abrir = [](const QString& url) {
-        return [url] {
+        return [url](FormularioGuia& v) {
             if (url.trimmed().isEmpty())
-                ui::Mensaje(TextoSinDireccion());
+                ui::Mensaje(TextoSinDireccion(), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, &v);
             else
                 AbrirUrl(url);
         };

@@ -60,6 +60,40 @@ Filas LeerFilas(const QString& tabla, const QStringList& columnas, QString* erro
     return filas;
 }
 
+bool EscribirPrimeraFila(const QString& tabla, int campoClave, const QString& clave, int campo, const QString& texto,
+                         QString* error)
+{
+    auto fallo = [error](const QString& e) {
+        if (error)
+            *error = e;
+        return false;
+    };
+    QString e;
+    QSqlDatabase db = bd::principal(&e);
+    const auto nombre = db.isOpen() ? bd::nombreTabla(db, tabla) : std::nullopt;
+    if (!nombre)
+        return fallo(e.isEmpty() ? QStringLiteral("No existe la tabla ") + tabla : e);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(bd::citar(*nombre))))
+        return fallo(q.lastError().text());
+    const QSqlRecord r = q.record();
+    if (campoClave + 1 >= r.count() || campo + 1 >= r.count())
+        return fallo(QStringLiteral("Campo inexistente"));
+    qlonglong fila = -1;
+    while (fila < 0 && q.next())
+        if (!q.isNull(campoClave + 1) && q.value(campoClave + 1).toString() == clave)
+            fila = q.value(0).toLongLong();
+    if (fila < 0)
+        return fallo(QStringLiteral("Ninguna fila coincide"));
+    QSqlQuery u(db);
+    u.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(bd::citar(*nombre), bd::citar(r.fieldName(campo + 1))));
+    u.addBindValue(texto);
+    u.addBindValue(fila);
+    if (!u.exec() || u.numRowsAffected() != 1)
+        return fallo(u.lastError().text());
+    return true;
+}
+
 QString Campo(const Fila& fila, int campo) { return campo >= 0 && campo < fila.size() ? fila.at(campo) : QString(); }
 
 int PrimeraFila(const Filas& filas, int campo, const QString& texto)

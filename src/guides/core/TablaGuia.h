@@ -18,6 +18,12 @@ Filas LeerFilas(const QString& tabla, QString* error = nullptr);
 // table lacks reads as "" in every row.
 Filas LeerFilas(const QString& tabla, const QStringList& columnas, QString* error = nullptr);
 
+// Writes `texto` into field `campo` (by position) of the first row whose
+// field `campoClave` equals `clave` exactly. False, with the reason, when no
+// row matches or the table cannot be written.
+bool EscribirPrimeraFila(const QString& tabla, int campoClave, const QString& clave, int campo, const QString& texto,
+                         QString* error = nullptr);
+
 // Field `campo` of a row, "" when the row has no such field.
 QString Campo(const Fila& fila, int campo);
 
