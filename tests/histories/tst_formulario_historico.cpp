@@ -8,6 +8,7 @@
 #include "platform/Enlace.h"
 #include "platform/ui/RegistroVentanas.h"
 #include "platform/ui/RejillaEnlazada.h"
+#include "AyudaHistoricos.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -47,20 +48,8 @@ private slots:
     void botones();
 
 private:
-    std::unique_ptr<FormularioHistorico> abrir(const QString& nombre)
-    {
-        return std::unique_ptr<FormularioHistorico>(
-            static_cast<FormularioHistorico*>(ui::RegistroVentanas::crear(nombre, nullptr)));
-    }
-    QStringList columna(const QString& tabla, const QString& campo)
-    {
-        QStringList l;
-        QSqlQuery q(bd::principal());
-        q.exec(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(bd::citar(campo), tabla));
-        while (q.next())
-            l << textoValor(q.value(0));
-        return l;
-    }
+    std::unique_ptr<FormularioHistorico> abrir(const QString& nombre) { return kovtest::abrirHistorico(nombre); }
+    QStringList columna(const QString& tabla, const QString& campo) { return kovtest::columnaTabla(tabla, campo); }
     void fixtures()
     {
         e_->sql("DELETE FROM Consumos");

@@ -3,6 +3,7 @@
 // row, the conversions each one has, their error texts and their opening
 // from the main window.
 #include "../amortisation/satellites/AyudaSatelites.h"
+#include "AyudaHistoricos.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "app/Principal.h"
@@ -65,21 +66,8 @@ void fixtura(kovtest::Entorno& e, const QString& tabla)
         e.sql(QStringLiteral("INSERT INTO %1 VALUES %2").arg(tabla, f));
 }
 
-std::unique_ptr<FormularioHistorico> abrir(const QString& nombre)
-{
-    return std::unique_ptr<FormularioHistorico>(
-        static_cast<FormularioHistorico*>(ui::RegistroVentanas::crear(nombre, nullptr)));
-}
-
-QStringList columna(const QString& tabla, const QString& campo)
-{
-    QStringList l;
-    QSqlQuery q(bd::principal());
-    q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(bd::citar(campo), tabla));
-    while (q.next())
-        l << textoValor(q.value(0));
-    return l;
-}
+std::unique_ptr<FormularioHistorico> abrir(const QString& nombre) { return kovtest::abrirHistorico(nombre); }
+QStringList columna(const QString& tabla, const QString& campo) { return kovtest::columnaTabla(tabla, campo); }
 
 } // namespace
 
