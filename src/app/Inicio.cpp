@@ -142,8 +142,7 @@ bool SecuenciaInicio(Principal& p)
     p.CargarDatosUrls();
     p.MostrarSeccionInicio(st.Configuracion.SeccionInicio);
     // 18: the update draw, only with internet access allowed.
-    if (st.Configuracion.AccesoInternet != 0 && ui::RegistroVentanas::existe(QStringLiteral("Actualizar"))
-        && sortear() == 3) {
+    if (st.Configuracion.AccesoInternet != 0 && sortear() == 3) {
         st.BusquedaAutomatica = true;
         abrir("Actualizar", p);
         st.BusquedaAutomatica = false;

@@ -335,23 +335,18 @@ void TstInicio::sorteoActualizacion_data()
 {
     QTest::addColumn<bool>("internet");
     QTest::addColumn<int>("sorteo");
-    QTest::addColumn<bool>("construida");
     QTest::addColumn<bool>("abre");
-    QTest::newRow("internet, sale 3") << true << 3 << true << true;
-    QTest::newRow("internet, sale 4") << true << 4 << true << false;
-    QTest::newRow("sin internet, sale 3") << false << 3 << true << false;
-    QTest::newRow("ventana aun no construida") << true << 3 << false << false;
+    QTest::newRow("internet, sale 3") << true << 3 << true;
+    QTest::newRow("internet, sale 4") << true << 4 << false;
+    QTest::newRow("sin internet, sale 3") << false << 3 << false;
 }
 
 void TstInicio::sorteoActualizacion()
 {
     QFETCH(bool, internet);
     QFETCH(int, sorteo);
-    QFETCH(bool, construida);
     QFETCH(bool, abre);
     kovtest::Entorno entorno;
-    if (!construida)
-        kov::ui::RegistroVentanas::quitar(QStringLiteral("Actualizar"));
     auto c = configurado();
     c.AccesoInternet = internet ? -1 : 0;
     escribir(c);
@@ -365,9 +360,6 @@ void TstInicio::sorteoActualizacion()
     QCOMPARE(guion.abiertas, abre ? QStringList{QStringLiteral("Actualizar")} : QStringList{});
     QCOMPARE(busquedaAlAbrir, abre);
     QVERIFY(!kov::estado().BusquedaAutomatica);
-    // Nothing announces a window that is not built yet at start-up.
-    QVERIFY(!entorno.dialogos().textosMensajes().contains(kov::ui::textoNoImplementado()));
-    kovshell::registrarSimuladas({QStringLiteral("Actualizar")});
 }
 
 void TstInicio::contrasenaDeAcceso_data()

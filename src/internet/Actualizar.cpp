@@ -1,0 +1,244 @@
+#include "internet/Actualizar.h"
+
+#include "app/Salida.h"
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/VentanaComandos.h"
+#include "platform/ui/RegistroVentanas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace kov::internet {
+
+namespace {
+
+int g_limiteMs = 30000;
+
+const QString kErrorActualizacion = QStringLiteral("Error sin determinar en proceso de actualización");
+
+QLabel* rotulo(QWidget* p, const char* nombre, const QString& texto, const QString& ayuda)
+{
+    QLabel* l = ui::etiqueta(p, QString::fromLatin1(nombre), texto);
+    l->setToolTip(ayuda);
+    return l;
+}
+
+} // namespace
+
+void Actualizar::setLimiteMs(int ms) { g_limiteMs = ms; }
+
+Actualizar::Actualizar(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("Actualizar"));
+    setWindowTitle(QStringLiteral("Buscar Actualizaciones"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+
+    lblVersionActualizar_ = ui::etiqueta(this, QStringLiteral("lblVersionActualizar"),
+                                         QStringLiteral("Modulo de áctualizaciones versión"));
+    lblConectando_ = rotulo(this, "lblConectando", QStringLiteral("Conectando con el servidor..."),
+                            QStringLiteral("Indicador de conexión con el servidor de actualizaciones"));
+    lblBuscandoNueva_ = rotulo(this, "lblBuscandoNueva", QStringLiteral("Buscando nueva versión.... "),
+                               QStringLiteral("Indicador de busqueda de nueva versión"));
+    lblCadVersionActual_ = rotulo(this, "lblCadVersionActual", QStringLiteral("Versión actual: "),
+                                  QStringLiteral("Versión actual de Kovalis"));
+    lblVersionActual_ = ui::etiquetaResultado(this, QStringLiteral("lblVersionActual"),
+                                              QStringLiteral("Versión actual de Kovalis"));
+    lblCadEncontradaVersion_ = rotulo(this, "lblCadEncontradaVersion", QStringLiteral("Encontrada versión:"),
+                                      QStringLiteral("Indicador de versión encontrada"));
+    lblEncontradaVersion_ = ui::etiquetaResultado(this, QStringLiteral("lblEncontradaVersion"),
+                                                  QStringLiteral("Indicador de versión encontrada"));
+    lblCadAccion_ = rotulo(this, "lblCadAccion", QStringLiteral("Acción:"), QStringLiteral("Acción a realizar"));
+    lblAccion_ = ui::etiquetaResultado(this, QStringLiteral("lblAccion"), QStringLiteral("Estado de la acción a realizar"));
+    lblAccion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblAccion_->setMinimumWidth(ui::twips(3600));
+    BarraProgreso_ = new QProgressBar(this);
+    BarraProgreso_->setObjectName(QStringLiteral("BarraProgreso"));
+    BarraProgreso_->setToolTip(QStringLiteral("Barra de progreso de descarga"));
+    BarraProgreso_->setAccessibleName(QStringLiteral("Barra de progreso de descarga"));
+    BarraProgreso_->setValue(0);
+    auto* escala = new QHBoxLayout;
+    QLabel* cero = rotulo(this, "Label1", QStringLiteral("0MB"), QStringLiteral("Indicador de tamaño descargado"));
+    QLabel* diez = rotulo(this, "Label1_1", QStringLiteral("10MB"), QStringLiteral("Indicador de tamaño descargado"));
+    escala->addWidget(cero);
+    escala->addStretch();
+    escala->addWidget(diez);
+
+    cmdDescargar_ = ui::boton(this, QStringLiteral("cmdDescargar"), QStringLiteral("Descargar"));
+    cmdDescargar_->setToolTip(QStringLiteral("Descargar nueva versión"));
+    cmdDescargar_->setEnabled(false);
+    cmdSalir_ = ui::boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    cmdSalir_->setToolTip(QStringLiteral("Salir del buscador"));
+    cmdBuscar_ = ui::boton(this, QStringLiteral("cmdBuscar"), QStringLiteral("Buscar"), true);
+    cmdBuscar_->setToolTip(QStringLiteral("Buscar nuevas versiones"));
+    connect(cmdBuscar_, &QPushButton::clicked, this, &Actualizar::ProcesoBuscar);
+    connect(cmdDescargar_, &QPushButton::clicked, this, &Actualizar::DescargarNuevaVersion);
+    connect(cmdSalir_, &QPushButton::clicked, this, &Actualizar::cmdSalir_Click);
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(lblVersionActualizar_);
+    capa->addWidget(lblConectando_);
+    capa->addWidget(lblBuscandoNueva_);
+    auto* datos = new QGridLayout;
+    datos->addWidget(lblCadVersionActual_, 0, 0);
+    datos->addWidget(lblVersionActual_, 0, 1);
+    datos->addWidget(lblCadEncontradaVersion_, 1, 0);
+    datos->addWidget(lblEncontradaVersion_, 1, 1);
+    datos->addWidget(lblCadAccion_, 2, 0);
+    datos->addWidget(lblAccion_, 2, 1);
+    capa->addLayout(datos);
+    capa->addWidget(BarraProgreso_);
+    capa->addLayout(escala);
+    ui::pieDeVentana(this, capa, {cmdBuscar_, cmdDescargar_, cmdSalir_});
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load.
+    lblVersionActualizar_->setText(lblVersionActualizar_->text() + QStringLiteral(" 1.1"));
+    EscribirLogSistema(QStringLiteral("Entrada a modulo de actualización"));
+    auto& st = estado();
+    if (st.BusquedaAutomatica) {
+        ProcesoBuscar();
+        st.BusquedaAutomatica = false;
+    }
+    EscribirLogSistema(QStringLiteral("Salida de actualizar"));
+}
+
+void Actualizar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!centrada_) {
+        centrada_ = true;
+        ui::centrarEnPantalla(this);
+    }
+}
+
+void Actualizar::negrita(QLabel* l)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+}
+
+Descarga Actualizar::ruta() const
+{
+    const auto& c = estado().Configuracion;
+    Descarga d;
+    d.setRuta(c.TipoConexion, c.UrlProxy, c.PuertoProxy);
+    d.setLimiteMs(g_limiteMs);
+    return d;
+}
+
+QString Actualizar::BuscarNuevaVersion()
+{
+    Descarga d = ruta();
+    QByteArray respuesta;
+    // A site that cannot be reached reads like a reply without a version.
+    if (!d.obtener(QUrl(estado().Configuracion.UrlActualizacion + QStringLiteral("vkovalis.txt")), &respuesta,
+                   nullptr))
+        respuesta.clear();
+    publicada_ = LeerFicheroVersion(respuesta);
+    return publicada_.version;
+}
+
+void Actualizar::PonerVersionActual()
+{
+    negrita(lblCadVersionActual_);
+    lblVersionActual_->setText(estado().VersionAplicacion);
+    negrita(lblVersionActual_);
+}
+
+void Actualizar::PonerNuevaVersion()
+{
+    negrita(lblConectando_);
+    negrita(lblBuscandoNueva_);
+    const QString encontrada = BuscarNuevaVersion();
+    lblEncontradaVersion_->setText(VersionMostrable(encontrada) ? encontrada : QStringLiteral("ERROR"));
+    negrita(lblCadEncontradaVersion_);
+    negrita(lblEncontradaVersion_);
+}
+
+void Actualizar::ProcesoBuscar()
+{
+    PonerVersionActual();
+    PonerNuevaVersion();
+    negrita(lblCadAccion_);
+    negrita(lblAccion_);
+    const QString f = lblEncontradaVersion_->text();
+    if (f == QLatin1String("ERROR")) {
+        // Nothing found: nothing to offer.
+    } else if (CompararVersiones(f, estado().VersionAplicacion) <= 0) {
+        lblAccion_->setText(QStringLiteral("No hay nueva versión disponible"));
+    } else {
+        cmdDescargar_->setEnabled(true);
+    }
+    cmdBuscar_->setEnabled(false);
+}
+
+void Actualizar::DescargarNuevaVersion()
+{
+    const auto& st = estado();
+    Destino = QDir(st.RutaAplicacion).filePath(QStringLiteral("kovact.zip"));
+    lblAccion_->setText(QStringLiteral("Descargando nueva version......."));
+    Descarga d = ruta();
+    QByteArray paquete;
+    QString motivo;
+    if (!d.obtener(QUrl(st.Configuracion.UrlActualizacion + QStringLiteral("kovact.zip")), &paquete, &motivo)) {
+        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): ") + motivo);
+        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+        return;
+    }
+    // Nothing fetched is kept or installed unless it came over https and
+    // matches the digest the version file published.
+    if (!PaqueteVerificado(paquete, publicada_.sha256, d.seguro())) {
+        QFile::remove(Destino);
+        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): descarga no verificada"));
+        ui::Mensaje(QStringLiteral("ERROR: La descarga no se ha podido verificar y no se instalará."),
+                    ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+        return;
+    }
+    QSaveFile f(Destino);
+    if (!f.open(QIODevice::WriteOnly) || f.write(paquete) != paquete.size() || !f.commit()) {
+        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+        return;
+    }
+    ui::Mensaje(QStringLiteral("Descargada nueva version"), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
+    EscribirLogSistema(QStringLiteral("Descargada nueva versión"));
+    if (ui::Pregunta(QStringLiteral("¿Instalar ahora la nueva versión y reiniciar Kovalis?"), QString(), this) !=
+        ui::vbYes)
+        return;
+    const QString programa = ProgramaInstalado();
+    if (!InstalarPrograma(paquete, programa, &motivo)) {
+        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): ") + motivo);
+        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+        return;
+    }
+    QFile::remove(Destino);
+    EscribirLogSistema(QStringLiteral("Instalada nueva versión"));
+    if (!ui::IniciarPrograma(programa, {})) {
+        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+        return;
+    }
+    app::TerminarPrograma(0);
+}
+
+void Actualizar::cmdSalir_Click()
+{
+    EscribirLogInformacion(QStringLiteral("Salir de actualizar"));
+    accept();
+}
+
+} // namespace kov::internet
+
+KOV_REGISTRAR_VENTANA(kov::internet::Actualizar, "Actualizar", "Buscar Actualizaciones");

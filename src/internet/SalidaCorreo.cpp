@@ -1,0 +1,37 @@
+#include "internet/SalidaCorreo.h"
+
+#include "app/shared/Estado.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace kov::internet {
+
+void MostrarEventosCorreo(ClienteSmtp& cliente, QLabel* lblStatus, QPlainTextEdit* txtOutput)
+{
+    cliente.setAviso([lblStatus, txtOutput](ClienteSmtp::Evento e, const QString& estado, int numero,
+                                            const QString& descripcion) {
+        lblStatus->setText(estado);
+        lblStatus->repaint();
+        const QString linea = e == ClienteSmtp::Evento::Error
+                                  ? QStringLiteral("Error %1: %2").arg(numero).arg(descripcion)
+                                  : estado;
+        QTextCursor c(txtOutput->document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(linea + u'\n');
+        txtOutput->repaint();
+    });
+}
+
+QString BuzonContacto() { return QStringLiteral("contacto@norvelo.example"); }
+QString BuzonRegistro() { return QStringLiteral("registro@norvelo.example"); }
+
+void PonerCredenciales(MensajeSmtp& m)
+{
+    const auto& c = estado().Configuracion;
+    m.usuario = c.UsuarioSMTP;
+    m.password = c.UsuarioSMTP.isEmpty() ? QString() : c.PasswordSMTP;
+}
+
+} // namespace kov::internet
