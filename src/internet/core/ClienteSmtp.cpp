@@ -148,6 +148,8 @@ bool ClienteSmtp::enviar(const MensajeSmtp& m)
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(limite_));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // One connection per send: QUIT and its reply belong to this send.
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
     const bool credenciales = !m.usuario.isEmpty();
     // Credentials only ever travel encrypted.
     curl_easy_setopt(h, CURLOPT_USE_SSL, credenciales ? CURLUSESSL_ALL : CURLUSESSL_TRY);
@@ -181,10 +183,11 @@ bool ClienteSmtp::enviar(const MensajeSmtp& m)
     // The events follow the server's replies: its greeting (connected), the
     // reply to the end of the message (sent) and to QUIT (closed).
     bool conectado = false, datos = false, enviado = false;
-    QString ultima;
+    QString rechazo; // the server's first refusal (a 4xx or 5xx reply)
     Traza t;
     t.linea = [&](const QString& linea) {
-        ultima = linea;
+        if (rechazo.isEmpty() && (linea.startsWith(u'4') || linea.startsWith(u'5')))
+            rechazo = linea;
         if (!conectado && linea.startsWith(QLatin1String("220"))) {
             conectado = true;
             avisar(Evento::Conectado, linea);
@@ -209,8 +212,10 @@ bool ClienteSmtp::enviar(const MensajeSmtp& m)
     long codigo = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &codigo);
     QString descripcion = QString::fromUtf8(errorTexto[0] ? errorTexto : curl_easy_strerror(rc));
-    if (codigo > 0 && !ultima.isEmpty())
-        descripcion = ultima;
+    if (!rechazo.isEmpty()) {
+        descripcion = rechazo;
+        codigo = rechazo.left(3).toInt();
+    }
     // Nothing said about the password, whatever the library reported.
     if (!m.password.isEmpty())
         descripcion.replace(m.password, QStringLiteral("***"));
