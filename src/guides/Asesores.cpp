@@ -23,6 +23,25 @@
 
 namespace kov::guias {
 
+namespace {
+// The toolbar both advisers share: exit, calculate, example, reset, help, About.
+template <class V> QList<ui::BotonComando> botonesAsesor(V* v, const QString& ayuda, const QString& acercaDe)
+{
+    return {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
+             QStyle::SP_DialogCloseButton, [v] { v->ProcesoSalir(); }},
+            {QStringLiteral("Calcular"), QStringLiteral("Calcular resultado comparativo"), "accessories-calculator",
+             QStyle::SP_DialogApplyButton, [v] { v->ProcesoCalcular(); }},
+            {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo de utilización"), "help-hint",
+             QStyle::SP_MessageBoxQuestion, [v] { v->ProcesoEjemplo(); }},
+            {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear",
+             QStyle::SP_DialogResetButton, [v] { v->ProcesoInicializar(); }},
+            {QStringLiteral("Ayuda"), QStringLiteral("Temas de ayuda"), "help-contents", QStyle::SP_DialogHelpButton,
+             [v, ayuda] { v->Mensaje(ayuda); }},
+            {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
+             QStyle::SP_MessageBoxInformation, [v, acercaDe] { v->Mensaje(acercaDe); }}};
+}
+} // namespace
+
 // ---- AsesorCompra ----
 
 AsesorCompra::AsesorCompra(QWidget* padre)
@@ -101,18 +120,7 @@ AsesorCompra::AsesorCompra(QWidget* padre)
           {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this, ayuda] { aviso(ayuda); }},
            ui::ComandoMenu::separador(),
            {QStringLiteral("&AcercaDe"), QStringLiteral("menuAcercaDe"), [this, acercaDe] { aviso(acercaDe); }}}}},
-        {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
-          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
-         {QStringLiteral("Calcular"), QStringLiteral("Calcular resultado comparativo"), "accessories-calculator",
-          QStyle::SP_DialogApplyButton, [this] { ProcesoCalcular(); }},
-         {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo de utilización"), "help-hint",
-          QStyle::SP_MessageBoxQuestion, [this] { ProcesoEjemplo(); }},
-         {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear", QStyle::SP_DialogResetButton,
-          [this] { ProcesoLimpiar(); }},
-         {QStringLiteral("Ayuda"), QStringLiteral("Temas de ayuda"), "help-contents", QStyle::SP_DialogHelpButton,
-          [this, ayuda] { aviso(ayuda); }},
-         {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
-          QStyle::SP_MessageBoxInformation, [this, acercaDe] { aviso(acercaDe); }}});
+        botonesAsesor(this, ayuda, acercaDe));
     fijarTamano(6000);
     ProcesoLimpiar();
 }
@@ -275,18 +283,7 @@ Alcoholimetro::Alcoholimetro(QWidget* padre)
           {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this, ayuda] { this->aviso(ayuda); }},
            ui::ComandoMenu::separador(),
            {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this, acercaDe] { this->aviso(acercaDe); }}}}},
-        {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
-          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
-         {QStringLiteral("Calcular"), QStringLiteral("Calcular resultado comparativo"), "accessories-calculator",
-          QStyle::SP_DialogApplyButton, [this] { ProcesoCalcular(); }},
-         {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo de utilización"), "help-hint",
-          QStyle::SP_MessageBoxQuestion, [this] { ProcesoEjemplo(); }},
-         {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear", QStyle::SP_DialogResetButton,
-          [this] { ProcesoInicializar(); }},
-         {QStringLiteral("Ayuda"), QStringLiteral("Temas de ayuda"), "help-contents", QStyle::SP_DialogHelpButton,
-          [this, ayuda] { this->aviso(ayuda); }},
-         {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
-          QStyle::SP_MessageBoxInformation, [this, acercaDe] { this->aviso(acercaDe); }}});
+        botonesAsesor(this, ayuda, acercaDe));
     inglesa_ = findChild<QAction*>(QStringLiteral("menuFormulaInglesa"));
     vasca_ = findChild<QAction*>(QStringLiteral("menuFormulaVasca"));
     inglesa_->setCheckable(true);

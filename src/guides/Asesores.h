@@ -25,6 +25,8 @@ public:
     void ProcesoCalcular();
     void ProcesoEjemplo();
     void ProcesoLimpiar();
+    void ProcesoInicializar() { ProcesoLimpiar(); }
+    void Mensaje(const QString& texto) { aviso(texto); }
 
 private:
     void mostrarRangos();
@@ -54,6 +56,7 @@ public:
     void ProcesoCalcular();
     void ProcesoEjemplo();
     void ProcesoInicializar();
+    void Mensaje(const QString& texto) { aviso(texto); }
     void FormulaInglesa();
     void FormulaVasca();
     void cmdBuscarBebidas_Click();
