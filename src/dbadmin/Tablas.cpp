@@ -1,0 +1,116 @@
+// The table list of kovalis.mdb, with the double-clicked table in a grid,
+// read-only or editable.
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "platform/BaseDatos.h"
+#include "platform/Dialogos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
+#include "platform/ui/VentanaComandos.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kov::bdadmin {
+
+namespace {
+
+class Tablas : public ui::VentanaComandos {
+public:
+    explicit Tablas(QWidget* p) : VentanaComandos(QStringLiteral("Tablas"), QStringLiteral("Tablas"), p)
+    {
+        auto* capa = new QVBoxLayout(this);
+        auto* fila = new QHBoxLayout;
+        ListaTablas_ = new QListWidget(this);
+        ListaTablas_->setObjectName(QStringLiteral("ListaTablas"));
+        ListaTablas_->setAccessibleName(QStringLiteral("Tablas"));
+        ListaTablas_->setToolTip(QStringLiteral("Doble click sobre la tabla a mostrar"));
+        ListaTablas_->setMaximumWidth(ui::twips(2000));
+        Tabla_ = new bd::Enlace(this);
+        Tabla_->setObjectName(QStringLiteral("Tabla"));
+        dbgTabla_ = new bd::RejillaEnlazada(this);
+        dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
+        dbgTabla_->setAccessibleName(QStringLiteral("Tabla"));
+        fila->addWidget(ListaTablas_);
+        fila->addWidget(dbgTabla_, 1);
+        capa->addLayout(fila, 1);
+        chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Solo lectura"), this);
+        chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
+        chkModoSoloLectura_->setToolTip(QStringLiteral("Activar/desactivar modo de acceso a la base de datos en solo lectura"));
+        auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
+        cmdAceptar->setToolTip(QStringLiteral("Salir de la utilidad y volver a la ventana anterior"));
+        auto* abajo = new QHBoxLayout;
+        abajo->addWidget(chkModoSoloLectura_);
+        abajo->addStretch();
+        abajo->addWidget(cmdAceptar);
+        capa->addLayout(abajo);
+        connect(chkModoSoloLectura_, &QCheckBox::toggled, this, [this] { chkModoSoloLectura_Click(); });
+        connect(cmdAceptar, &QPushButton::clicked, this, [this] { ProcesoSalir(); });
+        connect(ListaTablas_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) { ListaTablas_dblClick(it); });
+        setTextosLog(QStringLiteral("Entrada a tablas"), QStringLiteral("Salida de tablas"));
+        Form_Load();
+        resize(ui::twips(8220), ui::twips(4185) + 40);
+    }
+
+private:
+    void Form_Load()
+    {
+        const bool soloLectura = estado().Configuracion.DatosSoloLectura != 0;
+        chkModoSoloLectura_->setChecked(soloLectura);
+        chkModoSoloLectura_Click();
+        Tabla_->setBaseDatos(QDir(estado().RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")));
+        Tabla_->setOrigen(QString());
+        if (!Tabla_->refrescar()) {
+            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb."), ui::Botones::Aceptar,
+                        QString(), ui::Icono::Critico, this);
+            return;
+        }
+        for (const QString& t : bd::tablas(Tabla_->db(), false))
+            if (!t.left(4).toLower().startsWith(QLatin1String("msys")))
+                ListaTablas_->addItem(t);
+    }
+
+    void ListaTablas_dblClick(QListWidgetItem* item)
+    {
+        if (!item)
+            return;
+        Tabla_->setOrigen(item->text());
+        if (!Tabla_->refrescar()) {
+            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + item->text() + QStringLiteral("."),
+                        ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+            return;
+        }
+        if (dbgTabla_->enlace() != Tabla_)
+            dbgTabla_->setEnlace(Tabla_);
+        else
+            dbgTabla_->refrescar();
+        aplicarModo();
+    }
+
+    void aplicarModo()
+    {
+        const bool v = chkModoSoloLectura_->isChecked();
+        Tabla_->setSoloLectura(v);
+        if (auto* m = Tabla_->modeloTabla())
+            m->setSoloLectura(v);
+        dbgTabla_->setSoloLectura(v);
+    }
+
+    void chkModoSoloLectura_Click() { aplicarModo(); }
+
+    QListWidget* ListaTablas_;
+    bd::Enlace* Tabla_;
+    bd::RejillaEnlazada* dbgTabla_;
+    QCheckBox* chkModoSoloLectura_;
+};
+
+} // namespace
+} // namespace kov::bdadmin
+
+KOV_REGISTRAR_VENTANA(kov::bdadmin::Tablas, "Tablas", "Tablas");

@@ -1,0 +1,440 @@
+#include "dbadmin/core/OperacionesBD.h"
+
+#include "app/shared/Log.h"
+#include "app/shared/RegistroBinario.h"
+#include "platform/BaseDatos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace kov::bdadmin {
+
+namespace {
+
+Resultado bien(const QString& d = QString()) { return {true, 0, d}; }
+Resultado mal(int n, const QString& d) { return {false, n, d}; }
+
+QString nombreLectura(const QString& ruta) { return QStringLiteral("kovro:") + QFileInfo(ruta).absoluteFilePath(); }
+
+// A private read-write connection to one file, removed with this object.
+class ConexionPropia {
+public:
+    explicit ConexionPropia(const QString& ruta, bool soloLectura = false)
+        : nombre_(QStringLiteral("kovop:") + QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        db.setDatabaseName(ruta);
+        db.setConnectOptions(soloLectura ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
+                                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        db.open();
+    }
+    ~ConexionPropia()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nombre_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nombre_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(nombre_, false); }
+
+private:
+    QString nombre_;
+};
+
+// Replaces `destino` with `origen` in one step (same folder).
+bool reemplazar(const QString& origen, const QString& destino)
+{
+    return std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0;
+}
+
+QString temporalJunto(const QString& ruta, const QString& sufijo)
+{
+    return ruta + QStringLiteral(".") + sufijo + QStringLiteral(".tmp");
+}
+
+// Copies the database at `origen` into the new file `destino` through the
+// engine, so the copy is consistent even while the file is open elsewhere.
+Resultado copiarBase(const QString& origen, const QString& destino)
+{
+    QFile::remove(destino);
+    ConexionPropia c(origen, true);
+    QSqlDatabase db = c.db();
+    if (!db.isOpen())
+        return mal(kErrNoEsBaseDatos, db.lastError().text());
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("VACUUM INTO ?"));
+    q.addBindValue(destino);
+    if (!q.exec()) {
+        const QString e = q.lastError().text();
+        q.finish();
+        QFile::remove(destino);
+        return mal(kErrEscritura, e);
+    }
+    return bien();
+}
+
+// "ok" or the problems the integrity check lists.
+QStringList comprobar(const QSqlDatabase& db, bool* legible)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    *legible = q.exec(QStringLiteral("PRAGMA integrity_check"));
+    if (!*legible) {
+        out << q.lastError().text();
+        return out;
+    }
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+bool sana(const QStringList& informe) { return informe.size() == 1 && informe.first() == QLatin1String("ok"); }
+
+Resultado comprobarFichero(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return mal(kErrNoExiste, QStringLiteral("No se encuentra el fichero %1").arg(ruta));
+    if (!bd::esBaseDatos(ruta))
+        return mal(kErrNoEsBaseDatos, QStringLiteral("El fichero %1 no es una base de datos valida").arg(ruta));
+    return bien();
+}
+
+} // namespace
+
+FicheroLiberado::FicheroLiberado(const QString& ruta)
+{
+    logEnlazado_ = LogEnlazado();
+    if (logEnlazado_)
+        DesenlazarLog();
+    bd::cerrar(ruta);
+    const QString ro = nombreLectura(ruta);
+    if (QSqlDatabase::contains(ro)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(ro, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(ro);
+    }
+}
+
+FicheroLiberado::~FicheroLiberado()
+{
+    if (logEnlazado_)
+        EnlazarLog();
+}
+
+QSqlDatabase conexionLectura(const QString& ruta, QString* error)
+{
+    const QString nombre = nombreLectura(ruta);
+    if (QSqlDatabase::contains(nombre)) {
+        QSqlDatabase db = QSqlDatabase::database(nombre, true);
+        if (db.isOpen() && QFileInfo::exists(ruta))
+            return db;
+    }
+    const Resultado r = comprobarFichero(ruta);
+    if (!r.ok) {
+        if (error)
+            *error = r.descripcion;
+        return {};
+    }
+    QSqlDatabase db = QSqlDatabase::contains(nombre) ? QSqlDatabase::database(nombre, false)
+                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(QFileInfo(ruta).absoluteFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return {};
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
+    return db;
+}
+
+// ---------------------------------------------------------------- compaction
+
+Resultado compactar(const QString& destino)
+{
+    const Resultado r = comprobarFichero(destino);
+    if (!r.ok)
+        return r;
+    const QString temporal = QFileInfo(destino).absoluteDir().filePath(kFicheroTemporal);
+    if (QFileInfo::exists(temporal) && !QFile::remove(temporal))
+        return mal(kErrEscritura, QStringLiteral("No se puede borrar el fichero %1").arg(temporal));
+    FicheroLiberado liberado(destino);
+    const Resultado copia = copiarBase(destino, temporal);
+    if (!copia.ok)
+        return copia;
+    if (!reemplazar(temporal, destino)) {
+        QFile::remove(temporal);
+        return mal(kErrEscritura, QStringLiteral("No se puede reemplazar el fichero %1").arg(destino));
+    }
+    return bien();
+}
+
+// -------------------------------------------------------------------- repair
+
+Resultado reparar(const QString& ruta)
+{
+    const Resultado r = comprobarFichero(ruta);
+    if (!r.ok)
+        return r;
+    FicheroLiberado liberado(ruta);
+    QStringList informe;
+    {
+        ConexionPropia c(ruta);
+        QSqlDatabase db = c.db();
+        if (!db.isOpen())
+            return mal(kErrNoEsBaseDatos, db.lastError().text());
+        bool legible = false;
+        informe = comprobar(db, &legible);
+        if (legible && sana(informe))
+            return bien(QStringLiteral("No se han encontrado daños."));
+        // Damaged indexes are rebuilt from their tables.
+        if (legible && QSqlQuery(db).exec(QStringLiteral("REINDEX"))) {
+            const QStringList despues = comprobar(db, &legible);
+            if (legible && sana(despues))
+                return bien(QStringLiteral("Reconstruidos los indices: ") + informe.join(QStringLiteral("; ")));
+        }
+    }
+    // Otherwise the file is rebuilt from what the engine can still read.
+    const QString temporal = QFileInfo(ruta).absoluteDir().filePath(kFicheroTemporal);
+    QFile::remove(temporal);
+    const Resultado copia = copiarBase(ruta, temporal);
+    bool reconstruida = false;
+    if (copia.ok) {
+        ConexionPropia c(temporal);
+        bool legible = false;
+        reconstruida = sana(comprobar(c.db(), &legible)) && legible;
+    }
+    if (!reconstruida || !reemplazar(temporal, ruta)) {
+        QFile::remove(temporal);
+        return mal(kErrDanada, QStringLiteral("La base de datos esta dañada y no se ha podido reparar: ")
+                                   + informe.join(QStringLiteral("; ")));
+    }
+    return bien(QStringLiteral("Reconstruida la base de datos: ") + informe.join(QStringLiteral("; ")));
+}
+
+// -------------------------------------------------------------- regeneration
+
+const QList<TablaBase>& tablasBase()
+{
+    using T = CampoBase;
+    static const QList<TablaBase> tablas = [] {
+        QList<TablaBase> out;
+        auto textos = [](QList<CampoBase> campos, const QStringList& nombres) {
+            for (const QString& n : nombres)
+                campos << CampoBase{n, T::Texto};
+            return campos;
+        };
+        out << TablaBase{QStringLiteral("Coches"),
+                         textos({}, {QStringLiteral("Número de orden"), QStringLiteral("Marca"),
+                                     QStringLiteral("Modelo / Versión"), QStringLiteral("Año de fabricación"),
+                                     QStringLiteral("Precio"), QStringLiteral("Cilindrada"), QStringLiteral("Potencia"),
+                                     QStringLiteral("Par"), QStringLiteral("Nº de cilindros/posición"),
+                                     QStringLiteral("Número de válvulas por cilindro"), QStringLiteral("Combustible"),
+                                     QStringLiteral("Alimentación"), QStringLiteral("Sobrealimentación"),
+                                     QStringLiteral("Tracción"), QStringLiteral("Tipo de caja de cambio"),
+                                     QStringLiteral("Número de marchas"), QStringLiteral("Longitud"),
+                                     QStringLiteral("Anchura"), QStringLiteral("Altura"),
+                                     QStringLiteral("Volumen del maletero"), QStringLiteral("Peso en orden de marcha"),
+                                     QStringLiteral("Número de plazas"), QStringLiteral("Consumo urbano"),
+                                     QStringLiteral("Consumo interurbano"), QStringLiteral("Consumo mixto"),
+                                     QStringLiteral("Aceleración 0-100 km/h"), QStringLiteral("Velocidad máxima"),
+                                     QStringLiteral("Dirección asistida"), QStringLiteral("Aire acondicionado"),
+                                     QStringLiteral("ABS"), QStringLiteral("Elevalunas eléctricos"),
+                                     QStringLiteral("Cierre centralizado")})};
+        auto e = [](const char* n) { return CampoBase{QString::fromUtf8(n), T::Entero}; };
+        auto x = [](const char* n) { return CampoBase{QString::fromUtf8(n), T::Texto}; };
+        auto m = [](const char* n) { return CampoBase{QString::fromUtf8(n), T::Memo}; };
+        out << TablaBase{QStringLiteral("Consumos"), {e("NºRECARGA"), x("FECHA"), e("LITROS"), e("KM"), e("COSTE")}};
+        out << TablaBase{QStringLiteral("Mantenimiento"), {e("NºMANTEN"), x("FECHA"), e("IMPORTE"), x("DESCRIPCION")}};
+        out << TablaBase{QStringLiteral("Avisos"), {e("NºAVISO"), x("FECHA"), x("DESCRIPCION")}};
+        out << TablaBase{QStringLiteral("Rutas"),
+                         {e("NºRUTA"), x("CONDUCTOR"), x("DESCRIPCION"), e("KM_INICIALES"), e("KM_FINALES")}};
+        out << TablaBase{QStringLiteral("Pruebas"),
+                         textos({e("NºPRUEBA")},
+                                {QStringLiteral("MARCA"), QStringLiteral("MODELO"), QStringLiteral("POTENCIAOFICIAL"),
+                                 QStringLiteral("VELMAXOFICIAL"), QStringLiteral("POTENCIAMAXIMA"),
+                                 QStringLiteral("ACEL0100KM"), QStringLiteral("ACEL0400M"), QStringLiteral("ACEL01000M"),
+                                 QStringLiteral("REC80-120-4º"), QStringLiteral("REC80-120-5º"),
+                                 QStringLiteral("CONSUMOCARRETERA"), QStringLiteral("CONSUMOAUTOPISTA"),
+                                 QStringLiteral("CONSUMOCIUDAD"), QStringLiteral("COMBUSTIBLE"), QStringLiteral("TIPO")})};
+        out << TablaBase{QStringLiteral("SeguroImpuestos"),
+                         {e("NºSEGIMP"), x("FECHA"), e("IMPORTE"), x("CONCEPTO"), x("COMENTARIOS")}};
+        out << TablaBase{QStringLiteral("KMpagado"), {e("NºREG"), x("FECHA"), e("KMS"), e("IMPORTE"), e("TOTAL")}};
+        out << TablaBase{QStringLiteral("Peajes"), {e("CODREG"), x("FECHA"), x("CONCEPTO"), e("IMPORTE")}};
+        out << TablaBase{QStringLiteral("OtaParking"), {e("CODREG"), x("FECHA"), x("DESCRIPCION"), e("IMPORTE")}};
+        out << TablaBase{QStringLiteral("GastosVarios"), {e("CODREG"), x("FECHA"), x("DESCRIPCION"), e("IMPORTE")}};
+        out << TablaBase{QStringLiteral("SOS"), {e("CODREG"), x("DESCRIPCION"), x("SOLUCION")}};
+        out << TablaBase{QStringLiteral("Distancias"), {e("CODREG"), x("ORIGEN"), x("DESTINO"), e("DISTANCIA")}};
+        out << TablaBase{QStringLiteral("Telefonos"),
+                         textos({e("CODREG")},
+                                {QStringLiteral("PROVINCIA"), QStringLiteral("RUTA"), QStringLiteral("TRAFICO"),
+                                 QStringLiteral("RAC"), QStringLiteral("POLICIAAUTONOMICA"),
+                                 QStringLiteral("POLICIANACIONAL"), QStringLiteral("POLICIAMUNICIPAL"),
+                                 QStringLiteral("GUARDIACIVIL"), QStringLiteral("INFORMACIONCIUDADANA"),
+                                 QStringLiteral("HOSPITAL"), QStringLiteral("BOMBEROS"), QStringLiteral("CRUZROJA"),
+                                 QStringLiteral("DYA"), QStringLiteral("TODASEMERGENCIAS"),
+                                 QStringLiteral("OFICINATURISMO")})};
+        out << TablaBase{QStringLiteral("Bebidas"), {e("CODREG"), x("BEBIDA"), x("GRADOS")}};
+        out << TablaBase{QStringLiteral("PruebasPropias"),
+                         {e("CODREG"), x("TIPO"), x("COCHE"), e("DURACIONKM"), x("CONSUMOMEDIO"), x("VELOCIDADAPROX"),
+                          x("OBSERVACIONES")}};
+        out << TablaBase{QStringLiteral("Mecanico"),
+                         {x("CODREG"), x("TIPOAVERIA"), x("SINTOMAS"), x("CAUSAS"), x("SOLUCION")}};
+        out << TablaBase{QStringLiteral("AsesorCarretera"), {x("CODREG"), x("MOTIVO"), x("METODO")}};
+        out << TablaBase{QStringLiteral("AsesorRecursos"), {x("CODREG"), x("TIPO"), m("RECURSO")}};
+        out << TablaBase{QStringLiteral("Glosario"), {e("CODREG"), x("NOMBRE"), m("DESCRIPCION")}};
+        return out;
+    }();
+    return tablas;
+}
+
+QString sentenciaCrear(const TablaBase& t)
+{
+    QStringList defs;
+    for (const CampoBase& c : t.campos) {
+        const QString n = bd::citar(c.nombre);
+        switch (c.tipo) {
+        case CampoBase::Entero:
+            defs << QStringLiteral("%1 INTEGER CHECK (%1 IS NULL OR (typeof(%1)='integer' AND %1 BETWEEN -32768 AND 32767))")
+                        .arg(n);
+            break;
+        case CampoBase::Texto:
+            defs << QStringLiteral("%1 TEXT COLLATE NOCASE CHECK (length(%1) <= %2)").arg(n).arg(kLongitudTexto);
+            break;
+        case CampoBase::Memo:
+            defs << QStringLiteral("%1 TEXT COLLATE NOCASE").arg(n);
+            break;
+        }
+    }
+    // The one index: primary and unique, named as the key field.
+    defs << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%1)").arg(bd::citar(t.campos.first().nombre));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(bd::citar(t.nombre), defs.join(QStringLiteral(", ")));
+}
+
+QString rutaRegenerada(const QString& carpeta)
+{
+    QString c = carpeta;
+    if (!c.endsWith(u'/') && !c.endsWith(u'\\'))
+        c += u'/';
+    return c + kBaseRegenerada;
+}
+
+Resultado crearBaseDatos(const QString& ruta)
+{
+    if (QFileInfo::exists(ruta))
+        return mal(kErrYaExiste, QStringLiteral("La base de datos ya existe."));
+    ConexionPropia c(ruta);
+    QSqlDatabase db = c.db();
+    if (!db.isOpen())
+        return mal(kErrEscritura, db.lastError().text());
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    for (const TablaBase& t : tablasBase()) {
+        if (!q.exec(sentenciaCrear(t)))
+            return mal(kErrEscritura, q.lastError().text());
+    }
+    return bien(QFileInfo(ruta).absoluteFilePath());
+}
+
+// -------------------------------------------------------- backup and restore
+
+bool hayCopia(const QString& carpeta)
+{
+    const QStringList nombres = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
+    return nombres.contains(kCopiaBaseDatos, Qt::CaseSensitive) && nombres.contains(kCopiaConfiguracion, Qt::CaseSensitive);
+}
+
+bool esBaseKovalis(const QString& ruta, QString* motivo)
+{
+    auto no = [motivo](const QString& m) {
+        if (motivo)
+            *motivo = m;
+        return false;
+    };
+    const Resultado r = comprobarFichero(ruta);
+    if (!r.ok)
+        return no(r.descripcion);
+    ConexionPropia c(ruta, true);
+    QSqlDatabase db = c.db();
+    if (!db.isOpen())
+        return no(db.lastError().text());
+    bool legible = false;
+    const QStringList informe = comprobar(db, &legible);
+    if (!legible || !sana(informe))
+        return no(QStringLiteral("La copia de la base de datos esta dañada"));
+    if (!bd::nombreTabla(db, QStringLiteral("log")))
+        return no(QStringLiteral("La copia no es una base de datos de Kovalis"));
+    return true;
+}
+
+Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta)
+{
+    const QDir app(carpetaAplicacion), destino(carpeta);
+    const QString mdb = app.filePath(QStringLiteral("kovalis.mdb"));
+    const QString cfg = app.filePath(QStringLiteral("kovalis.cfg"));
+    const Resultado r = comprobarFichero(mdb);
+    if (!r.ok)
+        return r;
+    QByteArray config;
+    if (!leerFicheroEntero(cfg, config))
+        return mal(kErrNoExiste, QStringLiteral("No se puede leer el fichero %1").arg(cfg));
+    const QString bmd = destino.filePath(kCopiaBaseDatos);
+    const QString bcf = destino.filePath(kCopiaConfiguracion);
+    const QString temporal = temporalJunto(bmd, QStringLiteral("nuevo"));
+    const Resultado copia = copiarBase(mdb, temporal);
+    if (!copia.ok)
+        return copia;
+    // The configuration first (whole or not at all), then the database in one step.
+    if (!escribirFicheroEntero(bcf, config, true) || !reemplazar(temporal, bmd)) {
+        QFile::remove(temporal);
+        return mal(kErrEscritura, QStringLiteral("No se puede escribir la copia en %1").arg(carpeta));
+    }
+    return bien();
+}
+
+Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacion)
+{
+    const QDir app(carpetaAplicacion), origen(carpeta);
+    const QString bmd = origen.filePath(kCopiaBaseDatos);
+    const QString bcf = origen.filePath(kCopiaConfiguracion);
+    const QString mdb = app.filePath(QStringLiteral("kovalis.mdb"));
+    const QString cfg = app.filePath(QStringLiteral("kovalis.cfg"));
+    QString motivo;
+    if (!esBaseKovalis(bmd, &motivo))
+        return mal(kErrDanada, motivo);
+    QByteArray config;
+    if (!leerFicheroEntero(bcf, config))
+        return mal(kErrNoExiste, QStringLiteral("No se puede leer el fichero %1").arg(bcf));
+    // The new database is staged beside the old one and checked again there.
+    const QString temporal = temporalJunto(mdb, QStringLiteral("restaurada"));
+    QFile::remove(temporal);
+    if (!QFile::copy(bmd, temporal) || !esBaseKovalis(temporal, &motivo)) {
+        QFile::remove(temporal);
+        return mal(kErrEscritura, QStringLiteral("No se puede copiar la base de datos en %1").arg(carpetaAplicacion));
+    }
+    QByteArray anterior;
+    const bool habiaConfig = leerFicheroEntero(cfg, anterior);
+    if (!escribirFicheroEntero(cfg, config, true)) {
+        QFile::remove(temporal);
+        return mal(kErrEscritura, QStringLiteral("No se puede escribir el fichero %1").arg(cfg));
+    }
+    FicheroLiberado liberado(mdb);
+    if (!reemplazar(temporal, mdb)) {
+        QFile::remove(temporal);
+        if (habiaConfig)
+            escribirFicheroEntero(cfg, anterior, true);
+        return mal(kErrEscritura, QStringLiteral("No se puede reemplazar el fichero %1").arg(mdb));
+    }
+    return bien();
+}
+
+} // namespace kov::bdadmin

@@ -1,0 +1,96 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Engine operations on a database file: compaction, check and repair,
+// creation of the empty baseline database, and the backup and restore of
+// kovalis.mdb and kovalis.cfg. None of them shows anything: each returns
+// what happened and the window reports it.
+namespace kov::bdadmin {
+
+struct Resultado {
+    bool ok = false;
+    int numero = 0;      // error number (0 on success)
+    QString descripcion; // what went wrong, or what was found
+};
+
+// Scratch file of the compaction, made beside the target.
+inline const QString kFicheroTemporal = QStringLiteral("repar232.mdb");
+inline const QString kBaseRegenerada = QStringLiteral("kovalis2.mdb");
+inline const QString kCopiaBaseDatos = QStringLiteral("kovalis.bmd");
+inline const QString kCopiaConfiguracion = QStringLiteral("kovalis.bcf");
+
+// Error numbers of these operations.
+enum : int {
+    kErrNoExiste = 3024,     // the file is not there
+    kErrNoEsBaseDatos = 3343, // not a database, or unreadable
+    kErrYaExiste = 3204,     // the database to create exists
+    kErrEscritura = 3051,    // a file could not be written or replaced
+    kErrDanada = 3049,       // damaged beyond repair
+};
+
+// Closes every connection of the program to `ruta` (the log binding
+// included) while it lives, and binds the log again when it ends.
+class FicheroLiberado {
+public:
+    explicit FicheroLiberado(const QString& ruta);
+    ~FicheroLiberado();
+    FicheroLiberado(const FicheroLiberado&) = delete;
+    FicheroLiberado& operator=(const FicheroLiberado&) = delete;
+
+private:
+    bool logEnlazado_ = false;
+};
+
+// A connection of its own to `ruta`, opened read-only: statements typed by
+// the user run on it and cannot change the file. Invalid (and `error` set)
+// when the file is missing or not a database.
+QSqlDatabase conexionLectura(const QString& ruta, QString* error = nullptr);
+
+// Compacts `destino` into the scratch file beside it (an old scratch file
+// is removed first), then puts the compacted copy in place of `destino` in
+// one step. On failure the target is as it was and no scratch file stays.
+Resultado compactar(const QString& destino);
+
+// Checks `ruta`; when the check finds damage, rebuilds the indexes and, if
+// that is not enough, the whole file from what can be read. `descripcion`
+// says what was found.
+Resultado reparar(const QString& ruta);
+
+// The twenty tables of the empty baseline database, in creation order.
+struct CampoBase {
+    QString nombre;
+    enum Tipo { Entero, Texto, Memo } tipo;
+};
+struct TablaBase {
+    QString nombre;
+    QList<CampoBase> campos; // the first is the key
+};
+const QList<TablaBase>& tablasBase();
+// Longest text of a text field (memo fields have no limit).
+constexpr int kLongitudTexto = 255;
+// The CREATE TABLE statement of a baseline table.
+QString sentenciaCrear(const TablaBase& t);
+
+// Creates `ruta` holding the baseline tables and no rows; refuses a file
+// that exists. On success `descripcion` holds the full path of the file.
+Resultado crearBaseDatos(const QString& ruta);
+// kovalis2.mdb in `carpeta` (no doubled separator).
+QString rutaRegenerada(const QString& carpeta);
+
+// Whether both backup files are in `carpeta` under their exact names.
+bool hayCopia(const QString& carpeta);
+// Copies kovalis.mdb (consistently, while it is open) and kovalis.cfg of
+// `carpetaAplicacion` into `carpeta` as kovalis.bmd and kovalis.bcf; the
+// configuration copy is owner-only. Both files are written or neither.
+Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta);
+// Whether `ruta` is a sound Kovalis database: an SQLite file that passes the
+// integrity check and holds the log table. `motivo` says why not.
+bool esBaseKovalis(const QString& ruta, QString* motivo = nullptr);
+// Checks the backup in `carpeta`, then replaces kovalis.mdb and kovalis.cfg
+// of `carpetaAplicacion` with it. Nothing is replaced when the check or a
+// copy fails.
+Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacion);
+
+} // namespace kov::bdadmin

@@ -1,0 +1,192 @@
+#include "support/Entorno.h"
+
+#include "dbadmin/core/ConsultasSQL.h"
+#include "platform/BaseDatos.h"
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTest>
+
+using namespace kov;
+using namespace kov::bdadmin;
+
+namespace {
+int filas(const QString& tabla)
+{
+    QSqlQuery q(bd::principal());
+    return q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) && q.next() ? q.value(0).toInt() : -1;
+}
+
+void crearAvisos(const kovtest::Entorno& e)
+{
+    if (!bd::nombreTabla(bd::principal(), QStringLiteral("Avisos")))
+        e.sql(QStringLiteral("CREATE TABLE Avisos (\"NºAVISO\" INTEGER, FECHA TEXT, DESCRIPCION TEXT)"));
+    e.sql(QStringLiteral("DELETE FROM Avisos"));
+    e.sql(QStringLiteral("INSERT INTO Avisos VALUES (1, '1/07/2005', 'ITV'), (2, '3/09/2005', 'Cambio de aceite')"));
+}
+} // namespace
+
+class TstConsultasSQL : public QObject {
+    Q_OBJECT
+private slots:
+    void asistente_data();
+    void asistente();
+    void directa_data();
+    void directa();
+    void ejecutar_data();
+    void ejecutar();
+    void busqueda_data();
+    void busqueda();
+};
+
+void TstConsultasSQL::asistente_data()
+{
+    QTest::addColumn<QStringList>("tablas");
+    QTest::addColumn<QStringList>("campos");
+    QTest::addColumn<QStringList>("condiciones");
+    QTest::addColumn<QList<bool>>("o");
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<bool>("descendente");
+    QTest::addColumn<QString>("sentencia"); // "" = the build fails
+    const QStringList dos{"Avisos.[FECHA]", "Avisos.[DESCRIPCION]"};
+    const QList<bool> no{false, false, false, false};
+    QTest::newRow("sin condiciones") << QStringList{"Avisos"} << dos << QStringList{} << no << QString() << false
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where (True)  ;";
+    QTest::newRow("condicion y orden descendente")
+        << QStringList{"Avisos"} << dos << QStringList{"FECHA='1/07/2005'"} << no << "Avisos.[FECHA]" << true
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where ((FECHA='1/07/2005') ) Order by Avisos.[FECHA] DESC;";
+    QTest::newRow("and") << QStringList{"Avisos"} << dos << QStringList{"a=1", "b=2"} << no << QString() << false
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where ((a=1) and (b=2) )  ;";
+    QTest::newRow("or") << QStringList{"Avisos"} << dos << QStringList{"a=1", "b=2"} << QList<bool>{true, false, false, false}
+        << QString() << false << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where ((a=1) or (b=2) )  ;";
+    QTest::newRow("cuatro y cinco con or") << QStringList{"Avisos"} << dos << QStringList{"", "", "", "d=4", "e=5"}
+        << QList<bool>{false, false, false, true} << QString() << false
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where ((d=4) or (e=5) )  ;";
+    QTest::newRow("hueco sin conector") << QStringList{"Avisos"} << dos << QStringList{"a=1", "", "c=3"} << no << QString() << false
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where ((a=1) (c=3) )  ;";
+    QTest::newRow("descendente sin orden") << QStringList{"Avisos"} << dos << QStringList{} << no << QString() << true
+        << "select Avisos.[FECHA], Avisos.[DESCRIPCION] from Avisos where (True)  ;";
+    QTest::newRow("dos tablas") << QStringList{"Avisos", "Consumos"} << QStringList{"Consumos.[KM]"} << QStringList{} << no
+        << QString() << false << "select Consumos.[KM] from Avisos, Consumos where (True)  ;";
+    QTest::newRow("sin tablas") << QStringList{} << dos << QStringList{} << no << QString() << false << QString();
+    QTest::newRow("sin campos") << QStringList{"Avisos"} << QStringList{} << QStringList{} << no << QString() << false << QString();
+}
+
+void TstConsultasSQL::asistente()
+{
+    QFETCH(QStringList, tablas);
+    QFETCH(QStringList, campos);
+    QFETCH(QStringList, condiciones);
+    QFETCH(QList<bool>, o);
+    QFETCH(QString, orden);
+    QFETCH(bool, descendente);
+    QFETCH(QString, sentencia);
+    DatosAsistente d;
+    d.tablas = tablas;
+    d.campos = campos;
+    for (int i = 0; i < condiciones.size(); ++i)
+        d.condiciones[i] = condiciones[i];
+    for (int i = 0; i < 4; ++i)
+        d.o[i] = o[i];
+    d.orden = orden;
+    d.descendente = descendente;
+    const auto s = construirSentencia(d);
+    QCOMPARE(s.has_value(), !sentencia.isEmpty());
+    if (s)
+        QCOMPARE(*s, sentencia);
+    QCOMPARE(elementoCampo(QStringLiteral("Consumos"), QStringLiteral("KM")), QStringLiteral("Consumos.[KM]"));
+}
+
+void TstConsultasSQL::directa_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("sentencia");
+    QTest::newRow("sin punto y coma") << "select * from Avisos" << "select * from Avisos;";
+    QTest::newRow("con punto y coma") << "select * from Avisos;" << "select * from Avisos;";
+    QTest::newRow("blanco tras punto y coma") << "select * from Avisos; " << "select * from Avisos; ;";
+    QTest::newRow("vacio") << "" << ";";
+}
+
+void TstConsultasSQL::directa()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, sentencia);
+    QCOMPARE(sentenciaDirecta(texto), sentencia);
+}
+
+void TstConsultasSQL::ejecutar_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<int>("filas"); // -1: refused
+    QTest::newRow("select") << "select * from Avisos;" << 2;
+    QTest::newRow("blancos al final") << "select * from Avisos; ;" << 2;
+    QTest::newRow("like con asterisco") << "select * from Avisos where DESCRIPCION like '*aceite*';" << 1;
+    QTest::newRow("tabla desconocida") << "select * from NoHay;" << -1;
+    QTest::newRow("borrar") << "delete from Avisos;" << -1;
+    QTest::newRow("actualizar") << "update Avisos set FECHA='x';" << -1;
+    QTest::newRow("dos sentencias") << "select * from Avisos; delete from Avisos;" << -1;
+    QTest::newRow("vacia") << ";" << -1;
+    QTest::newRow("crear tabla") << "create table X (a);" << -1;
+}
+
+// Statements run read-only: rows are shown; anything that would change the
+// file fails and the table stays as it was.
+void TstConsultasSQL::ejecutar()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(int, filas);
+    kovtest::Entorno e;
+    crearAvisos(e);
+    QSqlQueryModel m;
+    QString error;
+    const bool ok = ejecutarLectura(m, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error);
+    QCOMPARE(ok, filas >= 0);
+    if (ok)
+        QCOMPARE(m.rowCount(), filas);
+    else
+        QVERIFY(!error.isEmpty());
+    QCOMPARE(::filas(QStringLiteral("Avisos")), 2);
+    QVERIFY(!bd::nombreTabla(bd::principal(), QStringLiteral("X")));
+}
+
+void TstConsultasSQL::busqueda_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("nombres");
+    QTest::newRow("en medio") << "ana" << QStringList{"Ana", "Mariana"};
+    QTest::newRow("mayusculas") << "ANA" << QStringList{"Ana", "Mariana"};
+    QTest::newRow("apostrofo") << "O'N" << QStringList{"O'Neil"};
+    QTest::newRow("asterisco") << "M*a" << QStringList{"Mariana", "Marta"};
+    QTest::newRow("porcentaje literal") << "100%" << QStringList{"100% Luis"};
+    QTest::newRow("subrayado literal") << "a_b" << QStringList{};
+    QTest::newRow("sin coincidencias") << "zz" << QStringList{};
+}
+
+// The small table manager's search: "*" means any run, an apostrophe or "%"
+// is a plain character.
+void TstConsultasSQL::busqueda()
+{
+    QFETCH(QString, texto);
+    QFETCH(QStringList, nombres);
+    kovtest::Entorno e;
+    for (const char* n : {"Ana", "Mariana", "O'Neil", "Marta", "100% Luis", "axb"}) {
+        QSqlQuery q(bd::principal());
+        q.prepare(QStringLiteral("INSERT INTO Agenda (NOMBRE) VALUES (?)"));
+        q.addBindValue(QString::fromUtf8(n));
+        QVERIFY(q.exec());
+    }
+    QSqlDatabase db = bd::principal();
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT NOMBRE FROM Agenda WHERE ") + condicionBusqueda(db, QStringLiteral("NOMBRE"), texto)
+                   + QStringLiteral(" ORDER BY rowid")));
+    QStringList vistos;
+    while (q.next())
+        vistos << q.value(0).toString();
+    QCOMPARE(vistos, nombres);
+    QCOMPARE(tablasMiniGes(), QStringList({"Agenda", "Libros", "Musica"}));
+    QCOMPARE(anchosMiniGes(QStringLiteral("Agenda")).size(), 7);
+    QCOMPARE(anchosMiniGes(QStringLiteral("agenda")).size(), 0);
+}
+
+QTEST_MAIN(TstConsultasSQL)
+#include "tst_consultassql.moc"

@@ -1,0 +1,329 @@
+#include "support/Entorno.h"
+
+#include "app/shared/Estado.h"
+#include "app/shared/Log.h"
+#include "dbadmin/core/OperacionesBD.h"
+#include "platform/BaseDatos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace kov;
+using namespace kov::bdadmin;
+
+namespace {
+
+// Every row of every user table, as text, to compare two databases row for row.
+QStringList volcado(const QString& ruta)
+{
+    QStringList out;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("volcado"));
+    db.setDatabaseName(ruta);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open()) {
+        for (const QString& t : bd::tablas(db, false)) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(bd::citar(t)));
+            while (q.next()) {
+                QStringList f;
+                for (int i = 0; i < q.record().count(); ++i)
+                    f << q.value(i).toString();
+                out << t + u'|' + f.join(u'|');
+            }
+        }
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("volcado"));
+    return out;
+}
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A database whose pages after the schema are overwritten.
+void danar(const QString& ruta)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 tam = f.size();
+    QVERIFY(tam > 8 * 4096);
+    f.seek(2 * 4096);
+    f.write(QByteArray(int(tam - 3 * 4096), '\x5a'));
+}
+
+} // namespace
+
+class TstOperacionesBD : public QObject {
+    Q_OBJECT
+private slots:
+    void compactarConTemporalAnterior();
+    void compactarFalla_data();
+    void compactarFalla();
+    void repararSana();
+    void repararDanada();
+    void regenerar();
+    void regenerarRehusaExistente();
+    void regenerarLimites_data();
+    void regenerarLimites();
+    void copiaIdaYVuelta();
+    void restaurarDanadaNoToca();
+    void hayCopia_data();
+    void hayCopia();
+};
+
+// A leftover scratch file is removed first; the compacted database holds the
+// same rows, no scratch file stays and the log writes again afterwards.
+void TstOperacionesBD::compactarConTemporalAnterior()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    e.escribir(kFicheroTemporal, "resto de una compactacion anterior");
+    e.sql(QStringLiteral("CREATE TABLE Relleno (x TEXT)"));
+    for (int i = 0; i < 200; ++i)
+        e.sql(QStringLiteral("INSERT INTO Relleno VALUES ('%1')").arg(QString(500, u'x')));
+    e.sql(QStringLiteral("DELETE FROM Relleno"));
+    const QString mdb = e.fichero(QStringLiteral("kovalis.mdb"));
+    const QStringList antes = volcado(mdb);
+    const qint64 tamAntes = QFileInfo(mdb).size();
+
+    const Resultado r = compactar(mdb);
+    QVERIFY2(r.ok, qPrintable(r.descripcion));
+    QVERIFY(!QFileInfo::exists(e.fichero(kFicheroTemporal)));
+    QCOMPARE(volcado(mdb), antes);
+    QVERIFY(QFileInfo(mdb).size() < tamAntes);
+    EscribirLogSistema(QStringLiteral("tras compactar"));
+    QCOMPARE(e.log().last().section(u'|', 1), QStringLiteral("SISTEMA|tras compactar"));
+}
+
+void TstOperacionesBD::compactarFalla_data()
+{
+    QTest::addColumn<QByteArray>("contenido"); // null: no file
+    QTest::addColumn<int>("numero");
+    QTest::newRow("no existe") << QByteArray() << int(kErrNoExiste);
+    QTest::newRow("no es base de datos") << QByteArray("texto cualquiera") << int(kErrNoEsBaseDatos);
+}
+
+// A missing or foreign file is refused with its number; nothing is left.
+void TstOperacionesBD::compactarFalla()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(int, numero);
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("otra.mdb"));
+    if (!contenido.isNull())
+        e.escribir(QStringLiteral("otra.mdb"), contenido);
+    const Resultado r = compactar(ruta);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.numero, numero);
+    QVERIFY(!r.descripcion.isEmpty());
+    QVERIFY(!QFileInfo::exists(e.fichero(kFicheroTemporal)));
+    QCOMPARE(leer(ruta), contenido.isNull() ? QByteArray() : contenido);
+    QVERIFY(!reparar(ruta).ok);
+}
+
+void TstOperacionesBD::repararSana()
+{
+    kovtest::Entorno e;
+    const QString mdb = e.fichero(QStringLiteral("kovalis.mdb"));
+    const QStringList antes = volcado(mdb);
+    const Resultado r = reparar(mdb);
+    QVERIFY(r.ok);
+    QCOMPARE(r.descripcion, QStringLiteral("No se han encontrado daños."));
+    QCOMPARE(volcado(mdb), antes);
+}
+
+// A damaged file is reported (repaired with what was found, or refused),
+// never passed as sound; the file is still there.
+void TstOperacionesBD::repararDanada()
+{
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("danada.mdb"));
+    QVERIFY(QFile::copy(e.fichero(QStringLiteral("kovalis.mdb")), ruta));
+    danar(ruta);
+    const Resultado r = reparar(ruta);
+    QVERIFY(r.descripcion != QStringLiteral("No se han encontrado daños."));
+    QVERIFY(!r.descripcion.isEmpty());
+    if (r.ok)
+        QVERIFY(esBaseKovalis(ruta));
+    else
+        QCOMPARE(r.numero, int(kErrDanada));
+    QVERIFY(QFileInfo::exists(ruta));
+    QVERIFY(!QFileInfo::exists(e.fichero(kFicheroTemporal)));
+}
+
+// Twenty tables, 134 fields in order, a primary key on the first field of
+// each, no rows; kovalis.mdb untouched.
+void TstOperacionesBD::regenerar()
+{
+    kovtest::Entorno e;
+    const QByteArray principal = leer(e.fichero(QStringLiteral("kovalis.mdb")));
+    const QString ruta = rutaRegenerada(e.ruta() + u'/');
+    QCOMPARE(ruta, e.fichero(QStringLiteral("kovalis2.mdb")));
+    const Resultado r = crearBaseDatos(ruta);
+    QVERIFY2(r.ok, qPrintable(r.descripcion));
+    QCOMPARE(r.descripcion, QFileInfo(ruta).absoluteFilePath());
+
+    QSqlDatabase db = bd::conexion(ruta);
+    QVERIFY(db.isOpen());
+    QStringList esperadas;
+    int campos = 0;
+    for (const TablaBase& t : tablasBase())
+        esperadas << t.nombre;
+    QCOMPARE(bd::tablas(db, false), esperadas);
+    QCOMPARE(esperadas.size(), 20);
+    for (const TablaBase& t : tablasBase()) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bd::citar(t.nombre))));
+        int i = 0;
+        while (q.next()) {
+            QCOMPARE(q.value(QStringLiteral("name")).toString(), t.campos[i].nombre);
+            QCOMPARE(q.value(QStringLiteral("pk")).toInt(), i == 0 ? 1 : 0);
+            ++i;
+        }
+        QCOMPARE(i, t.campos.size());
+        campos += i;
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(bd::citar(t.nombre))) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    QCOMPARE(campos, 134);
+    QCOMPARE(tablasBase()[0].campos[8].nombre, QStringLiteral("Nº de cilindros/posición"));
+    QCOMPARE(tablasBase()[9].nombre, QStringLiteral("OtaParking"));
+    bd::cerrar(ruta);
+    QCOMPARE(leer(e.fichero(QStringLiteral("kovalis.mdb"))), principal);
+}
+
+void TstOperacionesBD::regenerarRehusaExistente()
+{
+    kovtest::Entorno e;
+    e.escribir(QStringLiteral("kovalis2.mdb"), "anterior");
+    const Resultado r = crearBaseDatos(e.fichero(QStringLiteral("kovalis2.mdb")));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.numero, int(kErrYaExiste));
+    QCOMPARE(r.descripcion, QStringLiteral("La base de datos ya existe."));
+    QCOMPARE(e.leer(QStringLiteral("kovalis2.mdb")), QByteArray("anterior"));
+}
+
+void TstOperacionesBD::regenerarLimites_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<bool>("admitida");
+    QTest::newRow("entero de 16 bits") << QStringLiteral("INSERT INTO Avisos VALUES (32767, 'a', 'b')") << true;
+    QTest::newRow("entero demasiado grande") << QStringLiteral("INSERT INTO Avisos VALUES (32768, 'a', 'b')") << false;
+    QTest::newRow("entero negativo limite") << QStringLiteral("INSERT INTO Avisos VALUES (-32768, 'a', 'b')") << true;
+    QTest::newRow("texto en entero") << QStringLiteral("INSERT INTO Avisos VALUES ('x', 'a', 'b')") << false;
+    QTest::newRow("texto de 255") << QStringLiteral("INSERT INTO Avisos VALUES (1, 'a', '%1')").arg(QString(255, u'z')) << true;
+    QTest::newRow("texto de 256") << QStringLiteral("INSERT INTO Avisos VALUES (1, 'a', '%1')").arg(QString(256, u'z')) << false;
+    QTest::newRow("memo largo") << QStringLiteral("INSERT INTO Glosario VALUES (1, 'a', '%1')").arg(QString(5000, u'z')) << true;
+    QTest::newRow("clave repetida") << QStringLiteral("INSERT INTO Avisos VALUES (7, 'a', 'b'); INSERT INTO Avisos VALUES (7, 'c', 'd')") << false;
+}
+
+void TstOperacionesBD::regenerarLimites()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(bool, admitida);
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("kovalis2.mdb"));
+    QVERIFY(crearBaseDatos(ruta).ok);
+    QSqlDatabase db = bd::conexion(ruta);
+    bool ok = true;
+    for (const QString& s : sentencia.split(QStringLiteral("; ")))
+        ok = QSqlQuery(db).exec(s) && ok;
+    QCOMPARE(ok, admitida);
+}
+
+// Backup then restore gives back the configuration byte for byte and the
+// database row for row; the configuration copy is owner-only.
+void TstOperacionesBD::copiaIdaYVuelta()
+{
+    kovtest::Entorno e;
+    e.activarLog();
+    EscribirLogInformacion(QStringLiteral("antes de la copia"));
+    const QByteArray config("\x01\x02configuracion\xe1\r\n", 18);
+    e.escribir(QStringLiteral("kovalis.cfg"), config);
+    QDir(e.ruta()).mkdir(QStringLiteral("copias"));
+    const QString carpeta = e.fichero(QStringLiteral("copias"));
+    const QString mdb = e.fichero(QStringLiteral("kovalis.mdb"));
+    const QStringList antes = volcado(mdb);
+
+    QVERIFY(!kov::bdadmin::hayCopia(carpeta));
+    const Resultado r = hacerCopia(e.ruta(), carpeta);
+    QVERIFY2(r.ok, qPrintable(r.descripcion));
+    QVERIFY(kov::bdadmin::hayCopia(carpeta));
+    QCOMPARE(QFileInfo(carpeta + QStringLiteral("/kovalis.bcf")).permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(leer(carpeta + QStringLiteral("/kovalis.bcf")), config);
+    QCOMPARE(volcado(carpeta + QStringLiteral("/kovalis.bmd")), antes);
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList({"kovalis.bcf", "kovalis.bmd"}));
+
+    // Changes after the backup are undone by the restore.
+    EscribirLogInformacion(QStringLiteral("despues de la copia"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "otra");
+    const Resultado rr = restaurarCopia(carpeta, e.ruta());
+    QVERIFY2(rr.ok, qPrintable(rr.descripcion));
+    QCOMPARE(leer(e.fichero(QStringLiteral("kovalis.cfg"))), config);
+    QCOMPARE(volcado(mdb), antes);
+    QVERIFY(LogEnlazado());
+    QVERIFY(!QFileInfo::exists(mdb + QStringLiteral(".restaurada.tmp")));
+}
+
+// A damaged backup or one that is no database of ours is refused before
+// anything is replaced.
+void TstOperacionesBD::restaurarDanadaNoToca()
+{
+    kovtest::Entorno e;
+    e.escribir(QStringLiteral("kovalis.cfg"), "actual");
+    QDir(e.ruta()).mkdir(QStringLiteral("copias"));
+    const QString carpeta = e.fichero(QStringLiteral("copias"));
+    QVERIFY(hacerCopia(e.ruta(), carpeta).ok);
+    danar(carpeta + QStringLiteral("/kovalis.bmd"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "cambiada");
+    const QByteArray mdb = e.leer(QStringLiteral("kovalis.mdb"));
+
+    const Resultado r = restaurarCopia(carpeta, e.ruta());
+    QVERIFY(!r.ok);
+    QCOMPARE(e.leer(QStringLiteral("kovalis.mdb")), mdb);
+    QCOMPARE(e.leer(QStringLiteral("kovalis.cfg")), QByteArray("cambiada"));
+
+    // A sound SQLite file that is not a Kovalis database.
+    QFile::remove(carpeta + QStringLiteral("/kovalis.bmd"));
+    QVERIFY(crearBaseDatos(carpeta + QStringLiteral("/kovalis.bmd")).ok);
+    bd::cerrarTodas();
+    QString motivo;
+    QVERIFY(!esBaseKovalis(carpeta + QStringLiteral("/kovalis.bmd"), &motivo));
+    QCOMPARE(motivo, QStringLiteral("La copia no es una base de datos de Kovalis"));
+    QVERIFY(!restaurarCopia(carpeta, e.ruta()).ok);
+    QCOMPARE(e.leer(QStringLiteral("kovalis.mdb")), mdb);
+}
+
+void TstOperacionesBD::hayCopia_data()
+{
+    QTest::addColumn<QStringList>("ficheros");
+    QTest::addColumn<bool>("hay");
+    QTest::newRow("las dos") << QStringList{"kovalis.bmd", "kovalis.bcf"} << true;
+    QTest::newRow("solo la base") << QStringList{"kovalis.bmd"} << false;
+    QTest::newRow("solo la configuracion") << QStringList{"kovalis.bcf"} << false;
+    QTest::newRow("en mayusculas") << QStringList{"KOVALIS.BMD", "KOVALIS.BCF"} << false;
+    QTest::newRow("ninguna") << QStringList{} << false;
+}
+
+void TstOperacionesBD::hayCopia()
+{
+    QFETCH(QStringList, ficheros);
+    QFETCH(bool, hay);
+    kovtest::Entorno e(false);
+    for (const QString& f : ficheros)
+        e.escribir(f, "x");
+    QCOMPARE(kov::bdadmin::hayCopia(e.ruta()), hay);
+}
+
+QTEST_MAIN(TstOperacionesBD)
+#include "tst_operacionesbd.moc"
