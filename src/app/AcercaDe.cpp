@@ -349,7 +349,11 @@ void AcercaDe::Imprimir()
 
 void AcercaDe::cmdBuscarActualizacion_Click()
 {
-    // The About window offers the update search whatever the internet switch says.
+    // The update search goes online: like every such path it needs internet access.
+    if (estado().Configuracion.AccesoInternet == 0) {
+        ui::Mensaje(TextoSinAccesoInternet(), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
+        return;
+    }
     ui::RegistroVentanas::abrir(QStringLiteral("Actualizar"), this);
 }
 

@@ -182,10 +182,8 @@ void TstAcercaDe::abreOtrasVentanas()
 {
     kovtest::Entorno entorno;
     entorno.activarLog();
-    kov::estado().Configuracion.AccesoInternet = 0; // the update button does not ask
-    if (!kov::ui::RegistroVentanas::existe(QStringLiteral("Actualizar")))
-        kov::ui::RegistroVentanas::registrar(QStringLiteral("Actualizar"), QStringLiteral("Actualizar"),
-                                             [](QWidget* p) { return new QDialog(p); });
+    // The update search goes online: without internet access it is refused.
+    kov::estado().Configuracion.AccesoInternet = 0;
     QStringList abiertas;
     kov::ui::RegistroVentanas::setObservador([&abiertas](QDialog* d) {
         abiertas << d->objectName();
@@ -193,10 +191,12 @@ void TstAcercaDe::abreOtrasVentanas()
     });
     AcercaDe w;
     QTest::mouseClick(hijo<QPushButton>(w, "cmdBuscarActualizacion"), Qt::LeftButton);
+    QCOMPARE(entorno.dialogos().ultimoMensaje(), kov::TextoSinAccesoInternet());
+    kov::estado().Configuracion.AccesoInternet = -1;
+    QTest::mouseClick(hijo<QPushButton>(w, "cmdBuscarActualizacion"), Qt::LeftButton);
     QTest::mouseClick(hijo<QPushButton>(w, "cmdInformacionSoporte"), Qt::LeftButton);
     kov::ui::RegistroVentanas::setObservador({});
     QCOMPARE(abiertas, (QStringList{QStringLiteral("Actualizar"), QStringLiteral("Soporte")}));
-    QVERIFY(!entorno.dialogos().textosMensajes().contains(kov::TextoSinAccesoInternet()));
     QVERIFY(entorno.log().last().endsWith(QStringLiteral("|INFORMACION|Mostrado soporte técnico")));
 
     QTest::mouseClick(hijo<QPushButton>(w, "cmdInformacionSistema"), Qt::LeftButton);
