@@ -2,7 +2,7 @@
 // and their restore from it. Both windows share one shape.
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
-#include "dbadmin/core/OperacionesBD.h"
+#include "dbadmin/core/InformeFallo.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -85,9 +85,7 @@ private:
 
     void fallo(const QString& procedimiento, const QString& que, const Resultado& r)
     {
-        const QString texto = QStringLiteral("%1(%2): %3").arg(d_.nombre, procedimiento, que);
-        ui::Mensaje(texto + QStringLiteral(".\n") + r.descripcion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        EscribirLogError(texto);
+        informarFallo(this, QStringLiteral("%1(%2): %3").arg(d_.nombre, procedimiento, que), r);
         lblPosicion_->setText(QDir::toNativeSeparators(carpeta_));
     }
 

@@ -3,7 +3,7 @@
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
-#include "dbadmin/core/OperacionesBD.h"
+#include "dbadmin/core/InformeFallo.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -77,9 +77,7 @@ private:
 
     void fallo(const QString& procedimiento, const QString& que, const Resultado& r)
     {
-        const QString texto = QStringLiteral("UtilesBaseDatos(%1): %2").arg(procedimiento, que);
-        ui::Mensaje(texto + QStringLiteral(".\n") + r.descripcion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        EscribirLogError(texto);
+        informarFallo(this, QStringLiteral("UtilesBaseDatos(%1): %2").arg(procedimiento, que), r);
     }
 
     void cmdFichero_Click()

@@ -1,0 +1,16 @@
+#pragma once
+#include "app/shared/Log.h"
+#include "dbadmin/core/OperacionesBD.h"
+#include "platform/Dialogos.h"
+
+namespace kov::bdadmin {
+
+// A failed operation of these windows: the box "<texto>." with what went
+// wrong on the next line, then the ERROR entry "<texto>".
+inline void informarFallo(QWidget* padre, const QString& texto, const Resultado& r)
+{
+    ui::Mensaje(texto + QStringLiteral(".\n") + r.descripcion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, padre);
+    EscribirLogError(texto);
+}
+
+} // namespace kov::bdadmin
