@@ -1,6 +1,7 @@
 // The power-curve worksheet window: example data and calculation through
 // its commands, the failure messages, the stubs, scrolling, its log entries
 // and the windows that open it.
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -27,38 +28,13 @@ namespace {
 const QString kParte1 = QStringLiteral("Curvas(CalcularParte1): Error sin determinar.");
 const QString kParte2 = QStringLiteral("Curvas(CalcularParte2): Error sin determinar.");
 
-std::unique_ptr<QDialog> abrirCurvas()
-{
-    std::unique_ptr<QDialog> v(kov::ui::RegistroVentanas::crear(QStringLiteral("Curvas"), nullptr));
-    if (v)
-        v->show();
-    return v;
-}
+std::unique_ptr<QDialog> abrirCurvas() { return kovtest::abrirVentana(QStringLiteral("Curvas")); }
 
-void pulsar(QWidget* v, const QString& accion)
-{
-    auto* a = v->findChild<QAction*>(accion);
-    QVERIFY2(a, qPrintable(accion));
-    a->trigger();
-}
+void pulsar(QWidget* v, const QString& accion) { QVERIFY2(kovtest::pulsar(v, accion), qPrintable(accion)); }
 
-QString textoCelda(QWidget* v, const QString& celda)
-{
-    if (auto* c = v->findChild<QLineEdit*>(celda))
-        return c->text();
-    if (auto* l = v->findChild<QLabel*>(celda))
-        return l->text();
-    return QStringLiteral("<no existe>");
-}
+QString textoCelda(QWidget* v, const QString& celda) { return kovtest::texto(v, celda); }
 
-// "TIPO|DESCRIPCION" of the log rows after the window's entry.
-QStringList entradasLog(const kovtest::Entorno& e)
-{
-    QStringList r;
-    for (const QString& f : e.log())
-        r << f.section('|', 1);
-    return r;
-}
+using kovtest::entradasLog;
 
 QHash<QString, QString> esperado()
 {
