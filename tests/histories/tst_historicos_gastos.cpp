@@ -2,7 +2,7 @@
 // lines against golden files, their commands, the paid-mileage amount of a
 // row, the conversions each one has, their error texts and their opening
 // from the main window.
-#include "../amortisation/satellites/AyudaSatelites.h"
+#include "ControlesPrueba.h"
 #include "AyudaHistoricos.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"

@@ -1,7 +1,7 @@
 // The summary report window over the histories: its grid from a fixture in
 // every table it reads (one of them empty), the saved file against a golden
 // file, the printout, its commands and its opening from the main window.
-#include "../amortisation/satellites/AyudaSatelites.h"
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "app/Principal.h"

@@ -5,7 +5,7 @@
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "amortisation/report/FormularioInforme.h"
-#include "amortisation/satellites/AyudaSatelites.h"
+#include "ControlesPrueba.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
 #include "vehicle/core/Marchas.h"
