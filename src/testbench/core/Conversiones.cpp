@@ -12,7 +12,7 @@ QString PrecioAplicable(const QString& combustible, const QString& precioGasoil,
 
 Conversion ConvertirConsumos(const QStringList& valores, const QStringList& nombres, const QString& combustible,
                              const QString& precioGasoil, const QString& precioGasolina, Sentido sentido,
-                             const QString& sinDato)
+                             const QString& sinDato, bool avisarSinDato)
 {
     Conversion c;
     c.valores = valores;
@@ -29,7 +29,8 @@ Conversion ConvertirConsumos(const QStringList& valores, const QStringList& nomb
         const QString nombre = i < nombres.size() ? nombres.at(i) : QString::number(i + 1);
         const QString t = valores.at(i).trimmed();
         if (t.isEmpty() || (!sinDato.isEmpty() && t == sinDato)) {
-            c.avisos << QStringLiteral("%1: sin dato").arg(nombre);
+            if (avisarSinDato)
+                c.avisos << QStringLiteral("%1: sin dato").arg(nombre);
             continue;
         }
         const auto v = num::LeerDoble(t);

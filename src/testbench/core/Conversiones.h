@@ -23,10 +23,11 @@ QString PrecioAplicable(const QString& combustible, const QString& precioGasoil,
 // fuel; results keep up to 15 significant digits, unrounded. Empty values
 // and `sinDato` ("-") are left with a note, and so are texts that are no
 // number. A price that is empty, not a number or not above zero converts
-// nothing and says so.
+// nothing and says so. With `avisarSinDato` false, empty values and
+// `sinDato` are left without a note (a comparison row with no figure).
 Conversion ConvertirConsumos(const QStringList& valores, const QStringList& nombres, const QString& combustible,
                              const QString& precioGasoil, const QString& precioGasolina, Sentido sentido,
-                             const QString& sinDato = QString());
+                             const QString& sinDato = QString(), bool avisarSinDato = true);
 
 // The message a window shows after a conversion; empty when all went well.
 // `prefijo` names the column in front of each note ("Coche 1 - ").

@@ -1,0 +1,167 @@
+#include "testbench/DatosCoches.h"
+
+#include "app/CatalogoCoches.h"
+#include "app/shared/Compartido.h"
+#include "app/shared/Estado.h"
+#include "platform/Dialogos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/RejillaEnlazada.h"
+#include "testbench/core/BancoPruebas.h"
+#include "testbench/core/EdicionRegistro.h"
+#include "testbench/core/Listados.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace kov::pruebas {
+
+namespace {
+const QString kTodas = QStringLiteral("-ALL-");
+}
+
+DatosCoches::DatosCoches(QWidget* padre)
+    : VentanaTabla(QStringLiteral("DatosCoches"), QStringLiteral("Base de datos"), padre, QStringLiteral("tblCoches"),
+                   QStringLiteral("dbgCoches"), QStringLiteral("Actuvar/desactivar modo de solo lectura"))
+{
+    setTextosLog(QStringLiteral("Entrada a base de datos de coches"), QStringLiteral("Salida de base de datos de coches"));
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(chkModoSoloLectura_);
+    auto* cuerpo = new QHBoxLayout;
+    dbg_->setAccessibleName(QStringLiteral("Coches"));
+    dbg_->setMinimumSize(ui::twips(11000), ui::twips(5000));
+    cuerpo->addWidget(dbg_, 1);
+    Marcas_ = new QListWidget(this);
+    Marcas_->setObjectName(QStringLiteral("Marcas"));
+    Marcas_->setAccessibleName(QStringLiteral("Marcas"));
+    Marcas_->setMaximumWidth(ui::twips(2200));
+    cuerpo->addWidget(Marcas_);
+    capa->addLayout(cuerpo, 1);
+    connect(Marcas_, &QListWidget::itemClicked, this, [this] { ProcesoBuscarMarca(); });
+
+    ponerComandos(
+        capa,
+        {{QStringLiteral("&Datos"), QStringLiteral("menuDatos"),
+          {{QStringLiteral("&Guardar"), QStringLiteral("menuGuardar"), [this] { ProcesoGuardar(); }},
+           ui::ComandoMenu::separador(),
+           {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
+            [this] { ConfigurarImpresora(); }},
+           {QStringLiteral("&Imprimir"), QStringLiteral("menuImprimir"), [this] { ProcesoImprimir(); }},
+           ui::ComandoMenu::separador(),
+           {QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }}}},
+         {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
+          {{QStringLiteral("&Borrar registro"), QStringLiteral("menuBorrarRegistro"), [this] { ProcesoBorrar(); }},
+           {QStringLiteral("&Borrar todos los registros"), QStringLiteral("menuBorrarTodosRegistros"),
+            [this] { BorrarTodosRegistros(); }}}},
+         {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
+          {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this] { MostrarAyuda(); }},
+           ui::ComandoMenu::separador(),
+           {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }}}}},
+        {{QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), "application-exit",
+          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+         {QStringLiteral("Guardar"), QStringLiteral("Guardar datos"), "document-save", QStyle::SP_DialogSaveButton,
+          [this] { ProcesoGuardar(); }},
+         {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), "document-print",
+          QStyle::SP_FileDialogDetailedView, [this] { ProcesoImprimir(); }},
+         {QStringLiteral("Borrar"), QStringLiteral("Borrar registro actual"), "edit-delete", QStyle::SP_TrashIcon,
+          [this] { ProcesoBorrar(); }},
+         {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), "help-contents",
+          QStyle::SP_DialogHelpButton, [this] { MostrarAyuda(); }},
+         {QStringLiteral("AcercaDe"), QStringLiteral("Muestra informacion acerca de la aplicacion"), "help-about",
+          QStyle::SP_MessageBoxInformation, [this] { MostrarAcercaDe(); }}});
+    fijarTamano(13500);
+
+    // Form_Load: the database the catalogue opener hands over (a located
+    // one, or kovalis.mdb of the application folder).
+    if (!Enlazar(BaseDatosCatalogo(), QStringLiteral("DatosCoches")))
+        return;
+    ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
+    CargarMarcas();
+}
+
+void DatosCoches::CargarMarcas()
+{
+    QStringList marcas{kTodas};
+    for (tbl_->primero(); !tbl_->fin(); tbl_->siguiente())
+        marcas << tbl_->texto(1);
+    tbl_->primero();
+    BorrarDuplicadosLista(marcas);
+    Marcas_->addItems(marcas);
+}
+
+void DatosCoches::ProcesoBuscarMarca()
+{
+    QListWidgetItem* item = Marcas_->currentItem();
+    const QString marca = item ? item->text() : QString();
+    if (marca.isEmpty()) {
+        aviso(QStringLiteral("ERROR: Primero tiene que introducir una marca de coches por la que buscar."));
+        return;
+    }
+    tbl_->setFiltro(marca == kTodas ? QString() : CondicionMarca(tbl_->db(), marca));
+    Releer();
+}
+
+QStringList DatosCoches::ficha(bool impresion, const QString& procedimiento)
+{
+    if (!hayFilaActual()) {
+        aviso(kSinRegistro);
+        return {};
+    }
+    const QStringList l = LineasDatosTecnicos(textosFila(0, kCamposFicha - 1), impresion);
+    if (l.isEmpty() || tbl_->numCampos() < kCamposFicha) {
+        errorSinDeterminar(procedimiento);
+        return {};
+    }
+    return l;
+}
+
+void DatosCoches::ProcesoGuardar()
+{
+    const QStringList l = ficha(false, QStringLiteral("GuardarFichero"));
+    if (!l.isEmpty())
+        exportacion_.ProcesoGuardar(l);
+}
+
+void DatosCoches::ProcesoImprimir()
+{
+    const QStringList l = ficha(true, QStringLiteral("ProcesoImprimir"));
+    if (!l.isEmpty())
+        exportacion_.Imprimir(l, windowTitle());
+}
+
+void DatosCoches::ConfigurarImpresora() { exportacion_.ConfigurarImpresora(); }
+
+void DatosCoches::BorrarTodosRegistros()
+{
+    aviso(QStringLiteral("Este proceso borra todos los registros de la tabla para dejarla\r\n"
+                         "en blanco y asi poder empezar a introducir sus propios datos\r\n"
+                         "en lugar de los datos de ejemplo que vienen de serie."));
+    if (PreguntarSeguro(QStringLiteral("          Va a borrar todos los registros de la tabla. ")) != ui::vbYes)
+        return;
+    if (PreguntarSeguro(QStringLiteral("          Asegurese de lo que va a hacer, eliminara todo.")) != ui::vbYes)
+        return;
+    if (soloLectura()) {
+        aviso(kSoloLecturaActivado);
+        return;
+    }
+    // Only the rows of the current source: one make when a make was chosen.
+    while (tbl_->primero()) {
+        if (!tbl_->borrar()) {
+            aviso(QStringLiteral("ERROR: No se ha podido borrar el registro."));
+            break;
+        }
+    }
+    Releer();
+}
+
+void DatosCoches::MostrarAcercaDe()
+{
+    aviso(QStringLiteral("Base de datos de coches. Version ") + QStringLiteral("1.0"));
+}
+
+} // namespace kov::pruebas
+
+KOV_REGISTRAR_VENTANA(kov::pruebas::DatosCoches, "DatosCoches", "Base de datos");

@@ -1,0 +1,122 @@
+#include "testbench/MostrarPruebaPropia.h"
+
+#include "platform/Enlace.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "testbench/VentanaTabla.h"
+#include "testbench/core/DatosPrueba.h"
+#include "testbench/core/EdicionRegistro.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kov::pruebas {
+
+namespace {
+
+struct Caja {
+    const char* nombre;
+    const char* caption;
+    const char* tooltip;
+};
+
+// Fields 0..7 of PruebasPropias.
+const Caja kCajas[] = {
+    {"txtNumReg", "NúmReg", "Número de registro"},
+    {"txtTipo", "Tipo", "Tipo de prueba"},
+    {"txtCoche", "Coche", "Marca y modelo del coche"},
+    {"txtDuracion", "Duración", "Duración en km de la prueba"},
+    {"txtOrigenDestino", "Origen - Destino", "Origen y destino de la prueba"},
+    {"txtConsumoMedio", "Consumo medio", "Consumo medio aproximado"},
+    {"txtVelocidadAproximada", "Velocidad Aproximada",
+     "Velocidad aproximada mayoritariamente mantenida (no velocidad media)"},
+    {"txtObservaciones", "Observaciones", "Observaciones generales de la prueba, datos de interés, etc ,etc..."},
+};
+constexpr int kObservaciones = 7;
+
+} // namespace
+
+MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
+    : VentanaComandos(QStringLiteral("MostrarPruebaPropia"), QStringLiteral("Mostrar Prueba Propia"), padre)
+{
+    if (padre) {
+        tblPruebasPropias_ = padre->findChild<bd::Enlace*>(QStringLiteral("tblPruebasPropias"));
+        chkModoSoloLectura_ = padre->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+    }
+    auto* capa = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    for (int c = 0; c < kObservaciones; ++c) {
+        auto* e = ui::cajaTexto(this, QString::fromUtf8(kCajas[c].nombre), QString::fromUtf8(kCajas[c].tooltip));
+        auto* l = new QLabel(QString::fromUtf8(kCajas[c].caption), this);
+        l->setBuddy(e);
+        form->addRow(l, e);
+        cajas_ << e;
+    }
+    txtObservaciones_ = new QPlainTextEdit(this);
+    txtObservaciones_->setObjectName(QString::fromUtf8(kCajas[kObservaciones].nombre));
+    txtObservaciones_->setToolTip(QString::fromUtf8(kCajas[kObservaciones].tooltip));
+    txtObservaciones_->setAccessibleName(QString::fromUtf8(kCajas[kObservaciones].tooltip));
+    txtObservaciones_->setTabChangesFocus(true);
+    txtObservaciones_->setFixedHeight(txtObservaciones_->fontMetrics().lineSpacing() * 4 + 12);
+    auto* lObs = new QLabel(QString::fromUtf8(kCajas[kObservaciones].caption), this);
+    lObs->setBuddy(txtObservaciones_);
+    form->addRow(lObs, txtObservaciones_);
+    capa->addLayout(form);
+
+    cmdAplicar_ = ui::boton(this, QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar cambios"));
+    cmdAplicar_->setToolTip(QStringLiteral("Aplicar cambios y salir"));
+    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
+    cmdAceptar->setToolTip(QStringLiteral("Salir de la muestra"));
+    ui::pieDeVentana(this, capa, {cmdAplicar_, cmdAceptar});
+    connect(cmdAplicar_, &QPushButton::clicked, this, [this] { AplicarCambios(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::reject);
+    fijarTamano(6500);
+
+    // Form_Load: without the own trials' current row the window does not open.
+    if (!tblPruebasPropias_ || tblPruebasPropias_->fin() || tblPruebasPropias_->inicio()) {
+        setProperty("kovNoMostrar", true);
+        return;
+    }
+    const DatosPrueba& d = PruebaSeleccionada1();
+    for (int c = 0; c < kObservaciones; ++c)
+        cajas_[c]->setText(TextoValor(d.campo(c + 1)));
+    txtObservaciones_->setPlainText(TextoValor(d.campo(kObservaciones + 1)));
+    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
+        for (QLineEdit* e : cajas_)
+            e->setEnabled(false);
+        txtObservaciones_->setEnabled(false);
+        cmdAplicar_->setEnabled(false);
+    }
+}
+
+QString MostrarPruebaPropia::textoCaja(int campo) const
+{
+    return campo == kObservaciones ? txtObservaciones_->toPlainText() : cajas_[campo]->text();
+}
+
+void MostrarPruebaPropia::AplicarCambios()
+{
+    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
+        aviso(kSoloLecturaActivado);
+        return;
+    }
+    QList<CajaRegistro> cajas;
+    for (int c = 0; c <= kObservaciones; ++c)
+        cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption)};
+    const QString error = EscribirCajas(*tblPruebasPropias_, cajas);
+    if (!error.isEmpty()) {
+        // The edit stays on screen so it can be put right.
+        aviso(error);
+        return;
+    }
+    accept();
+}
+
+} // namespace kov::pruebas
+
+KOV_REGISTRAR_VENTANA(kov::pruebas::MostrarPruebaPropia, "MostrarPruebaPropia", "Mostrar Prueba Propia");

@@ -1,0 +1,189 @@
+#include "testbench/MostrarRegistro.h"
+
+#include "app/shared/Estado.h"
+#include "platform/Enlace.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "testbench/VentanaTabla.h"
+#include "testbench/core/DatosPrueba.h"
+#include "testbench/core/EdicionRegistro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kov::pruebas {
+
+namespace {
+
+struct Caja {
+    const char* nombre;
+    const char* caption;
+    const char* tooltip;
+    int grupo; // 0 none, 1 Aceleración, 2 Recuperaciones, 3 Consumos
+};
+
+// Fields 1..13 of Pruebas, in table order.
+const Caja kCajas[] = {
+    {"txtMarca", "Marca", "Marca del vehiculo", 0},
+    {"txtModelo", "Modelo", "Modelo ", 0},
+    {"txtPotenciaOficial", "Potencia", "Potencia oficial suministrada por la marca", 0},
+    {"txtVelocidadMaxima", "Velocidad max", "Velocidad máxima oficial suministrada por la marca", 0},
+    {"txtPotenciaBanco", "Potencia en banco", "Potencia mostrada en un banco de pruebas", 0},
+    {"txtAceleracion0_100", "0-100km/h", "Aceleración de 0 a 100 km/h", 1},
+    {"txtAceleracion0_400", "0-400m", "Aceleración de 0 a 400m", 1},
+    {"txtAceleracion0_1000", "0-1000m", "Aceleración de 0 a 1000m", 1},
+    {"txtRecuperacion80_120_4º", "80-120 en 4º", "Recuperación de 80 a 120 en 4º", 2},
+    {"txtRecuperacion80_120_5º", "80-120 en 5º", "Recuperación de 80 a 120 en 5º", 2},
+    {"txtConsumoCarretera", "Carretera", "Consumo en carretera a 95km/h", 3},
+    {"txtConsumoAutopista", "Autopista", "COnsumo en autopista a 120km/h", 3},
+    {"txtConsumoCiudad", "Ciudad", "Consumo en ciudad a una media de 25km/h", 3},
+};
+constexpr int kCampoCombustible = 14;
+constexpr int kPrimerConsumo = 11;
+
+} // namespace
+
+MostrarRegistro::MostrarRegistro(QWidget* padre)
+    : VentanaComandos(QStringLiteral("MostrarRegistro"), QStringLiteral("Mostrar registro banco de pruebas"), padre)
+{
+    if (padre) {
+        tblHistorico_ = padre->findChild<bd::Enlace*>(QStringLiteral("tblHistorico"));
+        chkModoSoloLectura_ = padre->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+    }
+    auto* capa = new QVBoxLayout(this);
+    auto* general = new QFormLayout;
+    QFormLayout* grupos[4] = {general, nullptr, nullptr, nullptr};
+    const char* titulos[4] = {"", "Aceleración", "Recuperaciones", "Consumos"};
+    auto* filaGrupos = new QHBoxLayout;
+    for (int g = 1; g <= 3; ++g) {
+        auto* caja = new QGroupBox(QString::fromUtf8(titulos[g]), this);
+        grupos[g] = new QFormLayout(caja);
+        filaGrupos->addWidget(caja);
+    }
+    for (const Caja& c : kCajas) {
+        auto* e = ui::cajaTexto(this, QString::fromUtf8(c.nombre), QString::fromUtf8(c.tooltip));
+        auto* l = new QLabel(QString::fromUtf8(c.caption), this);
+        l->setBuddy(e);
+        grupos[c.grupo]->addRow(l, e);
+        connect(e, &QLineEdit::textChanged, this, [this] { cmdAplicar_->setEnabled(true); });
+        cajas_ << e;
+    }
+    txtCombustible_ = new QComboBox(this);
+    txtCombustible_->setObjectName(QStringLiteral("txtCombustible"));
+    txtCombustible_->setEditable(true);
+    txtCombustible_->setToolTip(QStringLiteral("Combustible: diesel o gasolina"));
+    txtCombustible_->setAccessibleName(QStringLiteral("Combustible"));
+    auto* lComb = new QLabel(QStringLiteral("Combustible"), this);
+    lComb->setBuddy(txtCombustible_);
+    general->addRow(lComb, txtCombustible_);
+    // Any change of the fuel's text counts, typed or not.
+    connect(txtCombustible_, &QComboBox::editTextChanged, this, [this] { cmdAplicar_->setEnabled(true); });
+    capa->addLayout(general);
+    capa->addLayout(filaGrupos);
+
+    cmdAplicar_ = ui::boton(this, QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar cambios"));
+    cmdAplicar_->setToolTip(QStringLiteral("Aplicar cambios realizados sobre el registro"));
+    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
+    cmdAceptar->setToolTip(QStringLiteral("Aceptar y salir sin aplicar cambios"));
+    ui::pieDeVentana(this, capa, {cmdAplicar_, cmdAceptar});
+    connect(cmdAplicar_, &QPushButton::clicked, this, [this] { AplicarCambios(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { ProcesoSalir(); });
+
+    ponerComandos(
+        capa,
+        {{QStringLiteral("&Mostrar"), QStringLiteral("menuMostrar"),
+          {{QStringLiteral("&Salir"), QStringLiteral("menuSalir"), [this] { ProcesoSalir(); }}}},
+         {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
+          {{QStringLiteral("&Convertir consumos en costes"), QStringLiteral("menuConvertirConsumosCostes"),
+            [this] { Convertir(Sentido::ConsumosACostes); }},
+           {QStringLiteral("&Convertir costes en consumos"), QStringLiteral("menuConvertirCostesConsumos"),
+            [this] { Convertir(Sentido::CostesAConsumos); }}}},
+         {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
+          {{QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { noImplementado(); }},
+           ui::ComandoMenu::separador(),
+           {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }}}}},
+        {});
+    barra()->hide();
+    fijarTamano(7000);
+
+    // Form_Load: without a current test of the bench the window does not open.
+    if (!tblHistorico_ || tblHistorico_->fin() || tblHistorico_->inicio()) {
+        setProperty("kovNoMostrar", true);
+        return;
+    }
+    MostrarDatos();
+    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked())
+        DesactivarCampos();
+    cmdAplicar_->setEnabled(false);
+}
+
+void MostrarRegistro::MostrarDatos()
+{
+    for (int k = 1; k <= cajas_.size(); ++k)
+        cajas_[k - 1]->setText(TextoValor(tblHistorico_->valor(k)));
+    txtCombustible_->setEditText(TextoValor(tblHistorico_->valor(kCampoCombustible)));
+}
+
+void MostrarRegistro::DesactivarCampos()
+{
+    for (QLineEdit* e : cajas_)
+        e->setEnabled(false);
+    txtCombustible_->setEnabled(false);
+}
+
+QString MostrarRegistro::textoCaja(int campo) const
+{
+    return campo == kCampoCombustible ? txtCombustible_->currentText() : cajas_[campo - 1]->text();
+}
+
+void MostrarRegistro::AplicarCambios()
+{
+    // Read-only mode holds here too: conversions may change the screen only.
+    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
+        aviso(kSoloLecturaActivado);
+        return;
+    }
+    QList<CajaRegistro> cajas;
+    for (int k = 1; k <= kCampoCombustible; ++k)
+        cajas << CajaRegistro{k, textoCaja(k),
+                              k == kCampoCombustible ? QStringLiteral("Combustible")
+                                                     : QString::fromUtf8(kCajas[k - 1].caption)};
+    const QString error = EscribirCajas(*tblHistorico_, cajas);
+    if (!error.isEmpty()) {
+        aviso(error);
+        return;
+    }
+    cmdAplicar_->setEnabled(false);
+}
+
+void MostrarRegistro::Convertir(Sentido sentido)
+{
+    QStringList valores, nombres;
+    for (int k = kPrimerConsumo; k < kPrimerConsumo + 3; ++k) {
+        valores << cajas_[k - 1]->text();
+        nombres << QString::fromUtf8(kCajas[k - 1].caption);
+    }
+    const RegistroConfiguracion& cfg = estado().Configuracion;
+    const Conversion c = ConvertirConsumos(valores, nombres, txtCombustible_->currentText(), cfg.PrecioGasoil,
+                                           cfg.PrecioGasolina, sentido);
+    for (int i = 0; i < 3; ++i)
+        if (cajas_[kPrimerConsumo - 1 + i]->text() != c.valores[i])
+            cajas_[kPrimerConsumo - 1 + i]->setText(c.valores[i]);
+    const QString m = MensajeConversion(c);
+    if (!m.isEmpty())
+        aviso(m);
+}
+
+void MostrarRegistro::MostrarAcercaDe() { aviso(QStringLiteral("Mostrar Registro versión ") + QStringLiteral("1.0")); }
+
+} // namespace kov::pruebas
+
+KOV_REGISTRAR_VENTANA(kov::pruebas::MostrarRegistro, "MostrarRegistro", "Mostrar registro banco de pruebas");

@@ -1,0 +1,180 @@
+#include "testbench/VentanaTabla.h"
+
+#include "app/shared/Compartido.h"
+#include "app/shared/Numeros.h"
+#include "platform/Dialogos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/RejillaEnlazada.h"
+#include "testbench/core/DatosPrueba.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+
+namespace kov::pruebas {
+
+namespace {
+
+// Shows stored numbers with a decimal comma and reads typed numbers the
+// same way; a text that a numeric column cannot take is refused with a
+// message and the cell keeps its value.
+class DelegadoDatos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& v, const QLocale&) const override { return TextoValor(v); }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(editor))
+            e->setText(TextoValor(index.data(Qt::EditRole)));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        auto* tabla = qobject_cast<QSqlTableModel*>(model);
+        if (!e || !tabla) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const QString t = e->text();
+        const QSqlField campo = tabla->record().field(index.column());
+        const int tipo = campo.metaType().id();
+        const bool decimal = tipo == QMetaType::Double || tipo == QMetaType::Float;
+        const bool entero = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short
+                            || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+        if (t.isEmpty()) {
+            model->setData(index, QVariant(campo.metaType()));
+            return;
+        }
+        if (!decimal && !entero) {
+            model->setData(index, t);
+            return;
+        }
+        if (entero) {
+            if (const auto v = num::LeerEntero32(t)) {
+                model->setData(index, static_cast<qlonglong>(*v));
+                return;
+            }
+        } else if (const auto v = num::LeerDoble(t); v && num::EsFinito(*v)) {
+            model->setData(index, *v);
+            return;
+        }
+        ui::Mensaje(QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
+    }
+};
+
+} // namespace
+
+VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
+                           const QString& nombreRejilla, const QString& tooltipCasilla)
+    : VentanaComandos(nombre, titulo, padre), exportacion_(nombre, this)
+{
+    tbl_ = new bd::Enlace(this);
+    tbl_->setObjectName(nombreEnlace);
+    dbg_ = new bd::RejillaEnlazada(this);
+    dbg_->setObjectName(nombreRejilla);
+    dbg_->setItemDelegate(new DelegadoDatos(dbg_));
+    chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Modo solo lectura"), this);
+    chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
+    chkModoSoloLectura_->setToolTip(tooltipCasilla);
+    connect(chkModoSoloLectura_, &QCheckBox::clicked, this, &VentanaTabla::chkModoSoloLectura_Click);
+}
+
+bool VentanaTabla::soloLectura() const { return chkModoSoloLectura_->isChecked(); }
+
+bool VentanaTabla::Enlazar(const QString& ruta, const QString& origen)
+{
+    tbl_->setBaseDatos(ruta);
+    tbl_->setOrigen(origen);
+    const bool ok = tbl_->refrescar();
+    if (ok) {
+        dbg_->setEnlace(tbl_);
+        dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
+    }
+    return ok;
+}
+
+void VentanaTabla::Releer()
+{
+    tbl_->refrescar();
+    dbg_->refrescar();
+    // A double-click opens the row's record, so it does not start typing.
+    dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
+}
+
+void VentanaTabla::ActivarModoSoloLectura()
+{
+    tbl_->setSoloLectura(true);
+    dbg_->setSoloLectura(true);
+    Releer();
+}
+
+void VentanaTabla::DesactivarModoSoloLectura()
+{
+    tbl_->setSoloLectura(false);
+    dbg_->setSoloLectura(false);
+    Releer();
+}
+
+void VentanaTabla::ponerModoSoloLectura(bool activado)
+{
+    chkModoSoloLectura_->setChecked(activado);
+    chkModoSoloLectura_Click();
+}
+
+void VentanaTabla::chkModoSoloLectura_Click()
+{
+    if (chkModoSoloLectura_->isChecked())
+        ActivarModoSoloLectura();
+    else
+        DesactivarModoSoloLectura();
+}
+
+void VentanaTabla::ProcesoBorrar()
+{
+    if (PreguntarSeguro(kTituloBorrarRegistro) == ui::vbYes)
+        BorrarRegistro();
+}
+
+void VentanaTabla::BorrarRegistro()
+{
+    if (soloLectura()) {
+        aviso(kSoloLecturaActivado);
+        return;
+    }
+    if (!hayFilaActual())
+        return; // nothing to delete
+    if (!tbl_->borrar()) {
+        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro."));
+        return;
+    }
+    Releer();
+}
+
+bool VentanaTabla::hayFilaActual() const { return !tbl_->fin() && !tbl_->inicio(); }
+
+QStringList VentanaTabla::textosFila(int desde, int hasta) const
+{
+    QStringList t;
+    for (int c = desde; c <= hasta; ++c)
+        t << TextoValor(tbl_->valor(c));
+    return t;
+}
+
+QList<QStringList> VentanaTabla::textosFilas(int desde, int hasta)
+{
+    QList<QStringList> filas;
+    for (tbl_->primero(); !tbl_->fin(); tbl_->siguiente())
+        filas << textosFila(desde, hasta);
+    tbl_->primero();
+    return filas;
+}
+
+} // namespace kov::pruebas

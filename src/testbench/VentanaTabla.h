@@ -1,0 +1,66 @@
+#pragma once
+#include "amortisation/report/ServicioInforme.h"
+#include "platform/ui/VentanaComandos.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+
+namespace kov::bd {
+class Enlace;
+class RejillaEnlazada;
+} // namespace kov::bd
+
+// What the bench, the own trials and the car catalogue share: a table of
+// kovalis.mdb bound to an editable grid, the "Modo solo lectura" switch,
+// deleting the current row after a confirmation, the cell texts as the grid
+// shows them (numbers with a decimal comma), and saving and printing.
+namespace kov::pruebas {
+
+inline const QString kSoloLecturaActivado = QStringLiteral("ERROR: Modo solo lectura activado.");
+inline const QString kTituloBorrarRegistro = QStringLiteral("          Va a borrar el registro actual. ");
+
+class VentanaTabla : public ui::VentanaComandos {
+    Q_OBJECT
+public:
+    bd::Enlace* enlace() const { return tbl_; }
+    bd::RejillaEnlazada* rejilla() const { return dbg_; }
+    bool soloLectura() const;
+
+    void ActivarModoSoloLectura();
+    void DesactivarModoSoloLectura();
+    // Ticks or unticks the box and applies the mode.
+    void ponerModoSoloLectura(bool activado);
+    // Confirmation, then BorrarRegistro.
+    void ProcesoBorrar();
+    void BorrarRegistro();
+    void MostrarAyuda() { noImplementado(); }
+
+protected:
+    VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
+                 const QString& nombreRejilla, const QString& tooltipCasilla);
+
+    // Binds the table `origen` of the database at `ruta` and reads it; the
+    // grid follows. False when the database or the table cannot be read.
+    bool Enlazar(const QString& ruta, const QString& origen);
+    // Reads the table again with its current filter and order.
+    void Releer();
+
+    // Texts the grid shows in columns desde..hasta of the current row, and
+    // of every row from the first (the binding is left on the first row).
+    QStringList textosFila(int desde, int hasta) const;
+    QList<QStringList> textosFilas(int desde, int hasta);
+    bool hayFilaActual() const;
+
+    bd::Enlace* tbl_ = nullptr;
+    bd::RejillaEnlazada* dbg_ = nullptr;
+    QCheckBox* chkModoSoloLectura_ = nullptr;
+    informe::ServicioExportacion exportacion_;
+
+private:
+    void chkModoSoloLectura_Click();
+};
+
+} // namespace kov::pruebas
