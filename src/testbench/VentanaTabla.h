@@ -37,6 +37,8 @@ public:
     void ProcesoBorrar();
     void BorrarRegistro();
     void MostrarAyuda() { noImplementado(); }
+    // Reads the table again with its current filter and order.
+    void Releer();
 
 protected:
     VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
@@ -45,9 +47,6 @@ protected:
     // Binds the table `origen` of the database at `ruta` and reads it; the
     // grid follows. False when the database or the table cannot be read.
     bool Enlazar(const QString& ruta, const QString& origen);
-    // Reads the table again with its current filter and order.
-    void Releer();
-
     // Texts the grid shows in columns desde..hasta of the current row, and
     // of every row from the first (the binding is left on the first row).
     QStringList textosFila(int desde, int hasta) const;

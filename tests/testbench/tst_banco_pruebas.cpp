@@ -1,0 +1,295 @@
+// The bench window: load, filters and make search through the lists, sorts,
+// printing through the seam, deletion, the record window (read-only on and
+// off, a refused value) and the two-car comparison.
+#include "ControlesPrueba.h"
+#include "Entorno.h"
+#include "GuionVentanas.h"
+#include "app/shared/Estado.h"
+#include "platform/BaseDatos.h"
+#include "platform/Enlace.h"
+#include "testbench/MostrarComparacion.h"
+#include "testbench/MostrarRegistro.h"
+#include "testbench/Pruebas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace kovtest;
+using kov::pruebas::Pruebas;
+
+namespace {
+
+void fixture(Entorno& e)
+{
+    e.sql("DELETE FROM Pruebas");
+    e.sql("INSERT INTO Pruebas ([NºPRUEBA], MARCA, MODELO, POTENCIAOFICIAL, VELMAXOFICIAL, ACEL0100KM, ACEL0400M, "
+          "CONSUMOCARRETERA, CONSUMOAUTOPISTA, CONSUMOCIUDAD, COMBUSTIBLE, TIPO) VALUES "
+          "(1, 'Seat', 'León', 100, 180, 8.5, NULL, 6.5, 7.25, NULL, 'GASOLINA', 'COMPACTO'),"
+          "(2, 'SEAT', 'Ibiza', 120, 190, 9, 16.5, 6.5, NULL, 5, 'DIESEL', 'UTILITARIO'),"
+          "(3, 'O''Neil', 'Uno', 150, 200, 10, NULL, NULL, NULL, NULL, NULL, 'BERLINA')");
+}
+
+QVariant celda(int prueba, const char* columna)
+{
+    QSqlQuery q(kov::bd::principal());
+    q.exec(QString("SELECT %1 FROM Pruebas WHERE [NºPRUEBA] = %2").arg(columna).arg(prueba));
+    if (!q.next())
+        return QVariant("<no existe>");
+    return q.value(0).isNull() ? QVariant() : q.value(0);
+}
+
+QStringList marcas(Pruebas& v)
+{
+    auto* l = hijo<QListWidget>(&v, "lstMarcas");
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+void elegirMarca(Pruebas& v, const QString& marca)
+{
+    auto* l = hijo<QListWidget>(&v, "lstMarcas");
+    l->setCurrentItem(l->findItems(marca, Qt::MatchExactly).first());
+    v.ProcesoBuscarMarca();
+}
+
+} // namespace
+
+class TstBancoPruebas : public QObject {
+    Q_OBJECT
+private slots:
+    void carga();
+    void tablaVacia();
+    void filtrosOrdenesEImpresion();
+    void borrar_data();
+    void borrar();
+    void registro_data();
+    void registro();
+    void comparacion();
+};
+
+void TstBancoPruebas::carga()
+{
+    Entorno e;
+    e.activarLog();
+    fixture(e);
+    Pruebas v;
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("3"));
+    QCOMPARE(marcas(v), (QStringList{"- ALL -", "O'Neil", "SEAT", "Seat"}));
+    QCOMPARE(hijo<QComboBox>(&v, "cbMuestraPrueba")->currentText(), QString("Ambos"));
+    QCOMPARE(hijo<QComboBox>(&v, "cbAceleracion1000")->currentText(), QString("- ALL -"));
+    QCOMPARE(describirBarra(&v), QString("Salir=Salir de la gestion de base de datos|Calcular=Calcular datos|"
+                                         "Imprimir=Imprimir tabla de base de datos|Borrar=Borrar registro actual|"
+                                         "Ayuda=Ayuda de la aplicacion|AcercaDe=Muestra informacion acerca de la "
+                                         "aplicacion"));
+    QVERIFY(hijo<QAction>(&v, "menuOrdenarNºRegistro")->isChecked());
+    v.Toolbar1_ButtonClick("Calcular");
+    v.Toolbar1_ButtonClick("AcercaDe");
+    v.Toolbar1_ButtonClick("Salir");
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{"Banco de pruebas. Version 1.5"});
+    QCOMPARE(entradasLog(e), (QStringList{"INFORMACION|Entrada a banco de pruebas",
+                                          "INFORMACION|Salida de banco de pruebas"}));
+}
+
+void TstBancoPruebas::tablaVacia()
+{
+    Entorno e;
+    e.sql("DELETE FROM Pruebas");
+    GuionVentanas guion;
+    Pruebas v;
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("0"));
+    QCOMPARE(marcas(v), QStringList{"- ALL -"});
+    v.dbgHistorico_DblClick();
+    v.menuCompararCoches_Click();
+    v.dbgHistorico_DblClick();
+    QVERIFY(guion.abiertas.isEmpty());
+    v.ProcesoImprimir();
+    QCOMPARE(e.dialogos().impresos.first(), (QStringList{" Historico de consumo", " ", " "}));
+    // Nothing selected in the make list.
+    v.ProcesoBuscarMarca();
+    QCOMPARE(e.dialogos().ultimoMensaje(),
+             QString("ERROR: Primero tiene que introducir una marca de coches por la que buscar."));
+}
+
+void TstBancoPruebas::filtrosOrdenesEImpresion()
+{
+    Entorno e;
+    fixture(e);
+    Pruebas v;
+    v.elegirFiltro(0, 1); // Diesel
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
+    v.elegirFiltro(2, 2); // 100<P<150: any fuel; the fuel list keeps its choice
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
+    QCOMPARE(hijo<QComboBox>(&v, "cbMuestraPrueba")->currentText(), QString("Diesel"));
+    v.ProcesoImprimir();
+    QCOMPARE(e.dialogos().impresos.last(),
+             (QStringList{" Historico de consumo", " ", "SEAT\tIbiza\t120\t190\t\t9\t16,5\t\t\t\t6,5\t\t5\tDIESEL", " "}));
+    // A sort shows every row again; the count keeps the filtered figure.
+    hijo<QAction>(&v, "menuOrdenarModelo")->trigger();
+    QCOMPARE(v.enlace()->numFilas(), 3);
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
+    QVERIFY(!hijo<QAction>(&v, "menuOrdenarNºRegistro")->isChecked());
+    QVERIFY(hijo<QAction>(&v, "menuOrdenarModelo")->isChecked());
+    QCOMPARE(v.enlace()->texto(2), QString("Ibiza"));
+    // The make search: the listed spelling goes in upper case, both match.
+    elegirMarca(v, "Seat");
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("2"));
+    elegirMarca(v, "O'Neil");
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
+    v.ProcesoImprimir();
+    QCOMPARE(e.dialogos().impresos.last().at(2), QString("O'Neil\tUno\t150\t200\t\t10\t\t\t\t\t\t\t\t"));
+    elegirMarca(v, "- ALL -");
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("3"));
+    e.dialogos().impresora = false;
+    v.Toolbar1_ButtonClick("Imprimir");
+    QCOMPARE(e.dialogos().ultimoMensaje(), QString("ERROR: No hay ninguna impresora instalada."));
+}
+
+void TstBancoPruebas::borrar_data()
+{
+    QTest::addColumn<bool>("soloLectura");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<int>("quedan");
+    QTest::newRow("si") << false << int(kov::ui::vbYes) << 2;
+    QTest::newRow("no") << false << int(kov::ui::vbNo) << 3;
+    QTest::newRow("solo lectura") << true << int(kov::ui::vbYes) << 3;
+}
+
+void TstBancoPruebas::borrar()
+{
+    QFETCH(bool, soloLectura);
+    QFETCH(int, respuesta);
+    QFETCH(int, quedan);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = soloLectura ? -1 : 0;
+    Pruebas v;
+    QCOMPARE(hijo<QCheckBox>(&v, "chkModoSoloLectura")->isChecked(), soloLectura);
+    e.dialogos().respuestas << respuesta;
+    v.Toolbar1_ButtonClick("Borrar");
+    QSqlQuery q(kov::bd::principal());
+    QVERIFY(q.exec("SELECT COUNT(*) FROM Pruebas") && q.next());
+    QCOMPARE(q.value(0).toInt(), quedan);
+    QCOMPARE(e.dialogos().mensajes.first().titulo, QString("          Va a borrar el registro actual. "));
+    QCOMPARE(e.dialogos().mensajes.size(), soloLectura ? 2 : 1);
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("3")); // not recounted
+}
+
+void TstBancoPruebas::registro_data()
+{
+    QTest::addColumn<bool>("soloLectura");
+    QTest::addColumn<QString>("potencia");
+    QTest::addColumn<QVariant>("potenciaGuardada");
+    QTest::addColumn<QVariant>("modeloGuardado");
+    QTest::addColumn<QVariant>("carreteraGuardada");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("aplicar") << false << "105,5" << QVariant(105.5) << QVariant() << QVariant(851.5) << QString();
+    QTest::newRow("valor rechazado") << false << "mucha" << QVariant(100.0) << QVariant("León") << QVariant(6.5)
+                                     << "ERROR: El valor \"mucha\" no es valido para el campo Potencia; el registro "
+                                        "no se ha modificado.";
+    QTest::newRow("solo lectura") << true << "105,5" << QVariant(100.0) << QVariant("León") << QVariant(6.5)
+                                  << "ERROR: Modo solo lectura activado.";
+}
+
+// The record: filled from the current test, null boxes empty; the petrol
+// price for "GASOLINA"; "Aplicar cambios" writes every box or nothing.
+void TstBancoPruebas::registro()
+{
+    QFETCH(bool, soloLectura);
+    QFETCH(QString, potencia);
+    QFETCH(QVariant, potenciaGuardada);
+    QFETCH(QVariant, modeloGuardado);
+    QFETCH(QVariant, carreteraGuardada);
+    QFETCH(QString, mensaje);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = soloLectura ? -1 : 0;
+    kov::estado().Configuracion.PrecioGasolina = "131";
+    kov::estado().Configuracion.PrecioGasoil = "119";
+    GuionVentanas guion;
+    Pruebas v;
+    QStringList visto;
+    bool habilitadas = true, aplicarTrasCargar = true, aplicarTrasConvertir = false;
+    guion.cuando("MostrarRegistro", [&](QDialog* d) {
+        visto << texto(d, "txtMarca") << texto(d, "txtAceleracion0_400") << texto(d, "txtConsumoAutopista")
+              << hijo<QComboBox>(d, "txtCombustible")->currentText();
+        habilitadas = hijo<QLineEdit>(d, "txtModelo")->isEnabled();
+        auto* aplicar = hijo<QPushButton>(d, "cmdAplicar");
+        aplicarTrasCargar = aplicar->isEnabled();
+        pulsar(d, "menuConvertirConsumosCostes");
+        aplicarTrasConvertir = aplicar->isEnabled();
+        visto << texto(d, "txtConsumoCarretera") << texto(d, "txtConsumoCiudad");
+        escribir(d, "txtModelo", "");
+        escribir(d, "txtPotenciaOficial", potencia);
+        static_cast<kov::pruebas::MostrarRegistro*>(d)->AplicarCambios();
+        QCOMPARE(aplicar->isEnabled(), !mensaje.isEmpty());
+        QVERIFY(d->isVisible()); // the window stays open after applying
+    });
+    v.enlace()->irA(0);
+    v.dbgHistorico_DblClick();
+    QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
+    QCOMPARE(visto, (QStringList{"Seat", "", "7,25", "GASOLINA", "851,5", ""}));
+    QCOMPARE(habilitadas, !soloLectura);
+    QVERIFY(!aplicarTrasCargar);
+    QVERIFY(aplicarTrasConvertir);
+    // The empty city box was left as it was and the user told why.
+    QVERIFY(e.dialogos().textosMensajes().first().contains("Ciudad: sin dato"));
+    QCOMPARE(celda(1, "POTENCIAOFICIAL"), potenciaGuardada);
+    QCOMPARE(celda(1, "MODELO"), modeloGuardado);
+    QCOMPARE(celda(1, "CONSUMOCARRETERA"), carreteraGuardada);
+    QCOMPARE(celda(1, "TIPO"), QVariant("COMPACTO"));
+    QCOMPARE(e.dialogos().ultimoMensaje(), mensaje.isEmpty() ? e.dialogos().textosMensajes().first() : mensaje);
+}
+
+// Select, select, compare: each car at its own fuel's price; the same row
+// twice compares the test with itself; afterwards a double-click opens the
+// record again.
+void TstBancoPruebas::comparacion()
+{
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.PrecioGasolina = "131";
+    kov::estado().Configuracion.PrecioGasoil = "119";
+    GuionVentanas guion;
+    Pruebas v;
+    QStringList coche1, coche2;
+    guion.cuando("MostrarComparacion", [&](QDialog* d) {
+        for (int k : {1, 6, 7, 11, 12, 13, 14}) {
+            coche1 << texto(d, QString("Label1%1").arg(k, 2, 10, QChar('0')));
+            coche2 << texto(d, QString("Label2%1").arg(k, 2, 10, QChar('0')));
+        }
+        pulsar(d, "menuConvertirConsumosCostes");
+        coche1 << texto(d, "Label111");
+        coche2 << texto(d, "Label211");
+        pulsar(d, "menuConvertirCostesConsumos");
+        coche1 << texto(d, "Label111") << texto(d, "Label101");
+        coche2 << texto(d, "Label211");
+    });
+    v.Toolbar1_ButtonClick("AcercaDe"); // nothing to do with the picks
+    hijo<QAction>(&v, "menuCompararCoches")->trigger();
+    v.enlace()->irA(0);
+    v.dbgHistorico_DblClick();
+    v.enlace()->irA(1);
+    v.dbgHistorico_DblClick();
+    QCOMPARE(guion.abiertas, QStringList{"MostrarComparacion"});
+    QCOMPARE(coche1, (QStringList{"Seat", "8,5", "-", "6,5", "7,25", "-", "GASOLINA", "851,5", "6,5", "Seat"}));
+    QCOMPARE(coche2, (QStringList{"SEAT", "9", "16,5", "6,5", "", "5", "DIESEL", "773,5", "6,5"}));
+    QCOMPARE(e.dialogos().textosMensajes(),
+             (QStringList{"Banco de pruebas. Version 1.5", "Seleccione dos coches para establecer la comparacion.",
+                          "Registro seleccionado, por favor seleccione otro"}));
+    // Normal mode again; then the same row twice compares it with itself.
+    v.dbgHistorico_DblClick();
+    QCOMPARE(guion.abiertas.last(), QString("MostrarRegistro"));
+    guion.cuando("MostrarComparacion", [&](QDialog* d) { coche2 = {texto(d, "Label201"), texto(d, "Label101")}; });
+    v.menuCompararCoches_Click();
+    v.dbgHistorico_DblClick();
+    v.dbgHistorico_DblClick();
+    QCOMPARE(coche2, (QStringList{"SEAT", "SEAT"}));
+}
+
+QTEST_MAIN(TstBancoPruebas)
+#include "tst_banco_pruebas.moc"

@@ -1,0 +1,199 @@
+// Own trials: read-only at every opening, a row added in the grid, the
+// file saved byte for byte, printing, deletion, and the record window.
+#include "ControlesPrueba.h"
+#include "Entorno.h"
+#include "GuionVentanas.h"
+#include "app/shared/Estado.h"
+#include "platform/BaseDatos.h"
+#include "platform/Enlace.h"
+#include "platform/ui/RejillaEnlazada.h"
+#include "testbench/MostrarPruebaPropia.h"
+#include "testbench/PruebasPropias.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace kovtest;
+using kov::pruebas::PruebasPropias;
+
+namespace {
+
+void fixture(Entorno& e)
+{
+    e.sql("DELETE FROM PruebasPropias");
+    e.sql("INSERT INTO PruebasPropias VALUES (1, 'Consumo en autovía', 'SEAT León', 120, 'Madrid - Guadalajara', "
+          "'4,9 l/100 km', '110 km/h', 'Depósito lleno al salir')");
+}
+
+QByteArray golden(const QString& nombre)
+{
+    QFile f(datosPrueba(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+QStringList fila(int codreg)
+{
+    QSqlQuery q(kov::bd::principal());
+    q.exec(QString("SELECT * FROM PruebasPropias WHERE CODREG = %1").arg(codreg));
+    QStringList r;
+    if (q.next())
+        for (int i = 0; i < 8; ++i)
+            r << (q.value(i).isNull() ? QString("<null>") : q.value(i).toString());
+    return r;
+}
+
+} // namespace
+
+class TstPruebasPropias : public QObject {
+    Q_OBJECT
+private slots:
+    void abreEnSoloLectura();
+    void anadirGuardarYBorrar();
+    void tablaVacia();
+    void registro_data();
+    void registro();
+};
+
+void TstPruebasPropias::abreEnSoloLectura()
+{
+    Entorno e;
+    e.activarLog();
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    PruebasPropias v;
+    auto* chk = hijo<QCheckBox>(&v, "chkModoSoloLectura");
+    QVERIFY(chk->isChecked());
+    QVERIFY(!v.rejilla()->permitirEditar());
+    // Deleting in read-only mode: the question, then the refusal.
+    e.dialogos().respuestas << kov::ui::vbYes;
+    v.Toolbar1_ButtonClick("Borrar");
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{"ERROR: Modo solo lectura activado."});
+    QCOMPARE(v.enlace()->numFilas(), 3);
+    chk->click();
+    QVERIFY(v.rejilla()->permitirEditar() && v.rejilla()->permitirAnadir() && v.rejilla()->permitirBorrar());
+    QCOMPARE(entradasLog(e), QStringList{"INFORMACION|Entrada a base de datos de pruebas propias"});
+}
+
+void TstPruebasPropias::anadirGuardarYBorrar()
+{
+    Entorno e;
+    fixture(e);
+    PruebasPropias v;
+    hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
+    // A row typed in the grid; numbers typed with a comma where they go.
+    QVERIFY(v.rejilla()->anadirFila());
+    auto* m = v.rejilla()->model();
+    const int r = m->rowCount() - 1;
+    const QStringList valores{"2", "Urbano", "Fiat Punto", "", "", "6,8", "30", ""};
+    for (int c = 0; c < 8; ++c)
+        if (!valores[c].isEmpty())
+            QVERIFY(m->setData(m->index(r, c), c == 0 ? QVariant(2) : QVariant(valores[c])));
+    QTRY_COMPARE(fila(2), (QStringList{"2", "Urbano", "Fiat Punto", "<null>", "<null>", "6,8", "30", "<null>"}));
+
+    v.Releer();
+    e.dialogos().ficheros.enqueue(e.fichero("propias.txt"));
+    v.Toolbar1_ButtonClick("Guardar");
+    QCOMPARE(e.leer("propias.txt"), golden("testbench/golden/pruebas_propias.txt"));
+    v.Toolbar1_ButtonClick("Imprimir");
+    QCOMPARE(e.dialogos().impresos.size(), 1);
+    const QStringList impreso = e.dialogos().impresos.first();
+    QCOMPARE(impreso.size(), 10);
+    QCOMPARE(impreso.at(5), QString()); // rows part with an empty line on paper
+    QCOMPARE(impreso.at(6), QString("2\tUrbano\tFiat Punto\t\t\t6,8\t30"));
+
+    e.dialogos().respuestas << kov::ui::vbNo;
+    v.Toolbar1_ButtonClick("Borrar");
+    QCOMPARE(v.enlace()->numFilas(), 2);
+    e.dialogos().respuestas << kov::ui::vbYes;
+    v.enlace()->irA(1);
+    v.Toolbar1_ButtonClick("Borrar");
+    QCOMPARE(v.enlace()->numFilas(), 1);
+    QVERIFY(fila(2).isEmpty());
+    QCOMPARE(e.dialogos().peticionesFichero.first().filtro, QString("Documentos de texto|*.txt"));
+}
+
+void TstPruebasPropias::tablaVacia()
+{
+    Entorno e;
+    e.sql("DELETE FROM PruebasPropias");
+    kovtest::GuionVentanas guion;
+    PruebasPropias v;
+    e.dialogos().ficheros.enqueue(e.fichero("vacia.txt"));
+    v.Toolbar1_ButtonClick("Guardar");
+    QCOMPARE(e.leer("vacia.txt"), QByteArray("Pruebas Propias\r\n \r\n \r\n \r\n"));
+    v.Toolbar1_ButtonClick("Imprimir");
+    QCOMPARE(e.dialogos().impresos.first(), (QStringList{"Pruebas Propias", " ", " ", " "}));
+    // No row: the double-click and the delete do nothing.
+    v.dbgPruebasPropias_dblClick();
+    QVERIFY(guion.abiertas.isEmpty());
+    hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
+    v.Toolbar1_ButtonClick("Borrar");
+    QVERIFY(e.dialogos().mensajes.size() == 1); // only the question
+}
+
+void TstPruebasPropias::registro_data()
+{
+    QTest::addColumn<bool>("soloLectura");
+    QTest::addColumn<QString>("numReg");
+    QTest::addColumn<QString>("coche");
+    QTest::addColumn<QStringList>("esperada"); // the row afterwards, by its final number
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("renumber, empty box to null")
+        << false << "5" << "" << QStringList{"5", "Consumo en autovía", "<null>", "120", "Madrid - Guadalajara",
+                                             "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
+        << QString();
+    QTest::newRow("taken number refused")
+        << false << "2" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120", "Madrid - Guadalajara",
+                                                 "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
+        << "ERROR: La base de datos no ha aceptado los cambios; el registro no se ha modificado.";
+    QTest::newRow("number not a number")
+        << false << "uno" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120",
+                                                   "Madrid - Guadalajara", "4,9 l/100 km", "110 km/h",
+                                                   "Depósito lleno al salir"}
+        << "ERROR: El valor \"uno\" no es valido para el campo NúmReg; el registro no se ha modificado.";
+    QTest::newRow("read-only: boxes disabled")
+        << true << "9" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120", "Madrid - Guadalajara",
+                                                "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
+        << "ERROR: Modo solo lectura activado.";
+}
+
+void TstPruebasPropias::registro()
+{
+    QFETCH(bool, soloLectura);
+    QFETCH(QString, numReg);
+    QFETCH(QString, coche);
+    QFETCH(QStringList, esperada);
+    QFETCH(QString, mensaje);
+    Entorno e;
+    fixture(e);
+    e.sql("INSERT INTO PruebasPropias (CODREG, COCHE) VALUES (2, 'Fiat')");
+    GuionVentanas guion;
+    PruebasPropias v;
+    if (!soloLectura)
+        hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
+    bool deshabilitadas = false;
+    QString observaciones;
+    guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
+        observaciones = hijo<QPlainTextEdit>(d, "txtObservaciones")->toPlainText();
+        deshabilitadas = !hijo<QLineEdit>(d, "txtCoche")->isEnabled() && !hijo<QPushButton>(d, "cmdAplicar")->isEnabled();
+        QCOMPARE(texto(d, "txtNumReg"), QString("1"));
+        escribir(d, "txtNumReg", numReg);
+        escribir(d, "txtCoche", coche);
+        if (soloLectura) // a disabled button still must not write
+            static_cast<kov::pruebas::MostrarPruebaPropia*>(d)->AplicarCambios();
+        else
+            clic(d, "cmdAplicar");
+    });
+    v.enlace()->irA(0);
+    v.dbgPruebasPropias_dblClick();
+    QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
+    QCOMPARE(observaciones, QString("Depósito lleno al salir"));
+    QCOMPARE(deshabilitadas, soloLectura);
+    QCOMPARE(fila(esperada.first().toInt()), esperada);
+    QCOMPARE(e.dialogos().ultimoMensaje(), mensaje);
+}
+
+QTEST_MAIN(TstPruebasPropias)
+#include "tst_pruebas_propias.moc"
