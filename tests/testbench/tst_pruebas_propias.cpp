@@ -69,7 +69,9 @@ void TstPruebasPropias::abreEnSoloLectura()
     // Deleting in read-only mode: the question, then the refusal.
     e.dialogos().respuestas << kov::ui::vbYes;
     v.Toolbar1_ButtonClick("Borrar");
-    QCOMPARE(e.dialogos().textosMensajes(), QStringList{"ERROR: Modo solo lectura activado."});
+    QCOMPARE(e.dialogos().mensajes.size(), 2);
+    QCOMPARE(e.dialogos().mensajes.first().titulo, QString("          Va a borrar el registro actual. "));
+    QCOMPARE(e.dialogos().ultimoMensaje(), QString("ERROR: Modo solo lectura activado."));
     QCOMPARE(v.enlace()->numFilas(), 3);
     chk->click();
     QVERIFY(v.rejilla()->permitirEditar() && v.rejilla()->permitirAnadir() && v.rejilla()->permitirBorrar());
