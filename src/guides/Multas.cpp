@@ -1,5 +1,6 @@
 #include "guides/Multas.h"
 
+#include "app/shared/Estado.h"
 #include "app/MostrarTabla.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Lanzadores.h"
@@ -175,6 +176,11 @@ void Multas::Componer()
 
 void Multas::GuardarModificaciones()
 {
+    // Read-only data mode holds here too: the table is not written.
+    if (kov::estado().Configuracion.DatosSoloLectura != 0) {
+        aviso(QStringLiteral("ERROR: Modo solo lectura activado."));
+        return;
+    }
     // A composed letter replaces the model text: the question says so.
     const QString titulo = compuesto_ ? QStringLiteral("          Va a modificar la ficha actual con el recurso "
                                                        "compuesto, que sustituirá al texto modelo. ")

@@ -3,6 +3,7 @@
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "app/shared/Cp1252.h"
+#include "app/shared/Estado.h"
 #include "guides/Multas.h"
 #include "platform/BaseDatos.h"
 
@@ -67,6 +68,16 @@ void TstMultas::modosYGuardar()
     v.GuardarModificaciones();
     QCOMPARE(recurso(QStringLiteral("Exceso de velocidad")), QStringLiteral("Nuevo texto\r\nen dos líneas"));
     QCOMPARE(e.dialogos().mensajes.last().titulo, QStringLiteral("          Va a modificar la ficha actual. "));
+
+    // Read-only data mode: refused before any question, the row unchanged.
+    kov::estado().Configuracion.DatosSoloLectura = -1;
+    static_cast<QPlainTextEdit*>(v.pane(0))->setPlainText(QStringLiteral("Otro texto"));
+    const int preguntas = e.dialogos().mensajes.size();
+    v.GuardarModificaciones();
+    QCOMPARE(e.dialogos().mensajes.size(), preguntas + 1);
+    QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: Modo solo lectura activado."));
+    QCOMPARE(recurso(QStringLiteral("Exceso de velocidad")), QStringLiteral("Nuevo texto\r\nen dos líneas"));
+    kov::estado().Configuracion.DatosSoloLectura = 0;
 
     // A typed entry matching no row: the failure message, nothing written.
     lista->setEditText(QStringLiteral("No existe"));
