@@ -71,16 +71,8 @@ RegistroEnviar::RegistroEnviar(QWidget* padre) : QDialog(padre)
     txtComentarios_->setTabChangesFocus(true);
     txtComentarios_->setMaximumHeight(ui::twips(1400));
     capa->addWidget(txtComentarios_);
-    txtOutput_ = new QPlainTextEdit(this);
-    txtOutput_->setObjectName(QStringLiteral("txtOutput"));
-    txtOutput_->setToolTip(QStringLiteral("Cuadro de salida"));
-    txtOutput_->setAccessibleName(QStringLiteral("Cuadro de salida"));
-    txtOutput_->setReadOnly(true);
-    txtOutput_->setEnabled(false);
-    txtOutput_->setMaximumHeight(ui::twips(1000));
+    PonerSalidaCorreo(this, &txtOutput_, &lblStatus_);
     capa->addWidget(txtOutput_);
-    lblStatus_ = ui::etiquetaResultado(this, QStringLiteral("lblStatus"), QStringLiteral("Linea de estado"));
-    lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     capa->addWidget(lblStatus_);
     QPushButton* volver = ui::boton(this, QStringLiteral("cmdVolver"), QStringLiteral("Volver"));
     QPushButton* enviar = ui::boton(this, QStringLiteral("cmdEnviarRegistro"), QStringLiteral("Enviar Registro"), true);

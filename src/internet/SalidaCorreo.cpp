@@ -1,6 +1,8 @@
 #include "internet/SalidaCorreo.h"
 
 #include "app/shared/Estado.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/VentanaComandos.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,6 +24,20 @@ void MostrarEventosCorreo(ClienteSmtp& cliente, QLabel* lblStatus, QPlainTextEdi
         c.insertText(linea + u'\n');
         txtOutput->repaint();
     });
+}
+
+void PonerSalidaCorreo(QWidget* padre, QPlainTextEdit** txtOutput, QLabel** lblStatus)
+{
+    auto* salida = new QPlainTextEdit(padre);
+    salida->setObjectName(QStringLiteral("txtOutput"));
+    salida->setToolTip(QStringLiteral("Cuadro de salida"));
+    salida->setAccessibleName(QStringLiteral("Cuadro de salida"));
+    salida->setReadOnly(true);
+    salida->setEnabled(false);
+    salida->setMaximumHeight(ui::twips(1100));
+    *txtOutput = salida;
+    *lblStatus = ui::etiquetaResultado(padre, QStringLiteral("lblStatus"), QStringLiteral("Linea de estado"));
+    (*lblStatus)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString BuzonContacto() { return QStringLiteral("contacto@norvelo.example"); }

@@ -3,6 +3,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QWidget;
 
 // What both mail windows do with the sender's events: the status line
 // takes each event's status text; the output box gains that text (or
@@ -11,6 +12,10 @@ class QPlainTextEdit;
 namespace kov::internet {
 
 void MostrarEventosCorreo(ClienteSmtp& cliente, QLabel* lblStatus, QPlainTextEdit* txtOutput);
+
+// The output box "txtOutput" (read-only, greyed) and the status line
+// "lblStatus" of a mail window.
+void PonerSalidaCorreo(QWidget* padre, QPlainTextEdit** txtOutput, QLabel** lblStatus);
 
 // The mailboxes of the program's own site.
 QString BuzonContacto();
