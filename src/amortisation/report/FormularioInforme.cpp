@@ -5,6 +5,7 @@
 #include "platform/ui/RegistroVentanas.h"
 
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -125,6 +126,19 @@ void FormularioInforme::construirVentana()
         botones << boton;
     }
     ponerComandos(capa, menus, botones);
+
+    if (!def_.etiquetas.isEmpty()) {
+        auto* rotulos = new QGridLayout;
+        for (int i = 0; i < def_.etiquetas.size(); ++i) {
+            const EtiquetaInforme& e = def_.etiquetas[i];
+            auto* l = new QLabel(e.texto, this);
+            l->setObjectName(e.nombre);
+            l->setToolTip(e.tooltip);
+            l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            rotulos->addWidget(l, i / 2, i % 2);
+        }
+        capa->addLayout(rotulos);
+    }
 
     const QSize cuerpo(ui::twips(def_.cuerpo.width()), ui::twips(def_.cuerpo.height()));
     if (def_.texto) {

@@ -114,6 +114,13 @@ struct BloqueRejilla {
     std::function<bool(ContenidoRejilla&)> construir;
 };
 
+// A caption above the body (the schedule report's four values).
+struct EtiquetaInforme {
+    QString nombre;
+    QString texto;
+    QString tooltip;
+};
+
 struct DefinicionInforme {
     QString nombre;
     QString titulo;
@@ -123,6 +130,8 @@ struct DefinicionInforme {
     QString textoAcercaDe;
     QList<BotonInforme> botones;
     QList<MenuInforme> menus;
+    // Captions shown above the body, two to a row.
+    QList<EtiquetaInforme> etiquetas;
 
     // Grid body.
     int filas = 0;

@@ -46,7 +46,9 @@ bool ServicioExportacion::GuardarFichero(const QString& nombreFichero, const QSt
 {
     if (escribirFicheroEntero(nombreFichero, bytesExportacion(lineas)))
         return true;
-    const QString texto = ventana_ + QStringLiteral("(GuardarFichero): Error sin determinar.");
+    const QString texto = textoFalloGuardar_.isEmpty()
+                              ? ventana_ + QStringLiteral("(GuardarFichero): Error sin determinar.")
+                              : textoFalloGuardar_;
     fallo(texto, SinPuntoFinal(texto));
     return false;
 }
@@ -65,7 +67,7 @@ bool ServicioExportacion::Imprimir(const QStringList& lineas, const QString& doc
     if (ui::HayImpresora() && !ui::backend().nombreImpresora().isEmpty() && ui::Imprimir(lineas, documento))
         return true;
     const QString texto = textoFalloImpresion_.isEmpty() ? textoSinImpresora() : textoFalloImpresion_;
-    fallo(texto, texto);
+    fallo(texto, textoFalloImpresionRegistro_.isEmpty() ? texto : textoFalloImpresionRegistro_);
     return false;
 }
 

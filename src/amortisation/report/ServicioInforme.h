@@ -45,6 +45,12 @@ public:
     // no-printer error. `documento` names the print job.
     bool Imprimir(const QStringList& lineas, const QString& documento = QString());
 
+    // A save failure's own message (logged without its final period), for
+    // a window whose text differs from "<ventana>(GuardarFichero): ...".
+    void setTextoFalloGuardar(const QString& texto) { textoFalloGuardar_ = texto; }
+    // A printing failure logged with another text than the one shown.
+    void setTextoFalloImpresionRegistro(const QString& texto) { textoFalloImpresionRegistro_ = texto; }
+
     // The name offered by the next save dialog (the last one chosen).
     QString ultimoFichero() const { return ultimoFichero_; }
     // A printing failure's own text, shown and logged as is (unset: the
@@ -61,7 +67,9 @@ private:
     QString ventana_;
     QWidget* padre_;
     QString ultimoFichero_;
+    QString textoFalloGuardar_;
     QString textoFalloImpresion_;
+    QString textoFalloImpresionRegistro_;
 };
 
 } // namespace kov::informe

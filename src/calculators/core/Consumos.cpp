@@ -10,7 +10,7 @@ namespace kov::calculos {
 
 using num::LeerDoble;
 
-Resultado CalcularConsumoMedio(const Textos& t)
+Resultado CalcularConsumoMedio(const Controles& t)
 {
     Resultado r;
     const QString falloCalculo = QStringLiteral("SimuladorConsumoMedio(CalcularConsumo): Error sin determinar.");
@@ -55,7 +55,7 @@ double ConsumoGenerico(int velocidad, int porcentaje, bool rampa)
     return c / 1000.0 * 100.0;
 }
 
-Resultado CalcularConsumoGenerico(const Textos& t)
+Resultado CalcularConsumoGenerico(const Controles& t)
 {
     Resultado r;
     const auto v = num::LeerEntero16(t.value(QStringLiteral("txtVelocidad")));
@@ -73,7 +73,7 @@ Resultado CalcularConsumoGenerico(const Textos& t)
     return r;
 }
 
-Resultado CalcularConsumoParcial(const Textos& t)
+Resultado CalcularConsumoParcial(const Controles& t)
 {
     Resultado r;
     const QString conocido = CambiarPuntosComas(t.value(QStringLiteral("txtConsumoMedioConocido")));
@@ -99,7 +99,7 @@ Resultado CalcularConsumoParcial(const Textos& t)
     return r;
 }
 
-Resultado CalcularKmPagado(const Textos& t)
+Resultado CalcularKmPagado(const Controles& t)
 {
     Resultado r;
     const bool gasolina = marcado(t, QStringLiteral("optGasolina"));

@@ -45,7 +45,7 @@ std::optional<double> CapitalDisponible(double cuota, double interes, double pla
     return finito(cuota * 1200.0 * (q - 1.0) / (interes * q));
 }
 
-Resultado CalcularCredito(const Textos& t)
+Resultado CalcularCredito(const Controles& t)
 {
     Resultado r;
     const QString pvp = CambiarPuntosComas(t.value(QStringLiteral("txtPVP")));
@@ -93,7 +93,7 @@ Resultado CalcularCredito(const Textos& t)
     return r;
 }
 
-Resultado CalcularImporteDisponible(const Textos& t)
+Resultado CalcularImporteDisponible(const Controles& t)
 {
     Resultado r;
     const QString cuota = CambiarPuntosComas(t.value(QStringLiteral("txtMensualidad")));
@@ -116,7 +116,7 @@ Resultado CalcularImporteDisponible(const Textos& t)
     return r;
 }
 
-CuadroAmortizacion ConstruirCuadro(int origen, const Textos& f)
+CuadroAmortizacion ConstruirCuadro(int origen, const Controles& f)
 {
     CuadroAmortizacion c;
     const bool simulador1 = origen == 1;
@@ -138,6 +138,12 @@ CuadroAmortizacion ConstruirCuadro(int origen, const Textos& f)
     }
     const auto cuota = LeerDoble(c.cuota);
     const auto interes = LeerDoble(c.interes);
+    // The simulator's result still at "0" (or cleared): nothing calculated yet.
+    const auto calculado = LeerDoble(simulador1 ? c.cuota : c.credito);
+    if (!calculado || *calculado == 0) {
+        c.error = QStringLiteral("ERROR: Calcule el credito antes de pedir el informe de amortizacion.");
+        return c;
+    }
     if (!n || !credito || !cuota || !interes) {
         c.error = kFalloCuadro;
         c.registrarError = true;
@@ -184,6 +190,12 @@ CuadroAmortizacion ConstruirCuadro(int origen, const Textos& f)
     return c;
 }
 
+InformeCredito& informeCredito()
+{
+    static InformeCredito i;
+    return i;
+}
+
 QStringList LineasCuadro(const CuadroAmortizacion& c)
 {
     const QString tab = QStringLiteral("\t");
@@ -193,7 +205,7 @@ QStringList LineasCuadro(const CuadroAmortizacion& c)
     return lineas;
 }
 
-Resultado CalcularInteres(const Textos& t)
+Resultado CalcularInteres(const Controles& t)
 {
     Resultado r;
     const QString cantidad = CambiarPuntosComas(t.value(QStringLiteral("txtCantidadInvertida")));

@@ -22,10 +22,10 @@ std::optional<double> CapitalDisponible(double cuota, double interes, double pla
 // Credit simulator (SimuladorCredito). Inputs txtPVP, txtEntrada, cbPlazos,
 // txtInteres; writes back the inputs it normalised and the captions of
 // lblImporte, lblMensualidad and lblTotalDevolver.
-Resultado CalcularCredito(const Textos& t);
+Resultado CalcularCredito(const Controles& t);
 // Affordable-credit simulator (SimuladorCredito2). Inputs txtMensualidad,
 // cbPlazos, txtInteres; writes lblImporteDisponible.
-Resultado CalcularImporteDisponible(const Textos& t);
+Resultado CalcularImporteDisponible(const Controles& t);
 
 // The credit schedule report. `origen` 1 reads the credit simulator's
 // controls (lblMensualidad, txtInteres, cbPlazos, txtPVP, txtEntrada), any
@@ -40,13 +40,21 @@ struct CuadroAmortizacion {
     QString error;
     bool registrarError = false;
 };
-CuadroAmortizacion ConstruirCuadro(int origen, const Textos& fuente);
+CuadroAmortizacion ConstruirCuadro(int origen, const Controles& fuente);
 // The report's lines: the header, then one per payment.
 QStringList LineasCuadro(const CuadroAmortizacion& c);
+
+// What the schedule report reads: which simulator opened it (1 the credit
+// simulator, 2 the affordable-credit one) and the texts its controls showed.
+struct InformeCredito {
+    int origen = 0;
+    Controles fuente;
+};
+InformeCredito& informeCredito();
 
 // Interest simulator (SimuladorInteres). Inputs txtCantidadInvertida,
 // cbInteres, cbAnos, chkAcumulado ("1" ticked); writes back the normalised
 // inputs and lblTotal.
-Resultado CalcularInteres(const Textos& t);
+Resultado CalcularInteres(const Controles& t);
 
 } // namespace kov::calculos

@@ -12,7 +12,7 @@
 // from a map of control name to text, so they need no window.
 namespace kov::calculos {
 
-using Textos = QMap<QString, QString>;
+using Controles = QMap<QString, QString>;
 
 struct Aviso {
     QString texto;
@@ -55,8 +55,8 @@ std::optional<double> LeerPrecio(const QString& texto);
 // decimal mark ("45,5" is 45,5).
 double ValDecimal(const QString& texto);
 
-// A check box or option button state in a Textos map ("1" ticked).
+// A check box or option button state in a Controles map ("1" ticked).
 inline QString marca(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }
-inline bool marcado(const Textos& t, const QString& control) { return t.value(control) == QLatin1String("1"); }
+inline bool marcado(const Controles& t, const QString& control) { return t.value(control) == QLatin1String("1"); }
 
 } // namespace kov::calculos

@@ -116,7 +116,7 @@ std::optional<int> CalcularDistancia(const TablaDistancias& t, const QString& a,
     return std::nullopt;
 }
 
-Resultado CalcularViaje(const TablaDistancias& t, const Textos& e)
+Resultado CalcularViaje(const TablaDistancias& t, const Controles& e)
 {
     Resultado r;
     const QString origen = e.value(QStringLiteral("cbOrigen"));

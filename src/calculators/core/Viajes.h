@@ -43,6 +43,6 @@ std::optional<int> CalcularDistancia(const TablaDistancias& t, const QString& a,
 // the litre price is the configured one of the ticked fuel. Writes
 // lblResultadoDistancia, lblResumen, txtConsumoMedio, lblResultadoLitros,
 // lblResultadoGastoCarburante and lblResultadoTiempoAprox.
-Resultado CalcularViaje(const TablaDistancias& t, const Textos& entradas);
+Resultado CalcularViaje(const TablaDistancias& t, const Controles& entradas);
 
 } // namespace kov::calculos

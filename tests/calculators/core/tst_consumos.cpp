@@ -185,7 +185,7 @@ void TstConsumos::kmPagado()
                               "txtCosteCambioAceite", "txtKMentreCambioAceite", "txtCosteCambioRuebas",
                               "txtKMentreCambioRuebas", "txtCosteAverias", "txtCosteMantenimiento", "txtPrecioVehiculo",
                               "txtCosteSegurosImpuestos"};
-    Textos t{{"optGasolina", marca(gasolina)}};
+    Controles t{{"optGasolina", marca(gasolina)}};
     for (int i = 0; i < nombres.size(); ++i)
         t.insert(nombres[i], entradas[i]);
     const Resultado r = CalcularKmPagado(t);

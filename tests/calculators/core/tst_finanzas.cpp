@@ -187,7 +187,7 @@ void TstFinanzas::cuadroRechazos()
     QFETCH(int, origen);
     QFETCH(QStringList, fuente);
     QFETCH(QString, error);
-    Textos t{{"txtInteres", fuente[1]}, {"cbPlazos", fuente[2]}};
+    Controles t{{"txtInteres", fuente[1]}, {"cbPlazos", fuente[2]}};
     if (origen == 1) {
         t.insert("lblMensualidad", fuente[0]);
         t.insert("txtPVP", fuente[3]);

@@ -18,7 +18,7 @@ TablaDistancias fixture()
             {"Madrid", "Soria", QVariant()}, {"Madrid", "Cádiz", 40000}, {"Madrid", "Segovia", 30000},
             {"Segovia", "Burgos", 30000}};
 }
-Textos trayecto(const QString& o, const QString& p1, const QString& p2, const QString& d, const QString& consumo = "7",
+Controles trayecto(const QString& o, const QString& p1, const QString& p2, const QString& d, const QString& consumo = "7",
              const QString& velocidad = "120", bool diesel = false)
 {
     return {{"cbOrigen", o},         {"cbPor1", p1},           {"cbPor2", p2},
@@ -76,7 +76,7 @@ void TstViajes::ciudades()
 
 void TstViajes::viaje_data()
 {
-    QTest::addColumn<Textos>("entradas");
+    QTest::addColumn<Controles>("entradas");
     QTest::addColumn<QString>("resultado"); // distancia|litros|gasto|tiempo|resumen
     QTest::addColumn<QStringList>("mensajes");
     const QString fallo = QStringLiteral("DistanciaGasto(ProcesoCalcular: Error sin determinar.");
@@ -106,7 +106,7 @@ void TstViajes::viaje_data()
 
 void TstViajes::viaje()
 {
-    QFETCH(Textos, entradas);
+    QFETCH(Controles, entradas);
     QFETCH(QString, resultado);
     QFETCH(QStringList, mensajes);
     kovtest::Entorno e;
