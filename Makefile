@@ -5,6 +5,9 @@ JOBS  ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench clean
 
+# Sub-makes do not announce the folders they enter.
+MAKEFLAGS += --no-print-directory
+
 all: build
 
 deps:
@@ -13,8 +16,12 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Only what was rebuilt (and any error) is shown: the per-target progress
+# lines of an up-to-date build are left out.
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@{ cmake --build $(BUILD) -j $(JOBS) 2>&1; echo $$? >$(BUILD)/.build-rc; } \
+	 | grep -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC)|^make\[[0-9]+\]: (Entering|Leaving) directory' || true
+	@exit $$(cat $(BUILD)/.build-rc)
 
 # The working folder gets the delivered database and workbook only when it
 # has none, so a user's data is never overwritten; a database made by an

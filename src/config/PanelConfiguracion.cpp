@@ -1022,8 +1022,11 @@ void PanelConfiguracion::MostrarConfiguracion() { RegistroAControles(estado().Co
 void PanelConfiguracion::MostrarOpcionesDefecto()
 {
     EscribirLogInformacion(QStringLiteral("Mostradas opciones por defecto"));
+    // Accepting the conditions is the user's answer, not an option: the
+    // defaults leave it as it is.
     for (const auto& f : flags_)
-        f.caja->setChecked(f.defecto);
+        if (f.caja != w("chkAceptadasCondiciones"))
+            f.caja->setChecked(f.defecto);
     seleccionar(gModoEntrada, QStringLiteral("Avanzado"));
     seleccionar(gMoneda, QStringLiteral("Pesetas"));
     seleccionar(gDecimales, 2);
@@ -1137,8 +1140,12 @@ void PanelConfiguracion::convertirPrecios(bool aEuros)
                     {}, ui::Icono::Exclamacion, this);
         return;
     }
-    const auto convertir = [aEuros](float v) {
-        return aEuros ? num::FormatoSimple(PesetasAEuros(v), QStringLiteral("0.00"))
+    // Euros keep the decimals chosen in the panel, not the stored ones (a
+    // first run has none stored yet).
+    const QVariant elegidos = valor(gDecimales);
+    const int decimales = elegidos.isValid() ? elegidos.toInt() : estado().Configuracion.DecimalesEuro;
+    const auto convertir = [aEuros, decimales](float v) {
+        return aEuros ? num::FormatoSimple(PesetasAEuros(v, decimales), QStringLiteral("0.00"))
                       : num::FormatoSimple(EurosAPesetas(v), QStringLiteral("0"));
     };
     txtPrecioGasoil->setText(convertir(*gasoil));

@@ -192,6 +192,8 @@ private slots:
     void localizador();
     void localizadorCentrado();
     void conversionPrecios();
+    void defectoConservaCondiciones_data();
+    void defectoConservaCondiciones();
     void borrarLog();
     void listasSistemaYCarpetas();
     void paginas_data();
@@ -606,8 +608,13 @@ void TstConfigurar::conversionPrecios()
     p->findChild<QAction*>(QStringLiteral("menuConviertePesetas"))->trigger();
     QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("120")); // 0,72 € to the nearest peseta
     QCOMPARE(texto(*p, "txtPrecioGasolina"), QStringLiteral("131"));
+    // The decimals shown in the panel count, not the stored ones (a first
+    // run has stored none).
     estado().Configuracion.DecimalesEuro = 0;
-    aplicar(*p, QStringLiteral("txtPrecioGasoil=119"));
+    aplicar(*p, QStringLiteral("txtPrecioGasoil=119;optDecimalesEuro2=1"));
+    p->ConviertePreciosEuros();
+    QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("0,72"));
+    aplicar(*p, QStringLiteral("txtPrecioGasoil=119;optDecimalesEuro0=1"));
     p->ConviertePreciosEuros();
     QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("1,00"));
 
@@ -617,6 +624,31 @@ void TstConfigurar::conversionPrecios()
     QVERIFY(e.dialogos().ultimoMensaje().startsWith(QStringLiteral("ERROR: ")));
     QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("abc"));
     QCOMPARE(texto(*p, "txtPrecioGasolina"), QStringLiteral("131"));
+}
+
+void TstConfigurar::defectoConservaCondiciones_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("aceptadas");
+    for (int panel : {1, 2})
+        for (bool a : {true, false})
+            QTest::addRow("panel %d, %s", panel, a ? "accepted" : "not accepted") << panel << a;
+}
+
+// "Defecto" resets the options but not the user's answer to the conditions.
+void TstConfigurar::defectoConservaCondiciones()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, aceptadas);
+    kovtest::Entorno e;
+    estado().Configuracion = registroBase();
+    estado().Configuracion.AceptadasCondiciones = aceptadas ? -1 : 0;
+    estado().ProgramaConfigurado = true;
+    auto p = abrirPanel(panel);
+    aplicar(*p, QStringLiteral("txtPrecioGasoil=5"));
+    p->PulsarBoton(QStringLiteral("Defecto"));
+    QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("119"));
+    QCOMPARE(marcado(*p, "chkAceptadasCondiciones"), aceptadas);
 }
 
 void TstConfigurar::borrarLog()

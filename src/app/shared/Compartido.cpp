@@ -21,10 +21,11 @@ float EurosAPesetas(float euros)
     return static_cast<float>(std::round(static_cast<double>(euros) * PesetasPorEuro));
 }
 
-float PesetasAEuros(float pesetas)
+float PesetasAEuros(float pesetas) { return PesetasAEuros(pesetas, estado().Configuracion.DecimalesEuro); }
+
+float PesetasAEuros(float pesetas, int dec)
 {
     static const char* const patrones[] = {"0", "0.0", "0.00", "0.000"};
-    const int dec = estado().Configuracion.DecimalesEuro;
     if (dec < 0 || dec > 3)
         return 0.0f;
     const double cociente = static_cast<double>(pesetas) / PesetasPorEuro;

@@ -29,6 +29,8 @@ float EurosAPesetas(float euros);
 // Pesetas to euros rounded to DecimalesEuro places (halves away from zero);
 // 0 for a DecimalesEuro other than 0..3.
 float PesetasAEuros(float pesetas);
+// The same with the number of decimals given (0 to 3) instead of the configured one.
+float PesetasAEuros(float pesetas, int decimales);
 
 // The amount itself with DecimalesEuro decimals ("3,00"); empty for a
 // DecimalesEuro other than 0..2.

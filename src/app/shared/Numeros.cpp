@@ -34,6 +34,19 @@ Decimal descomponer(double v, int sig)
     const auto e = s.find('e');
     std::string mant = s.substr(0, e);
     const int exp = std::atoi(s.c_str() + e + 1);
+    // Near the top of the range the rounded digits can exceed the largest
+    // finite value; cut the last digit instead so the text reads back.
+    if (!std::isfinite(std::strtod(s.c_str(), nullptr))) {
+        for (auto i = mant.size(); i-- > 0;) {
+            if (mant[i] == '.')
+                continue;
+            if (mant[i] > '0') {
+                --mant[i];
+                break;
+            }
+            mant[i] = '9';
+        }
+    }
     for (char c : mant)
         if (c != '.')
             d.digitos.push_back(c);
@@ -258,7 +271,7 @@ std::optional<float> LeerSimple(const QString& texto)
 std::optional<int> LeerEntero16(const QString& texto)
 {
     const auto d = LeerDoble(texto);
-    if (!d)
+    if (!d || std::fabs(*d) > 32768.0)
         return std::nullopt;
     const long long v = ACEntero(*d);
     if (v < SHRT_MIN || v > SHRT_MAX)
@@ -295,6 +308,11 @@ long long ACEntero(double v)
 {
     if (!std::isfinite(v))
         return 0;
+    // Beyond the 64-bit range the conversion is undefined: saturate.
+    if (v >= 9223372036854775807.0)
+        return LLONG_MAX;
+    if (v <= -9223372036854775808.0)
+        return LLONG_MIN;
     return static_cast<long long>(std::nearbyint(v));
 }
 

@@ -44,7 +44,8 @@ double Redondear(double v, int decimales);
 
 // `Int`: rounds down to the next whole number (towards minus infinity).
 double Int(double v);
-// Whole-number conversion: halves to even (2,5 -> 2; 3,5 -> 4).
+// Whole-number conversion: halves to even (2,5 -> 2; 3,5 -> 4); values
+// beyond the 64-bit range saturate.
 long long ACEntero(double v);
 
 // A single-precision step of a calculation.

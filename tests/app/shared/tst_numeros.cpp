@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cfloat>
+#include <climits>
 
 using namespace kov;
 
@@ -93,6 +94,13 @@ void TstNumeros::leerSimpleDesborda()
     QCOMPARE(*num::LeerSimple("1E38"), 1e38f);
     QVERIFY(!num::LeerEntero16("40000").has_value());
     QCOMPARE(*num::LeerEntero16("2,5"), 2);
+    // Huge values are refused before any whole-number conversion.
+    QVERIFY(!num::LeerEntero16("1E308").has_value());
+    QVERIFY(!num::LeerEntero16("-1E308").has_value());
+    QVERIFY(!num::LeerEntero16("32767,5").has_value());
+    QCOMPARE(*num::LeerEntero16("-32768"), -32768);
+    QCOMPARE(num::ACEntero(1e300), LLONG_MAX);
+    QCOMPARE(num::ACEntero(-1e300), LLONG_MIN);
     QCOMPARE(*num::LeerEntero32("1000"), 1000);
 }
 
@@ -127,6 +135,9 @@ void TstNumeros::textoDoble_data()
     QTest::newRow("exponent") << 1e15 << "1E+15";
     QTest::newRow("small") << 0.000012 << "1,2E-05";
     QTest::newRow("negative") << -1234.5 << "-1234,5";
+    // The top of the range cuts its last digit so the text reads back.
+    QTest::newRow("largest") << DBL_MAX << "1,79769313486231E+308";
+    QTest::newRow("largest negative") << -DBL_MAX << "-1,79769313486231E+308";
 }
 
 void TstNumeros::textoDoble()
@@ -134,6 +145,7 @@ void TstNumeros::textoDoble()
     QFETCH(double, v);
     QFETCH(QString, esperado);
     QCOMPARE(num::TextoDoble(v), esperado);
+    QVERIFY(num::LeerDoble(esperado).has_value());
 }
 
 void TstNumeros::formato_data()
