@@ -109,9 +109,10 @@ CfgEjemplo::CfgEjemplo(QWidget* padre) : QDialog(padre)
         auto* l = new QLabel(texto, this);
         if (!nombre.isEmpty())
             l->setObjectName(nombre);
+        // A label is read by the text it shows; its purpose is the description.
         if (!ayuda.isEmpty()) {
             l->setToolTip(ayuda);
-            l->setAccessibleName(ayuda);
+            l->setAccessibleDescription(ayuda);
         }
         return l;
     };

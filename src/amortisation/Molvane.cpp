@@ -141,7 +141,9 @@ void Molvane::construir()
             auto* c = new QComboBox(this);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
-            connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, e](const QString& t) {
+            // Any text put into the box counts (typed, pasted, or set by an
+            // assistive tool); the model's own refresh is not echoed back.
+            connect(c->lineEdit(), &QLineEdit::textChanged, this, [this, e](const QString& t) {
                 if (!refrescando_)
                     m_.ponerEntrada(e, t);
             });
@@ -152,7 +154,7 @@ void Molvane::construir()
             w = c;
         } else {
             auto* l = new QLineEdit(this);
-            connect(l, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+            connect(l, &QLineEdit::textChanged, this, [this, e](const QString& t) {
                 if (!refrescando_)
                     m_.ponerEntrada(e, t);
             });
@@ -313,7 +315,8 @@ void Molvane::construir()
                                f.ayudaEnEtiqueta ? ayuda : QString()),
                       fila, 0);
         auto* valor = etiqueta(ModeloMolvane::nombreResultado(f.r), QStringLiteral("0"), marcoRes, ayuda);
-        valor->setAccessibleName(ayuda);
+        // A screen reader reads the value shown; the purpose is the description.
+        valor->setAccessibleDescription(ayuda);
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         resultados_[f.r] = valor;
         gr->addWidget(valor, fila, 1);

@@ -212,7 +212,8 @@ Registro::Registro(QWidget* parent) : QDialog(parent)
     const auto fila = [this, f](const QString& etiqueta, QLabel* v) {
         auto* l = new QLabel(etiqueta, this);
         l->setBuddy(v);
-        v->setAccessibleName(etiqueta.chopped(1));
+        // The value shown is what a screen reader reads; the caption describes it.
+        v->setAccessibleDescription(etiqueta.chopped(1));
         f->addRow(l, v);
     };
     fila(QStringLiteral("Nombre:"), lblNombre_);

@@ -2,7 +2,9 @@
 // data-entry modes and currency conversions.
 #include "EntornoMolvane.h"
 
+#include "amortisation/core/CalculosInformes.h"
 #include "amortisation/core/ModeloMolvane.h"
+#include "amortisation/report/Informes.h"
 #include "app/shared/Estado.h"
 
 #include <QTest>
@@ -149,6 +151,9 @@ private slots:
             << "Pesetas"
             << con(kAvanzado, {"Interes=7", "InteresAnos=5", "PrecioLitroGasoil=124", "ConsumoMedioDiesel=7,1"})
             << ceros << -1 << QStringList{kFallo};
+        // A loan that would cost less than nothing is an input error.
+        QTest::newRow("credito con interes negativo")
+            << "Pesetas" << con(kAvanzado, {"Interes=-7", "InteresAnos=5"}) << ceros << -1 << QStringList{kFallo};
         QTest::newRow("gasolina mas cara")
             << "Pesetas" << QStringList{"PrecioCocheGasolina=2600000"} << ceros << -1
             << QStringList{"ERROR: El precio de la version diesel es mas bajo que el de gasolina.\n"
@@ -207,6 +212,12 @@ private slots:
         if (error != 0)
             QVERIFY(env_->log().last().endsWith(
                 "|ERROR|Molvane(ProcesoCalcular): Error sin determinar debido a fallo en la entrada de datos"));
+        // The amortisation report totals the same kilometres the calculator shows.
+        if (error == 0 && resultados[0] != QLatin1String("0")) {
+            kov::informe::ContenidoRejilla r(19, 3, {2700, 1200, 1200});
+            QVERIFY(kov::informe::CalcularInforme1(kov::informe::datosDesdeCalculadora(), r));
+            QCOMPARE(r.texto(12, 2), resultados[0]);
+        }
     }
 
     void fallo_no_deja_resultados_a_medias()
@@ -478,6 +489,35 @@ private slots:
             m.ConvertirEurosPesetas();
         QCOMPARE(m.entrada(Entrada(entrada)), esperado);
         QCOMPARE(m.entrada(Duracion), QStringLiteral("10")); // not money
+    }
+
+    // A value too large to convert: the input-error message, and no input changes.
+    void conversiones_desbordadas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aEuros");
+        QTest::addColumn<QString>("proceso");
+        QTest::newRow("a pesetas, resultado fuera de rango") << "3E38" << false << "ConvertirEurosPesetas";
+        QTest::newRow("a pesetas, dato fuera de rango") << "1E39" << false << "ConvertirEurosPesetas";
+        QTest::newRow("a euros, dato fuera de rango") << "1E39" << true << "ConvertirPesetasEuros";
+    }
+    void conversiones_desbordadas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aEuros);
+        QFETCH(QString, proceso);
+        ponerBase(m);
+        m.ponerEntrada(RenoveGasolina, texto);
+        const QString diesel = m.entrada(PrecioCocheDiesel);
+        if (aEuros)
+            m.ConvertirPesetasEuros();
+        else
+            m.ConvertirEurosPesetas();
+        const QString error = "Molvane(" + proceso + "): Error sin determinar debido a fallo en la entrada de datos";
+        QCOMPARE(env_->dialogos().textosMensajes(), QStringList{error + "."});
+        QVERIFY(env_->log().last().endsWith("|ERROR|" + error));
+        QCOMPARE(m.entrada(RenoveGasolina), texto);
+        QCOMPARE(m.entrada(PrecioCocheDiesel), diesel);
     }
 
     void quitar_decimales()

@@ -9,6 +9,7 @@
 #include "app/shared/Estado.h"
 #include "platform/ui/RegistroVentanas.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +156,27 @@ private slots:
         pulsar(w, QStringLiteral("mnuInicializar"));
         QCOMPARE(texto(w, "txtKMalano"), QStringLiteral("0"));
         QCOMPARE(texto(w, "lblResultado"), QStringLiteral("0"));
+    }
+
+    // Text set into a box by other means than typing (pasting, an assistive
+    // tool) is what "Calcular" reads; a result is read out by its value.
+    void texto_puesto_y_resultados_accesibles()
+    {
+        Molvane w;
+        w.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
+        w.findChild<QComboBox*>(QStringLiteral("txtKMalano"))->lineEdit()->setText(QStringLiteral("30000"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtPrecioCocheDiesel"))->setText(QStringLiteral("2600000"));
+        QCOMPARE(m.entrada(KMalano), QStringLiteral("30000"));
+        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("2600000"));
+        pulsar(w, QStringLiteral("Calcular"));
+        QCOMPARE(texto(w, "lblTotal"), QStringLiteral("343000"));
+        for (const char* nombre : {"lblResultado", "lblTotal", "lblCosteKMdiesel"}) {
+            auto* l = w.findChild<QLabel*>(QLatin1String(nombre));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), l->text());
+            QVERIFY(!a->text(QAccessible::Description).isEmpty());
+        }
     }
 
     void ejemplo_avanzado_en_euros()

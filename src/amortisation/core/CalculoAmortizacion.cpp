@@ -137,6 +137,9 @@ struct Calculo {
         const float diferencia = sng(L(PrecioCocheDiesel) - L(PrecioCocheGasolina));
         const float devuelto = CalcularTotalDevolverCredito();
         const float aumento = sng(static_cast<double>(devuelto) - diferencia);
+        // A loan cannot cost less than nothing: such inputs are an input error.
+        if (aumento < 0.0f)
+            throw calculo::Fallo{};
         res[lblAumentoPorCredito] = num::TextoSimple(static_cast<float>(num::Int(aumento)));
         S = S + aumento;
         return sng(dividir(S, ahorroCombustibleKm()));

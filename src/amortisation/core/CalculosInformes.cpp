@@ -55,7 +55,10 @@ double IntExacto(double v) { return num::EsFinito(v) ? Int(num::Redondear(v, 9))
 // ---------------------------------------------------------------------------
 // Amortisation report
 
-bool CalcularKM(const DatosCalculadora& d, float diferencia, float& km)
+namespace {
+
+// The kilometres that pay back `diferencia`, unrounded.
+bool kmExactos(const DatosCalculadora& d, float diferencia, double& km)
 {
     Lector l(d);
     const double gasolina = l.doble(Dato::PrecioLitroGasolina) * l.doble(Dato::ConsumoMedioGasolina) / 100.0;
@@ -66,8 +69,18 @@ bool CalcularKM(const DatosCalculadora& d, float diferencia, float& km)
         return false;
     if (diferencia == 0 || ahorro == 0)
         return true;
-    km = Simple(Int(static_cast<double>(diferencia) / static_cast<double>(ahorro)));
+    km = static_cast<double>(diferencia) / static_cast<double>(ahorro);
     return num::EsFinito(km);
+}
+
+} // namespace
+
+bool CalcularKM(const DatosCalculadora& d, float diferencia, float& km)
+{
+    double exactos = 0;
+    const bool bien = kmExactos(d, diferencia, exactos);
+    km = bien ? Simple(Int(exactos)) : 0.0f;
+    return bien && num::EsFinito(km);
 }
 
 bool CalcularInforme1(const DatosCalculadora& d, ContenidoRejilla& r)
@@ -115,18 +128,27 @@ bool CalcularInforme1(const DatosCalculadora& d, ContenidoRejilla& r)
     if (!l.bien())
         return false;
 
+    // Each row shows its own floored kilometres; the total is the floor of
+    // the exact sum, the figure the calculator shows.
     float km[19] = {};
+    double exactos[19] = {};
     for (int f : {2, 3, 4, 5, 6, 8})
-        if (!CalcularKM(d, Simple(valor[f]), km[f]))
+        if (!kmExactos(d, Simple(valor[f]), exactos[f]))
             return false;
-    if (!CalcularKM(d, credito, km[7]) || !CalcularKM(d, beneficio, km[9]) || !CalcularKM(d, minimo, km[10]))
+    if (!kmExactos(d, credito, exactos[7]) || !kmExactos(d, beneficio, exactos[9]) ||
+        !kmExactos(d, minimo, exactos[10]))
         return false;
+    double sumaExacta = 0;
+    for (int f = 2; f <= 10; ++f) {
+        km[f] = Simple(Int(exactos[f]));
+        sumaExacta += exactos[f];
+        if (!num::EsFinito(km[f]))
+            return false;
+    }
 
     const double totalCoste = l.finito(valor[2] + valor[3] + valor[4] + valor[5] + valor[6] + valor[8] +
                                        l.doble(d.aumentoPorCredito) + l.doble(d.beneficio) + minimo);
-    float totalKm = 0;
-    for (int f = 2; f <= 10; ++f)
-        totalKm = Simple(static_cast<double>(totalKm) + km[f]);
+    const float totalKm = Simple(Int(sumaExacta));
     if (!l.bien() || !num::EsFinito(totalKm))
         return false;
 

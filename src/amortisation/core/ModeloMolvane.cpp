@@ -8,6 +8,7 @@
 #include "app/shared/Numeros.h"
 #include "platform/Dialogos.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -662,21 +663,39 @@ void ModeloMolvane::elegirModo(const QString& modo)
 
 // ---- Currency conversions and decimals -----------------------------------------------------------
 
+// Rewrites every converted input with `convertir` applied to its reading; a
+// value that cannot be converted (beyond the single range before or after)
+// gets the input-error message and leaves every input as it was.
+template <typename F>
+void ModeloMolvane::convertirMoneda(const char* proceso, bool comaDecimal, F convertir)
+{
+    std::array<QString, std::size(kConvertidas)> nuevos;
+    for (std::size_t i = 0; i < std::size(kConvertidas); ++i) {
+        QString t = entradas_[kConvertidas[i]];
+        if (comaDecimal)
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double leido = num::Val(t);
+        const float v = convertir(num::Simple(leido));
+        if (std::fabs(leido) > FLT_MAX || !num::EsFinito(v)) {
+            informarFallo(QStringLiteral("Molvane(") + QLatin1String(proceso) +
+                          QStringLiteral("): Error sin determinar debido a fallo en la entrada de datos."));
+            return;
+        }
+        nuevos[i] = num::TextoSimple(v);
+    }
+    KOV_LOTE;
+    for (std::size_t i = 0; i < std::size(kConvertidas); ++i)
+        entradas_[kConvertidas[i]] = nuevos[i];
+}
+
 void ModeloMolvane::ConvertirPesetasEuros()
 {
-    KOV_LOTE;
-    for (Entrada e : kConvertidas)
-        entradas_[e] = num::TextoSimple(PesetasAEuros(num::Simple(num::Val(entradas_[e]))));
+    convertirMoneda("ConvertirPesetasEuros", false, [](float v) { return PesetasAEuros(v); });
 }
 
 void ModeloMolvane::ConvertirEurosPesetas()
 {
-    KOV_LOTE;
-    for (Entrada e : kConvertidas) {
-        QString t = entradas_[e];
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        entradas_[e] = num::TextoSimple(EurosAPesetas(num::Simple(num::Val(t))));
-    }
+    convertirMoneda("ConvertirEurosPesetas", true, [](float v) { return EurosAPesetas(v); });
 }
 
 void ModeloMolvane::ProcesoQuitarDecimales()

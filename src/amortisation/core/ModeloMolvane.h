@@ -220,6 +220,8 @@ private:
     void mensaje(const QString& texto, ui::Icono icono = ui::Icono::Exclamacion);
     // A failure: its box, and the ERROR log entry without the final period.
     void informarFallo(const QString& texto);
+    template <typename F>
+    void convertirMoneda(const char* proceso, bool comaDecimal, F convertir);
 
 
     std::array<QString, NumEntradas> entradas_;

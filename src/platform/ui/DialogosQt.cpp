@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QTextOption>
 
 namespace kov::ui {
@@ -34,11 +35,20 @@ int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& ti
     box.setText(texto);
     // Messages come with their own line breaks: give the text the width of
     // its longest line so those lines are not broken again.
+    // A line wider than the screen allows is wrapped instead of cut.
     if (auto* etiqueta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         int ancho = 0;
         for (const QString& l : texto.split(u'\n'))
             ancho = std::max(ancho, etiqueta->fontMetrics().horizontalAdvance(l));
-        etiqueta->setMinimumWidth(std::min(ancho + 8, 900));
+        const QScreen* pantalla = box.screen();
+        const int anchoPantalla = pantalla ? pantalla->availableGeometry().width() : 1024;
+        // The box itself is kept by Qt within min(screen - 480, 1000) pixels
+        // on wide screens; the icon and the margins take the rest.
+        const int limiteCaja = anchoPantalla <= 1024 ? anchoPantalla : std::min(anchoPantalla - 480, 1000);
+        const int limite = std::max(200, std::min(900, limiteCaja - 150));
+        etiqueta->setMinimumWidth(std::min(ancho + 8, limite));
+        if (ancho + 8 > limite)
+            etiqueta->setWordWrap(true);
     }
     switch (i) {
     case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;

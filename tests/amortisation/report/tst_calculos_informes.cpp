@@ -272,7 +272,7 @@ void TstCalculosInformes::amortizacion_data()
     QTest::newRow("venta") << 8 << QStringList{"Diferencia en precio venta", "-200000", "-59881"};
     QTest::newRow("inversion") << 9 << QStringList{"Beneficios obtenidos en inversión", "123456,5", "36963"};
     QTest::newRow("minimo") << 10 << QStringList{"Beneficio minimo de amortización", "50000", "14970"};
-    QTest::newRow("totales") << 12 << QStringList{"Totales", "533456,5", "159716"};
+    QTest::newRow("totales") << 12 << QStringList{"Totales", "533456,5", "159717"};
     QTest::newRow("km diesel") << 14 << QStringList{"Coste por KM en diesel", "26,69", ""};
     QTest::newRow("km gasolina") << 15 << QStringList{"Coste por KM en gasolina", "27,06", ""};
     QTest::newRow("anual") << 17 << QStringList{"Amortizado (anual)", "", "31943"};
