@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -28,6 +31,9 @@
 namespace kov::amortizacion {
 
 namespace {
+
+// Room left for the window's own frame and title bar.
+constexpr int kMarcoVentana = 48;
 
 QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre, const QString& ayuda = QString())
 {
@@ -166,9 +172,20 @@ void Molvane::construir()
         controles_[i] = w;
     }
 
+    // The form scrolls when the screen is too small to show it whole.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrFormulario"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* contenido = new QWidget(area);
+    auto* cuerpo = new QVBoxLayout(contenido);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(area);
+
     // The two version frames.
     auto* versiones = new QHBoxLayout;
-    raiz->addLayout(versiones);
+    cuerpo->addLayout(versiones);
     struct Fila {
         const char* etiquetaD;
         const char* etiquetaG;
@@ -260,11 +277,11 @@ void Molvane::construir()
     gc->addWidget(lblInv, 3, 0);
     gc->addWidget(controles_[InteresInversion], 3, 1);
     gc->addWidget(etiqueta({}, QStringLiteral("%"), credito), 3, 2);
-    raiz->addWidget(credito);
+    cuerpo->addWidget(credito);
 
     // Life, km per year, minimum gain.
     auto* generales = new QGridLayout;
-    raiz->addLayout(generales);
+    cuerpo->addLayout(generales);
     auto* lblDur = etiqueta(QStringLiteral("lblDuracion"), QStringLiteral("Duración estimada del coche:"), this,
                             QStringLiteral("Años de duración estimada del vehiculo"));
     lblDur->setBuddy(controles_[Duracion]);
@@ -329,7 +346,7 @@ void Molvane::construir()
         }
         ++fila;
     }
-    raiz->addWidget(marcoRes);
+    cuerpo->addWidget(marcoRes);
 
     // Tab follows the window from top to bottom: the diesel frame, the petrol
     // frame, the loan and investment frame, then life, km and minimum gain.
@@ -346,6 +363,20 @@ void Molvane::construir()
           << controles_[BeneficioMinimo];
     for (int i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
+
+    area->setWidget(contenido);
+    // The whole form when the screen allows, scrolling otherwise: the menu,
+    // the toolbar and the frame stay on the screen.
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
+    const QSize forma = contenido->sizeHint();
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins m = raiz->contentsMargins();
+    const int cromoAlto = menus_->sizeHint().height() + toolbar_->sizeHint().height() + m.top() + m.bottom() +
+                          raiz->spacing() + kMarcoVentana;
+    const int cromoAncho = m.left() + m.right() + kMarcoVentana;
+    area->setMinimumSize(std::min(forma.width() + barra + 2, libre.width() - cromoAncho),
+                         std::min(forma.height() + 2, libre.height() - cromoAlto));
 
     construirMenus();
 }

@@ -7,6 +7,7 @@
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
 #include "app/shared/Log.h"
+#include "app/shared/RegistroBinario.h"
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -53,6 +54,21 @@ QString TextoBaseDatosNoDisponible(const QString& motivo)
         .arg(motivo);
 }
 
+QString TextoBaseDatosSoloLectura()
+{
+    return QStringLiteral("ATENCION: La base de datos kovalis.mdb es de solo lectura.\n"
+                          "Kovalis continuará, pero no se escribirá el log ni se guardarán cambios en las tablas. "
+                          "Compruebe los permisos del fichero y de su carpeta.");
+}
+
+QStringList NombresFicherosPropios()
+{
+    QStringList nombres{QStringLiteral("kovalis.cfg"), QStringLiteral("molvane.mlv")};
+    for (int n = 1; n <= 5; ++n)
+        nombres << QStringLiteral("molvane.m%1").arg(n);
+    return nombres;
+}
+
 void BorrarTemporalesActualizacion()
 {
     const QDir carpeta(estado().RutaAplicacion);
@@ -78,6 +94,7 @@ bool SecuenciaInicio(Principal& p)
     st.RutaAplicacion = QDir::currentPath();
     // 3
     BorrarTemporalesActualizacion();
+    borrarTemporalesEscritura(st.RutaAplicacion, NombresFicherosPropios());
     // 4-5
     LeerConfiguracion();
     st.BusquedaAutomatica = false;
@@ -121,6 +138,8 @@ bool SecuenciaInicio(Principal& p)
     const bool hayBaseDatos = bd::principal(&error).isOpen();
     if (hayBaseDatos) {
         EnlazarLog();
+        if (!LogEscribible())
+            ui::Mensaje(TextoBaseDatosSoloLectura(), ui::Botones::Aceptar, QString(), ui::Icono::Exclamacion);
         const auto avisar = [](const QString& t) { ui::Mensaje(t); };
         ComprobacionesLogInicio(avisar, [avisar] { ProcesoBorrarLogInicio(avisar); });
     } else {

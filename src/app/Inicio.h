@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <functional>
 
 class QApplication;
@@ -28,5 +29,11 @@ void setSorteoActualizacion(std::function<int()> sorteo);
 
 // Text shown when kovalis.mdb cannot be opened at start-up.
 QString TextoBaseDatosNoDisponible(const QString& motivo);
+// The warning shown once at start-up when the database cannot be written.
+QString TextoBaseDatosSoloLectura();
+// The files the program writes beside itself: the settings and the
+// calculator's data and memories. Temporary copies an interrupted save left
+// beside them are removed at start-up.
+QStringList NombresFicherosPropios();
 
 } // namespace kov::app

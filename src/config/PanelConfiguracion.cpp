@@ -1142,8 +1142,9 @@ void PanelConfiguracion::convertirPrecios(bool aEuros)
     }
     // Euros keep the decimals chosen in the panel, not the stored ones (a
     // first run has none stored yet).
-    const QVariant elegidos = valor(gDecimales);
-    const int decimales = elegidos.isValid() ? elegidos.toInt() : estado().Configuracion.DecimalesEuro;
+    QRadioButton* elegida = seleccionada(gDecimales);
+    const int decimales = elegida ? gDecimales.valores[gDecimales.opciones.indexOf(elegida)].toInt()
+                                  : estado().Configuracion.DecimalesEuro;
     const auto convertir = [aEuros, decimales](float v) {
         return aEuros ? num::FormatoSimple(PesetasAEuros(v, decimales), QStringLiteral("0.00"))
                       : num::FormatoSimple(EurosAPesetas(v), QStringLiteral("0"));

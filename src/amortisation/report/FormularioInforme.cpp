@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -147,6 +149,15 @@ void FormularioInforme::construirVentana()
         texto_->setToolTip(def_.tooltipTexto);
         texto_->setAccessibleName(def_.tooltipTexto.isEmpty() ? def_.titulo : def_.tooltipTexto);
         texto_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Plain texts are laid out with spaces: a fixed-width font keeps
+        // their indented lines aligned.
+        QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (!QFontInfo(fija).fixedPitch()) {
+            fija.setFamily(QStringLiteral("monospace"));
+            fija.setStyleHint(QFont::TypeWriter);
+            fija.setFixedPitch(true);
+        }
+        texto_->setFont(fija);
         texto_->setTabChangesFocus(true);
         texto_->setFixedSize(cuerpo);
         capa->addWidget(texto_);

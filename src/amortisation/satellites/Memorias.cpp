@@ -135,11 +135,18 @@ void Memorias::ajustarDescripciones()
 {
     const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     const int tope = pantalla ? pantalla->availableGeometry().width() * 3 / 4 : twips(12000);
+    // Wide enough for every stored description and for the pair the
+    // calculator holds now (what "Grabar" would store), so the window keeps
+    // its size after any action.
+    const auto& m = modeloMolvane();
+    QStringList textos{m.entrada(MarcaModeloDiesel) + QStringLiteral(" - ") + m.entrada(MarcaModeloGasolina)};
+    for (const QLabel* l : lblDescripcionMemoria_)
+        textos << l->text();
     int ancho = twips(3600);
-    for (const QLabel* l : lblDescripcionMemoria_) {
-        const QFontMetrics fm = l->fontMetrics();
-        ancho = std::max(ancho, fm.horizontalAdvance(l->text()) + 2 * l->frameWidth() + 2 * fm.averageCharWidth());
-    }
+    const QLabel* muestra = lblDescripcionMemoria_[0];
+    const QFontMetrics fm = muestra->fontMetrics();
+    for (const QString& t : textos)
+        ancho = std::max(ancho, fm.horizontalAdvance(t) + 2 * muestra->frameWidth() + 2 * fm.averageCharWidth());
     ancho = std::min(ancho, tope);
     for (QLabel* l : lblDescripcionMemoria_)
         l->setMinimumWidth(ancho);
@@ -178,7 +185,6 @@ void Memorias::ProcesoGrabar()
     m.GuardarMemoriaMolvane();
     if (GuardarDatos(salida_)) {
         lblDescripcionMemoria_[static_cast<size_t>(seleccionada() - 1)]->setText(descripcion(m.MemoriaMolvane));
-        ajustarDescripciones();
     }
 }
 

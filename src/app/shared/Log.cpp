@@ -110,6 +110,22 @@ void DesenlazarLog()
 
 bool LogEnlazado() { return enlaceLog().insertar != nullptr; }
 
+bool LogEscribible()
+{
+    QSqlDatabase db = dbLog();
+    if (!db.isOpen())
+        return false;
+    // A write that changes nothing, undone at once: it fails when the
+    // database (or its folder) cannot be written.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SAVEPOINT kovalis_prueba_escritura")))
+        return false;
+    const bool escribible = q.exec(QStringLiteral("DELETE FROM log WHERE 0"));
+    q.exec(QStringLiteral("ROLLBACK TO kovalis_prueba_escritura"));
+    q.exec(QStringLiteral("RELEASE kovalis_prueba_escritura"));
+    return escribible;
+}
+
 int32_t UltimoNumeroLog()
 {
     QSqlDatabase db = dbLog();

@@ -17,6 +17,9 @@ void EscribirLogSistema(const QString& mensaje);
 bool EnlazarLog();
 void DesenlazarLog();
 bool LogEnlazado();
+// Whether entries can be written to the bound log (false for a read-only
+// database or folder).
+bool LogEscribible();
 
 // CODREG of the last entry; 0 when the table is empty or cannot be read.
 int32_t UltimoNumeroLog();

@@ -2,9 +2,12 @@
 
 #include "app/shared/Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace kov {
 
@@ -95,6 +98,21 @@ bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool so
     if (soloPropietario)
         QFile::setPermissions(ruta, propietario);
     return true;
+}
+
+void borrarTemporalesEscritura(const QString& carpeta, const QStringList& nombres)
+{
+    const QDir dir(carpeta);
+    for (const QString& nombre : nombres) {
+        const QString prefijo = nombre + u'.';
+        for (const QFileInfo& f : dir.entryInfoList({prefijo + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+            const QString resto = f.fileName().mid(prefijo.size());
+            const bool aleatorio = std::all_of(resto.begin(), resto.end(),
+                                               [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+            if (aleatorio && f.fileName().startsWith(prefijo))
+                QFile::remove(f.absoluteFilePath());
+        }
+    }
 }
 
 bool leerFicheroEntero(const QString& ruta, QByteArray& datos)

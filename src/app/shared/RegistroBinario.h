@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kov {
@@ -42,5 +43,9 @@ private:
 bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool soloPropietario = false);
 // Reads a whole file; false (and nothing created) when it is missing or unreadable.
 bool leerFicheroEntero(const QString& ruta, QByteArray& datos);
+
+// Removes from `carpeta` the temporary copies an interrupted whole-file
+// write may have left beside each of `nombres` ("kovalis.cfg.Ab12Cd").
+void borrarTemporalesEscritura(const QString& carpeta, const QStringList& nombres);
 
 } // namespace kov

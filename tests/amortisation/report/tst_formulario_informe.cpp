@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QFontInfo>
 #include <QTest>
 #include <memory>
 
@@ -115,6 +116,7 @@ void TstFormularioInforme::carga()
         auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
         QVERIFY(texto);
         QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
+        QVERIFY(QFontInfo(texto->font()).fixedPitch()); // indented lines line up
         QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
         // Its longest line shows whole.
         w->show();

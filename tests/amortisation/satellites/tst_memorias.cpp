@@ -331,19 +331,24 @@ void TstMemorias::descripcionesEnteras()
     m.ponerEntrada(MarcaModeloGasolina, QStringLiteral("Opel Astra 1.6 16v 100cv"));
     m.GuardarMemoriaMolvane();
     QVERIFY(EscribirFicheroMolvane(RutaMemoriaMolvane(2), m.MemoriaMolvane));
+    // The calculator holds a longer pair when the window opens.
+    m.ponerEntrada(MarcaModeloDiesel, QStringLiteral("Volkswagen Golf 1.9 TDI 110cv Highline"));
+    m.ponerEntrada(MarcaModeloGasolina, QStringLiteral("Volkswagen Golf 1.6 FSI 115cv Highline"));
     auto v = kovtest::abrirVentana(QStringLiteral("Memorias"));
     QVERIFY(QTest::qWaitForWindowExposed(v.get()));
     QCOMPARE(etiquetaMemoria(v.get(), 2), QStringLiteral("Opel Astra DTI 16v 100cv - Opel Astra 1.6 16v 100cv"));
     QVERIFY(descripcionEntera(v.get(), 2));
+    const QSize tamano = v->size();
 
-    // A longer pair stored from the window shows whole too.
-    m.ponerEntrada(MarcaModeloDiesel, QStringLiteral("Volkswagen Golf 1.9 TDI 110cv Highline"));
-    m.ponerEntrada(MarcaModeloGasolina, QStringLiteral("Volkswagen Golf 1.6 FSI 115cv Highline"));
+    // Storing it shows it whole, and the window keeps its size.
     elegir(v.get(), 5);
     entorno_->dialogos().respuestas.enqueue(kov::ui::vbYes);
     QVERIFY(kovtest::pulsarClave(v.get(), "Grabar"));
     QApplication::processEvents();
+    QCOMPARE(etiquetaMemoria(v.get(), 5),
+             QStringLiteral("Volkswagen Golf 1.9 TDI 110cv Highline - Volkswagen Golf 1.6 FSI 115cv Highline"));
     QVERIFY(descripcionEntera(v.get(), 5));
+    QCOMPARE(v->size(), tamano);
     QVERIFY(descripcionEntera(v.get(), 2));
 }
 
