@@ -12,9 +12,11 @@
 #include "app/shared/Contrasenas.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
+#include "platform/BaseDatos.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,9 @@ private slots:
     void arranqueConfigurado();
     void comandosYPrecios();
     void temporalesActualizacion();
+    void temporalesGuardado();
+    void baseDatosSoloLectura();
+    void baseDatosEscribibleCalla();
     void sorteoActualizacion_data();
     void sorteoActualizacion();
     void contrasenaDeAcceso_data();
@@ -329,6 +334,57 @@ void TstInicio::temporalesActualizacion()
     QVERIFY(QFile::exists(entorno.fichero(QStringLiteral("kovact.txt"))));
     // Their entries were asked for before the log was bound: dropped.
     QVERIFY(!entorno.log().join(u'\n').contains(QStringLiteral("Borrado fichero temporal")));
+}
+
+// Copies an interrupted save left beside the program's own files go at the
+// next start; other files that merely look alike stay.
+void TstInicio::temporalesGuardado()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    const QStringList borrados{QStringLiteral("kovalis.cfg.Ab12Cd"), QStringLiteral("molvane.mlv.x9Y8z7"),
+                               QStringLiteral("molvane.m3.QwErTy")};
+    const QStringList quedan{QStringLiteral("kovalis.cfg.bak"), QStringLiteral("kovalis.cfg.abc-de"),
+                             QStringLiteral("notas.txt.abcdef"), QStringLiteral("molvane.m9.abcdef")};
+    for (const QString& n : borrados + quedan)
+        entorno.escribir(n, "copia");
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    for (const QString& n : borrados)
+        QVERIFY2(!QFile::exists(entorno.fichero(n)), qPrintable(n));
+    for (const QString& n : quedan)
+        QVERIFY2(QFile::exists(entorno.fichero(n)), qPrintable(n));
+    QVERIFY(QFile::exists(entorno.fichero(QStringLiteral("kovalis.cfg"))));
+}
+
+// A database that opens but cannot be written: said once at start-up.
+void TstInicio::baseDatosSoloLectura()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    QSqlDatabase db = kov::bd::principal();
+    QVERIFY(db.isOpen());
+    db.close();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QVERIFY(db.open());
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QCOMPARE(entorno.dialogos().textosMensajes().filter(QStringLiteral("solo lectura")).size(), 1);
+    QCOMPARE(entorno.dialogos().textosMensajes().first(), kov::app::TextoBaseDatosSoloLectura());
+    db.close();
+    db.setConnectOptions(QString());
+    QVERIFY(db.open());
+}
+
+// A writable database says nothing of the kind.
+void TstInicio::baseDatosEscribibleCalla()
+{
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    QVERIFY(entorno.dialogos().textosMensajes().filter(QStringLiteral("solo lectura")).isEmpty());
+    QVERIFY(kov::LogEscribible());
 }
 
 void TstInicio::sorteoActualizacion_data()
