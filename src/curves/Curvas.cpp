@@ -85,13 +85,13 @@ Curvas::Curvas(QWidget* padre)
                     acerca}});
 
     // As wide as the sheet; the height leaves the rest of the sheet to the
-    // scroll bar. Never larger than the screen.
+    // scroll bar. Never larger than the screen, its frame included.
     fijarTamano(11835);
     const int ancho = hoja->sizeHint().width() + desplazable_->verticalScrollBar()->sizeHint().width() +
                       capa->contentsMargins().left() + capa->contentsMargins().right() + 4;
     QSize tamano(qMax(width(), ancho), ui::twips(9000));
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        tamano = tamano.boundedTo(s->availableGeometry().size() - QSize(0, ui::twips(600)));
+        tamano = tamano.boundedTo(s->availableGeometry().size() - QSize(ui::twips(120), ui::twips(600)));
     setFixedSize(tamano);
 }
 

@@ -22,9 +22,7 @@ namespace {
 // Windows of other parts of the program known not to fit yet: they are
 // reported (skipped with their size) rather than failing the suite. Any
 // other window that does not fit fails.
-const QStringList kPendientes = {
-    QStringLiteral("Curvas"), // 1370x604 with its frame on 1366x768
-};
+const QStringList kPendientes = {};
 
 } // namespace
 
