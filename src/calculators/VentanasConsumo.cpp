@@ -16,77 +16,69 @@ namespace kov::calculadoras {
 namespace {
 
 const QString kTab = QStringLiteral("\t");
-const QString kNoImplementada = QStringLiteral("Opcion no implementada por el momento.");
 
-EntradaMenuCalculadora e(const char* texto, const char* nombre, const char* accion)
+// What the generic and the partial consumption windows share: their help and
+// About texts, "&Consumo" with the save entries, `herramientas`, "&Ayuda",
+// the toolbar (with "Informe" when `informe`), and saving and printing
+// only after a calculation that goes through.
+DefinicionCalculo definicionConsumo(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
+                                    const QString& salida, const QString& acercaDe, const MenuCalculo& herramientas,
+                                    bool informe)
 {
-    return entrada(QString::fromUtf8(texto), QString::fromLatin1(nombre), QString::fromLatin1(accion));
-}
-BotonCalculadora b(const char* clave, const char* tooltip, const char* accion)
-{
-    return {QString::fromLatin1(clave), QString::fromUtf8(tooltip), QString::fromLatin1(accion)};
-}
-// "&Calcular", "&Guardar", printer setup, "&Imprimir" and "&Salir" of a
-// calculator menu named `texto`.
-MenuCalculadora menuCalculo(const char* texto, const char* nombre, const char* guardar, const char* menuGuardar)
-{
-    return {QString::fromUtf8(texto), QString::fromLatin1(nombre),
-            {e("&Calcular", "menuCalcular", "Calcular"), separador(), e(guardar, menuGuardar, "Guardar"), separador(),
-             e("&Configurar impresora", "menuConfigurarImpresora", "ConfigurarImpresora"),
-             e("&Imprimir", "menuImprimir", "Imprimir"), separador(), e("&Salir", "menuSalir", "Salir")}};
-}
-// Sets every named control to `texto`.
-Resultado todos(const QStringList& controles, const QString& texto)
-{
-    Resultado r;
-    for (const QString& c : controles)
-        r.poner(c, texto);
-    return r;
+    DefinicionCalculo d = definicion(nombre, titulo, ancho, entrada, salida, ui::textoNoImplementado(), acercaDe);
+    d.menus = {calculos::menuCalcularGuardar(QStringLiteral("&Consumo"), QStringLiteral("menuConsumo")), herramientas,
+               calculos::menuAyuda(QStringLiteral("&Temas de Ayuda"))};
+    d.botones = {{"Salir", "Salir de la aplicacion", proc::Salir},
+                 {"Calcular", "Calcular datos", proc::Calcular},
+                 {"Guardar", "Guardar datos en fichero", proc::Guardar},
+                 {"Imprimir", "Imprimir campos y resultado", proc::Imprimir},
+                 {"Limpiar", "Limpiar entrada de datos", proc::Inicializar},
+                 {"Ejemplo", "Poner datos de ejemplo", proc::Ejemplo}};
+    if (informe)
+        d.botones << BotonCalculo{"Informe", "Hacer informe de campos y resultados", "Informe"};
+    d.botones << BotonCalculo{"Ayuda", "Ayuda de la aplicacion", proc::Ayuda}
+              << BotonCalculo{"AcercaDe", "Muestra informacion acerca de la aplicacion", proc::AcercaDe};
+    d.calcularAntesDeGuardar = true;
+    d.calcularAntesDeImprimir = true;
+    d.calculoFallidoDetiene = true;
+    return d;
 }
 
 } // namespace
 
-DefinicionCalculadora definicionSimuladorConsumoMedio()
+DefinicionCalculo definicionSimuladorConsumoMedio()
 {
-    DefinicionCalculadora d = definicion(QStringLiteral("SimuladorConsumoMedio"), QStringLiteral("Simulador Consumo Medio"), 5400,
-                                         QStringLiteral("Entrada a simulador de consumo medio"),
-                                         QStringLiteral("Salida de simulador de consumo medio"), QStringLiteral("Opcion no disponible por el momento."),
-                                         QStringLiteral("Simulador Consumo versión 1.0."));
+    DefinicionCalculo d = definicion(QStringLiteral("SimuladorConsumoMedio"), QStringLiteral("Simulador Consumo Medio"),
+                                     5400, QStringLiteral("Entrada a simulador de consumo medio"),
+                                     QStringLiteral("Salida de simulador de consumo medio"),
+                                     QStringLiteral("Opcion no disponible por el momento."),
+                                     QStringLiteral("Simulador Consumo versión 1.0."));
     const QString km = QStringLiteral("Kilometros realizados desde la ultima vez que se reposto combustible");
     const QString litros = QStringLiteral("Litros de combustible que han entrado en el deposito");
     const QString consumo = QStringLiteral("Consumo medio en base a los datos introducidos");
     const QString coste = QStringLiteral("Coste medio por cada 100 kilometros recorridos");
-    d.filas = {
-        {rotulo("Label1", "Kilometros realizados:", km), caja("txtKilometrosRealizados", km, "0")},
-        {rotulo("Label2", "Litros repostados:", litros), caja("txtLitrosRepostados", litros, "0")},
-        {opcion("optGasolina", "Gasolina", "Seleccione si el coche esta movido por gasolina", true),
-         opcion("optDiesel", "Diesel", "Seleccione si el coche esta  movido por diesel", false)},
-        {rotulo("Label3", "Consumo medio", consumo), salida("lblConsumoMedio", consumo)},
-        {rotulo("lblCoste1", "Coste cada 100km", coste), salida("lblCoste100km", coste)},
+    d.controles = {
+        rotulo("Label1", "Kilometros realizados:", km, 0, 0),
+        caja("txtKilometrosRealizados", km, "0", 0, 1),
+        rotulo("Label2", "Litros repostados:", litros, 1, 0),
+        caja("txtLitrosRepostados", litros, "0", 1, 1),
+        opcion("optGasolina", "Gasolina", "Seleccione si el coche esta movido por gasolina", true, 2, 0),
+        opcion("optDiesel", "Diesel", "Seleccione si el coche esta  movido por diesel", false, 2, 1),
+        rotulo("Label3", "Consumo medio", consumo, 3, 0),
+        salida("lblConsumoMedio", consumo, 3, 1),
+        rotulo("lblCoste1", "Coste cada 100km", coste, 4, 0),
+        salida("lblCoste100km", coste, 4, 1),
     };
-    MenuCalculadora utiles{QStringLiteral("&Utiles"), QStringLiteral("menuUtiles"),
-                           {e("&Ejemplo", "menuEjemplo", "Ejemplo"), e("&Inicializar", "menuInicializar", "Inicializar"),
-                            separador(), e("&Calculadora", "menuCalculadora", "ventana:Calculadora"),
-                            e("&EuroCalculadora", "menuEuroCalculadora", "ventana:EuroCalculadora")}};
-    d.menus = {menuCalculo("&Simulador", "menuSimulador", "&Guardar datos", "menuGuardarDatos"), utiles,
-               {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-                {e("&Temas de ayuda", "menuTemasAyuda", "Ayuda"), separador(),
-                 e("&Acerca De", "menuAcercaDe", "AcercaDe")}}};
+    d.menus = menusSimulador(false, false, QStringLiteral("&Temas de ayuda"), QStringLiteral("&Acerca De"));
     d.botones = botonesSimuladorSinInforme();
-    d.calcular = calculos::CalcularConsumoMedio;
-    d.ejemplo = [](const Controles&) {
-        Resultado r;
-        r.poner(QStringLiteral("txtKilometrosRealizados"), QStringLiteral("700"));
-        r.poner(QStringLiteral("txtLitrosRepostados"), QStringLiteral("45"));
-        r.poner(QStringLiteral("lblConsumoMedio"), QStringLiteral("0"));
-        r.poner(QStringLiteral("lblCoste100km"), QStringLiteral("0"));
-        return r;
-    };
-    d.inicializar = [](const Controles&) {
-        return todos({"txtKilometrosRealizados", "txtLitrosRepostados", "lblConsumoMedio", "lblCoste100km"},
-                     QStringLiteral("0"));
-    };
-    d.lineas = [](const Controles& t, bool impreso) {
+    d.calcular = calculos::sobreTextos(calculos::CalcularConsumoMedio);
+    d.ejemplo = {{"txtKilometrosRealizados", "700"},
+                 {"txtLitrosRepostados", "45"},
+                 {"lblConsumoMedio", "0"},
+                 {"lblCoste100km", "0"}};
+    d.inicializar = todos({"txtKilometrosRealizados", "txtLitrosRepostados", "lblConsumoMedio", "lblCoste100km"},
+                          QStringLiteral("0"));
+    ponerLineas(d, [](const Controles& t, bool impreso) {
         return QStringList{QStringLiteral(" Simulador Consumo Medio"),
                            impreso ? QString() : QStringLiteral(" "),
                            QStringLiteral(" Kilometros realizados : ") + t.value("txtKilometrosRealizados"),
@@ -95,80 +87,72 @@ DefinicionCalculadora definicionSimuladorConsumoMedio()
                            QStringLiteral(" Consumo medio : ") + t.value("lblConsumoMedio"),
                            QStringLiteral(" Coste medio cada 100km: : ") + t.value("lblCoste100km"),
                            QStringLiteral(" ")};
-    };
+    });
     return d;
 }
 
-DefinicionCalculadora definicionConsumoMedioGenerico()
+DefinicionCalculo definicionConsumoMedioGenerico()
 {
-    DefinicionCalculadora d = definicion(QStringLiteral("ConsumoMedioGenerico"), QStringLiteral("Consumo medio genérico"), 5600,
-                                         QStringLiteral("Entrada a consumo medio genérico"),
-                                         QStringLiteral("Salir de consumo medio genérico"), kNoImplementada,
-                                         QStringLiteral("Calculo de consumo medio generico. Versión 1.0"));
+    DefinicionCalculo d = definicionConsumo(
+        QStringLiteral("ConsumoMedioGenerico"), QStringLiteral("Consumo medio genérico"), 5600,
+        QStringLiteral("Entrada a consumo medio genérico"), QStringLiteral("Salir de consumo medio genérico"),
+        QStringLiteral("Calculo de consumo medio generico. Versión 1.0"),
+        {QStringLiteral("&Herramientas"),
+         QStringLiteral("menuHerramientas"),
+         {{QStringLiteral("&Limpiar campos"), QStringLiteral("menuLimpiarCampos"), proc::Inicializar},
+          {QStringLiteral("&Datos de ejemplo"), QStringLiteral("menuDatosEjemplo"), proc::Ejemplo}}},
+        false);
     const QString velocidad = QStringLiteral("Velocidad media del vehículo");
     const QString porcentaje =
         QStringLiteral("Porcentaje de pendiente o rampa sobre la que calcular el consumo medio");
-    d.filas = {
-        {rotulo("lblDescripcion",
-                "Consumo medio genérico de un coche de peso medio y motor de 1600cc y 100cv.",
-                "Encabezado informativo de la aplicación", 3)},
-        {rotulo("lblVelocidad", "Velocidad", velocidad), caja("txtVelocidad", velocidad, "0")},
-        {rotulo("lblPorcentaje", "Porcentaje de pendiente/rampa:", porcentaje),
-         caja("txtPorcentaje", porcentaje, "0"),
-         marco("frmPendienteRampa", "Pendiente/Rampa ", {},
-               {opcion("optRampa", "Rampa/Llano",
-                       "Pulse aqui si selecciona un porcentaje de rampa o llano para realizar los calculos", true),
-                opcion("optPendiente", "Pendiente",
-                       "Pulse aqui si selecciona un porcentaje de pendiente pendiente para realizar los calculos",
-                       false)})},
-        {rotulo("lblConsumo", "Consumo medio a los 100km:", "Resultado en litros de consumo medio a los 100km"),
-         salida("lblConsumoMedio", "Consumo medio a los 100km")},
+    const QString marco = QStringLiteral("frmPendienteRampa");
+    calculos::ControlCalculo pendienteRampa{Tipo::Marco, marco, QStringLiteral("Pendiente/Rampa "), {}, 2, 2};
+    d.controles = {
+        rotulo("lblDescripcion", "Consumo medio genérico de un coche de peso medio y motor de 1600cc y 100cv.",
+               "Encabezado informativo de la aplicación", 0, 0, 3),
+        rotulo("lblVelocidad", "Velocidad", velocidad, 1, 0),
+        caja("txtVelocidad", velocidad, "0", 1, 1),
+        rotulo("lblPorcentaje", "Porcentaje de pendiente/rampa:", porcentaje, 2, 0),
+        caja("txtPorcentaje", porcentaje, "0", 2, 1),
+        pendienteRampa,
+        opcion("optRampa", "Rampa/Llano",
+               "Pulse aqui si selecciona un porcentaje de rampa o llano para realizar los calculos", true, 0, 0, marco),
+        opcion("optPendiente", "Pendiente",
+               "Pulse aqui si selecciona un porcentaje de pendiente pendiente para realizar los calculos", false, 1, 0,
+               marco),
+        rotulo("lblConsumo", "Consumo medio a los 100km:", "Resultado en litros de consumo medio a los 100km", 3, 0),
+        salida("lblConsumoMedio", "Consumo medio a los 100km", 3, 1),
     };
-    d.menus = {menuCalculo("&Consumo", "menuConsumo", "&Guardar", "menuGuardar"),
-               {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
-                {e("&Limpiar campos", "menuLimpiarCampos", "Inicializar"),
-                 e("&Datos de ejemplo", "menuDatosEjemplo", "Ejemplo")}},
-               {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-                {e("&Temas de Ayuda", "menuTemasAyuda", "Ayuda"), separador(),
-                 e("&Acerca De", "menuAcercaDe", "AcercaDe")}}};
-    d.botones = {b("Salir", "Salir de la aplicacion", "Salir"), b("Calcular", "Calcular datos", "Calcular"),
-                 b("Guardar", "Guardar datos en fichero", "Guardar"),
-                 b("Imprimir", "Imprimir campos y resultado", "Imprimir"),
-                 b("Limpiar", "Limpiar entrada de datos", "Inicializar"),
-                 b("Ejemplo", "Poner datos de ejemplo", "Ejemplo"), b("Ayuda", "Ayuda de la aplicacion", "Ayuda"),
-                 b("AcercaDe", "Muestra informacion acerca de la aplicacion", "AcercaDe")};
-    d.calcular = calculos::CalcularConsumoGenerico;
-    d.calcularAntes = true;
-    d.ejemplo = [](const Controles&) {
-        Resultado r;
-        r.poner(QStringLiteral("txtVelocidad"), QStringLiteral("100"));
-        r.poner(QStringLiteral("txtPorcentaje"), QStringLiteral("5"));
-        r.poner(QStringLiteral("lblConsumoMedio"), QStringLiteral("0"));
-        return r;
-    };
-    d.inicializar = [](const Controles&) {
-        return todos({"txtVelocidad", "txtPorcentaje", "lblConsumoMedio"}, QStringLiteral("0"));
-    };
-    d.lineas = [](const Controles& t, bool) {
+    d.calcular = calculos::sobreTextos(calculos::CalcularConsumoGenerico);
+    d.ejemplo = {{"txtVelocidad", "100"}, {"txtPorcentaje", "5"}, {"lblConsumoMedio", "0"}};
+    d.inicializar = todos({"txtVelocidad", "txtPorcentaje", "lblConsumoMedio"}, QStringLiteral("0"));
+    ponerLineas(d, [](const Controles& t, bool) {
         return QStringList{QStringLiteral("Calculo de consumo medio genérico"),
                            QStringLiteral(" "),
                            t.value("lblVelocidad") + kTab + t.value("txtVelocidad"),
                            t.value("lblPorcentaje") + kTab + t.value("txtPorcentaje"),
                            QStringLiteral(" "),
-                           calculos::marcado(t, "optPendiente") ? QStringLiteral("Pendiente") : QStringLiteral("Rampa/Llano"),
+                           calculos::marcado(t, "optPendiente") ? QStringLiteral("Pendiente")
+                                                                : QStringLiteral("Rampa/Llano"),
                            QStringLiteral(" "),
                            t.value("lblConsumo") + kTab + t.value("lblConsumoMedio"),
                            QStringLiteral(" ")};
-    };
+    });
     return d;
 }
 
-DefinicionCalculadora definicionConsumoParcial()
+DefinicionCalculo definicionConsumoParcial()
 {
-    DefinicionCalculadora d = definicion(QStringLiteral("ConsumoParcial"), QStringLiteral("Calculo consumo parcial"), 6600,
-                                         QStringLiteral("Entrada a calcular consumo parcial"),
-                                         QStringLiteral("Salida de calcular consumo parcial"), kNoImplementada,
-                                         QStringLiteral("Calculo de consumo parcial aproximado. Versión 1.1"));
+    DefinicionCalculo d = definicionConsumo(
+        QStringLiteral("ConsumoParcial"), QStringLiteral("Calculo consumo parcial"), 6600,
+        QStringLiteral("Entrada a calcular consumo parcial"), QStringLiteral("Salida de calcular consumo parcial"),
+        QStringLiteral("Calculo de consumo parcial aproximado. Versión 1.1"),
+        {QStringLiteral("&Herramientas"),
+         QStringLiteral("menuHerramientas"),
+         {{QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), proc::Ejemplo},
+          {QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), proc::Inicializar},
+          {QStringLiteral("&Hacer informe"), QStringLiteral("menuHacerInforme"), QStringLiteral("Informe")}}},
+        true);
     struct {
         const char *rotulo, *caption, *control, *tooltip;
         bool resultado;
@@ -188,53 +172,28 @@ DefinicionCalculadora definicionConsumoParcial()
          "lblConsumoMedioKMDesconocidos",
          "Consumo medio aproximado de los kilómetros realizados de los que no se sabe su consumo", true},
     };
+    int fila = 0;
     for (const auto& f : filas) {
         const QString tooltip = QString::fromUtf8(f.tooltip);
-        d.filas << QList<Elemento>{rotulo(QString::fromLatin1(f.rotulo), QString::fromUtf8(f.caption), tooltip),
-                                   f.resultado ? salida(QString::fromLatin1(f.control), tooltip)
-                                               : caja(QString::fromLatin1(f.control), tooltip, QStringLiteral("0"))};
+        const QString control = QString::fromLatin1(f.control);
+        d.controles << rotulo(QString::fromLatin1(f.rotulo), QString::fromUtf8(f.caption), tooltip, fila, 0)
+                    << (f.resultado ? salida(control, tooltip, fila, 1) : caja(control, tooltip, "0", fila, 1));
+        ++fila;
     }
-    d.menus = {menuCalculo("&Consumo", "menuConsumo", "&Guardar", "menuGuardar"),
-               {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
-                {e("&Ejemplo", "menuEjemplo", "Ejemplo"), e("&Inicializar", "menuInicializar", "Inicializar"),
-                 e("&Hacer informe", "menuHacerInforme", "Informe")}},
-               {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-                {e("&Temas de Ayuda", "menuTemasAyuda", "Ayuda"), separador(),
-                 e("&Acerca De", "menuAcercaDe", "AcercaDe")}}};
-    d.botones = {b("Salir", "Salir de la aplicacion", "Salir"), b("Calcular", "Calcular datos", "Calcular"),
-                 b("Guardar", "Guardar datos en fichero", "Guardar"),
-                 b("Imprimir", "Imprimir campos y resultado", "Imprimir"),
-                 b("Limpiar", "Limpiar entrada de datos", "Inicializar"),
-                 b("Ejemplo", "Poner datos de ejemplo", "Ejemplo"),
-                 b("Informe", "Hacer informe de campos y resultados", "Informe"),
-                 b("Ayuda", "Ayuda de la aplicacion", "Ayuda"),
-                 b("AcercaDe", "Muestra informacion acerca de la aplicacion", "AcercaDe")};
-    d.acciones.insert(QStringLiteral("Informe"), [](VentanaCalculadora& v) {
-        v.aplicar([] {
-            Resultado r;
-            r.aviso(QStringLiteral("Opción no implementada por el momento."));
-            return r;
-        }());
+    d.procedimientos.insert(QStringLiteral("Informe"), [](VentanaCalculo& v) {
+        v.mensaje(QStringLiteral("Opción no implementada por el momento."));
     });
-    d.calcular = calculos::CalcularConsumoParcial;
-    d.calcularAntes = true;
-    d.ejemplo = [](const Controles&) {
-        Resultado r;
-        r.poner(QStringLiteral("txtConsumoMedioConocido"), QStringLiteral("7,38"));
-        r.poner(QStringLiteral("txtKMConsumoConocido"), QStringLiteral("450"));
-        r.poner(QStringLiteral("txtKMConsumoDesconocido"), QStringLiteral("253"));
-        r.poner(QStringLiteral("txtLitrosDepositoLleno"), QStringLiteral("48"));
-        for (const char* c : {"lblConsumoMedioTotal", "lblKMTotales", "lblConsumoMedioKMDesconocidos"})
-            r.poner(QString::fromLatin1(c), QStringLiteral("0"));
-        return r;
-    };
-    d.inicializar = [](const Controles&) {
-        return todos({"txtKMConsumoConocido", "txtConsumoMedioConocido", "txtKMConsumoDesconocido",
-                      "txtLitrosDepositoLleno", "lblConsumoMedioTotal", "lblKMTotales",
-                      "lblConsumoMedioKMDesconocidos"},
-                     QStringLiteral("0"));
-    };
-    d.lineas = [](const Controles& t, bool impreso) {
+    d.calcular = calculos::sobreTextos(calculos::CalcularConsumoParcial);
+    d.ejemplo = Textos{{"txtConsumoMedioConocido", "7,38"},
+                       {"txtKMConsumoConocido", "450"},
+                       {"txtKMConsumoDesconocido", "253"},
+                       {"txtLitrosDepositoLleno", "48"}}
+                + todos({"lblConsumoMedioTotal", "lblKMTotales", "lblConsumoMedioKMDesconocidos"}, "0");
+    d.inicializar = todos({"txtKMConsumoConocido", "txtConsumoMedioConocido", "txtKMConsumoDesconocido",
+                           "txtLitrosDepositoLleno", "lblConsumoMedioTotal", "lblKMTotales",
+                           "lblConsumoMedioKMDesconocidos"},
+                          QStringLiteral("0"));
+    ponerLineas(d, [](const Controles& t, bool impreso) {
         auto l = [&t](const char* rotulo, const char* control) {
             return t.value(QString::fromLatin1(rotulo)) + kTab + t.value(QString::fromLatin1(control));
         };
@@ -251,19 +210,22 @@ DefinicionCalculadora definicionConsumoParcial()
         if (impreso)
             r << QStringLiteral(" ");
         return r;
-    };
+    });
     return d;
 }
 
-DefinicionCalculadora definicionKmPagado()
+DefinicionCalculo definicionKmPagado()
 {
-    DefinicionCalculadora d = definicion(QStringLiteral("KmPagado"), QStringLiteral("Rentabilidad kilometraje pagado"), 7800,
-                                         QStringLiteral("Entrada a rentabilidad de kilometraje pagado"),
-                                         QStringLiteral("Salida de rentabilidad de kilometraje pagado"), QStringLiteral("Opcion no disponible por el momento."),
-                                         QStringLiteral("Rentabilidad kilometraje pagado 1.1."));
+    DefinicionCalculo d = definicion(QStringLiteral("KmPagado"), QStringLiteral("Rentabilidad kilometraje pagado"),
+                                     7800, QStringLiteral("Entrada a rentabilidad de kilometraje pagado"),
+                                     QStringLiteral("Salida de rentabilidad de kilometraje pagado"),
+                                     QStringLiteral("Opcion no disponible por el momento."),
+                                     QStringLiteral("Rentabilidad kilometraje pagado 1.1."));
     d.textoFalloImpresion =
         QStringLiteral("ERROR: No hay ninguna impresora instalada o problema sin determinar en impresión.");
-    auto moneda = [](int n) { return rotulo(QStringLiteral("lblMoneda%1").arg(n), QStringLiteral("Pts")); };
+    auto moneda = [](int n, int fila) {
+        return rotulo(QStringLiteral("lblMoneda%1").arg(n), QStringLiteral("Pts"), {}, fila, 2);
+    };
     const QString revisiones = QStringLiteral("Coste de las revisiones a las que hay que llevar el vehículo");
     const QString kmRevision = QStringLiteral("Kilometraje entre cada revisión del vehículo");
     const QString averias = QStringLiteral("Coste aproximado de las averias qeu puedan ir surjiendo cada año");
@@ -271,77 +233,92 @@ DefinicionCalculadora definicionKmPagado()
         QStringLiteral("Coste aproximado anual en mantenimiento (ruedas, cambios de aceite, filtros......)");
     const QString precio = QStringLiteral("Precio del vehículo que se posee");
     const QString seguros = QStringLiteral("Coste anual en seguro del vehiculo e impuestos varios");
-    const QString minimo = QStringLiteral("Precio mínimo que se deberá exijir por poner el coche a disposición de la empresa");
-    d.filas = {
-        {rotulo("Label1", "KM anuales por trabajo:", "Kilómetros realizador al año por motivos de trabajo"),
-         caja("txtKmTrabajo", "Kilómetros realizados al año por motivos de trabajo", "0"), rotulo({}, {}), rotulo({}, {}),
-         rotulo({}, {}),
-         marco("Frame1", "Diesel/Gasolina", "Seleccione el tipo de combustible de su coche",
-               {opcion("optDiesel", "Diesel", "Seleccione si su coche es diesel", false),
-                opcion("optGasolina", "Gasolina", "Seleccione si su coche es gasolina", true)})},
-        {rotulo("Label3", "KM anuales por ocio:", "Kilómetros realizador al año por motivos de ocio"),
-         caja("txtKmOcio", "Kilómetros realizador al año por motivos de ocio", "0")},
-        {rotulo("Label4", "Consumo medio cada 100km:", "Consumo medio cada 100km"),
-         caja("txtConsumoMedio", "Consumo medio cada 100km", "0")},
-        {rotulo("Label12", "Precio litro de combustible:", "Precio del litro de combustible"),
-         salida("lblPrecioLitro", "Precio del litro de combustible"), moneda(5)},
-        {rotulo("Label5", "Coste revisiones:", revisiones), caja("txtCosteRevisiones", revisiones, "0"),
-         rotulo("Label6", "cada"), caja("txtKMentreRevision", kmRevision, "0"), rotulo("Label7", "km", kmRevision)},
-        {rotulo("Label13", "Cambios de aceite:"), caja("txtCosteCambioAceite", {}, "0"),
-         rotulo("Label14", "cada"), caja("txtKMentreCambioAceite", {}, "0"),
-         rotulo("Label15", "km")},
-        {rotulo("Label16", "Coste cambio ruedas:"), caja("txtCosteCambioRuebas", {}, "0"),
-         rotulo("Label17", "cada"), caja("txtKMentreCambioRuebas", {}, "0"),
-         rotulo("Label18", "km")},
-        {rotulo("Label8", "Coste aproximado de averias anuales:", averias), caja("txtCosteAverias", averias, "0"),
-         moneda(1)},
-        {rotulo("Label9", "Coste aproximado por mantenimiento:", mantenimiento),
-         caja("txtCosteMantenimiento", mantenimiento, "0"), moneda(2)},
-        {rotulo("Label2", "Precio del vehículo:", precio), caja("txtPrecioVehiculo", precio, "0"), moneda(3)},
-        {rotulo("Label11", "Coste anual seguros + impuestos:", seguros),
-         caja("txtCosteSegurosImpuestos", seguros, "0"), moneda(4)},
-        {rotulo("Label10", "Precio mínimo por kilometro:", minimo), salida("lblPrecioMinimoKM", minimo), moneda(6)},
+    const QString minimo =
+        QStringLiteral("Precio mínimo que se deberá exijir por poner el coche a disposición de la empresa");
+    const QString marco = QStringLiteral("Frame1");
+    calculos::ControlCalculo combustible{Tipo::Marco, marco, QStringLiteral("Diesel/Gasolina"),
+                                         QStringLiteral("Seleccione el tipo de combustible de su coche"), 0, 5, 3};
+    d.controles = {
+        rotulo("Label1", "KM anuales por trabajo:", "Kilómetros realizador al año por motivos de trabajo", 0, 0),
+        caja("txtKmTrabajo", "Kilómetros realizados al año por motivos de trabajo", "0", 0, 1),
+        combustible,
+        opcion("optDiesel", "Diesel", "Seleccione si su coche es diesel", false, 0, 0, marco),
+        opcion("optGasolina", "Gasolina", "Seleccione si su coche es gasolina", true, 1, 0, marco),
+        rotulo("Label3", "KM anuales por ocio:", "Kilómetros realizador al año por motivos de ocio", 1, 0),
+        caja("txtKmOcio", "Kilómetros realizador al año por motivos de ocio", "0", 1, 1),
+        rotulo("Label4", "Consumo medio cada 100km:", "Consumo medio cada 100km", 2, 0),
+        caja("txtConsumoMedio", "Consumo medio cada 100km", "0", 2, 1),
+        rotulo("Label12", "Precio litro de combustible:", "Precio del litro de combustible", 3, 0),
+        salida("lblPrecioLitro", "Precio del litro de combustible", 3, 1),
+        moneda(5, 3),
+        rotulo("Label5", "Coste revisiones:", revisiones, 4, 0),
+        caja("txtCosteRevisiones", revisiones, "0", 4, 1),
+        rotulo("Label6", "cada", {}, 4, 2),
+        caja("txtKMentreRevision", kmRevision, "0", 4, 3),
+        rotulo("Label7", "km", kmRevision, 4, 4),
+        rotulo("Label13", "Cambios de aceite:", {}, 5, 0),
+        caja("txtCosteCambioAceite", {}, "0", 5, 1),
+        rotulo("Label14", "cada", {}, 5, 2),
+        caja("txtKMentreCambioAceite", {}, "0", 5, 3),
+        rotulo("Label15", "km", {}, 5, 4),
+        rotulo("Label16", "Coste cambio ruedas:", {}, 6, 0),
+        caja("txtCosteCambioRuebas", {}, "0", 6, 1),
+        rotulo("Label17", "cada", {}, 6, 2),
+        caja("txtKMentreCambioRuebas", {}, "0", 6, 3),
+        rotulo("Label18", "km", {}, 6, 4),
+        rotulo("Label8", "Coste aproximado de averias anuales:", averias, 7, 0),
+        caja("txtCosteAverias", averias, "0", 7, 1),
+        moneda(1, 7),
+        rotulo("Label9", "Coste aproximado por mantenimiento:", mantenimiento, 8, 0),
+        caja("txtCosteMantenimiento", mantenimiento, "0", 8, 1),
+        moneda(2, 8),
+        rotulo("Label2", "Precio del vehículo:", precio, 9, 0),
+        caja("txtPrecioVehiculo", precio, "0", 9, 1),
+        moneda(3, 9),
+        rotulo("Label11", "Coste anual seguros + impuestos:", seguros, 10, 0),
+        caja("txtCosteSegurosImpuestos", seguros, "0", 10, 1),
+        moneda(4, 10),
+        rotulo("Label10", "Precio mínimo por kilometro:", minimo, 11, 0),
+        salida("lblPrecioMinimoKM", minimo, 11, 1),
+        moneda(6, 11),
     };
-    d.menus = {menuCalculo("&Kilometraje", "menuKilometraje", "&Guardar", "menuGuardar"),
-               {QStringLiteral("&Herramientas"), QStringLiteral("menuHerramientas"),
-                {e("&Inicializar", "menuInicializar", "Inicializar"), e("&Ejemplo", "menuEjemplo", "Ejemplo")}},
-               {QStringLiteral("&Ayuda"), QStringLiteral("menuAyuda"),
-                {e("&Temas de Ayuda", "menuTemasAyuda", "Ayuda"), separador(),
-                 e("&Aviso", "menuAviso", "ventana:KmPagadoAviso"), separador(),
-                 e("&Acerca De", "menuAcercaDe", "AcercaDe")}}};
+    MenuCalculo ayuda = calculos::menuAyuda(QStringLiteral("&Temas de Ayuda"));
+    ayuda.entradas.insert(2, {QStringLiteral("&Aviso"), QStringLiteral("menuAviso"),
+                              proc::abrirVentana(QStringLiteral("KmPagadoAviso"))});
+    ayuda.entradas.insert(3, OrdenMenu{});
+    d.menus = {calculos::menuCalcularGuardar(QStringLiteral("&Kilometraje"), QStringLiteral("menuKilometraje")),
+               {QStringLiteral("&Herramientas"),
+                QStringLiteral("menuHerramientas"),
+                {{QStringLiteral("&Inicializar"), QStringLiteral("menuInicializar"), proc::Inicializar},
+                 {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), proc::Ejemplo}}},
+               ayuda};
     d.botones = botonesSimuladorSinInforme();
-    d.calcular = calculos::CalcularKmPagado;
-    d.ejemplo = [](const Controles&) {
-        struct {
-            const char* control;
-            const char* valor;
-            bool importe;
-        } const filas[] = {
-            {"txtKmTrabajo", "25000", false},           {"txtKmOcio", "15000", false},
-            {"txtConsumoMedio", "7", false},            {"txtCosteRevisiones", "40000", true},
-            {"txtKMentreRevision", "30000", false},     {"txtCosteCambioAceite", "12000", true},
-            {"txtKMentreCambioAceite", "15000", false}, {"txtCosteAverias", "40000", true},
-            {"txtCosteMantenimiento", "70000", true},   {"txtPrecioVehiculo", "2500000", true},
-            {"txtCosteSegurosImpuestos", "160000", true}, {"txtCosteCambioRuebas", "50000", true},
-            {"txtKMentreCambioRuebas", "30000", false},
-        };
-        Resultado r;
-        for (const auto& f : filas) {
-            QString valor = QString::fromLatin1(f.valor);
-            if (f.importe && calculos::enEuros())
-                valor = num::FormatoSimple(PesetasAEuros(num::Simple(num::Val(valor))), QStringLiteral("0"));
-            r.poner(QString::fromLatin1(f.control), valor);
-        }
-        return r;
+    d.calcular = calculos::sobreTextos(calculos::CalcularKmPagado);
+    struct {
+        const char* control;
+        const char* valor;
+        bool importe;
+    } const ejemplo[] = {
+        {"txtKmTrabajo", "25000", false},             {"txtKmOcio", "15000", false},
+        {"txtConsumoMedio", "7", false},              {"txtCosteRevisiones", "40000", true},
+        {"txtKMentreRevision", "30000", false},       {"txtCosteCambioAceite", "12000", true},
+        {"txtKMentreCambioAceite", "15000", false},   {"txtCosteAverias", "40000", true},
+        {"txtCosteMantenimiento", "70000", true},     {"txtPrecioVehiculo", "2500000", true},
+        {"txtCosteSegurosImpuestos", "160000", true}, {"txtCosteCambioRuebas", "50000", true},
+        {"txtKMentreCambioRuebas", "30000", false},
     };
-    d.inicializar = [](const Controles&) {
-        return todos({"txtKmTrabajo", "txtKmOcio", "txtConsumoMedio", "txtCosteRevisiones", "txtKMentreRevision",
-                      "txtCosteCambioAceite", "txtKMentreCambioAceite", "txtCosteCambioRuebas",
-                      "txtKMentreCambioRuebas", "txtCosteAverias", "txtCosteMantenimiento", "txtPrecioVehiculo",
-                      "txtCosteSegurosImpuestos", "lblPrecioLitro", "lblPrecioMinimoKM"},
-                     QStringLiteral("0"));
-    };
-    d.lineas = [](const Controles& t, bool impreso) {
+    for (const auto& f : ejemplo) {
+        QString valor = QString::fromLatin1(f.valor);
+        if (f.importe && calculos::enEuros())
+            valor = num::FormatoSimple(PesetasAEuros(num::Simple(num::Val(valor))), QStringLiteral("0"));
+        d.ejemplo.append({QString::fromLatin1(f.control), valor});
+    }
+    d.inicializar = todos({"txtKmTrabajo", "txtKmOcio", "txtConsumoMedio", "txtCosteRevisiones", "txtKMentreRevision",
+                           "txtCosteCambioAceite", "txtKMentreCambioAceite", "txtCosteCambioRuebas",
+                           "txtKMentreCambioRuebas", "txtCosteAverias", "txtCosteMantenimiento", "txtPrecioVehiculo",
+                           "txtCosteSegurosImpuestos", "lblPrecioLitro", "lblPrecioMinimoKM"},
+                          QStringLiteral("0"));
+    ponerLineas(d, [](const Controles& t, bool impreso) {
         return QStringList{QStringLiteral(" Rentabilidad kilometraje pagado "),
                            impreso ? QString() : QStringLiteral(" "),
                            QStringLiteral(" Precio del vehículo : ") + t.value("txtPrecioVehiculo"),
@@ -357,9 +334,9 @@ DefinicionCalculadora definicionKmPagado()
                            QStringLiteral(" "),
                            QStringLiteral(" Precio mínimo por kilómetro : ") + t.value("lblPrecioMinimoKM"),
                            QStringLiteral(" ")};
-    };
-    d.alCargar = [](VentanaCalculadora& v) {
-        // PonerMoneda: the currency of the configuration as the window opens.
+    });
+    d.alAbrir = [](VentanaCalculo& v) {
+        // The currency of the configuration as the window opens.
         for (int i = 1; i <= 6; ++i)
             v.poner(QStringLiteral("lblMoneda%1").arg(i),
                     calculos::enEuros() ? QStringLiteral("Euros") : QStringLiteral("Pts"));
@@ -402,7 +379,7 @@ public:
 
 } // namespace kov::calculadoras
 
-using kov::calculadoras::VentanaDefinida;
+using kov::calculos::VentanaDefinida;
 using SimuladorConsumoMedio = VentanaDefinida<kov::calculadoras::definicionSimuladorConsumoMedio>;
 using ConsumoMedioGenerico = VentanaDefinida<kov::calculadoras::definicionConsumoMedioGenerico>;
 using ConsumoParcial = VentanaDefinida<kov::calculadoras::definicionConsumoParcial>;

@@ -5,7 +5,7 @@
 #include "amortisation/core/ModeloMolvane.h"
 #include "app/MostrarTabla.h"
 #include "app/shared/Estado.h"
-#include "calculators/VentanaCalculadora.h"
+#include "calculators/common/VentanaCalculo.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -20,17 +20,17 @@
 #include <memory>
 
 using namespace kov;
-using kov::calculadoras::VentanaCalculadora;
+using kov::calculos::VentanaCalculo;
 
 namespace {
 
-std::unique_ptr<VentanaCalculadora> abrir(const QString& nombre)
+std::unique_ptr<VentanaCalculo> abrir(const QString& nombre)
 {
     QDialog* d = ui::RegistroVentanas::crear(nombre, nullptr);
-    auto* v = qobject_cast<VentanaCalculadora*>(d);
+    auto* v = qobject_cast<VentanaCalculo*>(d);
     if (!v)
         delete d;
-    return std::unique_ptr<VentanaCalculadora>(v);
+    return std::unique_ptr<VentanaCalculo>(v);
 }
 
 QByteArray golden(const QString& nombre)

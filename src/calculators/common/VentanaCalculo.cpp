@@ -56,13 +56,14 @@ void icono(const QString& clave, ui::BotonComando& b)
 
 } // namespace
 
-MenuCalculo menuCalcularGuardar(const QString& texto, const QString& nombre, const QString& textoGuardar)
+MenuCalculo menuCalcularGuardar(const QString& texto, const QString& nombre, const QString& textoGuardar,
+                                const QString& nombreGuardar)
 {
     return {texto,
             nombre,
             {{QStringLiteral("&Calcular"), QStringLiteral("menuCalcular"), proc::Calcular},
              {},
-             {textoGuardar, QStringLiteral("menuGuardar"), proc::Guardar},
+             {textoGuardar, nombreGuardar, proc::Guardar},
              {},
              {QStringLiteral("&Configurar impresora"), QStringLiteral("menuConfigurarImpresora"),
               proc::ConfigurarImpresora},
@@ -80,12 +81,25 @@ MenuCalculo menuAyuda(const QString& temasAyuda, const QString& acercaDe)
              {acercaDe, QStringLiteral("menuAcercaDe"), proc::AcercaDe}}};
 }
 
+std::function<bool(VentanaCalculo&)> sobreTextos(std::function<Resultado(const Controles&)> calculo)
+{
+    return [calculo = std::move(calculo)](VentanaCalculo& v) { return v.aplicar(calculo(v.textos())); };
+}
+
 VentanaCalculo::VentanaCalculo(DefinicionCalculo definicion, QWidget* padre)
     : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
-      servicio_(def_.nombre, this)
+      servicio_(def_.ventanaErrores.isEmpty() ? def_.nombre : def_.ventanaErrores, this)
 {
+    if (!def_.textoFalloGuardar.isEmpty())
+        servicio_.setTextoFalloGuardar(def_.textoFalloGuardar);
+    if (!def_.textoFalloImpresion.isEmpty()) {
+        servicio_.setTextoFalloImpresion(def_.textoFalloImpresion);
+        servicio_.setTextoFalloImpresionRegistro(informe::textoSinImpresora());
+    }
     construir();
     setTextosLog(def_.textoEntrada, def_.textoSalida);
+    if (def_.alAbrir)
+        def_.alAbrir(*this);
     if (def_.inicializarAlAbrir)
         ProcesoInicializar();
 }
@@ -116,6 +130,8 @@ void VentanaCalculo::construir()
         rotulo = c.tipo == Tipo::Etiqueta ? QString(c.texto).remove(u':').trimmed() : QString();
         if (c.anchoTwips > 0)
             w->setMinimumWidth(ui::twips(c.anchoTwips));
+        if (c.altoTwips > 0)
+            w->setMinimumHeight(ui::twips(c.altoTwips));
         destino->addWidget(w, c.fila, c.columna, c.filas, c.columnas);
         controles_.insert(c.nombre, w);
         if (c.tipo == Tipo::Opcion && !c.grupo.isEmpty()) {
@@ -123,6 +139,15 @@ void VentanaCalculo::construir()
             if (!g)
                 g = new QButtonGroup(this);
             g->addButton(static_cast<QAbstractButton*>(w));
+        }
+        if (!c.pareja.isEmpty()) {
+            // Unticking one ticks its partner, and ticking it unticks it.
+            const QString pareja = c.pareja;
+            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, pareja](bool si) {
+                auto* otra = qobject_cast<QAbstractButton*>(controles_.value(pareja));
+                if (otra && otra->isChecked() == si)
+                    otra->setChecked(!si);
+            });
         }
         if (c.calcularAlElegir) {
             if (auto* cb = qobject_cast<QComboBox*>(w))
@@ -209,7 +234,7 @@ QWidget* VentanaCalculo::crearControl(const ControlCalculo& c, QWidget* padre)
         if (c.alineacion)
             l->setAlignment(c.alineacion);
         l->setText(c.texto);
-        l->setWordWrap(c.filas > 1);
+        l->setWordWrap(c.filas > 1 || c.altoTwips > 0);
         return l;
     }
     case Tipo::Combo: {
@@ -227,7 +252,8 @@ QWidget* VentanaCalculo::crearControl(const ControlCalculo& c, QWidget* padre)
         QAbstractButton* b = c.tipo == Tipo::Opcion ? static_cast<QAbstractButton*>(new QRadioButton(padre))
                                                      : new QCheckBox(padre);
         b->setObjectName(c.nombre);
-        b->setText(c.texto == QLatin1String("1") || c.texto == QLatin1String("0") ? QString() : c.texto);
+        b->setText(c.texto);
+        b->setChecked(c.marcado);
         return b;
     }
     case Tipo::Linea: {
@@ -271,6 +297,8 @@ void VentanaCalculo::ejecutar(const QString& p)
         MostrarAyuda();
     else if (p == proc::AcercaDe)
         MostrarAcercaDe();
+    else if (const QString ventana = proc::abrirVentana(QString()); p.startsWith(ventana))
+        ui::RegistroVentanas::abrir(p.mid(ventana.size()), this);
 }
 
 bool VentanaCalculo::ProcesoCalcular() { return def_.calcular ? def_.calcular(*this) : true; }
@@ -280,8 +308,8 @@ void VentanaCalculo::ProcesoInicializar() { poner(def_.inicializar); }
 
 void VentanaCalculo::ProcesoGuardar()
 {
-    if (def_.calcularAntesDeGuardar)
-        ProcesoCalcular();
+    if (def_.calcularAntesDeGuardar && !ProcesoCalcular() && def_.calculoFallidoDetiene)
+        return;
     if (def_.lineasFichero)
         servicio_.ProcesoGuardar(def_.lineasFichero(*this));
 }
@@ -290,8 +318,8 @@ void VentanaCalculo::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
 
 void VentanaCalculo::ProcesoImprimir()
 {
-    if (def_.calcularAntesDeImprimir)
-        ProcesoCalcular();
+    if (def_.calcularAntesDeImprimir && !ProcesoCalcular() && def_.calculoFallidoDetiene)
+        return;
     const auto& lineas = def_.lineasImpresion ? def_.lineasImpresion : def_.lineasFichero;
     if (lineas)
         servicio_.Imprimir(lineas(*this), def_.titulo);
@@ -331,7 +359,7 @@ void VentanaCalculo::poner(const QString& nombre, const QString& valor)
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(t);
     else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(t);
+        l->setText(QString(t).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     else if (auto* cb = qobject_cast<QComboBox*>(w))
         cb->setEditText(t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -342,6 +370,28 @@ void VentanaCalculo::poner(const Textos& textos)
 {
     for (const auto& [control, t] : textos)
         poner(control, t);
+}
+
+bool VentanaCalculo::aplicar(const Resultado& r)
+{
+    for (const auto& [control, t] : r.textos)
+        poner(control, t);
+    for (const Aviso& a : r.avisos) {
+        if (a.registrar)
+            fallo(a.texto);
+        else
+            mensaje(a.texto);
+    }
+    return r.avisos.isEmpty();
+}
+
+void VentanaCalculo::anadirALista(const QString& combo, const QStringList& entradas)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(controles_.value(combo))) {
+        const QString actual = cb->currentText();
+        cb->addItems(entradas);
+        cb->setEditText(actual);
+    }
 }
 
 void VentanaCalculo::color(const QString& nombre, const QColor& c)

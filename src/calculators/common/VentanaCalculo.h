@@ -27,13 +27,16 @@
 //   public: explicit PotenciaFiscal(QWidget* p) : VentanaCalculo(definicion(), p) {} };
 //   KOV_REGISTRAR_VENTANA(PotenciaFiscal, "PotenciaFiscal", "Calculo de la potencia fiscal");
 //
-// Menu entries and toolbar buttons name a procedure (proc::Calcular, ...);
-// `procedimientos` adds a window's own or replaces a standard one. Boxes are
-// always read as they stand (whatever put the text there). Saving and
-// printing go through ServicioExportacion with `lineasFichero` and
+// Menu entries and toolbar buttons name a procedure (proc::Calcular, ...,
+// proc::abrirVentana("Calculadora") to open a registered window over this
+// one); `procedimientos` adds a window's own or replaces a standard one.
+// Boxes are always read as they stand (whatever put the text there). Saving
+// and printing go through ServicioExportacion with `lineasFichero` and
 // `lineasImpresion`; `textos()` / `poner()` give a calculation written over
-// a map of control names the window's texts.
+// a map of control names the window's texts, and `sobreTextos` turns such a
+// calculation (calculators/core, handing back a Resultado) into `calcular`.
 #include "amortisation/report/ServicioInforme.h"
+#include "calculators/core/Resultado.h"
 #include "platform/ui/VentanaComandos.h"
 
 #include <QColor>
@@ -62,6 +65,8 @@ inline const QString ConfigurarImpresora = QStringLiteral("ConfigurarImpresora")
 inline const QString Imprimir = QStringLiteral("ProcesoImprimir");
 inline const QString Ayuda = QStringLiteral("MostrarAyuda");
 inline const QString AcercaDe = QStringLiteral("MostrarAcercaDe");
+// Opens the registered window `nombre`, modal over this one.
+inline QString abrirVentana(const QString& nombre) { return QStringLiteral("ventana:") + nombre; }
 } // namespace proc
 
 // One control, placed in the cell (fila, columna) of the window's grid, or
@@ -79,7 +84,7 @@ struct ControlCalculo {
     };
     Tipo tipo = Tipo::Etiqueta;
     QString nombre;
-    QString texto;   // caption, or text at opening (an option: "1" selected)
+    QString texto;   // caption, or text at opening
     QString tooltip; // also the accessible description
     int fila = 0;
     int columna = 0;
@@ -91,6 +96,9 @@ struct ControlCalculo {
     QString marco = {}; // the frame holding this control ("" the window)
     int anchoTwips = 0; // minimum width (0: the control's own)
     bool calcularAlElegir = false; // a pick in the list (or a click) calculates
+    bool marcado = false; // an option or check box ticked at opening
+    QString pareja = {};  // a check box's partner: one of the two is always ticked
+    int altoTwips = 0;    // minimum height (a result label with one wraps its text)
 };
 
 struct OrdenMenu {
@@ -117,7 +125,8 @@ struct BotonCalculo {
 // separator and "&Salir" (object names menuCalcular, menuGuardar,
 // menuConfigurarImpresora, menuImprimir, menuSalir).
 MenuCalculo menuCalcularGuardar(const QString& texto, const QString& nombre,
-                                const QString& textoGuardar = QStringLiteral("&Guardar"));
+                                const QString& textoGuardar = QStringLiteral("&Guardar"),
+                                const QString& nombreGuardar = QStringLiteral("menuGuardar"));
 // "&Ayuda": the help entry, a separator and About (menuTemasAyuda, menuAcercaDe).
 MenuCalculo menuAyuda(const QString& temasAyuda, const QString& acercaDe = QStringLiteral("&Acerca De"));
 
@@ -153,13 +162,29 @@ struct DefinicionCalculo {
     std::function<QStringList(const VentanaCalculo&)> lineasFichero;
     std::function<QStringList(const VentanaCalculo&)> lineasImpresion;
     // Whether saving / printing calculate first (a failed calculation is
-    // reported and the save or printout goes on).
+    // reported and the save or printout goes on, unless `calculoFallidoDetiene`).
     bool calcularAntesDeGuardar = false;
     bool calcularAntesDeImprimir = false;
+    bool calculoFallidoDetiene = false;
+    // Save and print failure texts where they differ from the usual: the
+    // window named in "<ventana>(GuardarFichero): Error sin determinar.", the
+    // whole save failure text, the no-printer message (its log entry keeps
+    // the usual text).
+    QString ventanaErrores;
+    QString textoFalloGuardar;
+    QString textoFalloImpresion;
+
+    // Run as the window opens (filling lists, reading tables...), before the
+    // opening initialisation.
+    std::function<void(VentanaCalculo&)> alAbrir;
 
     // A window's own procedures, or replacements of the standard ones.
     QHash<QString, std::function<void(VentanaCalculo&)>> procedimientos;
 };
+
+// A calculation over the window's texts: the Resultado's texts are put into
+// the controls and its messages shown; it fails when it has any message.
+std::function<bool(VentanaCalculo&)> sobreTextos(std::function<Resultado(const Controles&)> calculo);
 
 class VentanaCalculo : public ui::VentanaComandos {
     Q_OBJECT
@@ -190,6 +215,11 @@ public:
     // Puts a text (or a check state, "1"/"0") into a control.
     void poner(const QString& control, const QString& texto);
     void poner(const Textos& textos);
+    // Puts a Resultado's texts and shows its messages (a trapped failure as
+    // fallo()); true when it has none.
+    bool aplicar(const Resultado& r);
+    // Appends entries to a combo box's list, keeping its text.
+    void anadirALista(const QString& combo, const QStringList& entradas);
     bool marcado(const QString& control) const { return texto(control) == QLatin1String("1"); }
     // Text colour of a label (an invalid colour: the default one).
     void color(const QString& control, const QColor& c);
@@ -216,6 +246,13 @@ private:
     informe::ServicioExportacion servicio_;
     QHash<QString, QWidget*> controles_;
     QHash<QString, QGridLayout*> rejillas_;
+};
+
+// A window made of one definition, for KOV_REGISTRAR_VENTANA.
+template <DefinicionCalculo (*Definir)()>
+class VentanaDefinida : public VentanaCalculo {
+public:
+    explicit VentanaDefinida(QWidget* padre = nullptr) : VentanaCalculo(Definir(), padre) {}
 };
 
 } // namespace kov::calculos
