@@ -30,15 +30,7 @@ const QStringList kIntereses{"5", "5,5", "6", "6,5", "7", "7,5", "8", "8,5", "9"
 calculos::ControlCalculo control(Tipo tipo, const QString& nombre, const QString& texto, const QString& tooltip,
                                  int fila, int columna, int columnas = 1)
 {
-    calculos::ControlCalculo c;
-    c.tipo = tipo;
-    c.nombre = nombre;
-    c.texto = texto;
-    c.tooltip = tooltip;
-    c.fila = fila;
-    c.columna = columna;
-    c.columnas = columnas;
-    return c;
+    return {tipo, nombre, texto, tooltip, fila, columna, 1, columnas};
 }
 
 } // namespace
@@ -88,15 +80,13 @@ calculos::ControlCalculo casilla(const QString& nombre, const QString& texto, co
 DefinicionCalculo definicion(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
                              const QString& salida, const QString& ayuda, const QString& acercaDe)
 {
-    DefinicionCalculo d;
-    d.nombre = nombre;
-    d.titulo = titulo;
-    d.anchoTwips = ancho;
-    d.textoEntrada = entrada;
-    d.textoSalida = salida;
-    d.textoAyuda = ayuda;
-    d.textoAcercaDe = acercaDe;
-    return d;
+    return {.nombre = nombre,
+            .titulo = titulo,
+            .textoEntrada = entrada,
+            .textoSalida = salida,
+            .textoAyuda = ayuda,
+            .textoAcercaDe = acercaDe,
+            .anchoTwips = ancho};
 }
 
 void ponerLineas(DefinicionCalculo& d, std::function<QStringList(const Controles&, bool impreso)> lineas)
