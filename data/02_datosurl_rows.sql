@@ -1,28 +1,29 @@
 -- Rows of the link table, in the order the program relies on: the main
 -- window's link categories read web, foro, chat, marca and seguro keys, and
 -- the road-status window expects estca02 in the row right after estca01.
--- An empty address means no public page is known for that entry.
+-- A key with no known public page keeps its row, with caption, description
+-- and address empty, so no line of the main window offers it.
 
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web01', 'Autocity', 'Portal del motor con noticias, pruebas, precios y foros de usuarios', 'https://www.autocity.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web02', 'Autopista Online', 'Edición web de la revista Autopista: novedades, pruebas y comparativas', 'https://www.autopista.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web03', 'Car And Driver', 'Edición española de la revista Car and Driver: pruebas y actualidad', 'https://www.caranddriver.com/es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web04', 'CiberCar', 'Revista del motor en internet (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web04', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web05', 'CochesNet', 'Compraventa de coches nuevos y de ocasión, con noticias y guías', 'https://www.coches.net/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web06', 'Km77', 'Fichas técnicas, pruebas a fondo y precios de coches nuevos', 'https://www.km77.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web07', 'Motor integral', 'Revista del motor en internet (dirección no disponible)', '');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web08', 'SuperMotor', 'Portal del motor con noticias y pruebas (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web07', '', '', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web08', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web09', 'WhatCar', 'Revista británica de compra de coches: pruebas, precios y valoraciones', 'https://www.whatcar.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web10', '4Car', 'Web británica del motor (dirección no disponible)', '');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web11', 'Autoglobal', 'Portal del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web10', '', '', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web11', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web12', 'Autoindustria', 'Actualidad de la industria del automóvil y del mercado español', 'https://www.autoindustria.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web13', 'Auto web france', 'Web francesa del automóvil (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web13', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web14', 'Auto Xuga', 'Revista gallega del motor: novedades, pruebas y competición', 'https://www.autoxuga.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web15', 'Diariomotor', 'Noticias diarias, pruebas de coches y consejos de compra', 'https://www.diariomotor.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web16', 'Motor Mundial', 'Revista del motor (dirección no disponible)', '');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web17', 'Motor Web', 'Portal del motor (dirección no disponible)', '');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web18', 'Movendus', 'Portal del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web16', '', '', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web17', '', '', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web18', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web19', 'Radio Marca', 'Emisora deportiva con espacios dedicados al automovilismo y al motor', 'https://www.marca.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web20', 'Quinta marcha', 'Espacio del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web20', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web21', 'Motor.es', 'Noticias, pruebas, precios y fichas técnicas de coches', 'https://www.motor.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web22', 'Motorpasión', 'Actualidad del motor, pruebas y reportajes', 'https://www.motorpasion.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web23', 'Autofácil', 'Revista con consejos prácticos, precios y pruebas de coches', 'https://www.autofacil.es/');
@@ -45,18 +46,18 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web39', 'Fórm
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('web40', 'RFEDA', 'Real Federación Española de Automovilismo: calendarios y licencias', 'https://www.rfeda.es/');
 
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro01', 'Autocity', 'Foros de usuarios de Autocity sobre marcas, modelos y mecánica', 'https://www.autocity.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro02', 'Automania', 'Foro del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro02', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro03', 'CochesNet', 'Comunidad de usuarios de Coches.net', 'https://www.coches.net/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro04', 'ForoCoches', 'Foro generalista nacido como foro de coches, con secciones de motor', 'https://forocoches.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro05', 'Supermotor', 'Foro del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro05', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro06', 'News es.charla.motor', 'Grupo de noticias de Usenet para charlar sobre el motor (archivo)', 'https://groups.google.com/g/es.charla.motor');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro07', 'News es.rec.deportes.motor', 'Grupo de noticias de Usenet sobre deportes de motor (archivo)', 'https://groups.google.com/g/es.rec.deportes.motor');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro08', 'Foro Audisport Ibérica', 'Foro de aficionados y propietarios de coches Audi', 'https://www.audisport-iberica.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro09', 'Foro AutopistaOnline', 'Comunidad de lectores de la revista Autopista', 'https://www.autopista.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro10', 'Foto Cibercar', 'Foro del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro10', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro11', 'Foro Car and Driver', 'Comunidad de lectores de Car and Driver', 'https://www.caranddriver.com/es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro12', 'Mediavida Motor', 'Subforo de motor de la comunidad Mediavida', 'https://www.mediavida.com/foro/motor');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro13', 'Foro Quinta Marcha', 'Foro del motor (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro13', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro14', 'Foro BMWfaq', 'Foro de propietarios y aficionados de BMW y MINI', 'https://www.bmwfaq.org/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro15', 'Reddit r/cars', 'Comunidad internacional sobre coches (en inglés)', 'https://www.reddit.com/r/cars/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('foro16', 'Reddit r/MechanicAdvice', 'Consultas de mecánica y averías (en inglés)', 'https://www.reddit.com/r/MechanicAdvice/');
@@ -91,7 +92,7 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca02', 'Aud
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca03', 'BMW', 'Web de BMW España', 'https://www.bmw.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca04', 'Citroen', 'Web de Citroën España', 'https://www.citroen.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca05', 'Chrysler', 'Web internacional de Chrysler', 'https://www.chrysler.com/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca06', 'Daewoo', 'Marca coreana absorbida por General Motors en 2002; sus modelos pasaron a venderse como Chevrolet', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca06', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca07', 'Fiat', 'Web de Fiat España', 'https://www.fiat.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca08', 'Ford', 'Web de Ford España', 'https://www.ford.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca09', 'Honda', 'Web de Honda España', 'https://www.honda.es/');
@@ -102,7 +103,7 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca13', 'Ope
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca14', 'Peugeot', 'Web de Peugeot España', 'https://www.peugeot.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca15', 'Renault', 'Web de Renault España', 'https://www.renault.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca16', 'Seat', 'Web de Seat', 'https://www.seat.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca17', 'Rover', 'Marca británica que dejó de fabricar coches en 2005', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca17', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca18', 'Skoda', 'Web de Skoda España', 'https://www.skoda.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca19', 'Toyoya', 'Web de Toyota España', 'https://www.toyota.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('marca20', 'Volkswagen', 'Web de Volkswagen España', 'https://www.volkswagen.es/');
@@ -134,12 +135,12 @@ INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro04', 'Ca
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro05', 'Catalana Occidente', 'Seguros de coche de Seguros Catalana Occidente', 'https://www.seguroscatalanaoccidente.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro06', 'Direct Seguros', 'Seguro de coche contratado por teléfono e internet', 'https://www.directseguros.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro07', 'Fenix Directo', 'Aseguradora directa, hoy Allianz Direct', 'https://www.allianzdirect.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro08', 'Genesis', 'Aseguradora directa de automóviles (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro08', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro09', 'La Estrella', 'Aseguradora integrada en Generali Seguros', 'https://www.generali.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro10', 'Lagun Aro', 'Seguros de coche de Seguros Lagun Aro', 'https://www.seguroslagunaro.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro11', 'Linea Directa', 'Seguro de coche contratado por teléfono e internet', 'https://www.lineadirecta.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro12', 'Mapfre', 'Seguros de coche de Mapfre', 'https://www.mapfre.es/');
-INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro13', 'Mutua General Seguros', 'Mutua de seguros (dirección no disponible)', '');
+INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro13', '', '', '');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro14', 'Mutua Madrileña', 'Seguros de coche de Mutua Madrileña', 'https://www.mutua.es/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro15', 'Pelayo', 'Seguros de coche de Pelayo Mutua de Seguros', 'https://www.pelayo.com/');
 INSERT INTO DatosURL (CLAVE, TITULO, DETALLE, DIRECCION) VALUES ('seguro16', 'Plus Ultra', 'Aseguradora del Grupo Catalana Occidente', 'https://www.seguroscatalanaoccidente.com/');

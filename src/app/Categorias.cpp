@@ -1,5 +1,6 @@
 #include "app/Categorias.h"
 
+#include "app/Procesos.h"
 #include "app/shared/Enlaces.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Lanzadores.h"
@@ -219,17 +220,33 @@ Categoria enlaces(const CategoriaEnlaces& d)
 
 } // namespace
 
+// A line that looks like a link must lead somewhere: one whose number has
+// no action, or whose link key has no address, shows neither caption nor
+// tooltip (a click on it still reaches the dispatcher).
+bool LineaConDestino(const LineaCategoria& l)
+{
+    const AccionProceso& a = AccionDeProceso(l.proceso);
+    if (a.tipo == TipoAccion::Ninguna)
+        return false;
+    return a.tipo != TipoAccion::Enlace || !DireccionUrl(a.destino).trimmed().isEmpty();
+}
+
 Categoria CrearCategoria(IdCategoria id)
 {
+    Categoria c;
     switch (id) {
-    case IdCategoria::Gestion: return gestion();
-    case IdCategoria::Historicos: return historicos();
-    case IdCategoria::Utiles: return utiles();
-    case IdCategoria::Ayuda: return ayuda();
-    default: break;
+    case IdCategoria::Gestion: c = gestion(); break;
+    case IdCategoria::Historicos: c = historicos(); break;
+    case IdCategoria::Utiles: c = utiles(); break;
+    case IdCategoria::Ayuda: c = ayuda(); break;
+    default: c = enlaces(kCategoriasEnlaces[static_cast<int>(id) - static_cast<int>(IdCategoria::Webs)]); break;
     }
-    const int i = static_cast<int>(id) - static_cast<int>(IdCategoria::Webs);
-    return enlaces(kCategoriasEnlaces[i]);
+    for (LineaCategoria& l : c.lineas)
+        if (!LineaConDestino(l)) {
+            l.titulo.clear();
+            l.ayuda.clear();
+        }
+    return c;
 }
 
 IdCategoria CategoriaDeSeccionInicio(const QString& seccion)

@@ -44,8 +44,13 @@ enum class IdCategoria {
     Seguros2,
 };
 
+// Whether a click on the line does what its caption says: its number has an
+// action and, for a link, the key has an address.
+bool LineaConDestino(const LineaCategoria& l);
+
 // The category as it shows now: the Gestión line 15 tooltip follows
-// ModoAvanzado, and the link lines come from the link table.
+// ModoAvanzado, the link lines come from the link table, and a line without
+// a destination has no caption or tooltip.
 Categoria CrearCategoria(IdCategoria id);
 
 // The category of a configured start section (exact, case-sensitive);

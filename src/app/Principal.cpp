@@ -242,6 +242,9 @@ void Principal::crearCuerpo()
         b->setFlat(true);
         b->setAutoDefault(true);
         b->setCursor(Qt::PointingHandCursor);
+        // A caption never moves the lines: their columns are as wide as the
+        // longest caption of any category (see fijarAnchoLineas).
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         const int n = i + 1;
         connect(b, &QPushButton::clicked, this, [this, n] { Linea_Click(n); });
         rejilla->addWidget(b, i % 10, i / 10);
@@ -255,10 +258,17 @@ void Principal::crearCuerpo()
     Combo1_->setToolTip(QStringLiteral("Webs del dominio ") + DominioPortal());
     Combo1_->setAccessibleName(QStringLiteral("Webs del dominio ") + DominioPortal());
     Combo1_->setMinimumWidth(160);
+    // Its column keeps its room while hidden, so showing the site list with
+    // Ayuda does not narrow the lines.
+    QSizePolicy politica = Combo1_->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    Combo1_->setSizePolicy(politica);
     connect(Combo1_, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     rejilla->addWidget(Combo1_, 1, 2); // beside Linea12
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnStretch(1, 1);
+    rejillaLineas_ = rejilla;
+    fijarAnchoLineas();
     marco->addLayout(rejilla);
     marco->addStretch(1);
     fila->addWidget(frmPrincipal_, 1);
@@ -422,7 +432,34 @@ void Principal::ReiniciarCiclos()
     CicloWebs_ = 1;
 }
 
-void Principal::CargarDatosUrls() { kov::CargarDatosUrls(); }
+void Principal::CargarDatosUrls()
+{
+    kov::CargarDatosUrls();
+    fijarAnchoLineas();
+}
+
+void Principal::fijarAnchoLineas()
+{
+    // Each column of lines is as wide as the longest caption any category
+    // can put in it, up to a bound that keeps the window on a small screen
+    // (a longer caption is cut; its tooltip still reads in full).
+    constexpr int AnchoMaximo = 420;
+    QPushButton medida(frmPrincipal_);
+    medida.setProperty("linea", true);
+    medida.setFlat(true);
+    medida.hide();
+    std::array<int, 2> ancho{0, 0};
+    for (int c = 0; c <= static_cast<int>(IdCategoria::Seguros2); ++c) {
+        const Categoria cat = CrearCategoria(static_cast<IdCategoria>(c));
+        for (int i = 0; i < NumLineas; ++i) {
+            medida.setText(cat.lineas[static_cast<size_t>(i)].titulo);
+            int& a = ancho[static_cast<size_t>(i / 10)];
+            a = std::max(a, medida.sizeHint().width());
+        }
+    }
+    for (int columna = 0; columna < 2; ++columna)
+        rejillaLineas_->setColumnMinimumWidth(columna, std::min(ancho[static_cast<size_t>(columna)], AnchoMaximo));
+}
 
 void Principal::MostrarSeccionInicio(const QString& seccion) { MostrarCategoria(CategoriaDeSeccionInicio(seccion)); }
 

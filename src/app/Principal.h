@@ -13,6 +13,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QFrame;
+class QGridLayout;
 
 namespace kov::app {
 
@@ -80,6 +81,7 @@ private:
     void DescargarCombo1();
     void CargarComboNorvelo();
     void ponerLinea(QPushButton* b, const QString& titulo, const QString& ayuda);
+    void fijarAnchoLineas();
     void mostrarSiguientePagina(int& ciclo, const std::array<IdCategoria, 4>& paginas);
     QAction* menuVentana(MenuVentana m) const;
 
@@ -92,6 +94,7 @@ private:
     QLabel* lblModo_ = nullptr;
     QLabel* lblTitulo_ = nullptr;
     QFrame* frmPrincipal_ = nullptr;
+    QGridLayout* rejillaLineas_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     std::array<QPushButton*, NumLineas> lineas_{};
     std::array<QAction*, 6> menusVentana_{};

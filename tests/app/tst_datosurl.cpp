@@ -2,6 +2,8 @@
 // main window and the road-status window rely on, with usable addresses.
 #include "Entorno.h"
 
+#include "app/Categorias.h"
+#include "app/Procesos.h"
 #include "app/shared/Enlaces.h"
 #include "app/shared/Lanzadores.h"
 #include "platform/BaseDatos.h"
@@ -49,6 +51,7 @@ private slots:
     void direccionesWeb();
     void buscadasPorClave();
     void titulosDados();
+    void lineasQueLlevanASuSitio();
 };
 
 void TstDatosUrl::clavesEnSuOrden()
@@ -71,8 +74,9 @@ void TstDatosUrl::direccionesWeb()
     QVERIFY(!filas.isEmpty());
     int conDireccion = 0;
     for (const auto& f : filas) {
-        QVERIFY2(!f.titulo.trimmed().isEmpty(), qPrintable(f.clave));
-        QVERIFY2(!f.detalle.trimmed().isEmpty(), qPrintable(f.clave));
+        // A row names a site only when it knows where the site is.
+        QVERIFY2(f.titulo.trimmed().isEmpty() == f.direccion.isEmpty(), qPrintable(f.clave));
+        QVERIFY2(f.detalle.trimmed().isEmpty() == f.direccion.isEmpty(), qPrintable(f.clave));
         if (f.direccion.isEmpty())
             continue;
         ++conDireccion;
@@ -104,7 +108,7 @@ void TstDatosUrl::buscadasPorClave()
 
 // The names the calculator's link menus give for their keys are the captions
 // the main window's link lines show for the same keys ("" where the name is
-// our own choice).
+// our own choice), wherever the key has an address.
 void TstDatosUrl::titulosDados()
 {
     kovtest::Entorno entorno;
@@ -134,10 +138,35 @@ void TstDatosUrl::titulosDados()
     for (const auto& [prefijo, nombres] : dados) {
         for (int i = 0; i < nombres.size(); ++i) {
             const QString clave = prefijo + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-            if (!nombres.at(i).isEmpty())
+            if (!nombres.at(i).isEmpty() && !titulos.value(clave).isEmpty())
                 QCOMPARE(clave + u' ' + titulos.value(clave), clave + u' ' + nombres.at(i));
         }
     }
+}
+
+// With the delivered table, every main-window line that shows a caption
+// leads somewhere: lines without a process and keys without an address show
+// nothing.
+void TstDatosUrl::lineasQueLlevanASuSitio()
+{
+    kovtest::Entorno entorno;
+    QVERIFY(kov::CargarDatosUrls());
+    int enlacesConTitulo = 0;
+    for (int c = 0; c <= static_cast<int>(kov::app::IdCategoria::Seguros2); ++c) {
+        const auto id = static_cast<kov::app::IdCategoria>(c);
+        const auto cat = kov::app::CrearCategoria(id);
+        for (const auto& l : cat.lineas) {
+            const auto& accion = kov::app::AccionDeProceso(l.proceso);
+            const bool lleva = accion.tipo != kov::app::TipoAccion::Ninguna
+                && (accion.tipo != kov::app::TipoAccion::Enlace || !kov::DireccionUrl(accion.destino).isEmpty());
+            QVERIFY2(l.titulo.isEmpty() || lleva, qPrintable(cat.nombre + u' ' + l.titulo));
+            QCOMPARE(l.ayuda.isEmpty(), l.titulo.isEmpty());
+            if (id >= kov::app::IdCategoria::Webs && !l.titulo.isEmpty())
+                ++enlacesConTitulo;
+        }
+    }
+    // 160 link lines, less 21 that carry no process and 18 keys without an address.
+    QCOMPARE(enlacesConTitulo, 121);
 }
 
 QTEST_MAIN(TstDatosUrl)

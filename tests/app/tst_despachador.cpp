@@ -335,7 +335,7 @@ void TstDespachador::lineasDeEnlaces_data()
 }
 
 // Each link line opens the very key it shows, the address its tooltip
-// announces; a line carrying 0 opens nothing.
+// announces; a line carrying 0 opens nothing and shows nothing.
 void TstDespachador::lineasDeEnlaces()
 {
     QFETCH(int, pagina);
@@ -349,10 +349,15 @@ void TstDespachador::lineasDeEnlaces()
         entorno.dialogos().mensajes.clear();
         QPushButton* linea = p.linea(n);
         const QString clave = linea->text().section(u' ', 1);
-        QVERIFY(linea->text().startsWith(QStringLiteral("Título ")));
-        QCOMPARE(linea->toolTip(), QStringLiteral("Detalle ") + clave + QStringLiteral(" - ") + direccionDe(clave));
+        if (p.procesoLinea(n) != 0) {
+            QVERIFY(linea->text().startsWith(QStringLiteral("Título ")));
+            QCOMPARE(linea->toolTip(),
+                     QStringLiteral("Detalle ") + clave + QStringLiteral(" - ") + direccionDe(clave));
+        }
         linea->click();
         if (p.procesoLinea(n) == 0) {
+            // Nothing to open: the line shows no caption.
+            QVERIFY(linea->text().isEmpty() && linea->toolTip().isEmpty());
             QVERIFY(entorno.dialogos().programas.isEmpty());
             QCOMPARE(entorno.dialogos().textosMensajes(), QStringList{kov::app::TextoProcesoNoValido()});
         } else {
@@ -421,6 +426,16 @@ void TstDespachador::claveAusente()
     p.EjecutaProceso(42);
     // The empty address goes on unchanged: the browser alone.
     QCOMPARE(entorno.dialogos().programas, QList<QStringList>{QStringList{kNavegador}});
+    // A key edited to keep its caption but lose its address shows no line,
+    // whatever its process.
+    kov::estado().DatosUrl[0] = kov::FilaUrl{QStringLiteral("chat01"), QStringLiteral("Canal"),
+                                             QStringLiteral("Sin página"), QString()};
+    kov::estado().DatosUrl[1] = kov::FilaUrl{QStringLiteral("chat02"), QStringLiteral("Otro canal"),
+                                             QStringLiteral("Con página"), direccionDe(QStringLiteral("chat02"))};
+    p.PonerLineasChats();
+    QCOMPARE(p.linea(1)->text(), QString());
+    QCOMPARE(p.linea(1)->toolTip(), QString());
+    QCOMPARE(p.linea(2)->text(), QStringLiteral("Otro canal"));
 }
 
 void TstDespachador::sinAccesoInternet()

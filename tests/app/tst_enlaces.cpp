@@ -159,8 +159,10 @@ void TstEnlaces::tablaEntregada()
     for (const auto& f : familias)
         for (int k = 1; k <= f.cuantas; ++k) {
             const QString clave = QString::fromLatin1(f.prefijo) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-            QVERIFY2(!kov::TituloUrl(clave).isEmpty(), qPrintable(clave));
+            // A key that is found gives at least " - " as its tooltip.
+            QVERIFY2(!kov::DescripcionUrl(clave).isEmpty(), qPrintable(clave));
             const QString dir = kov::DireccionUrl(clave);
+            QVERIFY2(kov::TituloUrl(clave).isEmpty() == dir.isEmpty(), qPrintable(clave));
             QVERIFY2(dir.isEmpty() || dir.startsWith(QLatin1String("https://")) || dir.startsWith(QLatin1String("http://")),
                      qPrintable(clave));
         }

@@ -71,6 +71,7 @@ private slots:
     void barra();
     void teclado();
     void lectoresDePantalla();
+    void lineasEnSuSitio();
 };
 
 void TstPrincipal::initTestCase()
@@ -422,3 +423,32 @@ void TstPrincipal::lectoresDePantalla()
 
 QTEST_MAIN(TstPrincipal)
 #include "tst_principal.moc"
+
+// The lines, the window and its frame keep their places and sizes whatever
+// category is shown, the longest captions and the site list included.
+void TstPrincipal::lineasEnSuSitio()
+{
+    kovtest::Entorno entorno;
+    prepararEstado();
+    kov::estado().DatosUrl[4].Titulo = QStringLiteral("Un título larguísimo ").repeated(12);
+    Principal p;
+    p.PonerLineasGestion();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    const auto sitios = [&p] {
+        QList<QRect> r{QRect(QPoint(), p.size())};
+        for (int n = 1; n <= 20; ++n)
+            r << QRect(p.linea(n)->mapTo(&p, QPoint()), p.linea(n)->size());
+        return r;
+    };
+    QCoreApplication::processEvents();
+    const QList<QRect> antes = sitios();
+    for (int c = 0; c <= static_cast<int>(kov::app::IdCategoria::Seguros2); ++c) {
+        p.MostrarCategoria(static_cast<kov::app::IdCategoria>(c));
+        QCoreApplication::processEvents();
+        QCOMPARE(sitios(), antes);
+    }
+    // The longest caption is cut rather than widening the window past a
+    // small screen.
+    QVERIFY2(p.width() <= 1366, qPrintable(QString::number(p.width())));
+}
