@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000000) "
         "INSERT INTO log SELECT i, CASE WHEN i%4=0 THEN 'ERROR' ELSE 'INFORMACION' END, '1/01/2026', "
         "'10:00:00', 'entrada de prueba ' || i FROM n"));
-    for (const QString tipo : {QString(), QStringLiteral("ERROR")}) {
+    for (const QString& tipo : {QString(), QStringLiteral("ERROR")}) {
         QElapsedTimer t;
         t.start();
         kov::bdadmin::ModeloLog m;
