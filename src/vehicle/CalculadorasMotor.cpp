@@ -258,15 +258,8 @@ DefinicionCalculo definicionRendimientos()
     return d;
 }
 
-class PotenciaFiscalVentana : public VentanaCalculo {
-public:
-    explicit PotenciaFiscalVentana(QWidget* p) : VentanaCalculo(definicionPotenciaFiscal(), p) {}
-};
-
-class RelacionPesoPotenciaVentana : public VentanaCalculo {
-public:
-    explicit RelacionPesoPotenciaVentana(QWidget* p) : VentanaCalculo(definicionPesoPotencia(), p) {}
-};
+using PotenciaFiscalVentana = calculos::VentanaDefinida<definicionPotenciaFiscal>;
+using RelacionPesoPotenciaVentana = calculos::VentanaDefinida<definicionPesoPotencia>;
 
 class CalculosRendimientoVentana : public VentanaCalculo {
 public:

@@ -210,10 +210,7 @@ DefinicionCalculo definicionNeumaticos()
     return d;
 }
 
-class CalculoNeumaticosVentana : public VentanaCalculo {
-public:
-    explicit CalculoNeumaticosVentana(QWidget* p) : VentanaCalculo(definicionNeumaticos(), p) {}
-};
+using CalculoNeumaticosVentana = calculos::VentanaDefinida<definicionNeumaticos>;
 
 } // namespace
 

@@ -212,10 +212,7 @@ DefinicionCalculo definicionMarchas()
     return d;
 }
 
-class RelacionesMarchasVentana : public VentanaCalculo {
-public:
-    explicit RelacionesMarchasVentana(QWidget* p) : VentanaCalculo(definicionMarchas(), p) {}
-};
+using RelacionesMarchasVentana = calculos::VentanaDefinida<definicionMarchas>;
 
 } // namespace
 

@@ -23,8 +23,7 @@
 //       if (!r) { v.fallo("PotenciaFiscal(ProcesoCalcular): Error sin determinar ..."); return false; }
 //       v.poner("lblPotenciaFiscal", *r); return true;
 //   };
-//   class PotenciaFiscal : public VentanaCalculo {
-//   public: explicit PotenciaFiscal(QWidget* p) : VentanaCalculo(definicion(), p) {} };
+//   using PotenciaFiscal = VentanaDefinida<definicion>;
 //   KOV_REGISTRAR_VENTANA(PotenciaFiscal, "PotenciaFiscal", "Calculo de la potencia fiscal");
 //
 // Menu entries and toolbar buttons name a procedure (proc::Calcular, ...,
