@@ -38,12 +38,10 @@ QLabel* rotulo(QWidget* p, const char* nombre, const QString& texto, const QStri
 
 void Actualizar::setLimiteMs(int ms) { g_limiteMs = ms; }
 
-Actualizar::Actualizar(QWidget* padre) : QDialog(padre)
+Actualizar::Actualizar(QWidget* padre) : app::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("Actualizar"));
     setWindowTitle(QStringLiteral("Buscar Actualizaciones"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
     lblVersionActualizar_ = ui::etiqueta(this, QStringLiteral("lblVersionActualizar"),
@@ -115,15 +113,6 @@ Actualizar::Actualizar(QWidget* padre) : QDialog(padre)
     EscribirLogSistema(QStringLiteral("Salida de actualizar"));
 }
 
-void Actualizar::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!centrada_) {
-        centrada_ = true;
-        ui::centrarEnPantalla(this);
-    }
-}
-
 void Actualizar::negrita(QLabel* l)
 {
     QFont f = l->font();
@@ -191,45 +180,39 @@ void Actualizar::DescargarNuevaVersion()
     const auto& st = estado();
     Destino = QDir(st.RutaAplicacion).filePath(QStringLiteral("kovact.zip"));
     lblAccion_->setText(QStringLiteral("Descargando nueva version......."));
+    // Every failure is logged with its reason and reported; the installed
+    // program stays as it was.
+    const auto fallo = [this](const QString& motivo, const QString& texto = kErrorActualizacion) {
+        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): ") + motivo);
+        ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+    };
     Descarga d = ruta();
     QByteArray paquete;
     QString motivo;
-    if (!d.obtener(QUrl(st.Configuracion.UrlActualizacion + QStringLiteral("kovact.zip")), &paquete, &motivo)) {
-        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): ") + motivo);
-        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        return;
-    }
+    if (!d.obtener(QUrl(st.Configuracion.UrlActualizacion + QStringLiteral("kovact.zip")), &paquete, &motivo))
+        return fallo(motivo);
     // Nothing fetched is kept or installed unless it came over https and
     // matches the digest the version file published.
     if (!PaqueteVerificado(paquete, publicada_.sha256, d.seguro())) {
         QFile::remove(Destino);
-        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): descarga no verificada"));
-        ui::Mensaje(QStringLiteral("ERROR: La descarga no se ha podido verificar y no se instalará."),
-                    ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        return;
+        return fallo(QStringLiteral("descarga no verificada"),
+                     QStringLiteral("ERROR: La descarga no se ha podido verificar y no se instalará."));
     }
     QSaveFile f(Destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(paquete) != paquete.size() || !f.commit()) {
-        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        return;
-    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(paquete) != paquete.size() || !f.commit())
+        return fallo(Destino + QStringLiteral(": ") + f.errorString());
     ui::Mensaje(QStringLiteral("Descargada nueva version"), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
     EscribirLogSistema(QStringLiteral("Descargada nueva versión"));
     if (ui::Pregunta(QStringLiteral("¿Instalar ahora la nueva versión y reiniciar Kovalis?"), QString(), this) !=
         ui::vbYes)
         return;
     const QString programa = ProgramaInstalado();
-    if (!InstalarPrograma(paquete, programa, &motivo)) {
-        EscribirLogError(QStringLiteral("Actualizar(DescargarNuevaVersion): ") + motivo);
-        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        return;
-    }
+    if (!InstalarPrograma(paquete, programa, &motivo))
+        return fallo(motivo);
     QFile::remove(Destino);
     EscribirLogSistema(QStringLiteral("Instalada nueva versión"));
-    if (!ui::IniciarPrograma(programa, {})) {
-        ui::Mensaje(kErrorActualizacion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
-        return;
-    }
+    if (!ui::IniciarPrograma(programa, {}))
+        return fallo(QStringLiteral("no se ha podido iniciar ") + programa);
     app::TerminarPrograma(0);
 }
 

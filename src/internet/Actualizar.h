@@ -1,7 +1,6 @@
 #pragma once
+#include "app/DialogoCentrado.h"
 #include "internet/core/Actualizacion.h"
-
-#include <QDialog>
 
 class QLabel;
 class QProgressBar;
@@ -13,7 +12,7 @@ class QPushButton;
 // starts it and ends.
 namespace kov::internet {
 
-class Actualizar : public QDialog {
+class Actualizar : public app::DialogoCentrado {
     Q_OBJECT
 public:
     explicit Actualizar(QWidget* padre = nullptr);
@@ -30,9 +29,6 @@ public:
 
     // How long one fetch may take (tests shorten it).
     static void setLimiteMs(int ms);
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void negrita(QLabel* l);
@@ -52,7 +48,6 @@ private:
     QLabel* lblBuscandoNueva_ = nullptr;
     QLabel* lblConectando_ = nullptr;
     VersionPublicada publicada_;
-    bool centrada_ = false;
 };
 
 } // namespace kov::internet

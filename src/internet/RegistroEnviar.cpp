@@ -16,12 +16,10 @@
 
 namespace kov::internet {
 
-RegistroEnviar::RegistroEnviar(QWidget* padre) : QDialog(padre)
+RegistroEnviar::RegistroEnviar(QWidget* padre) : app::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("RegistroEnviar"));
     setWindowTitle(QStringLiteral("Enviar Registro"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     auto* capa = new QVBoxLayout(this);
     QLabel* descripcion = ui::etiqueta(
@@ -84,15 +82,6 @@ RegistroEnviar::RegistroEnviar(QWidget* padre) : QDialog(padre)
     MostrarEventosCorreo(cliente_, lblStatus_, txtOutput_);
     EscribirLogInformacion(QStringLiteral("Entrada a enviar registro"));
     PonerRegistro();
-}
-
-void RegistroEnviar::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!centrada_) {
-        centrada_ = true;
-        ui::centrarEnPantalla(this);
-    }
 }
 
 void RegistroEnviar::PonerRegistro()

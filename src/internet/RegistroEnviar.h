@@ -1,7 +1,6 @@
 #pragma once
+#include "app/DialogoCentrado.h"
 #include "internet/core/ClienteSmtp.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
@@ -9,7 +8,7 @@ class QPlainTextEdit;
 // Mailing the user profile to the registration mailbox, with a comment.
 namespace kov::internet {
 
-class RegistroEnviar : public QDialog {
+class RegistroEnviar : public app::DialogoCentrado {
     Q_OBJECT
 public:
     explicit RegistroEnviar(QWidget* padre = nullptr);
@@ -25,9 +24,6 @@ public:
 
     ClienteSmtp& cliente() { return cliente_; }
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     ClienteSmtp cliente_;
     QPlainTextEdit* txtComentarios_ = nullptr;
@@ -39,7 +35,6 @@ private:
     QLabel* lblProvincia_ = nullptr;
     QLabel* lblPais_ = nullptr;
     QLabel* lblEmail_ = nullptr;
-    bool centrada_ = false;
 };
 
 } // namespace kov::internet

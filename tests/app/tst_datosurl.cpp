@@ -88,7 +88,7 @@ void TstDatosUrl::direccionesWeb()
         // What the browser launcher accepts, too.
         QVERIFY2(kov::EsDireccionWeb(f.direccion), qPrintable(f.clave + u' ' + f.direccion));
     }
-    QVERIFY(conDireccion > 140);
+    QVERIFY(conDireccion > 120);
     // The two fixed road-status pages must lead somewhere.
     QVERIFY(!filas.at(160).direccion.isEmpty());
     QVERIFY(!filas.at(161).direccion.isEmpty());

@@ -279,22 +279,25 @@ void TstInternet::actualizar_data()
     QTest::addColumn<QString>("encontrada");
     QTest::addColumn<QString>("accion");
     QTest::addColumn<bool>("instala");
+    QTest::addColumn<bool>("sinEscritura"); // the package's place is taken by a folder
     QTest::newRow("nueva, https y digest") << QByteArray("VER:2.51.0") << true << false << true << "2.51.0" << ""
-                                           << true;
+                                           << true << false;
     QTest::newRow("nueva, digest malo") << QByteArray("VER:2.51.0") << true << false << false << "2.51.0" << ""
-                                        << false;
+                                        << false << false;
     QTest::newRow("nueva por http: no se instala") << QByteArray("VER:2.51.0") << false << false << true << "2.51.0"
-                                                   << "" << false;
+                                                   << "" << false << false;
     QTest::newRow("la misma") << QByteArray("VER:2.50.64\r\n") << true << false << true << "2.50.64"
-                              << "No hay nueva versión disponible" << false;
+                              << "No hay nueva versión disponible" << false << false;
     QTest::newRow("mas vieja") << QByteArray("VER:2.50.7") << true << false << true << "2.50.7"
-                               << "No hay nueva versión disponible" << false;
-    QTest::newRow("numerica") << QByteArray("VER:2.50.100") << true << false << true << "2.50.100" << "" << true;
-    QTest::newRow("minusculas") << QByteArray("ver:2.51.0") << true << false << true << "2.51.0" << "" << true;
-    QTest::newRow("vacio") << QByteArray("") << true << false << true << "ERROR" << "" << false;
-    QTest::newRow("cero") << QByteArray("VER:0.9.1") << true << false << true << "ERROR" << "" << false;
-    QTest::newRow("404") << QByteArray("-") << true << false << true << "ERROR" << "" << false;
-    QTest::newRow("respuesta lenta") << QByteArray("VER:2.51.0") << true << true << true << "ERROR" << "" << false;
+                               << "No hay nueva versión disponible" << false << false;
+    QTest::newRow("numerica") << QByteArray("VER:2.50.100") << true << false << true << "2.50.100" << "" << true << false;
+    QTest::newRow("minusculas") << QByteArray("ver:2.51.0") << true << false << true << "2.51.0" << "" << true << false;
+    QTest::newRow("vacio") << QByteArray("") << true << false << true << "ERROR" << "" << false << false;
+    QTest::newRow("cero") << QByteArray("VER:0.9.1") << true << false << true << "ERROR" << "" << false << false;
+    QTest::newRow("404") << QByteArray("-") << true << false << true << "ERROR" << "" << false << false;
+    QTest::newRow("paquete sin escritura") << QByteArray("VER:2.51.0") << true << false << true << "2.51.0" << ""
+                                           << false << true;
+    QTest::newRow("respuesta lenta") << QByteArray("VER:2.51.0") << true << true << true << "ERROR" << "" << false << false;
 }
 
 void TstInternet::actualizar()
@@ -306,6 +309,7 @@ void TstInternet::actualizar()
     QFETCH(QString, encontrada);
     QFETCH(QString, accion);
     QFETCH(bool, instala);
+    QFETCH(bool, sinEscritura);
     kovtest::Entorno e;
     e.activarLog();
     QTemporaryDir sitio;
@@ -353,6 +357,8 @@ void TstInternet::actualizar()
     QVERIFY(e.log().join(u'\n').contains(QStringLiteral("SISTEMA|Entrada a modulo de actualización")));
     if (ofrecida) {
         e.dialogos().respuestas << kov::ui::vbOK << kov::ui::vbYes;
+        if (sinEscritura)
+            QVERIFY(QDir().mkpath(e.fichero(QStringLiteral("kovact.zip"))));
         w.DescargarNuevaVersion();
         QFile instalado(programa);
         QVERIFY(instalado.open(QIODevice::ReadOnly));
@@ -366,6 +372,11 @@ void TstInternet::actualizar()
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
             QVERIFY(QFileInfo(programa).isExecutable());
+        } else if (sinEscritura) {
+            // Reported and logged; nothing downloaded is used.
+            QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("Error sin determinar en proceso de actualización"));
+            QCOMPARE(kovtest::erroresLog(e).size(), 1);
+            QVERIFY(kovtest::erroresLog(e)[0].startsWith(QStringLiteral("Actualizar(DescargarNuevaVersion): ")));
         } else {
             QCOMPARE(e.dialogos().ultimoMensaje(),
                      QStringLiteral("ERROR: La descarga no se ha podido verificar y no se instalará."));
