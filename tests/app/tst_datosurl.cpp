@@ -165,8 +165,8 @@ void TstDatosUrl::lineasQueLlevanASuSitio()
                 ++enlacesConTitulo;
         }
     }
-    // 160 link lines, less 21 that carry no process and 18 keys without an address.
-    QCOMPARE(enlacesConTitulo, 121);
+    // 160 link lines, less 21 that carry no process and 23 keys without an address.
+    QCOMPARE(enlacesConTitulo, 116);
 }
 
 QTEST_MAIN(TstDatosUrl)
