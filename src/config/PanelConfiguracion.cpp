@@ -762,6 +762,7 @@ void PanelConfiguracion::disponerJunto()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cuerpo);
+    scroll->setAccessibleName(QStringLiteral("Opciones de configuración"));
     crearMenusYBarra(scroll);
     // Everything in view when the screen allows it; the page scrolls otherwise.
     QSize tam = cuerpo->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 24, 0);
@@ -782,6 +783,7 @@ void PanelConfiguracion::disponerCarpetas()
 {
     tabStrip_ = new QTabWidget;
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
+    tabStrip_->setAccessibleName(QStringLiteral("Carpetas de configuración"));
     // Page n-1 under tab n: the frames and controls given, top to bottom.
     using Pieza = std::variant<Marco, QWidget*, QLayout*>;
     const auto pagina = [this](const QString& titulo, std::initializer_list<Pieza> piezas) {

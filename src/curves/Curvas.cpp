@@ -40,6 +40,7 @@ Curvas::Curvas(QWidget* padre)
 
     desplazable_ = new QScrollArea(this);
     desplazable_->setObjectName(QStringLiteral("VScroll"));
+    desplazable_->setAccessibleName(QStringLiteral("Hoja de curvas de potencia"));
     desplazable_->setFrameShape(QFrame::NoFrame);
     desplazable_->setWidgetResizable(true);
     desplazable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 // Every registered window opened on a 1366x768 screen fits it, frame
-// included; message boxes wrap long texts within a smaller screen.
+// included, and every control the keyboard reaches in it has a name a
+// screen reader reads; message boxes wrap long texts within a smaller screen.
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -8,9 +9,13 @@
 #include "platform/ui/DialogosQt.h"
 #include "platform/ui/RegistroVentanas.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -72,6 +77,26 @@ void TstTamanoVentanas::cabeEnPantalla()
     if (!cabe && kPendientes.contains(nombre))
         QSKIP(qPrintable(QStringLiteral("NO CABE (pendiente): ") + tamano));
     QVERIFY2(cabe, qPrintable(QStringLiteral("NO CABE: ") + tamano));
+
+    // Every control the keyboard reaches has a name for screen readers (its
+    // text, a label that names it as buddy, or an accessible name). The edit
+    // box inside a combo box or spin box speaks for its owner; a label that
+    // shows a result may be empty while its description says what it holds.
+    QStringList sinNombre;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w.get()) || !c->isEnabled())
+            continue;
+        if (qobject_cast<QComboBox*>(c->parentWidget()) || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        // A result that shows nothing yet is read by its purpose.
+        const bool nombrado = a
+            && (!a->text(QAccessible::Name).trimmed().isEmpty()
+                || (qobject_cast<QLabel*>(c) && !a->text(QAccessible::Description).trimmed().isEmpty()));
+        if (!nombrado)
+            sinNombre << QStringLiteral("%1 (%2)").arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()));
+    }
+    QVERIFY2(sinNombre.isEmpty(), qPrintable(nombre + QStringLiteral(": sin nombre accesible: ") + sinNombre.join(QStringLiteral(", "))));
     w->hide();
 }
 
