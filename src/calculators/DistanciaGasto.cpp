@@ -103,7 +103,10 @@ DefinicionCalculo definicionDistanciaGasto()
         NombreTablaMostrar = QStringLiteral("DISTANCIAS");
         ui::RegistroVentanas::abrir(QStringLiteral("MostrarTabla"), &v);
     });
-    d.alAbrir = [tabla](VentanaCalculo& v) {
+    d.alAbrir = [tabla, paso](VentanaCalculo& v) {
+        // The two intermediate lists share their tooltip; screen readers hear which one.
+        v.control(QStringLiteral("cbPor1"))->setAccessibleName(paso + QStringLiteral(" (primera)"));
+        v.control(QStringLiteral("cbPor2"))->setAccessibleName(paso + QStringLiteral(" (segunda)"));
         // The menu entry of the advanced mode, as the window opens.
         for (QAction* a : v.findChildren<QAction*>(QStringLiteral("menuPasarTablaBD")))
             a->setEnabled(estado().ModoAvanzado);

@@ -77,18 +77,6 @@ calculos::ControlCalculo casilla(const QString& nombre, const QString& texto, co
     return c;
 }
 
-DefinicionCalculo definicion(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
-                             const QString& salida, const QString& ayuda, const QString& acercaDe)
-{
-    return {.nombre = nombre,
-            .titulo = titulo,
-            .textoEntrada = entrada,
-            .textoSalida = salida,
-            .textoAyuda = ayuda,
-            .textoAcercaDe = acercaDe,
-            .anchoTwips = ancho};
-}
-
 void ponerLineas(DefinicionCalculo& d, std::function<QStringList(const Controles&, bool impreso)> lineas)
 {
     d.lineasFichero = [lineas](const VentanaCalculo& v) { return lineas(v.textos(), false); };

@@ -12,6 +12,7 @@ namespace kov::calculadoras {
 using calculos::BotonCalculo;
 using calculos::Controles;
 using calculos::DefinicionCalculo;
+using calculos::definicion;
 using calculos::MenuCalculo;
 using calculos::OrdenMenu;
 using calculos::Resultado;
@@ -20,10 +21,6 @@ using calculos::VentanaCalculo;
 using Tipo = calculos::ControlCalculo::Tipo;
 namespace proc = calculos::proc;
 
-// A definition with its name, caption, width (twips), log texts, help and
-// About texts filled in.
-DefinicionCalculo definicion(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
-                             const QString& salida, const QString& ayuda, const QString& acercaDe);
 
 // Controls of the definitions: a caption, a text box, an editable combo
 // box, a result label (showing "0" at opening), an option button (in the

@@ -51,13 +51,11 @@ QStringList tooltipsComparativa()
 
 DefinicionCalculo definicionPotenciaFiscal()
 {
-    DefinicionCalculo d;
-    d.nombre = QStringLiteral("PotenciaFiscal");
-    d.titulo = QStringLiteral("Calculo de la potencia fiscal");
-    d.textoEntrada = QStringLiteral("Entrada a calculo de la potencia fiscal");
-    d.textoSalida = QStringLiteral("Salida de calculo de la potencia fiscal");
-    d.textoAcercaDe = QStringLiteral("Verozez Eradovid Orivud versión 1.0.");
-    d.anchoTwips = 3630;
+    DefinicionCalculo d = calculos::definicion(
+        QStringLiteral("PotenciaFiscal"), QStringLiteral("Calculo de la potencia fiscal"), 3630,
+        QStringLiteral("Entrada a calculo de la potencia fiscal"),
+        QStringLiteral("Salida de calculo de la potencia fiscal"), {},
+        QStringLiteral("Verozez Eradovid Orivud versión 1.0."));
     const auto derecha = Qt::AlignRight | Qt::AlignVCenter;
     d.controles = {
         {Tipo::Etiqueta, QStringLiteral("Label1"), QStringLiteral("Cilindrada:"), {}, 0, 0},
@@ -95,13 +93,11 @@ DefinicionCalculo definicionPotenciaFiscal()
 
 DefinicionCalculo definicionPesoPotencia()
 {
-    DefinicionCalculo d;
-    d.nombre = QStringLiteral("RelacionPesoPotencia");
-    d.titulo = QStringLiteral("Relacion peso-potencia");
-    d.textoEntrada = QStringLiteral("Entrada a relacion peso potencia");
-    d.textoSalida = QStringLiteral("Salida de relacion peso potencia");
-    d.textoAcercaDe = QStringLiteral("Calculo relacion peso-potencia versión 1.0.");
-    d.anchoTwips = 3330;
+    DefinicionCalculo d = calculos::definicion(
+        QStringLiteral("RelacionPesoPotencia"), QStringLiteral("Relacion peso-potencia"), 3330,
+        QStringLiteral("Entrada a relacion peso potencia"),
+        QStringLiteral("Salida de relacion peso potencia"), {},
+        QStringLiteral("Calculo relacion peso-potencia versión 1.0."));
     const auto derecha = Qt::AlignRight | Qt::AlignVCenter;
     const QString coche1 = QStringLiteral("Datos del coche número 1"), coche2 = QStringLiteral("Datos del coche número 2");
     const QString pot1 = QStringLiteral("Potencia del coche número 1"), pot2 = QStringLiteral("Potencia del coche número 2");
@@ -189,13 +185,11 @@ void mostrarCampos(VentanaCalculo& v, int tipo)
 
 DefinicionCalculo definicionRendimientos()
 {
-    DefinicionCalculo d;
-    d.nombre = QStringLiteral("CalculosRendimiento");
-    d.titulo = QStringLiteral("Calculos de Rendimientos");
-    d.textoEntrada = QStringLiteral("Entrada a calculos de rendimientos");
-    d.textoSalida = QStringLiteral("Salida de calculos de rendimientos");
-    d.textoAcercaDe = QStringLiteral("Calculos de Rendimientos. Version 1.0");
-    d.anchoTwips = 4305;
+    DefinicionCalculo d = calculos::definicion(
+        QStringLiteral("CalculosRendimiento"), QStringLiteral("Calculos de Rendimientos"), 4305,
+        QStringLiteral("Entrada a calculos de rendimientos"),
+        QStringLiteral("Salida de calculos de rendimientos"), {},
+        QStringLiteral("Calculos de Rendimientos. Version 1.0"));
     const auto derecha = Qt::AlignRight | Qt::AlignVCenter;
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);

@@ -108,13 +108,11 @@ calculos::Textos tallasEjemplo()
 
 DefinicionCalculo definicionNeumaticos()
 {
-    DefinicionCalculo d;
-    d.nombre = QStringLiteral("CalculoNeumaticos");
-    d.titulo = QStringLiteral("Calculo neumaticos");
-    d.textoEntrada = QStringLiteral("Entrada a calculo de neumáticos");
-    d.textoSalida = QStringLiteral("Salida de calculo de neumáticos");
-    d.textoAcercaDe = QStringLiteral("Calculo neumáticos. Versión 1.0");
-    d.anchoTwips = 5280;
+    DefinicionCalculo d = calculos::definicion(
+        QStringLiteral("CalculoNeumaticos"), QStringLiteral("Calculo neumaticos"), 5280,
+        QStringLiteral("Entrada a calculo de neumáticos"),
+        QStringLiteral("Salida de calculo de neumáticos"), {},
+        QStringLiteral("Calculo neumáticos. Versión 1.0"));
 
     // Row 0: the six lists.
     const QString tAncho = QStringLiteral("Ancho del neumático"), tPerfil = QStringLiteral("Perfil del neumático (ancho/alto)"),
@@ -188,6 +186,13 @@ DefinicionCalculo definicionNeumaticos()
         }
         mostrar(v, *r);
         return true;
+    };
+    // The two tyres' lists share their tooltips; screen readers also hear which tyre.
+    d.alAbrir = [tooltips](VentanaCalculo& v) {
+        for (int i = 0; i < 6; ++i)
+            if (QWidget* w = v.control(kCombos[i]))
+                w->setAccessibleName(tooltips[i] + (i < 3 ? QStringLiteral(" (neumático 1)")
+                                                          : QStringLiteral(" (neumático 2)")));
     };
     d.procedimientos.insert(proc::Inicializar, limpiar);
     d.procedimientos.insert(proc::Ejemplo, [](VentanaCalculo& v) {

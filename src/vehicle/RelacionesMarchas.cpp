@@ -141,13 +141,11 @@ QStringList lineas(const VentanaCalculo& v, bool fichero)
 
 DefinicionCalculo definicionMarchas()
 {
-    DefinicionCalculo d;
-    d.nombre = QStringLiteral("RelacionesMarchas");
-    d.titulo = QStringLiteral("Relaciones de marchas");
-    d.textoEntrada = QStringLiteral("Entrada a relaciones de marchas");
-    d.textoSalida = QStringLiteral("Salida de relaciones de marchas");
-    d.textoAcercaDe = QStringLiteral("Relaciones de marchas. Version 1.2");
-    d.anchoTwips = 7275;
+    DefinicionCalculo d = calculos::definicion(
+        QStringLiteral("RelacionesMarchas"), QStringLiteral("Relaciones de marchas"), 7275,
+        QStringLiteral("Entrada a relaciones de marchas"),
+        QStringLiteral("Salida de relaciones de marchas"), {},
+        QStringLiteral("Relaciones de marchas. Version 1.2"));
     controlesCoche(d, 1);
     controlesCoche(d, 2);
 

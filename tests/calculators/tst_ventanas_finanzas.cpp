@@ -281,6 +281,12 @@ void TstVentanasFinanzas::distanciaGasto()
     QCOMPARE(v->texto(QStringLiteral("lblResultadoLitros")), QString::number(qRound(litros)));
     QCOMPARE(v->texto(QStringLiteral("lblResultadoGastoCarburante")), QString::number(qRound(litros * 1.2)));
 
+    // The two intermediate lists are told apart by a screen reader.
+    QCOMPARE(v->control(QStringLiteral("cbPor1"))->accessibleName(),
+             QStringLiteral("Provincia de paso para realizar el trayecto (primera)"));
+    QCOMPARE(v->control(QStringLiteral("cbPor2"))->accessibleName(),
+             QStringLiteral("Provincia de paso para realizar el trayecto (segunda)"));
+
     // The two fuel boxes: one always ticked.
     auto* diesel = v->findChild<QCheckBox*>(QStringLiteral("chkDiesel"));
     auto* gasolina = v->findChild<QCheckBox*>(QStringLiteral("chkGasolina"));

@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(texto(v.get(), "lblPotenciaFiscal"), QStringLiteral("0"));
     }
 
+    void rendimientosNombresAccesibles()
+    {
+        // The input boxes are named by their caption, then by the kind of
+        // calculation; clearing the fields keeps a name a screen reader can say.
+        auto v = abrirVentana(QStringLiteral("CalculosRendimiento"));
+        auto* caja = v->findChild<QLineEdit*>("txtEntrada1");
+        QCOMPARE(caja->accessibleName(), QStringLiteral("Entrada 1"));
+        v->findChild<QAction*>("menuCalculoPotenciaRPM2")->trigger();
+        QCOMPARE(caja->accessibleName(), QStringLiteral("Par del motor medido en unidades Nm"));
+        pulsarClave(v.get(), "Inicializar");
+        QCOMPARE(caja->toolTip(), QString());
+        QCOMPARE(caja->accessibleName(), QStringLiteral("Par del motor medido en unidades Nm"));
+    }
+
     void pesoOrdenTabulacion()
     {
         auto v = abrirVentana(QStringLiteral("RelacionPesoPotencia"));
@@ -286,6 +300,12 @@ private slots:
         auto* cb = v->findChild<QComboBox*>("cbRadial1");
         QCOMPARE(cb->count(), 6);
         QCOMPARE(v->findChild<QComboBox*>("cbAncho2")->count(), 13);
+        // The two tyres' lists are told apart by a screen reader.
+        QCOMPARE(v->findChild<QComboBox*>("cbAncho1")->accessibleName(),
+                 QStringLiteral("Ancho del neumático (neumático 1)"));
+        QCOMPARE(v->findChild<QComboBox*>("cbRadial2")->accessibleName(),
+                 QStringLiteral("Diametro de la llanta (neumático 2)"));
+        QCOMPARE(v->findChild<QComboBox*>("cbRadial2")->toolTip(), QStringLiteral("Diametro de la llanta"));
         poner(v.get(), {"cbAncho1=175", "cbPerfil1=70"});
         QCOMPARE(texto(v.get(), "lblDiametroTotal1"), QStringLiteral("0")); // typing does not calculate
         cb->setCurrentIndex(0); // pick 13

@@ -81,6 +81,18 @@ MenuCalculo menuAyuda(const QString& temasAyuda, const QString& acercaDe)
              {acercaDe, QStringLiteral("menuAcercaDe"), proc::AcercaDe}}};
 }
 
+DefinicionCalculo definicion(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
+                             const QString& salida, const QString& ayuda, const QString& acercaDe)
+{
+    return {.nombre = nombre,
+            .titulo = titulo,
+            .textoEntrada = entrada,
+            .textoSalida = salida,
+            .textoAyuda = ayuda,
+            .textoAcercaDe = acercaDe,
+            .anchoTwips = ancho};
+}
+
 std::function<bool(VentanaCalculo&)> sobreTextos(std::function<Resultado(const Controles&)> calculo)
 {
     return [calculo = std::move(calculo)](VentanaCalculo& v) { return v.aplicar(calculo(v.textos())); };
@@ -422,10 +434,11 @@ void VentanaCalculo::tooltip(const QString& nombre, const QString& t)
     if (!w)
         return;
     w->setToolTip(t);
+    // A box whose tooltip is cleared keeps the name a screen reader knows it by.
     if (qobject_cast<QLabel*>(w))
         w->setAccessibleDescription(t);
-    else
-        w->setAccessibleName(t.isEmpty() ? nombre : t);
+    else if (!t.isEmpty())
+        w->setAccessibleName(t);
 }
 
 void VentanaCalculo::mensaje(const QString& t) { aviso(t); }

@@ -181,6 +181,11 @@ struct DefinicionCalculo {
     QHash<QString, std::function<void(VentanaCalculo&)>> procedimientos;
 };
 
+// A definition with its name, caption, width (twips), log texts, help (""
+// for "Opcion no implementada por el momento.") and About texts filled in.
+DefinicionCalculo definicion(const QString& nombre, const QString& titulo, int ancho, const QString& entrada,
+                             const QString& salida, const QString& ayuda, const QString& acercaDe);
+
 // A calculation over the window's texts: the Resultado's texts are put into
 // the controls and its messages shown; it fails when it has any message.
 std::function<bool(VentanaCalculo&)> sobreTextos(std::function<Resultado(const Controles&)> calculo);

@@ -18,6 +18,22 @@ std::optional<float> aSimple(double v)
     return float(v);
 }
 
+// The operation `operando` (1 +, 2 -, 3 *, 4 /) between the running total
+// and the entry; nothing for a zero divisor.
+std::optional<double> operar(int operando, float total, double entrada)
+{
+    switch (operando) {
+    case 1: return double(total) + entrada;
+    case 2: return double(total) - entrada;
+    case 3: return entrada * double(total);
+    case 4:
+        if (entrada == 0)
+            return std::nullopt;
+        return double(total) / entrada;
+    default: return double(total);
+    }
+}
+
 } // namespace
 
 void CalculadoraBolsillo::abrir()
@@ -102,17 +118,10 @@ QString CalculadoraBolsillo::operador(int codigo, QChar signo)
     double nuevo = *entrada;
     if (pendiente_) {
         // The operation pending since the previous operator key.
-        switch (operando_) {
-        case 1: nuevo = double(total_) + *entrada; break;
-        case 2: nuevo = double(total_) - *entrada; break;
-        case 3: nuevo = *entrada * double(total_); break;
-        case 4:
-            if (*entrada == 0)
-                return mensajeDivisionCero();
-            nuevo = double(total_) / *entrada;
-            break;
-        default: break;
-        }
+        const auto r = operar(operando_, total_, *entrada);
+        if (!r)
+            return mensajeDivisionCero();
+        nuevo = *r;
     }
     const auto guardado = aSimple(nuevo);
     if (!guardado)
@@ -140,19 +149,11 @@ QString CalculadoraBolsillo::igual()
         const auto entrada = num::LeerDoble(pantalla_);
         if (!entrada)
             return mensajeSinNumero();
-        double nuevo = total_;
-        switch (operando_) {
-        case 1: nuevo = *entrada + double(total_); break;
-        case 2: nuevo = double(total_) - *entrada; break;
-        case 3: nuevo = *entrada * double(total_); break;
-        case 4:
-            if (*entrada == 0)
-                mensaje = mensajeDivisionCero();
-            else
-                nuevo = double(total_) / *entrada;
-            break;
-        default: break;
-        }
+        // A zero divisor leaves the running total (the dividend) on display.
+        const auto r = operar(operando_, total_, *entrada);
+        if (!r)
+            mensaje = mensajeDivisionCero();
+        const double nuevo = r.value_or(double(total_));
         const auto guardado = aSimple(nuevo);
         if (!guardado)
             return mensajeDesbordamiento();
