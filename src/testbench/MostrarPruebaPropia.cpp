@@ -1,15 +1,10 @@
 #include "testbench/MostrarPruebaPropia.h"
 
-#include "platform/Enlace.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
-#include "testbench/VentanaTabla.h"
 #include "testbench/core/DatosPrueba.h"
-#include "testbench/core/EdicionRegistro.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,14 +14,8 @@ namespace kov::pruebas {
 
 namespace {
 
-struct Caja {
-    const char* nombre;
-    const char* caption;
-    const char* tooltip;
-};
-
 // Fields 0..7 of PruebasPropias.
-const Caja kCajas[] = {
+const CajaFicha kCajas[] = {
     {"txtNumReg", "NúmReg", "Número de registro"},
     {"txtTipo", "Tipo", "Tipo de prueba"},
     {"txtCoche", "Coche", "Marca y modelo del coche"},
@@ -42,30 +31,20 @@ constexpr int kObservaciones = 7;
 } // namespace
 
 MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
-    : VentanaComandos(QStringLiteral("MostrarPruebaPropia"), QStringLiteral("Mostrar Prueba Propia"), padre)
+    : VentanaRegistro(QStringLiteral("MostrarPruebaPropia"), QStringLiteral("Mostrar Prueba Propia"), padre,
+                      QStringLiteral("tblPruebasPropias"))
 {
-    if (padre) {
-        tblPruebasPropias_ = padre->findChild<bd::Enlace*>(QStringLiteral("tblPruebasPropias"));
-        chkModoSoloLectura_ = padre->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
-    }
     auto* capa = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    for (int c = 0; c < kObservaciones; ++c) {
-        auto* e = ui::cajaTexto(this, QString::fromUtf8(kCajas[c].nombre), QString::fromUtf8(kCajas[c].tooltip));
-        auto* l = new QLabel(QString::fromUtf8(kCajas[c].caption), this);
-        l->setBuddy(e);
-        form->addRow(l, e);
-        cajas_ << e;
-    }
+    for (int c = 0; c < kObservaciones; ++c)
+        cajas_ << filaCaja(form, kCajas[c]);
     txtObservaciones_ = new QPlainTextEdit(this);
     txtObservaciones_->setObjectName(QString::fromUtf8(kCajas[kObservaciones].nombre));
     txtObservaciones_->setToolTip(QString::fromUtf8(kCajas[kObservaciones].tooltip));
     txtObservaciones_->setAccessibleName(QString::fromUtf8(kCajas[kObservaciones].tooltip));
     txtObservaciones_->setTabChangesFocus(true);
     txtObservaciones_->setFixedHeight(txtObservaciones_->fontMetrics().lineSpacing() * 4 + 12);
-    auto* lObs = new QLabel(QString::fromUtf8(kCajas[kObservaciones].caption), this);
-    lObs->setBuddy(txtObservaciones_);
-    form->addRow(lObs, txtObservaciones_);
+    fila(form, QString::fromUtf8(kCajas[kObservaciones].caption), txtObservaciones_);
     capa->addLayout(form);
 
     cmdAplicar_ = ui::boton(this, QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar cambios"));
@@ -78,15 +57,13 @@ MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
     fijarTamano(6500);
 
     // Form_Load: without the own trials' current row the window does not open.
-    if (!tblPruebasPropias_ || tblPruebasPropias_->fin() || tblPruebasPropias_->inicio()) {
-        setProperty("kovNoMostrar", true);
+    if (!hayRegistro())
         return;
-    }
     const DatosPrueba& d = PruebaSeleccionada1();
     for (int c = 0; c < kObservaciones; ++c)
         cajas_[c]->setText(TextoValor(d.campo(c + 1)));
     txtObservaciones_->setPlainText(TextoValor(d.campo(kObservaciones + 1)));
-    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
+    if (soloLecturaOrigen()) {
         for (QLineEdit* e : cajas_)
             e->setEnabled(false);
         txtObservaciones_->setEnabled(false);
@@ -101,20 +78,11 @@ QString MostrarPruebaPropia::textoCaja(int campo) const
 
 void MostrarPruebaPropia::AplicarCambios()
 {
-    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
-        aviso(kSoloLecturaActivado);
-        return;
-    }
     QList<CajaRegistro> cajas;
     for (int c = 0; c <= kObservaciones; ++c)
         cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption)};
-    const QString error = EscribirCajas(*tblPruebasPropias_, cajas);
-    if (!error.isEmpty()) {
-        // The edit stays on screen so it can be put right.
-        aviso(error);
-        return;
-    }
-    accept();
+    if (escribir(cajas))
+        accept();
 }
 
 } // namespace kov::pruebas

@@ -4,16 +4,12 @@
 #include "platform/Enlace.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
-#include "testbench/VentanaTabla.h"
 #include "testbench/core/DatosPrueba.h"
-#include "testbench/core/EdicionRegistro.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -23,15 +19,9 @@ namespace kov::pruebas {
 
 namespace {
 
-struct Caja {
-    const char* nombre;
-    const char* caption;
-    const char* tooltip;
-    int grupo; // 0 none, 1 Aceleración, 2 Recuperaciones, 3 Consumos
-};
-
-// Fields 1..13 of Pruebas, in table order.
-const Caja kCajas[] = {
+// Fields 1..13 of Pruebas, in table order; groups: 1 Aceleración,
+// 2 Recuperaciones, 3 Consumos.
+const CajaFicha kCajas[] = {
     {"txtMarca", "Marca", "Marca del vehiculo", 0},
     {"txtModelo", "Modelo", "Modelo ", 0},
     {"txtPotenciaOficial", "Potencia", "Potencia oficial suministrada por la marca", 0},
@@ -52,12 +42,9 @@ constexpr int kPrimerConsumo = 11;
 } // namespace
 
 MostrarRegistro::MostrarRegistro(QWidget* padre)
-    : VentanaComandos(QStringLiteral("MostrarRegistro"), QStringLiteral("Mostrar registro banco de pruebas"), padre)
+    : VentanaRegistro(QStringLiteral("MostrarRegistro"), QStringLiteral("Mostrar registro banco de pruebas"), padre,
+                      QStringLiteral("tblHistorico"))
 {
-    if (padre) {
-        tblHistorico_ = padre->findChild<bd::Enlace*>(QStringLiteral("tblHistorico"));
-        chkModoSoloLectura_ = padre->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
-    }
     auto* capa = new QVBoxLayout(this);
     auto* general = new QFormLayout;
     QFormLayout* grupos[4] = {general, nullptr, nullptr, nullptr};
@@ -68,11 +55,8 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
         grupos[g] = new QFormLayout(caja);
         filaGrupos->addWidget(caja);
     }
-    for (const Caja& c : kCajas) {
-        auto* e = ui::cajaTexto(this, QString::fromUtf8(c.nombre), QString::fromUtf8(c.tooltip));
-        auto* l = new QLabel(QString::fromUtf8(c.caption), this);
-        l->setBuddy(e);
-        grupos[c.grupo]->addRow(l, e);
+    for (const CajaFicha& c : kCajas) {
+        auto* e = filaCaja(grupos[c.grupo], c);
         connect(e, &QLineEdit::textChanged, this, [this] { cmdAplicar_->setEnabled(true); });
         cajas_ << e;
     }
@@ -81,9 +65,7 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
     txtCombustible_->setEditable(true);
     txtCombustible_->setToolTip(QStringLiteral("Combustible: diesel o gasolina"));
     txtCombustible_->setAccessibleName(QStringLiteral("Combustible"));
-    auto* lComb = new QLabel(QStringLiteral("Combustible"), this);
-    lComb->setBuddy(txtCombustible_);
-    general->addRow(lComb, txtCombustible_);
+    fila(general, QStringLiteral("Combustible"), txtCombustible_);
     // Any change of the fuel's text counts, typed or not.
     connect(txtCombustible_, &QComboBox::editTextChanged, this, [this] { cmdAplicar_->setEnabled(true); });
     capa->addLayout(general);
@@ -115,12 +97,10 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
     fijarTamano(7000);
 
     // Form_Load: without a current test of the bench the window does not open.
-    if (!tblHistorico_ || tblHistorico_->fin() || tblHistorico_->inicio()) {
-        setProperty("kovNoMostrar", true);
+    if (!hayRegistro())
         return;
-    }
     MostrarDatos();
-    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked())
+    if (soloLecturaOrigen())
         DesactivarCampos();
     cmdAplicar_->setEnabled(false);
 }
@@ -128,8 +108,8 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
 void MostrarRegistro::MostrarDatos()
 {
     for (int k = 1; k <= cajas_.size(); ++k)
-        cajas_[k - 1]->setText(TextoValor(tblHistorico_->valor(k)));
-    txtCombustible_->setEditText(TextoValor(tblHistorico_->valor(kCampoCombustible)));
+        cajas_[k - 1]->setText(TextoValor(enlace_->valor(k)));
+    txtCombustible_->setEditText(TextoValor(enlace_->valor(kCampoCombustible)));
 }
 
 void MostrarRegistro::DesactivarCampos()
@@ -146,22 +126,14 @@ QString MostrarRegistro::textoCaja(int campo) const
 
 void MostrarRegistro::AplicarCambios()
 {
-    // Read-only mode holds here too: conversions may change the screen only.
-    if (chkModoSoloLectura_ && chkModoSoloLectura_->isChecked()) {
-        aviso(kSoloLecturaActivado);
-        return;
-    }
     QList<CajaRegistro> cajas;
     for (int k = 1; k <= kCampoCombustible; ++k)
         cajas << CajaRegistro{k, textoCaja(k),
                               k == kCampoCombustible ? QStringLiteral("Combustible")
                                                      : QString::fromUtf8(kCajas[k - 1].caption)};
-    const QString error = EscribirCajas(*tblHistorico_, cajas);
-    if (!error.isEmpty()) {
-        aviso(error);
-        return;
-    }
-    cmdAplicar_->setEnabled(false);
+    // Conversions may change the screen only; under read-only nothing is written.
+    if (escribir(cajas))
+        cmdAplicar_->setEnabled(false);
 }
 
 void MostrarRegistro::Convertir(Sentido sentido)

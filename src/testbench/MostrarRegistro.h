@@ -1,24 +1,19 @@
 #pragma once
-#include "platform/ui/VentanaComandos.h"
+#include "testbench/VentanaRegistro.h"
 #include "testbench/core/Conversiones.h"
 
 #include <QList>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-
-namespace kov::bd {
-class Enlace;
-}
 
 namespace kov::pruebas {
 
 // "Mostrar registro banco de pruebas": the bench's current test in fourteen
 // boxes, written back on "Aplicar cambios", with the consumption/cost
 // conversions on the three consumption boxes (the screen only).
-class MostrarRegistro : public ui::VentanaComandos {
+class MostrarRegistro : public VentanaRegistro {
     Q_OBJECT
 public:
     explicit MostrarRegistro(QWidget* padre = nullptr);
@@ -32,8 +27,6 @@ private:
     void DesactivarCampos();
     QString textoCaja(int campo) const;
 
-    bd::Enlace* tblHistorico_ = nullptr;
-    QCheckBox* chkModoSoloLectura_ = nullptr;
     QList<QLineEdit*> cajas_; // fields 1..13
     QComboBox* txtCombustible_ = nullptr;
     QPushButton* cmdAplicar_ = nullptr;

@@ -1,11 +1,11 @@
 #include "testbench/VentanaTabla.h"
 
 #include "app/shared/Compartido.h"
-#include "app/shared/Numeros.h"
 #include "platform/Dialogos.h"
 #include "platform/Enlace.h"
 #include "platform/ui/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
+#include "testbench/core/EdicionRegistro.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,24 +45,11 @@ public:
         }
         const QString t = e->text();
         const QSqlField campo = tabla->record().field(index.column());
-        const int tipo = campo.metaType().id();
-        const bool decimal = tipo == QMetaType::Double || tipo == QMetaType::Float;
-        const bool entero = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short
-                            || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
         if (t.isEmpty()) {
             model->setData(index, QVariant(campo.metaType()));
             return;
         }
-        if (!decimal && !entero) {
-            model->setData(index, t);
-            return;
-        }
-        if (entero) {
-            if (const auto v = num::LeerEntero32(t)) {
-                model->setData(index, static_cast<qlonglong>(*v));
-                return;
-            }
-        } else if (const auto v = num::LeerDoble(t); v && num::EsFinito(*v)) {
+        if (const auto v = ValorCaja(campo.metaType(), t)) {
             model->setData(index, *v);
             return;
         }

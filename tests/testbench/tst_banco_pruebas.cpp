@@ -7,10 +7,12 @@
 #include "app/shared/Estado.h"
 #include "platform/BaseDatos.h"
 #include "platform/Enlace.h"
+#include "platform/ui/RejillaEnlazada.h"
 #include "testbench/MostrarComparacion.h"
 #include "testbench/MostrarRegistro.h"
 #include "testbench/Pruebas.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -70,6 +72,8 @@ private slots:
     void registro_data();
     void registro();
     void comparacion();
+    void celdaRejilla_data();
+    void celdaRejilla();
 };
 
 void TstBancoPruebas::carga()
@@ -289,6 +293,40 @@ void TstBancoPruebas::comparacion()
     v.dbgHistorico_DblClick();
     v.dbgHistorico_DblClick();
     QCOMPARE(coche2, (QStringList{"SEAT", "SEAT"}));
+}
+
+void TstBancoPruebas::celdaRejilla_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QStringList>("mensajes");
+    QTest::newRow("coma decimal") << "105,5" << QVariant(105.5) << QStringList();
+    QTest::newRow("vacia") << "" << QVariant() << QStringList();
+    QTest::newRow("rechazado") << "mucha" << QVariant(100.0)
+                               << QStringList{"ERROR: El valor \"mucha\" no es valido para el campo POTENCIAOFICIAL."};
+}
+
+// A number typed into a grid cell is read with the decimal comma; a text a
+// numeric column cannot take is refused and the cell keeps its value.
+void TstBancoPruebas::celdaRejilla()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QVariant, guardado);
+    QFETCH(QStringList, mensajes);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    Pruebas v;
+    auto* rejilla = v.rejilla();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QLineEdit editor;
+    editor.setText(tecleado);
+    rejilla->itemDelegate()->setModelData(&editor, rejilla->model(), celda);
+    const QVariant valor = rejilla->model()->data(celda, Qt::EditRole);
+    QCOMPARE(valor.isNull(), guardado.isNull());
+    if (!guardado.isNull())
+        QCOMPARE(valor.toDouble(), guardado.toDouble());
+    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
 }
 
 QTEST_MAIN(TstBancoPruebas)

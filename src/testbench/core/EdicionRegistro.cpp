@@ -28,6 +28,23 @@ bool esDecimal(QMetaType t) { return t.id() == QMetaType::Double || t.id() == QM
 
 } // namespace
 
+std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto)
+{
+    if (texto.isEmpty())
+        return QVariant();
+    if (esEntero(tipo)) {
+        if (const auto e = num::LeerEntero32(texto))
+            return QVariant(static_cast<qlonglong>(*e));
+        return std::nullopt;
+    }
+    if (esDecimal(tipo)) {
+        if (const auto v = num::LeerDoble(texto); v && num::EsFinito(*v))
+            return QVariant(*v);
+        return std::nullopt;
+    }
+    return QVariant(texto);
+}
+
 QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
 {
     bd::ModeloTabla* m = enlace.modeloTabla();
@@ -38,28 +55,12 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
     // Every box is read before anything is written.
     QList<QVariant> valores;
     for (const CajaRegistro& c : cajas) {
-        const QString t = c.texto;
-        if (t.isEmpty()) {
-            valores << QVariant();
-            continue;
-        }
-        const QMetaType tipo = tipos.field(c.campo).metaType();
-        if (esDecimal(tipo) || esEntero(tipo)) {
-            std::optional<double> v;
-            if (esEntero(tipo)) {
-                if (const auto e = num::LeerEntero32(t))
-                    v = *e;
-            } else {
-                v = num::LeerDoble(t);
-            }
-            if (!v || !num::EsFinito(*v))
-                return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2; el registro no se ha "
-                                      "modificado.")
-                    .arg(t, c.nombre);
-            valores << (esEntero(tipo) ? QVariant(static_cast<qlonglong>(*v)) : QVariant(*v));
-        } else {
-            valores << QVariant(t);
-        }
+        const auto v = ValorCaja(tipos.field(c.campo).metaType(), c.texto);
+        if (!v)
+            return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2; el registro no se ha "
+                                  "modificado.")
+                .arg(c.texto, c.nombre);
+        valores << *v;
     }
     if (!enlace.editar())
         return kSinRegistro;

@@ -1,6 +1,9 @@
 #pragma once
 #include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace kov::bd {
 class Enlace;
@@ -16,6 +19,11 @@ struct CajaRegistro {
     QString texto;  // the box's text
     QString nombre; // caption shown in messages ("Potencia")
 };
+
+// What a box's text stores in a field of type `tipo`: null for an empty
+// text, a number read with the decimal comma for a numeric field, the text
+// as it is otherwise; nothing when a numeric field cannot take the text.
+std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto);
 
 inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registro seleccionado.");
 

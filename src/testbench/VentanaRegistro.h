@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/ui/VentanaComandos.h"
+#include "testbench/core/EdicionRegistro.h"
+
+#include <QList>
+
+class QCheckBox;
+class QFormLayout;
+class QLineEdit;
+
+namespace kov::bd {
+class Enlace;
+}
+
+// What the two record windows share: the opener's table binding, standing
+// on the row to show, and its "Modo solo lectura" box; captioned boxes made
+// from a table of names, captions and tooltips; and writing the boxes back
+// into that row.
+namespace kov::pruebas {
+
+struct CajaFicha {
+    const char* nombre;
+    const char* caption;
+    const char* tooltip;
+    int grupo = 0; // frame the box stands in (0: none)
+};
+
+class VentanaRegistro : public ui::VentanaComandos {
+    Q_OBJECT
+protected:
+    // Looks up the binding `nombreEnlace` and the read-only box in `padre`.
+    VentanaRegistro(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace);
+
+    // Whether the opener's binding stands on a row; when it does not, the
+    // window is marked so that it does not open.
+    bool hayRegistro();
+    bool soloLecturaOrigen() const;
+    // `control` as a row of `form`, with the caption as its buddy.
+    void fila(QFormLayout* form, const QString& caption, QWidget* control);
+    // A text box named and tipped after `c`, as a row of `form`.
+    QLineEdit* filaCaja(QFormLayout* form, const CajaFicha& c);
+    // Writes the boxes into the row. False when read-only mode is on or the
+    // row refuses a value (the message has been shown; the row is as it was).
+    bool escribir(const QList<CajaRegistro>& cajas);
+
+    bd::Enlace* enlace_ = nullptr;
+
+private:
+    QCheckBox* chkModoSoloLectura_ = nullptr;
+};
+
+} // namespace kov::pruebas
