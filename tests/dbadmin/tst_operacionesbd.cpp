@@ -75,6 +75,7 @@ private slots:
     void regenerarLimites();
     void copiaIdaYVuelta();
     void restaurarDanadaNoToca();
+    void copiaFallidaDejaLaAnterior();
     void hayCopia_data();
     void hayCopia();
 };
@@ -302,6 +303,26 @@ void TstOperacionesBD::restaurarDanadaNoToca()
     QCOMPARE(motivo, QStringLiteral("La copia no es una base de datos de Kovalis"));
     QVERIFY(!restaurarCopia(carpeta, e.ruta()).ok);
     QCOMPARE(e.leer(QStringLiteral("kovalis.mdb")), mdb);
+}
+
+// When the database copy cannot be put in place, the earlier backup's
+// configuration is left as it was (or no lone configuration is left).
+void TstOperacionesBD::copiaFallidaDejaLaAnterior()
+{
+    kovtest::Entorno e;
+    e.escribir(QStringLiteral("kovalis.cfg"), "nueva");
+    QDir(e.ruta()).mkpath(QStringLiteral("copias/kovalis.bmd"));
+    const QString carpeta = e.fichero(QStringLiteral("copias"));
+
+    QVERIFY(!hacerCopia(e.ruta(), carpeta).ok);
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList());
+
+    e.escribir(QStringLiteral("copias/kovalis.bcf"), "anterior");
+    const Resultado r = hacerCopia(e.ruta(), carpeta);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.numero, int(kErrEscritura));
+    QCOMPARE(e.leer(QStringLiteral("copias/kovalis.bcf")), QByteArray("anterior"));
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList{"kovalis.bcf"});
 }
 
 void TstOperacionesBD::hayCopia_data()

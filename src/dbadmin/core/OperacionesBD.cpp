@@ -332,15 +332,25 @@ Resultado crearBaseDatos(const QString& ruta)
 {
     if (QFileInfo::exists(ruta))
         return mal(kErrYaExiste, QStringLiteral("La base de datos ya existe."));
-    ConexionPropia c(ruta);
-    QSqlDatabase db = c.db();
-    if (!db.isOpen())
-        return mal(kErrEscritura, db.lastError().text());
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    for (const TablaBase& t : tablasBase()) {
-        if (!q.exec(sentenciaCrear(t)))
-            return mal(kErrEscritura, q.lastError().text());
+    QString error;
+    {
+        ConexionPropia c(ruta);
+        QSqlDatabase db = c.db();
+        if (!db.isOpen())
+            return mal(kErrEscritura, db.lastError().text());
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        for (const TablaBase& t : tablasBase()) {
+            if (!q.exec(sentenciaCrear(t))) {
+                error = q.lastError().text();
+                break;
+            }
+        }
+    }
+    if (!error.isEmpty()) {
+        // A half-made file would only make the next attempt say it exists.
+        QFile::remove(ruta);
+        return mal(kErrEscritura, error);
     }
     return bien(QFileInfo(ruta).absoluteFilePath());
 }
@@ -393,9 +403,20 @@ Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta)
     const Resultado copia = copiarBase(mdb, temporal);
     if (!copia.ok)
         return copia;
-    // The configuration first (whole or not at all), then the database in one step.
-    if (!escribirFicheroEntero(bcf, config, true) || !reemplazar(temporal, bmd)) {
+    // The configuration first (whole or not at all), then the database in one
+    // step; when the database cannot be put in place, an earlier backup's
+    // configuration goes back, so the two files always belong together.
+    QByteArray bcfAnterior;
+    const bool habiaBcf = leerFicheroEntero(bcf, bcfAnterior);
+    const bool configEscrita = escribirFicheroEntero(bcf, config, true);
+    if (!configEscrita || !reemplazar(temporal, bmd)) {
         QFile::remove(temporal);
+        if (configEscrita) {
+            if (habiaBcf)
+                escribirFicheroEntero(bcf, bcfAnterior, true);
+            else
+                QFile::remove(bcf);
+        }
         return mal(kErrEscritura, QStringLiteral("No se puede escribir la copia en %1").arg(carpeta));
     }
     return bien();
