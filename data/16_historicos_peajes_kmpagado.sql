@@ -1,13 +1,14 @@
--- Motorway tolls paid, one row per toll.
+-- Motorway tolls paid, one row per toll. The sample rows name no real toll
+-- section: what a section costs changes and is not ours to state.
 CREATE TABLE Peajes (
   CODREG   INTEGER NOT NULL UNIQUE,
   FECHA    TEXT(10)  COLLATE NOCASE,
   CONCEPTO TEXT(255) COLLATE NOCASE,
   IMPORTE  REAL
 );
-INSERT INTO Peajes VALUES (1, '27/07/2024', 'AP-6 Villalba - San Rafael', 8.1);
-INSERT INTO Peajes VALUES (2, '27/07/2024', 'AP-61 San Rafael - Segovia', 3.45);
-INSERT INTO Peajes VALUES (3, '28/07/2024', 'AP-6 San Rafael - Villalba', 8.1);
+INSERT INTO Peajes VALUES (1, '27/07/2024', 'Autopista de peaje, tramo de ida', 8.1);
+INSERT INTO Peajes VALUES (2, '27/07/2024', 'Autopista de peaje, tramo de enlace', 3.45);
+INSERT INTO Peajes VALUES (3, '28/07/2024', 'Autopista de peaje, tramo de vuelta', 8.1);
 
 -- Kilometres driven for an employer and paid by it: kilometres, price per
 -- kilometre and the amount received for the trip.

@@ -40,7 +40,6 @@ private:
     QAction* menuDeposito_ = nullptr;
     bool deposito_ = false;
     TablaEvolucion datos_;
-    QList<QList<QString>> fuels_; // fuel name of each cell, for the double-click
     informe::ServicioExportacion servicio_;
 };
 

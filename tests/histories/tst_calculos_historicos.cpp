@@ -266,6 +266,8 @@ void TstCalculosHistoricos::tecleado_data()
     QTest::newRow("clave") << "12" << int(TipoCampo::Clave) << QVariant(12);
     QTest::newRow("clave decimal") << "1,5" << int(TipoCampo::Clave) << QVariant();
     QTest::newRow("clave grande") << "40000" << int(TipoCampo::Clave) << QVariant();
+    QTest::newRow("clave enorme") << "1e300" << int(TipoCampo::Clave) << QVariant();
+    QTest::newRow("clave negativa") << "-32768" << int(TipoCampo::Clave) << QVariant(-32768);
     QTest::newRow("clave vacia") << "" << int(TipoCampo::Clave) << QVariant();
     QTest::newRow("coma") << "45,5" << int(TipoCampo::Cantidad) << QVariant(45.5);
     QTest::newRow("punto") << "45.5" << int(TipoCampo::Importe) << QVariant(45.5);

@@ -256,6 +256,14 @@ void TstFormularioHistorico::conversionYCuenta()
     QCOMPARE(w->valor("lblNmantenimientos"), QString("0"));
     w->Toolbar1_ButtonClick("Calcular");
     QCOMPARE(e_->dialogos().ultimoMensaje(), textoSinDatos());
+    // Saving what cannot be calculated stops there: no dialog, no file.
+    e_->dialogos().mensajes.clear();
+    e_->dialogos().ficheros.enqueue(e_->fichero("vacio.txt"));
+    w->Toolbar1_ButtonClick("Guardar");
+    QCOMPARE(e_->dialogos().textosMensajes(), QStringList{textoSinDatos()});
+    QCOMPARE(e_->dialogos().ficheros.size(), 1);
+    QVERIFY(!QFile::exists(e_->fichero("vacio.txt")));
+    e_->dialogos().ficheros.clear();
     w->Toolbar1_ButtonClick("Borrar");
     w->findChild<QAction*>("menuConvertirTodoEuros")->trigger();
     QCOMPARE(w->enlace()->numFilas(), 0);

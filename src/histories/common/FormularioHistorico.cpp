@@ -366,10 +366,10 @@ void FormularioHistorico::ejecutar(Orden orden, const QString& argumento)
     }
 }
 
-void FormularioHistorico::ProcesoCalcular()
+bool FormularioHistorico::ProcesoCalcular()
 {
     if (!d_.calcular)
-        return;
+        return true;
     guardarPendiente();
     ContextoCalculo c;
     c.db = enlace_->db();
@@ -380,16 +380,17 @@ void FormularioHistorico::ProcesoCalcular()
     c.opcion = opciones_ ? std::max(0, opciones_->checkedId()) : 0;
     if (!c.db.isOpen()) {
         aviso(textoSinDatos());
-        return;
+        return false;
     }
     const ResultadoCalculo r = d_.calcular(c);
     if (!r.hecho) {
         aviso(r.mensaje);
-        return;
+        return false;
     }
     for (auto it = r.valores.begin(); it != r.valores.end(); ++it)
         if (QLabel* l = valores_.value(it.key()))
             l->setText(it.value());
+    return true;
 }
 
 void FormularioHistorico::ProcesoActualizar() { refrescar(true); }
@@ -417,7 +418,9 @@ QStringList FormularioHistorico::lineasImpresion() const
 
 void FormularioHistorico::ProcesoGuardar()
 {
-    ProcesoCalcular();
+    // A summary that could not be worked out is not saved: no dialog, no file.
+    if (!ProcesoCalcular())
+        return;
     ui::PeticionFichero p;
     p.filtro = informe::ServicioExportacion::filtro();
     p.nombreInicial = servicio_.ultimoFichero();

@@ -44,7 +44,8 @@ public:
 
     // The window's procedures, as the toolbar and the menus run them.
     void ejecutar(Orden orden, const QString& argumento = QString());
-    void ProcesoCalcular();
+    // False when the calculation could not be made (its message shown).
+    bool ProcesoCalcular();
     void ProcesoActualizar();
     void ProcesoGuardar();
     void ConfigurarImpresora();

@@ -105,24 +105,12 @@ AgregadoConsumos agregarConsumos(const QSqlDatabase& db, const QString& tabla)
     return a;
 }
 
-static std::optional<double> numero(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int
-               || v.typeId() == QMetaType::Float))
-        return d;
-    return num::LeerDoble(v.toString());
-}
-
 AgregadoConsumos agregarConsumos(const QList<QVariantList>& filas)
 {
     AgregadoConsumos a;
     for (const QVariantList& f : filas) {
         ++a.filas;
-        const auto l = numero(f.value(1)), k = numero(f.value(2)), c = numero(f.value(3));
+        const auto l = numeroGuardado(f.value(1)), k = numeroGuardado(f.value(2)), c = numeroGuardado(f.value(3));
         a.litros += l.value_or(0);
         a.km += k.value_or(0);
         a.coste += c.value_or(0);
@@ -222,7 +210,7 @@ QString textoRecargaIncompleta()
 QString mensajeRecarga(const QVariant& litros, const QVariant& km, const QVariant& coste, const QVariant& tipo,
                        const QString& moneda)
 {
-    const auto L = numero(litros), Kd = numero(km), C = numero(coste);
+    const auto L = numeroGuardado(litros), Kd = numeroGuardado(km), C = numeroGuardado(coste);
     const long long K = Kd ? num::ACEntero(*Kd) : 0;
     if (!L || *L == 0 || K == 0)
         return textoRecargaIncompleta();

@@ -3,6 +3,7 @@
 #include "app/shared/Numeros.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace kov::historicos {
 
@@ -36,6 +37,23 @@ QString textoValor(const QVariant& valor)
     }
 }
 
+std::optional<double> numeroGuardado(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return std::nullopt;
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return valor.toDouble();
+    default:
+        return num::LeerDoble(valor.toString());
+    }
+}
+
 ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& campo)
 {
     ValorTecleado r;
@@ -51,7 +69,8 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
     switch (tipo) {
     case TipoCampo::Clave: {
         const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
-        if (!v || *v != static_cast<double>(static_cast<long long>(*v)) || *v < -32768 || *v > 32767) {
+        // The range first: a huge value must not reach the whole-number test.
+        if (!v || *v < -32768 || *v > 32767 || *v != std::floor(*v)) {
             r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767.").arg(campo);
             return r;
         }

@@ -26,6 +26,10 @@ QString textoFecha(const QDate& fecha);
 // no trailing zeros (45,5), dates and texts as stored, no value as "".
 QString textoValor(const QVariant& valor);
 
+// A stored number: a number as the table holds it, or a text in the
+// Spanish reading; nothing when the field is empty or holds no number.
+std::optional<double> numeroGuardado(const QVariant& valor);
+
 // What a typed cell text becomes in the table. Points are taken as decimal
 // commas; an empty text clears the field (not allowed for a key).
 struct ValorTecleado {

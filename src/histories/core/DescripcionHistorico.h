@@ -167,7 +167,9 @@ struct DescripcionHistorico {
     QString procedimientoGuardarFichero = QStringLiteral("GuardarFichero"); // name in its error text
     QString errorImpresion; // the printing failure's text ("" the usual no-printer text)
     // End of "(ProcesoGuardar): Error sin determinar" (a member's own text;
-    // saving now always reaches its dialog, so the window does not show it).
+    // the window does not show it: a summary that cannot be worked out stops
+    // the save with the calculation's own message, and a cancelled dialog is
+    // no error).
     QString finErrorGuardar = QStringLiteral(".");
     QString finErrorGuardarFichero = QStringLiteral("."); // end of "(GuardarFichero): Error sin determinar"
     QString acercaDe;

@@ -39,17 +39,6 @@ QString nombreMes(int mes)
     return mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
 }
 
-static std::optional<double> numeroDe(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString)
-        return num::LeerDoble(v.toString());
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 TablaEvolucion calcularEvolucion(const QList<RecargaEvolucion>& recargas, bool pesetas, bool deposito)
 {
     TablaEvolucion t;
@@ -61,8 +50,8 @@ TablaEvolucion calcularEvolucion(const QList<RecargaEvolucion>& recargas, bool p
     QList<Util> utiles;
     for (const RecargaEvolucion& r : recargas) {
         const auto fecha = leerFecha(r.fecha.toString());
-        const auto litros = numeroDe(r.litros);
-        const auto coste = numeroDe(r.coste);
+        const auto litros = numeroGuardado(r.litros);
+        const auto coste = numeroGuardado(r.coste);
         if (!fecha || !litros || *litros == 0 || !coste)
             continue;
         const float precio = num::Simple(*coste / *litros);

@@ -2,6 +2,7 @@
 
 #include "app/shared/Numeros.h"
 #include "histories/core/CalculosGastos.h"
+#include "histories/core/CamposHistorico.h"
 #include "histories/core/FechasHistorico.h"
 #include "platform/BaseDatos.h"
 
@@ -12,24 +13,6 @@
 namespace kov::historicos {
 
 namespace {
-
-// A stored amount: a number, or a text in the Spanish reading.
-std::optional<double> importe(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return v.toDouble();
-    default:
-        return num::LeerDoble(v.toString());
-    }
-}
 
 const QString kCalculaGrid = QStringLiteral("CalculaGrid");
 const QString kCalculaIntervalo = QStringLiteral("CalculaIntervaloFecha");
@@ -68,7 +51,7 @@ FilaResumen CalcularFilaResumen(const QSqlDatabase& db, const TablaResumen& t, c
     QStringList fechas;
     bool importesBien = true;
     while (q.next()) {
-        const std::optional<double> v = importe(q.value(t.campoImporte));
+        const std::optional<double> v = numeroGuardado(q.value(t.campoImporte));
         if (!v || !num::EsFinito(*v))
             importesBien = false;
         else
