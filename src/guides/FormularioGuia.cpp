@@ -96,7 +96,9 @@ QWidget* FormularioGuia::crearLista(const ControlGuia& c, TipoLista tipo, bool f
         w = cb;
     }
     dimensionar(w, c);
-    w->setAccessibleName(c.tooltip.isEmpty() ? c.nombre : c.tooltip);
+    w->setAccessibleName(!c.nombreAccesible.isEmpty() ? c.nombreAccesible
+                         : !c.tooltip.isEmpty()       ? c.tooltip
+                                                      : c.nombre);
     return w;
 }
 
@@ -253,10 +255,12 @@ void FormularioGuia::cargarLista()
     }
     if (auto* l = qobject_cast<QListWidget*>(filtro_)) {
         QSignalBlocker b(l);
+        l->clear();
         l->addItems(def_.filtro.tipo == TipoLista::ListaOrdenada ? OrdenAlfabetico(valores) : valores);
         l->setCurrentRow(-1);
     } else if (auto* cb = qobject_cast<QComboBox*>(filtro_)) {
         QSignalBlocker b(cb);
+        cb->clear();
         cb->addItems(valores);
         cb->setCurrentIndex(def_.filtro.todos.isEmpty() ? -1 : 0);
         cb->setEditText(def_.filtro.todos);

@@ -67,13 +67,15 @@ struct Celda {
 };
 
 // One control: object name, caption (labels and check boxes), tooltip, its
-// cell and its designed size in twips (0: as the content needs).
+// cell and its designed size in twips (0: as the content needs), and the name
+// a screen reader gives a list without a tooltip.
 struct ControlGuia {
     QString nombre;
     QString texto;
     QString tooltip;
     Celda celda;
     int ancho = 0, alto = 0;
+    QString nombreAccesible;
 };
 
 enum class TipoLista {

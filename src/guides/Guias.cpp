@@ -94,6 +94,7 @@ DefinicionGuia definicionPrimerosAuxilios()
                       app::Autoria().email;
     d.tabla = QStringLiteral("PrimerosAuxilios");
     d.lista.control = control("lstSucesos", {1, 1, 5, 1}, 3135, 5130);
+    d.lista.control.nombreAccesible = QStringLiteral("Sucesos");
     d.rotulos = {rotulo("lblIntroduccion", "Introduccion", {0, 0}), rotulo("lblQueHacer", "Que hacer", {2, 0}),
                  rotulo("lblQueNoHacer", "Que NO hacer", {4, 0})};
     d.panes = {{control("txtIntroduccion", {1, 0}, 4695, 1455, QStringLiteral("Introduccion")),
@@ -126,6 +127,7 @@ DefinicionGuia definicionMentiras100()
     d.rotulos = {rotulo("Label1", "Tipo:", {0, 0}), rotulo("Label2", "Mostrar:", {0, 2})};
     d.hayFiltro = true;
     d.filtro.control = control("cbMostrar", {0, 3}, 1575);
+    d.filtro.control.nombreAccesible = QStringLiteral("Mostrar");
     d.filtro.tipo = TipoLista::Combo;
     d.filtro.campo = 1;
     d.filtro.todos = QStringLiteral("-TODOS-");

@@ -159,6 +159,10 @@ OBDCodigos::OBDCodigos(QWidget* padre)
          {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicación"), "help-about",
           QStyle::SP_MessageBoxInformation, mensaje(acercaDe)}});
 
+    // A printing failure shows the decoder's own text and logs the no-printer error.
+    servicio_.setTextoFalloImpresion(TextoErrorImpresionOBD());
+    servicio_.setTextoFalloImpresionRegistro(informe::textoSinImpresora());
+
     // Form_Load
     setTextosLog(QStringLiteral("Entrada a códigos EOBD/OBD2"), QStringLiteral("Salida de códigos EOBD/OBD2"));
     TodosCodigosOBD(FamiliaOBD::Estandar, filas_);
@@ -234,13 +238,8 @@ void OBDCodigos::Imprimir()
         aviso(TextoSinCodigosOBD(true));
         return;
     }
-    if (!ui::HayImpresora() || ui::backend().nombreImpresora().isEmpty() ||
-        !ui::Imprimir(LineasOBD(filas_), windowTitle())) {
-        aviso(TextoErrorImpresionOBD());
-        EscribirLogError(informe::textoSinImpresora());
-        return;
-    }
-    aviso(TextoImpresoOBD(familiaFilas_));
+    if (servicio_.Imprimir(LineasOBD(filas_), windowTitle()))
+        aviso(TextoImpresoOBD(familiaFilas_));
 }
 
 void OBDCodigos::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }

@@ -96,6 +96,7 @@ private slots:
     void estadoCarreteras();
     void tablaAusente();
     void logYSalida();
+    void nombresAccesibles();
 };
 
 void TstGuias::guardarEImprimir_data()
@@ -268,6 +269,11 @@ void TstGuias::mentirasFiltro()
     QCOMPARE(g->estado().pane(0), QString());
     QCOMPARE(tipo->text(), QStringLiteral("Motor"));
     QVERIFY(e.dialogos().mensajes.isEmpty());
+
+    // Reading the rows again rebuilds the filter instead of adding to it.
+    g->recargar();
+    QCOMPARE(textosCombo(cb), (QStringList{"-TODOS-", "Motor", "Neumáticos", "Motor"}));
+    QCOMPARE(textosLista(lista), (QStringList{"Mito A", "Mito B", "Mito C", "Mito D"}));
 }
 
 void TstGuias::mecanicoTipoYSintoma()
@@ -530,6 +536,25 @@ void TstGuias::logYSalida()
             esperado << QStringLiteral("INFORMACION|") + t;
         QCOMPARE(descripciones(e.log().mid(antes)), esperado);
         QVERIFY(g->size().width() <= 1366 && g->size().height() <= 768);
+    }
+}
+
+void TstGuias::nombresAccesibles()
+{
+    kovtest::Entorno e;
+    fixturasguias::cargar(e);
+    // Every list and text box of every guide is announced by what it is for,
+    // never by its object name.
+    for (const char* nombre : {"Glosario", "PrimerosAuxilios", "Mentiras100", "Mecanico", "PiezasMal", "SOSViaje",
+                               "Telefonos", "EstadoCarreteras", "Multas"}) {
+        auto g = abrir(QString::fromUtf8(nombre));
+        const auto controles = g->findChildren<QWidget*>();
+        for (QWidget* w : controles) {
+            if (!qobject_cast<QListWidget*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+                continue;
+            const QString n = w->accessibleName();
+            QVERIFY2(!n.isEmpty() && n != w->objectName(), qPrintable(QString::fromUtf8(nombre) + u' ' + w->objectName()));
+        }
     }
 }
 
