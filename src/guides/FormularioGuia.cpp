@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,10 +83,17 @@ QWidget* FormularioGuia::crearLista(const ControlGuia& c, TipoLista tipo, bool f
     QWidget* w = nullptr;
     if (tipo == TipoLista::Lista || tipo == TipoLista::ListaOrdenada) {
         auto* l = new QListWidget(this);
-        connect(l, &QListWidget::currentRowChanged, this, [this, filtro](int fila) {
-            if (fila >= 0)
-                filtro ? alElegirFiltro() : alElegir();
-        });
+        if (!filtro && def_.lista.campoDireccion >= 0) {
+            // A page opens when an entry is clicked or Enter is pressed on
+            // it, not while the arrow keys or the focus move through the list.
+            connect(l, &QListWidget::itemClicked, this, [this] { alElegir(); });
+            l->installEventFilter(this);
+        } else {
+            connect(l, &QListWidget::currentRowChanged, this, [this, filtro](int fila) {
+                if (fila >= 0)
+                    filtro ? alElegirFiltro() : alElegir();
+            });
+        }
         w = l;
     } else {
         auto* cb = new QComboBox(this);
@@ -332,6 +340,18 @@ void FormularioGuia::alElegir()
         vacia[clave] = sel;
         ponerPanes(&vacia);
     }
+}
+
+bool FormularioGuia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lista_ && evento->type() == QEvent::KeyPress && def_.lista.campoDireccion >= 0) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            alElegir();
+            return true;
+        }
+    }
+    return ui::VentanaComandos::eventFilter(objeto, evento);
 }
 
 void FormularioGuia::ponerPanes(const Fila* fila)

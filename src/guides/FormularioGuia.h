@@ -186,6 +186,9 @@ public:
     void MostrarAyuda();
     void MostrarAcercaDe();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void construir();
     QWidget* crearLista(const ControlGuia& c, TipoLista tipo, bool filtro);

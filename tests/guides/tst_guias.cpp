@@ -448,9 +448,15 @@ void TstGuias::estadoCarreteras()
     auto* lista = control<QListWidget>(g.get(), "lstAutonomias");
     QCOMPARE(textosLista(lista), (QStringList{"Andalucía", "Madrid", "Madrid"}));
 
-    // Both Madrid entries open the first Madrid row's page.
+    // Moving through the list opens nothing; Enter or a click on an entry
+    // opens its page, and both Madrid entries open the first Madrid row's.
+    lista->setFocus();
+    lista->setCurrentRow(0);
     lista->setCurrentRow(2);
+    QVERIFY(e.dialogos().programas.isEmpty());
+    QTest::keyClick(lista, Qt::Key_Return);
     lista->setCurrentRow(1);
+    emit lista->itemClicked(lista->item(1));
     QCOMPARE(e.dialogos().programas,
              (QList<QStringList>{{kovshell::kNavegador, "https://madrid.example/trafico"},
                                  {kovshell::kNavegador, "https://madrid.example/trafico"}}));
