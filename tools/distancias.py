@@ -93,6 +93,7 @@ Trujillo|Cáceres|48
 Trujillo|Mérida|90
 Mérida|Cáceres|72
 Mérida|Badajoz|62
+Badajoz|Cáceres|91
 Mérida|Zafra|60
 Zafra|Badajoz|75
 Zafra|Sevilla|135
@@ -106,6 +107,8 @@ Plasencia|Ávila|150
 Madrid|Ávila|110
 Madrid|Segovia|90
 Ávila|Segovia|65
+Segovia|Soria|200
+Segovia|Aranda|115
 Ávila|Salamanca|100
 Ávila|Valladolid|120
 Segovia|Valladolid|110

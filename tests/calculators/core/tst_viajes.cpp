@@ -136,6 +136,10 @@ void TstViajes::tablaEntregada_data()
     QTest::newRow("Barcelona-Valencia") << "Barcelona" << "Valencia" << 340 << 365;
     QTest::newRow("Zaragoza-Bilbao") << "Zaragoza" << "Bilbao" << 295 << 315;
     QTest::newRow("Sevilla-Málaga") << "Sevilla" << "Malaga" << 200 << 215;
+    // Capitals joined by a direct road of their own, not through a third one.
+    QTest::newRow("Badajoz-Huelva") << "Badajoz" << "Huelva" << 230 << 250;
+    QTest::newRow("Badajoz-Cáceres") << "Badajoz" << "Cáceres" << 85 << 100;
+    QTest::newRow("Segovia-Soria") << "Segovia" << "Soria" << 190 << 210;
 }
 
 void TstViajes::tablaEntregada()
