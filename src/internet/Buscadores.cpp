@@ -41,10 +41,19 @@ VentanaBuscador::VentanaBuscador(const QString& nombre, const QString& titulo, c
 void VentanaBuscador::cargar(const std::function<bool(const SitioBusqueda&)>& admite)
 {
     lstBuscadores_->clear();
-    LeerSitios(tabla_, &sitios_);
+    // A database without the table (or none at all) lists nothing.
+    leerSitios();
     for (const SitioBusqueda& s : sitios_)
         if (!s.nombre.isEmpty() && admite(s))
             lstBuscadores_->addItem(s.nombre);
+}
+
+bool VentanaBuscador::leerSitios()
+{
+    if (LeerSitios(tabla_, &sitios_))
+        return true;
+    aviso(QStringLiteral("ERROR: No se ha podido leer la tabla %1.").arg(tabla_));
+    return false;
 }
 
 void VentanaBuscador::ponerBarra(QBoxLayout* capa, const QList<ui::ComandoMenu>& herramientas,
@@ -98,7 +107,8 @@ const SitioBusqueda* VentanaBuscador::sitioElegido()
     if (!item || item->text().isEmpty())
         return nullptr;
     // The table may have changed in the viewer since the list was filled.
-    LeerSitios(tabla_, &sitios_);
+    if (!leerSitios())
+        return nullptr;
     const SitioBusqueda* s = BuscarSitio(sitios_, item->text());
     if (!s)
         aviso(QStringLiteral("ERROR: El buscador %1 ya no esta en la tabla.").arg(item->text()));

@@ -29,6 +29,8 @@ public:
 protected:
     VentanaBuscador(const QString& nombre, const QString& titulo, const QString& tabla, const QString& acercaDe,
                     QWidget* padre);
+    // Reads the table's rows; a table that cannot be read is reported.
+    bool leerSitios();
     // Fills the list with the names of the rows `admite` accepts.
     void cargar(const std::function<bool(const SitioBusqueda&)>& admite);
     // The toolbar (the same five keys in both windows) and the menus.

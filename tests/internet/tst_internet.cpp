@@ -654,6 +654,12 @@ void TstInternet::buscadorCoches()
              QStringLiteral("ERROR: Acceso a internet no activado en la configuración del programa."));
     w.Toolbar1_ButtonClick(QStringLiteral("Salir"));
     QVERIFY(e.log().last().endsWith(QStringLiteral("INFORMACION|Salida de buscador de coches")));
+
+    // A database without the table: an empty list and a message saying so.
+    e.sql(QStringLiteral("DROP TABLE BuscadoresCoches"));
+    BuscadorCoches sinTabla;
+    QCOMPARE(hijo<QListWidget>(&sinTabla, "lstBuscadores")->count(), 0);
+    QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: No se ha podido leer la tabla BuscadoresCoches."));
 }
 
 QTEST_MAIN(TstInternet)
