@@ -1,21 +1,10 @@
 #pragma once
-#include <QDialog>
-
-class QShowEvent;
+#include "platform/ui/DialogoCentrado.h"
 
 namespace kov::app {
 
-// A small fixed-size dialog (no minimise or maximise box) that opens
-// centred on the screen, whether or not its opener is on screen yet: the
-// conditions and the password windows open during start-up, before the main
-// window shows.
-class DialogoCentrado : public QDialog {
-    Q_OBJECT
-public:
-    explicit DialogoCentrado(QWidget* padre = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-};
+// The kit's fixed, centred dialog, under the name the shell's small windows
+// have always used.
+using DialogoCentrado = ui::DialogoCentrado;
 
 } // namespace kov::app

@@ -38,7 +38,7 @@ QLabel* rotulo(QWidget* p, const char* nombre, const QString& texto, const QStri
 
 void Actualizar::setLimiteMs(int ms) { g_limiteMs = ms; }
 
-Actualizar::Actualizar(QWidget* padre) : app::DialogoCentrado(padre)
+Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("Actualizar"));
     setWindowTitle(QStringLiteral("Buscar Actualizaciones"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "platform/ui/DialogoCentrado.h"
 #include "internet/core/Actualizacion.h"
 
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 // starts it and ends.
 namespace kov::internet {
 
-class Actualizar : public app::DialogoCentrado {
+class Actualizar : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit Actualizar(QWidget* padre = nullptr);

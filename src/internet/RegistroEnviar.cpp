@@ -16,7 +16,7 @@
 
 namespace kov::internet {
 
-RegistroEnviar::RegistroEnviar(QWidget* padre) : app::DialogoCentrado(padre)
+RegistroEnviar::RegistroEnviar(QWidget* padre) : ui::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("RegistroEnviar"));
     setWindowTitle(QStringLiteral("Enviar Registro"));

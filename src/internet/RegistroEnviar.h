@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "platform/ui/DialogoCentrado.h"
 #include "internet/core/ClienteSmtp.h"
 
 class QLabel;
@@ -8,7 +8,7 @@ class QPlainTextEdit;
 // Mailing the user profile to the registration mailbox, with a comment.
 namespace kov::internet {
 
-class RegistroEnviar : public app::DialogoCentrado {
+class RegistroEnviar : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit RegistroEnviar(QWidget* padre = nullptr);

@@ -21,14 +21,13 @@ namespace kov::ui {
 
 int twips(int t) { return (t * 96 + 720) / 1440; }
 
-VentanaComandos::VentanaComandos(const QString& nombre, const QString& titulo, QWidget* padre) : QDialog(padre)
+VentanaComandos::VentanaComandos(const QString& nombre, const QString& titulo, QWidget* padre)
+    : DialogoCentrado(padre)
 {
     setObjectName(nombre);
     setWindowTitle(titulo);
     setAccessibleName(titulo);
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>& menus,
@@ -130,15 +129,6 @@ void VentanaComandos::fijarTamano(int anchoTwips)
         alto = std::min(alto, zona.height());
     }
     setFixedSize(ancho, alto);
-}
-
-void VentanaComandos::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (centrada_)
-        return;
-    centrada_ = true;
-    centrarEnPantalla(this);
 }
 
 } // namespace kov::ui

@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include "platform/ui/DialogoCentrado.h"
+
 #include <QList>
 #include <QString>
 #include <QStyle>
@@ -63,7 +64,7 @@ struct MenuComandos {
     QList<ComandoMenu> entradas;
 };
 
-class VentanaComandos : public QDialog {
+class VentanaComandos : public DialogoCentrado {
     Q_OBJECT
 public:
     // The toolbar's dispatch: runs the procedure of the first button whose
@@ -83,8 +84,9 @@ public:
     QString textoErrorSinDeterminar(const QString& procedimiento) const;
 
 protected:
-    // Object name, caption (also the accessible name), fixed single border,
-    // no maximise box, modal.
+    // Object name, caption (also the accessible name), modal; a fixed single
+    // border, no maximise box and centred on the screen as every
+    // DialogoCentrado.
     VentanaComandos(const QString& nombre, const QString& titulo, QWidget* padre);
 
     // Puts the menu bar above `capa` and the toolbar at its top. Each toolbar
@@ -109,13 +111,9 @@ protected:
     // body in a scroll area).
     void fijarTamano(int anchoTwips);
 
-    // Opens centred on the screen.
-    void showEvent(QShowEvent* e) override;
-
 private:
     QList<BotonComando> botones_;
     QToolBar* barra_ = nullptr;
-    bool centrada_ = false;
     QString textoSalida_;
     QString nombreErrores_;
 };

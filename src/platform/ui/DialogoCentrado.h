@@ -1,0 +1,21 @@
+#pragma once
+#include <QDialog>
+
+class QShowEvent;
+
+namespace kov::ui {
+
+// A fixed-size dialog (no minimise or maximise box) that opens centred on
+// the screen, whether or not its opener is on screen yet (the conditions
+// and the password windows open during start-up, before the main window
+// shows). Every window of the kit is one.
+class DialogoCentrado : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoCentrado(QWidget* padre = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+} // namespace kov::ui
