@@ -280,6 +280,7 @@ void TstFormularioHistorico::tecleoEnRejilla()
     rejilla->edit(m->index(0, 2));
     auto* editor = rejilla->findChild<QLineEdit*>();
     QVERIFY(editor);
+    QCOMPARE(editor->accessibleName(), QString("LITROS"));
     editor->clear();
     QTest::keyClicks(editor, "45.5");
     QCOMPARE(editor->text(), QString("45,5"));

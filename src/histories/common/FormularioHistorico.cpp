@@ -44,10 +44,11 @@ public:
 
     QString displayText(const QVariant& valor, const QLocale&) const override { return textoValor(valor); }
 
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& i) const override
     {
         auto* e = new QLineEdit(padre);
         e->setFrame(false);
+        e->setAccessibleName(enlace_->nombreCampo(i.column())); // read out as the column being edited
         if (d_.comaDecimal) {
             // A "." becomes "," as it is typed, the caret staying at the end.
             QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
