@@ -21,7 +21,6 @@ using calculos::VentanaCalculo;
 using Tipo = calculos::ControlCalculo::Tipo;
 namespace proc = calculos::proc;
 
-
 // Controls of the definitions: a caption, a text box, an editable combo
 // box, a result label (showing "0" at opening), an option button (in the
 // frame `marco`, "" the window) and a check box, each in its grid cell.

@@ -4,10 +4,8 @@
 // a save of fixed lines, printing, help, About and the entry and exit log
 // entries. A member is a DefinicionCalculo (data) plus its calculation:
 //
-//   DefinicionCalculo d;
-//   d.nombre = "PotenciaFiscal"; d.titulo = "Calculo de la potencia fiscal";
-//   d.textoEntrada = "Entrada a ..."; d.textoSalida = "Salida de ...";
-//   d.textoAcercaDe = "... versión 1.0."; d.anchoTwips = 3630;
+//   DefinicionCalculo d = definicion("PotenciaFiscal", "Calculo de la potencia fiscal", 3630,
+//                                    "Entrada a ...", "Salida de ...", {}, "... versión 1.0.");
 //   d.controles = {
 //       {Tipo::Etiqueta, "Label1", "Cilindrada:", "", 0, 0},
 //       {Tipo::Caja, "txtCilindrada", "", "", 0, 1, 1, 1, Qt::AlignRight},
