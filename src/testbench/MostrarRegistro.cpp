@@ -66,6 +66,9 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
     txtCombustible_->setToolTip(QStringLiteral("Combustible: diesel o gasolina"));
     txtCombustible_->setAccessibleName(QStringLiteral("Combustible"));
     fila(general, QStringLiteral("Combustible"), txtCombustible_);
+    // The tab key follows the screen: the fuel closes the top block, before the frames.
+    setTabOrder(cajas_[4], txtCombustible_);
+    setTabOrder(txtCombustible_, cajas_[5]);
     // Any change of the fuel's text counts, typed or not.
     connect(txtCombustible_, &QComboBox::editTextChanged, this, [this] { cmdAplicar_->setEnabled(true); });
     capa->addLayout(general);

@@ -216,9 +216,14 @@ void TstBancoPruebas::registro()
     kov::estado().Configuracion.PrecioGasoil = "119";
     GuionVentanas guion;
     Pruebas v;
-    QStringList visto;
+    QStringList visto, tabulador;
     bool habilitadas = true, aplicarTrasCargar = true, aplicarTrasConvertir = false;
     guion.cuando("MostrarRegistro", [&](QDialog* d) {
+        // The boxes in the order the tab key reaches them, from "Potencia en banco".
+        QWidget* w = hijo<QLineEdit>(d, "txtPotenciaBanco");
+        for (int i = 0; i < 200 && tabulador.size() < 3; ++i, w = w->nextInFocusChain())
+            if (w->objectName().startsWith("txt") && !tabulador.contains(w->objectName()))
+                tabulador << w->objectName();
         visto << texto(d, "txtMarca") << texto(d, "txtAceleracion0_400") << texto(d, "txtConsumoAutopista")
               << hijo<QComboBox>(d, "txtCombustible")->currentText();
         habilitadas = hijo<QLineEdit>(d, "txtModelo")->isEnabled();
@@ -238,6 +243,7 @@ void TstBancoPruebas::registro()
     QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
     QCOMPARE(visto, (QStringList{"Seat", "", "7,25", "GASOLINA", "851,5", ""}));
     QCOMPARE(habilitadas, !soloLectura);
+    QCOMPARE(tabulador, (QStringList{"txtPotenciaBanco", "txtCombustible", "txtAceleracion0_100"}));
     QVERIFY(!aplicarTrasCargar);
     QVERIFY(aplicarTrasConvertir);
     // The empty city box was left as it was and the user told why.
