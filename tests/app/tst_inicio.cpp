@@ -342,10 +342,14 @@ void TstInicio::temporalesGuardado()
 {
     kovtest::Entorno entorno;
     escribir(configurado());
-    const QStringList borrados{QStringLiteral("kovalis.cfg.Ab12Cd"), QStringLiteral("molvane.mlv.x9Y8z7"),
+    const QStringList borrados{QStringLiteral("kovalis.cfg.qGdPXt"), QStringLiteral("molvane.mlv.xYwVzk"),
                                QStringLiteral("molvane.m3.QwErTy")};
-    const QStringList quedan{QStringLiteral("kovalis.cfg.bak"), QStringLiteral("kovalis.cfg.abc-de"),
-                             QStringLiteral("notas.txt.abcdef"), QStringLiteral("molvane.m9.abcdef")};
+    // The user's own copies, named by a word or with digits, stay.
+    const QStringList quedan{QStringLiteral("kovalis.cfg.bak"),    QStringLiteral("kovalis.cfg.abc-de"),
+                             QStringLiteral("kovalis.cfg.backup"), QStringLiteral("kovalis.cfg.BACKUP"),
+                             QStringLiteral("kovalis.cfg.Copias"), QStringLiteral("molvane.mlv.copia1"),
+                             QStringLiteral("kovalis.cfg.Ab12Cd"), QStringLiteral("notas.txt.abcdef"),
+                             QStringLiteral("molvane.m9.abQdef")};
     for (const QString& n : borrados + quedan)
         entorno.escribir(n, "copia");
     Principal p;

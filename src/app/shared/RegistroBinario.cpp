@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace kov {
 
 void EscritorRegistro::entero16(int16_t v)
@@ -100,16 +98,31 @@ bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool so
     return true;
 }
 
+bool pareceCopiaDeGuardado(const QString& sufijo)
+{
+    // A save's copy ends in six random ASCII letters of both cases. A word
+    // the user may have chosen for a copy of their own ("backup", "COPIAS",
+    // "Antigu") or one with digits never matches; a rare random suffix that
+    // looks like a word is left behind rather than risk a user's file.
+    if (sufijo.size() != 6)
+        return false;
+    int mayusculas = 0;
+    for (QChar c : sufijo) {
+        if (c.unicode() >= 128 || !c.isLetter())
+            return false;
+        mayusculas += c.isUpper();
+    }
+    const bool palabraConMayuscula = mayusculas == 1 && sufijo.at(0).isUpper();
+    return mayusculas > 0 && mayusculas < 6 && !palabraConMayuscula;
+}
+
 void borrarTemporalesEscritura(const QString& carpeta, const QStringList& nombres)
 {
     const QDir dir(carpeta);
     for (const QString& nombre : nombres) {
         const QString prefijo = nombre + u'.';
         for (const QFileInfo& f : dir.entryInfoList({prefijo + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
-            const QString resto = f.fileName().mid(prefijo.size());
-            const bool aleatorio = std::all_of(resto.begin(), resto.end(),
-                                               [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
-            if (aleatorio && f.fileName().startsWith(prefijo))
+            if (f.fileName().startsWith(prefijo) && pareceCopiaDeGuardado(f.fileName().mid(prefijo.size())))
                 QFile::remove(f.absoluteFilePath());
         }
     }

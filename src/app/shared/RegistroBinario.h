@@ -44,8 +44,12 @@ bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool so
 // Reads a whole file; false (and nothing created) when it is missing or unreadable.
 bool leerFicheroEntero(const QString& ruta, QByteArray& datos);
 
+// Whether the text after "<file>." is what a whole-file write names its
+// temporary copy: six ASCII letters of mixed case, not a capitalised word.
+bool pareceCopiaDeGuardado(const QString& sufijo);
+
 // Removes from `carpeta` the temporary copies an interrupted whole-file
-// write may have left beside each of `nombres` ("kovalis.cfg.Ab12Cd").
+// write may have left beside each of `nombres` ("kovalis.cfg.qGdPXt").
 void borrarTemporalesEscritura(const QString& carpeta, const QStringList& nombres);
 
 } // namespace kov
