@@ -254,6 +254,13 @@ void TstCalculosHistoricos::conversiones()
     QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
     QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
     QCOMPARE(importes().first(), QString("0,04"));
+    // An amount too large to convert to pesetas: refused, no row changed.
+    entorno_->sql("UPDATE Mantenimiento SET IMPORTE = 1e307 WHERE rowid = 2");
+    const QStringList antes = importes();
+    QString error;
+    QVERIFY(!convertirImportes(db(), "Mantenimiento", "IMPORTE", false, -1, &error));
+    QVERIFY(error.contains("demasiado grande"));
+    QCOMPARE(importes(), antes);
     QCOMPARE(convertirImporte(10, false), 1664.0);
     QCOMPARE(convertirImporte(1, false), 166.0);
 }

@@ -43,8 +43,14 @@ bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& cam
     if (!lee.exec(sql))
         return fallo(error, lee.lastError().text());
     QList<QPair<long long, double>> nuevos;
-    while (lee.next())
-        nuevos.append({lee.value(0).toLongLong(), convertirImporte(lee.value(1).toDouble(), aEuros)});
+    while (lee.next()) {
+        const double importe = lee.value(1).toDouble();
+        // An amount whose pesetas would overflow: nothing is converted.
+        if (!aEuros && !num::EsFinito(importe * PesetasPorEuro))
+            return fallo(error, QStringLiteral("el importe %1 es demasiado grande para convertirlo")
+                                    .arg(num::TextoDoble(importe)));
+        nuevos.append({lee.value(0).toLongLong(), convertirImporte(importe, aEuros)});
+    }
     lee.finish();
     if (!db.transaction())
         return fallo(error, db.lastError().text());
