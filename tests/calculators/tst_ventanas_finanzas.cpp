@@ -33,11 +33,7 @@ std::unique_ptr<VentanaCalculo> abrir(const QString& nombre)
     return std::unique_ptr<VentanaCalculo>(v);
 }
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("calculators/golden/") + nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray golden(const QString& nombre) { return kovtest::golden(QStringLiteral("calculators/golden/") + nombre); }
 
 void configurar(const QString& moneda)
 {

@@ -24,13 +24,7 @@ using namespace kov::guias;
 
 namespace {
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("guides/golden/") + nombre));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing golden file");
-    return f.readAll();
-}
+QByteArray golden(const QString& nombre) { return kovtest::golden(QStringLiteral("guides/golden/") + nombre); }
 
 QStringList lineasGolden(const QString& nombre)
 {

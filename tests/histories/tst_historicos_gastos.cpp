@@ -28,13 +28,7 @@ namespace {
 
 const QString kSoloLectura = QStringLiteral("ERROR: Modo solo lectura activado.");
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("histories/golden/") + nombre));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing golden file");
-    return f.readAll();
-}
+QByteArray golden(const QString& nombre) { return kovtest::golden(QStringLiteral("histories/golden/") + nombre); }
 
 QStringList lineasDe(const QByteArray& bytes)
 {

@@ -36,13 +36,7 @@ void fixtura(kovtest::Entorno& e)
     e.sql("INSERT INTO GastosVarios VALUES (1, '12/12/2004', 'Lavado', 10.5)");
 }
 
-QByteArray golden()
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("histories/golden/informe_historicos.txt")));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing golden file");
-    return f.readAll();
-}
+QByteArray golden() { return kovtest::golden(QStringLiteral("histories/golden/informe_historicos.txt")); }
 
 } // namespace
 

@@ -151,4 +151,12 @@ QByteArray Entorno::leer(const QString& nombre) const
 
 QString datosPrueba(const QString& relativa) { return QStringLiteral(KOVALIS_TEST_DATA "/") + relativa; }
 
+QByteArray golden(const QString& relativa)
+{
+    QFile f(datosPrueba(relativa));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<falta el fichero de referencia " + relativa.toUtf8() + '>';
+    return f.readAll();
+}
+
 } // namespace kovtest

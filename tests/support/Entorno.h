@@ -87,4 +87,8 @@ private:
 // Path of a file under tests/ (golden files and fixtures).
 QString datosPrueba(const QString& relativa);
 
+// Bytes of a golden file under tests/; a missing one reads as a text that
+// names it, so the comparison fails saying which.
+QByteArray golden(const QString& relativa);
+
 } // namespace kovtest

@@ -45,12 +45,6 @@ int filas(const QString& marca = {})
     return q.value(0).toInt();
 }
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(datosPrueba(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
 QStringList entradas(QListWidget* l)
 {
     QStringList r;

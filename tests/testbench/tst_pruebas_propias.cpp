@@ -28,12 +28,6 @@ void fixture(Entorno& e)
           "'4,9 l/100 km', '110 km/h', 'Depósito lleno al salir')");
 }
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(datosPrueba(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
 QStringList fila(int codreg)
 {
     QSqlQuery q(kov::bd::principal());

@@ -21,11 +21,7 @@ using namespace kovtest;
 
 namespace {
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(datosPrueba(QStringLiteral("vehicle/golden/") + nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
+QByteArray goldenVehiculo(const QString& nombre) { return kovtest::golden(QStringLiteral("vehicle/golden/") + nombre); }
 
 // "control=texto" pairs into the window's boxes (line edits or combos).
 void poner(QWidget* v, const QStringList& pares)
@@ -331,7 +327,7 @@ private slots:
         const QString f = entorno_->fichero(QStringLiteral("neumaticos"));
         d.ficheros.enqueue(f);
         pulsar(v.get(), "menuGuardar");
-        QCOMPARE(entorno_->leer(QStringLiteral("neumaticos")), golden("calculo_neumaticos.txt"));
+        QCOMPARE(entorno_->leer(QStringLiteral("neumaticos")), goldenVehiculo("calculo_neumaticos.txt"));
         QCOMPARE(d.peticionesFichero.last().filtro, QStringLiteral("Documentos de texto|*.txt"));
         // Printing takes the figures as they stand after clearing.
         pulsarClave(v.get(), "Limpiar");
@@ -361,7 +357,7 @@ private slots:
         d.ficheros.enqueue(entorno_->fichero(QStringLiteral("marchas.txt")));
         pulsarClave(v.get(), "Guardar"); // calculates first
         QCOMPARE(texto(v.get(), "VelCorteCoche1_5"), QStringLiteral("247,45"));
-        QCOMPARE(entorno_->leer(QStringLiteral("marchas.txt")), golden("relaciones_marchas.txt"));
+        QCOMPARE(entorno_->leer(QStringLiteral("marchas.txt")), goldenVehiculo("relaciones_marchas.txt"));
         pulsarClave(v.get(), "Imprimir");
         QCOMPARE(d.impresos.size(), 1);
         QCOMPARE(d.impresos[0].value(5), QStringLiteral("Descripción:Ford Focus 1.6 100cv"));
@@ -432,9 +428,9 @@ private slots:
         const QByteArray fichero = entorno_->leer(QStringLiteral("informe.txt"));
         QCOMPARE(fichero.count("\r\n"), 20);
         if (ventana == QLatin1String("InformeRelaciones") && coches == 3)
-            QCOMPARE(fichero, golden("informe_relaciones_ambos.txt"));
+            QCOMPARE(fichero, goldenVehiculo("informe_relaciones_ambos.txt"));
         if (ventana == QLatin1String("InformeRelacionesFuerza") && coches == 1)
-            QCOMPARE(fichero, golden("informe_fuerza_coche1.txt"));
+            QCOMPARE(fichero, goldenVehiculo("informe_fuerza_coche1.txt"));
         const QString log = ventana == QLatin1String("InformeRelaciones")
                                 ? "INFORMACION|Mostrado informe de relaciones de velocidades segun marcha y rpm"
                                 : "INFORMACION|Mostrado informe de relaciones de fuerza ";

@@ -26,13 +26,7 @@ using namespace kov::informe;
 
 namespace {
 
-QByteArray leerGolden(const QString& nombre)
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("amortisation/report/golden/") + nombre));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing golden file");
-    return f.readAll();
-}
+QByteArray leerGolden(const QString& nombre) { return kovtest::golden(QStringLiteral("amortisation/report/golden/") + nombre); }
 
 // One of the four windows, built on the shared fixtures.
 std::unique_ptr<FormularioInforme> ventana(const QString& nombre)

@@ -14,13 +14,7 @@ using namespace kov::vehiculo;
 
 namespace {
 
-QByteArray golden(const QString& nombre)
-{
-    QFile f(kovtest::datosPrueba(QStringLiteral("vehicle/golden/") + nombre));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing golden file");
-    return f.readAll();
-}
+QByteArray golden(const QString& nombre) { return kovtest::golden(QStringLiteral("vehicle/golden/") + nombre); }
 
 CocheMarchas coche(const QString& rpm, const QStringList& vel)
 {
