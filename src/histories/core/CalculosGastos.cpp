@@ -17,7 +17,8 @@ std::optional<double> numero(const QStringList& fila, int columna)
     return num::LeerDoble(fila.value(columna));
 }
 
-// Single-precision sum of one column; nothing when a cell is not a number.
+// Single-precision sum of one column; nothing when a cell is not a number
+// or the sum overflows.
 std::optional<float> sumaSimple(const FilasTexto& filas, int columna)
 {
     float total = 0.0f;
@@ -27,6 +28,23 @@ std::optional<float> sumaSimple(const FilasTexto& filas, int columna)
             return std::nullopt;
         total = num::Simple(static_cast<double>(total) + *v);
     }
+    if (!num::EsFinito(total))
+        return std::nullopt;
+    return total;
+}
+
+// The same in double precision.
+std::optional<double> sumaDoble(const FilasTexto& filas, int columna)
+{
+    double total = 0.0;
+    for (const QStringList& f : filas) {
+        const std::optional<double> v = numero(f, columna);
+        if (!v)
+            return std::nullopt;
+        total += *v;
+    }
+    if (!num::EsFinito(total))
+        return std::nullopt;
     return total;
 }
 
@@ -73,19 +91,13 @@ Resumen CalcularPeajes(const FilasTexto& filas, const QString& moneda)
 
 Resumen CalcularKmPagado(const FilasTexto& filas, const QString& moneda)
 {
-    double km = 0.0;
-    for (const QStringList& f : filas) {
-        const std::optional<double> v = numero(f, 2);
-        if (!v)
-            return fallo();
-        km += *v;
-    }
+    const std::optional<double> km = sumaDoble(filas, 2);
     const std::optional<float> importe = sumaSimple(filas, 4);
-    if (!importe)
+    if (!km || !importe)
         return fallo();
     const QString texto = EsEuros(moneda) ? num::FormatoSimple(*importe, kDosDecimales)
                                           : num::TextoSimple(num::Simple(num::Int(*importe)));
-    return Resumen{true, {num::TextoDoble(km), texto}};
+    return Resumen{true, {num::TextoDoble(*km), texto}};
 }
 
 std::optional<QString> CalcularImporteKm(const QString& kms, const QString& importe, const QString& moneda)
@@ -110,27 +122,18 @@ Resumen CalcularOtaParking(const FilasTexto& filas)
 
 Resumen CalcularTotalGastos(const FilasTexto& filas)
 {
-    double total = 0.0;
-    for (const QStringList& f : filas) {
-        const std::optional<double> v = numero(f, 3);
-        if (!v)
-            return fallo();
-        total += *v;
-    }
-    return Resumen{true, {num::TextoDoble(total)}};
+    const std::optional<double> total = sumaDoble(filas, 3);
+    if (!total)
+        return fallo();
+    return Resumen{true, {num::TextoDoble(*total)}};
 }
 
 Resumen CalcularTelefono(const FilasTexto& filas, const QString& moneda)
 {
-    if (filas.isEmpty())
+    const std::optional<double> suma = sumaDoble(filas, 4);
+    if (filas.isEmpty() || !suma)
         return fallo();
-    double total = 0.0;
-    for (const QStringList& f : filas) {
-        const std::optional<double> v = numero(f, 4);
-        if (!v)
-            return fallo();
-        total += *v;
-    }
+    const double total = *suma;
     const std::optional<Intervalo> inicios = IntervaloFechas(columna(filas, 2));
     const std::optional<Intervalo> fines = IntervaloFechas(columna(filas, 3));
     if (!inicios || !fines)

@@ -97,6 +97,7 @@ void TstCalculosGastos::peajes_data()
     QTest::newRow("euros en minusculas = pesetas") << QStringList{"1,10", "2,20"} << "euros" << "3";
     QTest::newRow("sin filas") << QStringList{} << E << "0";
     QTest::newRow("no numero") << QStringList{"1", "x"} << E << "";
+    QTest::newRow("suma desbordada") << QStringList{"3e38", "3e38"} << E << "";
 }
 
 void TstCalculosGastos::peajes()
@@ -169,6 +170,7 @@ void TstCalculosGastos::totales_data()
     QTest::newRow("12,5 + 100") << QStringList{"12,5", "100"} << "112,5" << "112,5";
     QTest::newRow("sin filas") << QStringList{} << "0" << "0";
     QTest::newRow("no numero") << QStringList{"3", "tres"} << "" << "";
+    QTest::newRow("desbordada") << QStringList{"1e308", "1e308"} << "" << "";
 }
 
 void TstCalculosGastos::totales()
