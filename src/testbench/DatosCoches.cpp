@@ -136,12 +136,7 @@ void DatosCoches::ConfigurarImpresora() { exportacion_.ConfigurarImpresora(); }
 
 void DatosCoches::BorrarTodosRegistros()
 {
-    aviso(QStringLiteral("Este proceso borra todos los registros de la tabla para dejarla\r\n"
-                         "en blanco y asi poder empezar a introducir sus propios datos\r\n"
-                         "en lugar de los datos de ejemplo que vienen de serie."));
-    if (PreguntarSeguro(QStringLiteral("          Va a borrar todos los registros de la tabla. ")) != ui::vbYes)
-        return;
-    if (PreguntarSeguro(QStringLiteral("          Asegurese de lo que va a hacer, eliminara todo.")) != ui::vbYes)
+    if (!confirmarBorrarTodo())
         return;
     if (soloLectura()) {
         aviso(kSoloLecturaActivado);

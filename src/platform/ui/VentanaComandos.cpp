@@ -113,6 +113,15 @@ void VentanaComandos::aviso(const QString& texto)
     Mensaje(texto, Botones::Aceptar, QString(), Icono::Ninguno, this);
 }
 
+bool VentanaComandos::confirmarBorrarTodo()
+{
+    aviso(QStringLiteral("Este proceso borra todos los registros de la tabla para dejarla\r\n"
+                         "en blanco y asi poder empezar a introducir sus propios datos\r\n"
+                         "en lugar de los datos de ejemplo que vienen de serie."));
+    return PreguntarSeguro(QStringLiteral("          Va a borrar todos los registros de la tabla. ")) == vbYes
+        && PreguntarSeguro(QStringLiteral("          Asegurese de lo que va a hacer, eliminara todo.")) == vbYes;
+}
+
 void VentanaComandos::noImplementado() { aviso(textoNoImplementado()); }
 
 void VentanaComandos::fijarTamano(int anchoTwips)

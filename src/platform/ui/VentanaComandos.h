@@ -104,6 +104,9 @@ protected:
     void aviso(const QString& texto);
     // "Opcion no implementada por el momento." over this window.
     void noImplementado();
+    // Before emptying a table: what the process does, then two questions;
+    // true only when both are answered yes.
+    bool confirmarBorrarTodo();
 
     // Fixes the window's size once its controls are laid out: at least the
     // designed width, as tall as the contents need at that width, and never
