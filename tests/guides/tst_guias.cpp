@@ -511,6 +511,13 @@ void TstGuias::telefonos()
     QCOMPARE(e.dialogos().textosMensajes(), QStringList(2, QStringLiteral("ERROR: Seleccione primero una provincia.")));
     QVERIFY(e.dialogos().peticionesFichero.isEmpty());
 
+    // The arrow keys pick a province as a pick from the drop-down does.
+    QVERIFY(mostrar(g.get()));
+    cb->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cb, Qt::Key_Down);
+    QCOMPARE(g->estado().seleccion, QStringLiteral("Álava"));
+    QCOMPARE(control<QLabel>(g.get(), "lblTodasEmergencias")->text(), QStringLiteral("112"));
+
     g->elegir(QStringLiteral("Madrid"));
     auto* itv = control<QLabel>(g.get(), "lblITV");
     QCOMPARE(itv->text(), QString());
