@@ -44,6 +44,12 @@ void TstAsesoresVentanas::compra()
     v.findChild<QCheckBox*>(QStringLiteral("chkConfort"))->click();
     v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
     QCOMPARE(v.resultado(), QStringLiteral("Ford Focus"));
+
+    // Help is not written yet, from the toolbar and from the menu.
+    e.dialogos().mensajes.clear();
+    v.Toolbar1_ButtonClick(QStringLiteral("Ayuda"));
+    v.findChild<QAction*>(QStringLiteral("menuTemasAyuda"))->trigger();
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList(2, QStringLiteral("Opcion no implementada por el momento.")));
 }
 
 void TstAsesoresVentanas::alcoholimetro()
