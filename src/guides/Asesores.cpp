@@ -2,6 +2,7 @@
 
 #include "app/MostrarTabla.h"
 #include "app/shared/Numeros.h"
+#include "guides/FormularioGuia.h"
 #include "guides/core/TablaGuia.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -25,7 +26,8 @@ namespace kov::guias {
 
 namespace {
 // The toolbar both advisers share: exit, calculate, example, reset, help, About.
-template <class V> QList<ui::BotonComando> botonesAsesor(V* v, const QString& ayuda, const QString& acercaDe)
+template <class V>
+QList<ui::BotonComando> botonesAsesor(V* v, std::function<void()> ayuda, const QString& acercaDe)
 {
     return {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
              QStyle::SP_DialogCloseButton, [v] { v->ProcesoSalir(); }},
@@ -36,7 +38,7 @@ template <class V> QList<ui::BotonComando> botonesAsesor(V* v, const QString& ay
             {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear",
              QStyle::SP_DialogResetButton, [v] { v->ProcesoInicializar(); }},
             {QStringLiteral("Ayuda"), QStringLiteral("Temas de ayuda"), "help-contents", QStyle::SP_DialogHelpButton,
-             [v, ayuda] { v->Mensaje(ayuda); }},
+             std::move(ayuda)},
             {QStringLiteral("AcercaDe"), QStringLiteral("Acerca de la aplicacion"), "help-about",
              QStyle::SP_MessageBoxInformation, [v, acercaDe] { v->Mensaje(acercaDe); }}};
 }
@@ -104,7 +106,6 @@ AsesorCompra::AsesorCompra(QWidget* padre)
     capa->addWidget(lblEleccion);
     capa->addWidget(lblResultado_);
 
-    const QString ayuda = QStringLiteral("Opcion no implementada por el momento.");
     const QString acercaDe = QStringLiteral("Asesor de compra versión 1.0");
     ponerComandos(
         capa,
@@ -117,10 +118,10 @@ AsesorCompra::AsesorCompra(QWidget* padre)
            ui::ComandoMenu::separador(),
            {QStringLiteral("&Ejemplo"), QStringLiteral("menuEjemplo"), [this] { ProcesoEjemplo(); }}}},
          {QStringLiteral("&Ayuda"), QString(),
-          {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this, ayuda] { aviso(ayuda); }},
+          {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this] { noImplementado(); }},
            ui::ComandoMenu::separador(),
            {QStringLiteral("&AcercaDe"), QStringLiteral("menuAcercaDe"), [this, acercaDe] { aviso(acercaDe); }}}}},
-        botonesAsesor(this, ayuda, acercaDe));
+        botonesAsesor(this, [this] { noImplementado(); }, acercaDe));
     fijarTamano(6000);
     ProcesoLimpiar();
 }
@@ -283,7 +284,7 @@ Alcoholimetro::Alcoholimetro(QWidget* padre)
           {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this, ayuda] { this->aviso(ayuda); }},
            ui::ComandoMenu::separador(),
            {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this, acercaDe] { this->aviso(acercaDe); }}}}},
-        botonesAsesor(this, ayuda, acercaDe));
+        botonesAsesor(this, [this, ayuda] { this->aviso(ayuda); }, acercaDe));
     inglesa_ = findChild<QAction*>(QStringLiteral("menuFormulaInglesa"));
     vasca_ = findChild<QAction*>(QStringLiteral("menuFormulaVasca"));
     inglesa_->setCheckable(true);
@@ -382,8 +383,10 @@ AlcoholimetroSB::AlcoholimetroSB(QWidget* padre) : app::DialogoCentrado(padre)
     lista_->setAccessibleName(QStringLiteral("Seleccionar bebida"));
     lista_->setMinimumSize(ui::twips(3500), ui::twips(3500));
     capa->addWidget(lista_);
+    // A double click picks the drink; from the keyboard, Enter or the space
+    // bar on the current entry does.
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { ListaBebidas_dblClick(); });
-    connect(lista_, &QListWidget::itemActivated, this, [this] { ListaBebidas_dblClick(); });
+    alPulsarEntrada(lista_, [this] { ListaBebidas_dblClick(); }, true);
     lista_->addItems(Columna(LeerFilas(QStringLiteral("Bebidas")), 1));
 }
 

@@ -54,6 +54,38 @@ IconoAccion iconoDe(AccionGuia a)
     }
 }
 
+class FiltroEntrada : public QObject {
+public:
+    FiltroEntrada(QListWidget* lista, std::function<void()> accion, bool espacio)
+        : QObject(lista), lista_(lista), accion_(std::move(accion)), espacio_(espacio)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != lista_ || evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool elegir = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
+                            (espacio_ && tecla->key() == Qt::Key_Space);
+        QListWidgetItem* item = lista_->currentItem();
+        if (!elegir || tecla->modifiers() & ~Qt::KeypadModifier || !item)
+            return false;
+        {
+            QSignalBlocker b(lista_);
+            lista_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        }
+        accion_();
+        return true;
+    }
+
+private:
+    QListWidget* lista_;
+    std::function<void()> accion_;
+    bool espacio_;
+};
+
 void dimensionar(QWidget* w, const ControlGuia& c)
 {
     if (c.ancho > 0)
@@ -66,6 +98,11 @@ void dimensionar(QWidget* w, const ControlGuia& c)
 }
 
 } // namespace
+
+void alPulsarEntrada(QListWidget* lista, std::function<void()> accion, bool tambienEspacio)
+{
+    lista->installEventFilter(new FiltroEntrada(lista, std::move(accion), tambienEspacio));
+}
 
 FormularioGuia::FormularioGuia(DefinicionGuia definicion, QWidget* padre)
     : VentanaComandos(definicion.nombre, definicion.titulo, padre), def_(std::move(definicion)),
@@ -83,17 +120,25 @@ QWidget* FormularioGuia::crearLista(const ControlGuia& c, TipoLista tipo, bool f
     QWidget* w = nullptr;
     if (tipo == TipoLista::Lista || tipo == TipoLista::ListaOrdenada) {
         auto* l = new QListWidget(this);
-        if (!filtro && def_.lista.campoDireccion >= 0) {
-            // A page opens when an entry is clicked or Enter is pressed on
-            // it, not while the arrow keys or the focus move through the list.
-            connect(l, &QListWidget::itemClicked, this, [this] { alElegir(); });
-            l->installEventFilter(this);
+        const bool abreDireccion = !filtro && def_.lista.campoDireccion >= 0;
+        auto elegida = [this, filtro] { filtro ? alElegirFiltro() : alElegir(); };
+        if (abreDireccion) {
+            // A page opens when an entry is clicked or Enter (or the space
+            // bar) is pressed on it, not while the arrow keys or the focus
+            // move through the list.
+            connect(l, &QListWidget::itemClicked, this, elegida);
         } else {
-            connect(l, &QListWidget::currentRowChanged, this, [this, filtro](int fila) {
-                if (fila >= 0)
-                    filtro ? alElegirFiltro() : alElegir();
+            // An entry shows once it is selected, by a click, the arrow keys
+            // or the space bar. The current row alone says nothing: a click
+            // makes the row current before it selects it, and the focus
+            // makes the first row current without selecting anything.
+            connect(l, &QListWidget::itemSelectionChanged, this, [l, elegida] {
+                if (!l->selectedItems().isEmpty())
+                    elegida();
             });
         }
+        // Enter picks the current entry as a click on it does.
+        alPulsarEntrada(l, elegida, abreDireccion);
         w = l;
     } else {
         auto* cb = new QComboBox(this);
@@ -278,8 +323,10 @@ void FormularioGuia::cargarLista()
 
 QString FormularioGuia::textoDe(QWidget* w) const
 {
-    if (auto* l = qobject_cast<QListWidget*>(w))
-        return l->currentItem() && l->currentItem()->isSelected() ? l->currentItem()->text() : QString();
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const QList<QListWidgetItem*> elegidas = l->selectedItems();
+        return elegidas.isEmpty() ? QString() : elegidas.first()->text();
+    }
     if (auto* cb = qobject_cast<QComboBox*>(w))
         return cb->currentText();
     if (auto* t = qobject_cast<QPlainTextEdit*>(w))
@@ -342,18 +389,6 @@ void FormularioGuia::alElegir()
     }
 }
 
-bool FormularioGuia::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == lista_ && evento->type() == QEvent::KeyPress && def_.lista.campoDireccion >= 0) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            alElegir();
-            return true;
-        }
-    }
-    return ui::VentanaComandos::eventFilter(objeto, evento);
-}
-
 void FormularioGuia::ponerPanes(const Fila* fila)
 {
     for (int i = 0; i < panes_.size(); ++i) {
@@ -375,12 +410,8 @@ EstadoGuia FormularioGuia::estado() const
 {
     EstadoGuia e;
     e.seleccion = textoDe(lista_);
-    if (def_.hayFiltro) {
-        if (auto* l = qobject_cast<QListWidget*>(filtro_))
-            e.filtro = l->currentItem() && l->currentItem()->isSelected() ? l->currentItem()->text() : QString();
-        else
-            e.filtro = textoDe(filtro_);
-    }
+    if (def_.hayFiltro)
+        e.filtro = textoDe(filtro_);
     for (QWidget* w : panes_)
         e.panes << textoDe(w);
     return e;
@@ -524,7 +555,7 @@ void FormularioGuia::marcar(bool si)
         c->setChecked(si);
 }
 
-void FormularioGuia::MostrarAyuda() { aviso(def_.textoAyuda); }
+void FormularioGuia::MostrarAyuda() { noImplementado(); }
 void FormularioGuia::MostrarAcercaDe() { aviso(def_.textoAcercaDe); }
 
 } // namespace kov::guias

@@ -25,6 +25,12 @@ namespace kov::guias {
 
 class FormularioGuia;
 
+// Enter (and the space bar when `tambienEspacio`) on `lista` picks its current
+// entry: the entry becomes the selected one, without the list's signals, and
+// `accion` runs, as a click or double click on it does. Nothing happens
+// without a current entry.
+void alPulsarEntrada(QListWidget* lista, std::function<void()> accion, bool tambienEspacio = false);
+
 enum class AccionGuia {
     Nada,
     Salir,               // ProcesoSalir
@@ -122,8 +128,7 @@ struct DefinicionGuia {
     QString mensajes; // name in its error texts ("100Mentiras")
     QString titulo;
     QString textoEntrada, textoSalida; // INFORMACION entries ("" none)
-    QString textoAcercaDe;
-    QString textoAyuda = QStringLiteral("Opcion no implementada por el momento.");
+    QString textoAcercaDe; // help is the kit's "not implemented" notice for every member
 
     // Rows: a table (read by position, or by these column names), or fixed rows.
     QString tabla;
@@ -185,9 +190,6 @@ public:
     QWidget* pane(int i) const { return panes_.value(i); }
     void MostrarAyuda();
     void MostrarAcercaDe();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construir();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 
 using namespace kov::guias;
 
@@ -43,6 +44,12 @@ void TstAsesoresVentanas::compra()
     v.findChild<QCheckBox*>(QStringLiteral("chkConfort"))->click();
     v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
     QCOMPARE(v.resultado(), QStringLiteral("Ford Focus"));
+
+    // Help is not written yet, from the toolbar and from the menu.
+    e.dialogos().mensajes.clear();
+    v.Toolbar1_ButtonClick(QStringLiteral("Ayuda"));
+    v.findChild<QAction*>(QStringLiteral("menuTemasAyuda"))->trigger();
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList(2, QStringLiteral("Opcion no implementada por el momento.")));
 }
 
 void TstAsesoresVentanas::alcoholimetro()
@@ -114,6 +121,47 @@ void TstAsesoresVentanas::selectorBebidas()
     v.cmdBuscarBebidas_Click();
     QCOMPARE(v.caja(1)->currentText(), QStringLiteral("40"));
     QCOMPARE(Alcohol, 40.0f);
+
+    // The user's ways of picking: a double click on the entry, Enter or the
+    // space bar on it; a single click only selects it.
+    struct Forma {
+        const char* nombre;
+        std::function<void(QListWidget*)> elegir;
+        bool elige;
+    };
+    auto centro = [](QListWidget* l, int fila) { return l->visualItemRect(l->item(fila)).center(); };
+    const QList<Forma> formas{
+        {"clic", [&](QListWidget* l) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro(l, 1)); }, false},
+        {"doble clic",
+         [&](QListWidget* l) {
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro(l, 1));
+             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro(l, 1));
+         },
+         true},
+        {"Intro",
+         [](QListWidget* l) {
+             QTest::keyClick(l, Qt::Key_Down);
+             QTest::keyClick(l, Qt::Key_Return);
+         },
+         true},
+        {"espacio",
+         [](QListWidget* l) {
+             QTest::keyClick(l, Qt::Key_Down);
+             QTest::keyClick(l, Qt::Key_Space);
+         },
+         true},
+    };
+    for (const Forma& f : formas) {
+        Alcohol = 0;
+        AlcoholimetroSB sb;
+        sb.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sb));
+        sb.lista()->setFocus(Qt::TabFocusReason);
+        f.elegir(sb.lista());
+        QVERIFY2(sb.isVisible() != f.elige, f.nombre);
+        QCOMPARE(Alcohol, f.elige ? 40.0f : 0.0f);
+        QCOMPARE(sb.result(), f.elige ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(TstAsesoresVentanas)

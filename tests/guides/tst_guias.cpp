@@ -60,6 +60,20 @@ QStringList textosCombo(QComboBox* c)
     return t;
 }
 
+// Shows the window as the registry does and waits until it is the active one,
+// so that its first control has the focus as it has for the user.
+bool mostrar(QWidget* w)
+{
+    w->show();
+    return QTest::qWaitForWindowActive(w);
+}
+
+void clic(QListWidget* l, int fila)
+{
+    l->scrollToItem(l->item(fila));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
+}
+
 QStringList descripciones(const QStringList& log)
 {
     QStringList d;
@@ -80,6 +94,8 @@ private slots:
     void cancelarYSinImpresora_data();
     void cancelarYSinImpresora();
     void abrirSinSeleccion();
+    void elegirEntrada_data();
+    void elegirEntrada();
     void mentirasFiltro();
     void mecanicoTipoYSintoma();
     void sosEntradaObsoleta();
@@ -217,9 +233,17 @@ void TstGuias::abrirSinSeleccion()
     kovtest::Entorno e;
     fixturasguias::cargar(e);
     {
+        // The list takes the focus as the window opens; that shows nothing,
+        // and saving then writes no entry.
         auto g = abrir(QStringLiteral("Glosario"));
+        QVERIFY(mostrar(g.get()));
+        QTRY_VERIFY(g->lista()->hasFocus());
+        QCOMPARE(g->estado().pane(0), QString());
+        e.dialogos().ficheros.enqueue(e.fichero(QStringLiteral("vacio.txt")));
+        g->ejecutar(AccionGuia::Guardar);
+        QCOMPARE(kov::desdeCp1252(e.leer(QStringLiteral("vacio.txt"))),
+                 QStringLiteral(" \r\nGlosario de términos\r\n \r\n \r\n\r\n \r\n"));
         QCOMPARE(textosLista(control<QListWidget>(g.get(), "lstGlosario")), (QStringList{"ABS", "Cárter", "ABS"}));
-        QCOMPARE(g->lineas(false), (QStringList{" ", "Glosario de términos", " ", " ", "", " "}));
         // A term without description shows an empty description, no failure.
         g->elegir(QStringLiteral("Cárter"));
         QVERIFY(g->estado().pane(0).contains(QStringLiteral("Cárter")));
@@ -231,6 +255,82 @@ void TstGuias::abrirSinSeleccion()
                  (QStringList{" ", "Primeros auxilios", " ", " ", "", " ", "Introducción:", "", "", "Que hacer:", "",
                               "", "Que no hacer:", "", " "}));
     }
+    {
+        // Roadside help opens without a look-up, so without its failure message.
+        auto g = abrir(QStringLiteral("SOSViaje"));
+        QVERIFY(mostrar(g.get()));
+        QTRY_VERIFY(g->lista()->hasFocus());
+        QCOMPARE(g->estado().pane(0), QString());
+        QVERIFY(e.dialogos().mensajes.isEmpty());
+    }
+}
+
+void TstGuias::elegirEntrada_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("teclado"); // Enter instead of a click
+    QTest::addColumn<int>("filaFiltro"); // entry of the kind list first (-1: none)
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<QString>("esperado"); // what that pane then holds
+    // A click on the second "ABS" shows the first row's description.
+    QTest::newRow("glosario, clic") << "Glosario" << false << -1 << 2 << 0 << "Sistema antibloqueo de frenos.";
+    QTest::newRow("glosario, Intro") << "Glosario" << true << -1 << 0 << 0 << "Sistema antibloqueo de frenos.";
+    QTest::newRow("auxilios, clic") << "PrimerosAuxilios" << false << -1 << 1 << 1 << "Presionar la herida.";
+    QTest::newRow("auxilios, Intro") << "PrimerosAuxilios" << true << -1 << 0 << 0 << "Piel enrojecida.";
+    QTest::newRow("mentiras, clic") << "Mentiras100" << false << -1 << 2 << 0 << "Explicación C";
+    QTest::newRow("mentiras, Intro") << "Mentiras100" << true << -1 << 0 << 0 << "Explicación A";
+    QTest::newRow("mecanico, clic") << "Mecanico" << false << 1 << 1 << 0 << "Correa gastada";
+    QTest::newRow("mecanico, Intro") << "Mecanico" << true << 0 << 0 << 1 << "Cambiar las pastillas";
+    QTest::newRow("sos, clic") << "SOSViaje" << false << -1 << 0 << 0 << "Cambiar la rueda.";
+    QTest::newRow("sos, Intro") << "SOSViaje" << true << -1 << 0 << 0 << "Cambiar la rueda.";
+}
+
+void TstGuias::elegirEntrada()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, teclado);
+    QFETCH(int, filaFiltro);
+    QFETCH(int, fila);
+    QFETCH(int, pane);
+    QFETCH(QString, esperado);
+    kovtest::Entorno e;
+    fixturasguias::cargar(e);
+    auto g = abrir(ventana);
+    QVERIFY(mostrar(g.get()));
+    auto* lista = qobject_cast<QListWidget*>(g->lista());
+    QVERIFY(lista);
+
+    // Enter acts on the entry the keyboard rests on: the first one once the
+    // list has the focus, or the one the arrow keys reached.
+    auto elegir = [&](QListWidget* l, int n) {
+        if (!teclado) {
+            clic(l, n);
+            return;
+        }
+        l->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l, Qt::Key_Return);
+    };
+    if (filaFiltro >= 0) {
+        QListWidget* tipos = nullptr;
+        for (QListWidget* l : g->findChildren<QListWidget*>())
+            if (l != lista)
+                tipos = l;
+        elegir(tipos, filaFiltro);
+        QCOMPARE(g->estado().filtro, tipos->item(filaFiltro)->text());
+        QVERIFY(lista->count() > fila);
+    }
+    if (teclado && fila == 0) {
+        // The focus alone shows nothing.
+        lista->setFocus(Qt::TabFocusReason);
+        QCOMPARE(g->estado().pane(pane), QString());
+    }
+    elegir(lista, fila);
+    QCOMPARE(g->estado().seleccion, lista->item(fila)->text());
+    QVERIFY2(g->estado().pane(pane).contains(esperado), qPrintable(g->estado().pane(pane)));
+    QVERIFY(e.dialogos().mensajes.isEmpty());
 }
 
 void TstGuias::mentirasFiltro()
@@ -411,6 +511,13 @@ void TstGuias::telefonos()
     QCOMPARE(e.dialogos().textosMensajes(), QStringList(2, QStringLiteral("ERROR: Seleccione primero una provincia.")));
     QVERIFY(e.dialogos().peticionesFichero.isEmpty());
 
+    // The arrow keys pick a province as a pick from the drop-down does.
+    QVERIFY(mostrar(g.get()));
+    cb->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cb, Qt::Key_Down);
+    QCOMPARE(g->estado().seleccion, QStringLiteral("Álava"));
+    QCOMPARE(control<QLabel>(g.get(), "lblTodasEmergencias")->text(), QStringLiteral("112"));
+
     g->elegir(QStringLiteral("Madrid"));
     auto* itv = control<QLabel>(g.get(), "lblITV");
     QCOMPARE(itv->text(), QString());
@@ -444,18 +551,20 @@ void TstGuias::estadoCarreteras()
 
     // Moving through the list opens nothing; Enter or a click on an entry
     // opens its page, and both Madrid entries open the first Madrid row's.
-    lista->setFocus();
-    lista->setCurrentRow(0);
-    lista->setCurrentRow(2);
+    QVERIFY(mostrar(g.get()));
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
     QVERIFY(e.dialogos().programas.isEmpty());
     QTest::keyClick(lista, Qt::Key_Return);
-    lista->setCurrentRow(1);
-    emit lista->itemClicked(lista->item(1));
+    clic(lista, 1);
     QCOMPARE(e.dialogos().programas,
              (QList<QStringList>{{kovshell::kNavegador, "https://madrid.example/trafico"},
                                  {kovshell::kNavegador, "https://madrid.example/trafico"}}));
-    // A region without an address says so instead of starting the browser blank.
-    g->elegir(QStringLiteral("Andalucía"));
+    // A region without an address (the space bar picks too) says so instead
+    // of starting the browser blank.
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Space);
     QCOMPARE(e.dialogos().programas.size(), 2);
     QCOMPARE(e.dialogos().ultimoMensaje(), TextoSinDireccion());
 
