@@ -40,6 +40,18 @@ bool repetido(const bd::ModeloTabla& m, const QString& campo, const QVariant& va
     return q.exec() && q.next() && q.value(0).toLongLong() > 0;
 }
 
+// The fields of the table that cannot be left without a value.
+QStringList obligatorios(const bd::ModeloTabla& m)
+{
+    QStringList campos;
+    QSqlQuery q(m.database());
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bd::citar(m.tableName()))))
+        while (q.next())
+            if (q.value(3).toInt() != 0)
+                campos << q.value(1).toString();
+    return campos;
+}
+
 } // namespace
 
 std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto)
@@ -65,13 +77,14 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
     if (!m || !enlace.hayRegistro())
         return kSinRegistro;
     const QSqlRecord tipos = m->record();
+    const QStringList noNulos = obligatorios(*m);
 
     // Every box is read before anything is written.
     QList<QVariant> valores;
     for (const CajaRegistro& c : cajas) {
         const QSqlField campo = tipos.field(c.campo);
         const auto v = ValorCaja(campo.metaType(), c.texto);
-        if (v && v->isNull() && campo.requiredStatus() == QSqlField::Required)
+        if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
             return QStringLiteral("ERROR: El campo %1 no puede quedar vacío").arg(c.nombre) + kSinModificar;
         if (!v)
             return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2").arg(c.texto, c.nombre)
