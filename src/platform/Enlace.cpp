@@ -77,6 +77,18 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
+QVariant ModeloTabla::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::AccessibleTextRole && textoMostrado_ && index.isValid())
+        return textoMostrado_(index);
+    return QSqlTableModel::data(index, role);
+}
+
+bool ModeloTabla::filaNueva(int fila) const
+{
+    return fila >= 0 && fila < rowCount() && rowidDe(fila) < 0 && isDirty(index(fila, 0));
+}
+
 QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
@@ -135,6 +147,15 @@ bool ModeloTabla::deleteRowFromTable(int row)
     return true;
 }
 
+// ------------------------------------------------------------- ModeloConsulta
+
+QVariant ModeloConsulta::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::AccessibleTextRole && textoMostrado_ && index.isValid())
+        return textoMostrado_(index);
+    return QSqlQueryModel::data(index, role);
+}
+
 // --------------------------------------------------------------------- Enlace
 
 Enlace::Enlace(QObject* parent) : QObject(parent) {}
@@ -171,6 +192,7 @@ bool Enlace::refrescar()
         tabla_ = *nombre;
         if (!tablaModelo_ || tablaModelo_->database().connectionName() != db_.connectionName()) {
             tablaModelo_ = std::make_unique<ModeloTabla>(nullptr, db_);
+            tablaModelo_->setTextoMostrado(textoMostrado_);
         }
         tablaModelo_->setTable(tabla_);
         tablaModelo_->setFilter(filtro_);
@@ -186,8 +208,10 @@ bool Enlace::refrescar()
         QString sql = adaptarSentencia(origen);
         while (sql.endsWith(u';'))
             sql.chop(1);
-        if (!consultaModelo_)
-            consultaModelo_ = std::make_unique<QSqlQueryModel>();
+        if (!consultaModelo_) {
+            consultaModelo_ = std::make_unique<ModeloConsulta>();
+            consultaModelo_->setTextoMostrado(textoMostrado_);
+        }
         QSqlQuery q(db_);
         if (!q.exec(sql)) {
             fila_ = -1;
@@ -271,6 +295,23 @@ bool Enlace::inicio() const
 {
     const QAbstractItemModel* m = modelo();
     return !m || m->rowCount() == 0 || fila_ < 0;
+}
+
+bool Enlace::hayRegistro() const
+{
+    if (fin() || inicio())
+        return false;
+    const ModeloTabla* m = modeloTabla();
+    return !m || !m->filaNueva(fila_);
+}
+
+void Enlace::setTextoMostrado(TextoMostrado f)
+{
+    textoMostrado_ = std::move(f);
+    if (tablaModelo_)
+        tablaModelo_->setTextoMostrado(textoMostrado_);
+    if (consultaModelo_)
+        consultaModelo_->setTextoMostrado(textoMostrado_);
 }
 
 QSqlRecord Enlace::registroActual() const

@@ -4,12 +4,17 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QString>
+#include <QSqlQueryModel>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
-class QSqlQueryModel;
-
 namespace kov::bd {
+
+// The text a view shows in a cell. A grid that renders its cells in its own
+// way (numbers with a decimal comma) hands it to its model, which gives it
+// to screen readers as the cell's accessible text.
+using TextoMostrado = std::function<QString(const QModelIndex&)>;
 
 // A table model that addresses rows by SQLite's rowid, so tables without a
 // key (as most of the program's are) update and delete exactly the row meant
@@ -21,6 +26,7 @@ public:
     bool select() override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void setSoloLectura(bool v) { soloLectura_ = v; }
@@ -32,6 +38,9 @@ public:
     // Writes pending changes; false and lastError() on failure.
     bool guardar();
     long long rowidDe(int fila) const;
+    // Whether row `fila` is a new row not yet stored (the grid's new-row line).
+    bool filaNueva(int fila) const;
+    void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
 
 protected:
     QString orderByClause() const override;
@@ -41,10 +50,23 @@ protected:
 private:
     void cargarRowids();
     std::vector<long long> rowids_;
+    TextoMostrado textoMostrado_;
     QString orden_;
     bool soloLectura_ = false;
     bool escrituraInmediata_ = true;
     bool guardadoPendiente_ = false;
+};
+
+// The rows of a select statement, read-only.
+class ModeloConsulta : public QSqlQueryModel {
+    Q_OBJECT
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
+
+private:
+    TextoMostrado textoMostrado_;
 };
 
 // Table binding with its row set: the record source is a table name (matched
@@ -81,6 +103,9 @@ public:
     void anterior();
     bool fin() const;
     bool inicio() const;
+    // The current row is a stored row: not past either end, and not the
+    // grid's line for a new row that has not been stored yet.
+    bool hayRegistro() const;
     int fila() const { return fila_; }
     void irA(int fila);
     int numFilas();
@@ -103,6 +128,9 @@ public:
 
     QAbstractItemModel* modelo() const;
     ModeloTabla* modeloTabla() const { return tabla_.isEmpty() ? nullptr : tablaModelo_.get(); }
+    // What the grid on this binding shows in a cell, for every model the
+    // binding reads from now on (see TextoMostrado).
+    void setTextoMostrado(TextoMostrado f);
     QSqlDatabase db() const { return db_; }
 
 signals:
@@ -120,7 +148,8 @@ private:
     QString error_;
     QSqlDatabase db_;
     std::unique_ptr<ModeloTabla> tablaModelo_;
-    std::unique_ptr<QSqlQueryModel> consultaModelo_;
+    std::unique_ptr<ModeloConsulta> consultaModelo_;
+    TextoMostrado textoMostrado_;
     int fila_ = -1;
     enum class Modo { Ninguno, Anadiendo, Editando } modo_ = Modo::Ninguno;
     QSqlRecord buffer_;

@@ -5,6 +5,7 @@
 #include "app/shared/Estado.h"
 #include "platform/Dialogos.h"
 #include "platform/Enlace.h"
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
 #include "platform/ui/RejillaEnlazada.h"
@@ -41,6 +42,7 @@ DatosCoches::DatosCoches(QWidget* padre)
     cuerpo->addWidget(Marcas_);
     capa->addLayout(cuerpo, 1);
     connect(Marcas_, &QListWidget::itemClicked, this, [this] { ProcesoBuscarMarca(); });
+    ui::activarConTeclado(Marcas_, [this] { ProcesoBuscarMarca(); });
 
     ponerComandos(
         capa,

@@ -16,10 +16,10 @@ namespace {
 
 // Fields 0..7 of PruebasPropias.
 const CajaFicha kCajas[] = {
-    {"txtNumReg", "NúmReg", "Número de registro"},
+    {"txtNumReg", "NúmReg", "Número de registro", 0, true, true},
     {"txtTipo", "Tipo", "Tipo de prueba"},
     {"txtCoche", "Coche", "Marca y modelo del coche"},
-    {"txtDuracion", "Duración", "Duración en km de la prueba"},
+    {"txtDuracion", "Duración", "Duración en km de la prueba", 0, true},
     {"txtOrigenDestino", "Origen - Destino", "Origen y destino de la prueba"},
     {"txtConsumoMedio", "Consumo medio", "Consumo medio aproximado"},
     {"txtVelocidadAproximada", "Velocidad Aproximada",
@@ -80,7 +80,8 @@ void MostrarPruebaPropia::AplicarCambios()
 {
     QList<CajaRegistro> cajas;
     for (int c = 0; c <= kObservaciones; ++c)
-        cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption)};
+        cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption), kCajas[c].entero16,
+                              kCajas[c].unico};
     if (escribir(cajas))
         accept();
 }

@@ -3,6 +3,7 @@
 #include "app/shared/Estado.h"
 #include "platform/BaseDatos.h"
 #include "platform/Enlace.h"
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/RegistroVentanas.h"
 #include "platform/ui/RejillaEnlazada.h"
@@ -88,6 +89,7 @@ Pruebas::Pruebas(QWidget* padre)
     cuerpo->addLayout(derecha);
     capa->addLayout(cuerpo, 1);
     connect(lstMarcas_, &QListWidget::itemDoubleClicked, this, [this] { ProcesoBuscarMarca(); });
+    ui::activarConTeclado(lstMarcas_, [this] { ProcesoBuscarMarca(); });
     connect(dbg_, &bd::RejillaEnlazada::dobleClic, this, &Pruebas::dbgHistorico_DblClick);
 
     QList<ui::ComandoMenu> submenu;

@@ -23,7 +23,7 @@ VentanaRegistro::VentanaRegistro(const QString& nombre, const QString& titulo, Q
 
 bool VentanaRegistro::hayRegistro()
 {
-    const bool hay = enlace_ && !enlace_->fin() && !enlace_->inicio();
+    const bool hay = enlace_ && enlace_->hayRegistro();
     if (!hay)
         setProperty("kovNoMostrar", true);
     return hay;

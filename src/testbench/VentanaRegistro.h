@@ -23,6 +23,8 @@ struct CajaFicha {
     const char* caption;
     const char* tooltip;
     int grupo = 0; // frame the box stands in (0: none)
+    bool entero16 = false; // a whole number from -32768 to 32767
+    bool unico = false;    // no two rows with the same value
 };
 
 class VentanaRegistro : public ui::VentanaComandos {
@@ -31,8 +33,9 @@ protected:
     // Looks up the binding `nombreEnlace` and the read-only box in `padre`.
     VentanaRegistro(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace);
 
-    // Whether the opener's binding stands on a row; when it does not, the
-    // window is marked so that it does not open.
+    // Whether the opener's binding stands on a stored row; when it does not
+    // (no row, or the grid's line for a new row), the window is marked so
+    // that it does not open.
     bool hayRegistro();
     bool soloLecturaOrigen() const;
     // `control` as a row of `form`, with the caption as its buddy.

@@ -72,6 +72,8 @@ VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget
     chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
     chkModoSoloLectura_->setToolTip(tooltipCasilla);
     connect(chkModoSoloLectura_, &QCheckBox::clicked, this, &VentanaTabla::chkModoSoloLectura_Click);
+    // The Delete key in the grid is the window's "Borrar": its question, its read-only refusal.
+    connect(dbg_, &bd::RejillaEnlazada::borrarPedido, this, &VentanaTabla::ProcesoBorrar);
 }
 
 bool VentanaTabla::soloLectura() const { return chkModoSoloLectura_->isChecked(); }
@@ -145,7 +147,7 @@ void VentanaTabla::BorrarRegistro()
     Releer();
 }
 
-bool VentanaTabla::hayFilaActual() const { return !tbl_->fin() && !tbl_->inicio(); }
+bool VentanaTabla::hayFilaActual() const { return tbl_->hayRegistro(); }
 
 QStringList VentanaTabla::textosFila(int desde, int hasta) const
 {

@@ -51,6 +51,7 @@ protected:
     // of every row from the first (the binding is left on the first row).
     QStringList textosFila(int desde, int hasta) const;
     QList<QStringList> textosFilas(int desde, int hasta);
+    // The binding stands on a stored row (not the grid's new-row line).
     bool hayFilaActual() const;
 
     bd::Enlace* tbl_ = nullptr;

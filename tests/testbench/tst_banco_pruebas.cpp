@@ -1,6 +1,6 @@
 // The bench window: load, filters and make search through the lists, sorts,
 // printing through the seam, deletion, the record window (read-only on and
-// off, a refused value) and the two-car comparison.
+// off, a refused value), the two-car comparison and the keyboard.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
@@ -74,6 +74,7 @@ private slots:
     void comparacion();
     void celdaRejilla_data();
     void celdaRejilla();
+    void teclado();
 };
 
 void TstBancoPruebas::carga()
@@ -333,6 +334,63 @@ void TstBancoPruebas::celdaRejilla()
     if (!guardado.isNull())
         QCOMPARE(valor.toDouble(), guardado.toDouble());
     QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+}
+
+// The keyboard does what the mouse does: Enter on a row opens its record
+// or makes a comparison pick, Enter or Space
+// on the make list searches; the grid's new-row line opens nothing.
+void TstBancoPruebas::teclado()
+{
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    GuionVentanas guion;
+    QStringList vistos;
+    guion.cuando("MostrarRegistro", [&](QDialog* d) { vistos << texto(d, "txtMarca"); });
+    guion.cuando("MostrarComparacion",
+                 [&](QDialog* d) { vistos << texto(d, "Label101") + " / " + texto(d, "Label201"); });
+    Pruebas v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* rejilla = v.rejilla();
+    const QModelIndex celda = rejilla->model()->index(1, 2);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    QCOMPARE(vistos, QStringList{"SEAT"});
+
+    // "Comparar coches", then the two picks with Enter.
+    hijo<QAction>(&v, "menuCompararCoches")->trigger();
+    QTest::keyClick(rejilla, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(rejilla, Qt::Key_Up);
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    QCOMPARE(vistos, (QStringList{"SEAT", "SEAT / Seat"}));
+    QCOMPARE(e.dialogos().textosMensajes(), (QStringList{"Seleccione dos coches para establecer la comparacion.",
+                                                         "Registro seleccionado, por favor seleccione otro"}));
+
+    // The make list: Enter on the entry the arrows reach, Space on one that is current but not selected.
+    auto* lista = hijo<QListWidget>(&v, "lstMarcas");
+    QTest::keyClick(lista, Qt::Key_Down); // the first key only makes the first entry current
+    QTest::keyClick(lista, Qt::Key_End);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("2"));
+    lista->clearSelection();
+    lista->selectionModel()->setCurrentIndex(lista->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(lista, Qt::Key_Space);
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
+    QVERIFY(lista->currentItem()->isSelected());
+    QTest::keyClick(lista, Qt::Key_Home);
+    QTest::keyClick(lista, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(texto(&v, "lblNpruebas"), QString("3"));
+    QCOMPARE(e.dialogos().mensajes.size(), 2);
+
+    // Down on the last row makes the new-row line: neither Enter nor a double-click opens it.
+    rejilla->setCurrentIndex(rejilla->model()->index(2, 2));
+    QTest::keyClick(rejilla, Qt::Key_Down);
+    QCOMPARE(rejilla->currentIndex().row(), 3);
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->currentIndex()).center());
+    QCOMPARE(guion.abiertas, (QStringList{"MostrarRegistro", "MostrarComparacion"}));
+    QCOMPARE(e.dialogos().mensajes.size(), 2);
 }
 
 QTEST_MAIN(TstBancoPruebas)

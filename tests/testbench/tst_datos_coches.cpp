@@ -92,6 +92,14 @@ void TstDatosCoches::marcasYBusqueda()
     l->addItem("D'Arco");
     elegir(v, "D'Arco");
     QCOMPARE(v.enlace()->numFilas(), 1);
+    // The keyboard searches as a click does: Enter on an entry, Space on the current one.
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Return);
+    QCOMPARE(v.enlace()->numFilas(), 3);
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClick(l, Qt::Key_Space);
+    QCOMPARE(v.enlace()->numFilas(), 6);
     QVERIFY(e.dialogos().mensajes.isEmpty());
 }
 

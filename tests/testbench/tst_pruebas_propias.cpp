@@ -49,6 +49,7 @@ private slots:
     void tablaVacia();
     void registro_data();
     void registro();
+    void lineaNueva();
 };
 
 void TstPruebasPropias::abreEnSoloLectura()
@@ -134,25 +135,31 @@ void TstPruebasPropias::registro_data()
     QTest::addColumn<bool>("soloLectura");
     QTest::addColumn<QString>("numReg");
     QTest::addColumn<QString>("coche");
+    QTest::addColumn<QString>("duracion");
     QTest::addColumn<QStringList>("esperada"); // the row afterwards, by its final number
     QTest::addColumn<QString>("mensaje");
+    const QStringList intacta{"1", "Consumo en autovía", "SEAT León", "120", "Madrid - Guadalajara",
+                              "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"};
     QTest::newRow("renumber, empty box to null")
-        << false << "5" << "" << QStringList{"5", "Consumo en autovía", "<null>", "120", "Madrid - Guadalajara",
-                                             "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
+        << false << "5" << "" << "120"
+        << QStringList{"5", "Consumo en autovía", "<null>", "120", "Madrid - Guadalajara", "4,9 l/100 km",
+                       "110 km/h", "Depósito lleno al salir"}
         << QString();
     QTest::newRow("taken number refused")
-        << false << "2" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120", "Madrid - Guadalajara",
-                                                 "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
-        << "ERROR: La base de datos no ha aceptado los cambios; el registro no se ha modificado.";
+        << false << "2" << "Otro" << "120" << intacta
+        << "ERROR: Ya hay un registro con el valor 2 en el campo NúmReg; el registro no se ha modificado.";
     QTest::newRow("number not a number")
-        << false << "uno" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120",
-                                                   "Madrid - Guadalajara", "4,9 l/100 km", "110 km/h",
-                                                   "Depósito lleno al salir"}
+        << false << "uno" << "Otro" << "120" << intacta
         << "ERROR: El valor \"uno\" no es valido para el campo NúmReg; el registro no se ha modificado.";
+    QTest::newRow("number left empty")
+        << false << "" << "Otro" << "120" << intacta
+        << "ERROR: El campo NúmReg no puede quedar vacío; el registro no se ha modificado.";
+    QTest::newRow("length out of range")
+        << false << "1" << "Otro" << "40000" << intacta
+        << "ERROR: El campo Duración debe ser un número entero entre -32768 y 32767; el registro no se ha "
+           "modificado.";
     QTest::newRow("read-only: boxes disabled")
-        << true << "9" << "Otro" << QStringList{"1", "Consumo en autovía", "SEAT León", "120", "Madrid - Guadalajara",
-                                                "4,9 l/100 km", "110 km/h", "Depósito lleno al salir"}
-        << "ERROR: Modo solo lectura activado.";
+        << true << "9" << "Otro" << "120" << intacta << "ERROR: Modo solo lectura activado.";
 }
 
 void TstPruebasPropias::registro()
@@ -160,6 +167,7 @@ void TstPruebasPropias::registro()
     QFETCH(bool, soloLectura);
     QFETCH(QString, numReg);
     QFETCH(QString, coche);
+    QFETCH(QString, duracion);
     QFETCH(QStringList, esperada);
     QFETCH(QString, mensaje);
     Entorno e;
@@ -177,6 +185,7 @@ void TstPruebasPropias::registro()
         QCOMPARE(texto(d, "txtNumReg"), QString("1"));
         escribir(d, "txtNumReg", numReg);
         escribir(d, "txtCoche", coche);
+        escribir(d, "txtDuracion", duracion);
         if (soloLectura) // a disabled button still must not write
             static_cast<kov::pruebas::MostrarPruebaPropia*>(d)->AplicarCambios();
         else
@@ -189,6 +198,31 @@ void TstPruebasPropias::registro()
     QCOMPARE(deshabilitadas, soloLectura);
     QCOMPARE(fila(esperada.first().toInt()), esperada);
     QCOMPARE(e.dialogos().ultimoMensaje(), mensaje);
+}
+
+// The grid's line for a new row is no record: a double-click or Enter on it
+// opens nothing, and the row typed there is stored as typed.
+void TstPruebasPropias::lineaNueva()
+{
+    Entorno e;
+    fixture(e);
+    GuionVentanas guion;
+    PruebasPropias v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
+    auto* rejilla = v.rejilla();
+    rejilla->setCurrentIndex(rejilla->model()->index(0, 1));
+    QTest::keyClick(rejilla, Qt::Key_Down);
+    QCOMPARE(rejilla->currentIndex().row(), 1);
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->currentIndex()).center());
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    QVERIFY(guion.abiertas.isEmpty());
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    // The stored row still opens, with Enter as with a double-click.
+    QTest::keyClick(rejilla, Qt::Key_Up);
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
 }
 
 QTEST_MAIN(TstPruebasPropias)

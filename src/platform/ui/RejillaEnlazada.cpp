@@ -1,10 +1,15 @@
 #include "platform/ui/RejillaEnlazada.h"
 
+#include "app/shared/Compartido.h"
+#include "platform/Dialogos.h"
 #include "platform/Enlace.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 
 namespace kov::bd {
 
@@ -20,6 +25,18 @@ RejillaEnlazada::RejillaEnlazada(QWidget* parent) : QTableView(parent)
 void RejillaEnlazada::setEnlace(Enlace* enlace)
 {
     enlace_ = enlace;
+    // A cell is read out as it is drawn: the delegate's text of its value.
+    QPointer<RejillaEnlazada> rejilla(this);
+    enlace_->setTextoMostrado([rejilla](const QModelIndex& i) -> QString {
+        if (!rejilla)
+            return {};
+        const QVariant v = i.data(Qt::DisplayRole);
+        if (!v.isValid() || v.isNull())
+            return {};
+        if (auto* d = qobject_cast<QStyledItemDelegate*>(rejilla->itemDelegateForIndex(i)))
+            return d->displayText(v, rejilla->locale());
+        return v.toString();
+    });
     refrescar();
     connect(enlace_, &Enlace::filaCambiada, this, [this](int fila) {
         if (model() && fila >= 0 && fila < model()->rowCount()) {
@@ -128,10 +145,21 @@ bool RejillaEnlazada::anadirFila()
 
 void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Delete && borrar_ && enlace_ && !enlace_->soloLectura()
-        && state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
-        enlace_->irA(currentIndex().row());
-        enlace_->borrar();
+    const bool editando = state() == QAbstractItemView::EditingState;
+    const bool sinModificadores = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (e->key() == Qt::Key_Delete && !editando && sinModificadores) {
+        // Never a row deleted by one key press, unasked.
+        if (isSignalConnected(QMetaMethod::fromSignal(&RejillaEnlazada::borrarPedido)))
+            emit borrarPedido();
+        else
+            borrarConPregunta();
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !editando && sinModificadores
+        && currentIndex().isValid() && isSignalConnected(QMetaMethod::fromSignal(&RejillaEnlazada::dobleClic))) {
+        emit dobleClic();
+        e->accept();
         return;
     }
     if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Insert) && model()
@@ -140,6 +168,20 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
             return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void RejillaEnlazada::borrarConPregunta()
+{
+    if (!borrar_ || !enlace_ || enlace_->soloLectura() || !currentIndex().isValid())
+        return;
+    enlace_->irA(currentIndex().row());
+    if (!enlace_->hayRegistro())
+        return;
+    if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) != ui::vbYes)
+        return;
+    if (!enlace_->borrar())
+        ui::Mensaje(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError(),
+                    ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
 }
 
 void RejillaEnlazada::mouseDoubleClickEvent(QMouseEvent* e)

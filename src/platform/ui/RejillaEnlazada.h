@@ -8,6 +8,13 @@ class Enlace;
 // A grid bound to a table binding. Three switches allow adding, deleting and
 // editing rows (all off = read-only); typed edits are written through the
 // binding; its current row follows the binding's and the other way round.
+//
+// Keys: Enter on a row does what a double-click does (when the window acts
+// on double-clicks). The Delete key never deletes a row on its own: a
+// window with its own delete command connects borrarPedido to it (its
+// question, its read-only refusal); elsewhere the grid asks before it
+// deletes, and does nothing in read-only mode. Screen readers get each
+// cell's text as the grid shows it (numbers with a decimal comma).
 class RejillaEnlazada : public QTableView {
     Q_OBJECT
 public:
@@ -36,6 +43,8 @@ public:
 
 signals:
     void dobleClic();
+    // The Delete key, outside a cell being edited.
+    void borrarPedido();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -44,6 +53,7 @@ protected:
 
 private:
     void aplicarColumnas();
+    void borrarConPregunta();
     Enlace* enlace_ = nullptr;
     QStringList columnas_;
     bool anadir_ = false, borrar_ = false, editar_ = false;

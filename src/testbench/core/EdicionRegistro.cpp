@@ -1,9 +1,11 @@
 #include "testbench/core/EdicionRegistro.h"
 
 #include "app/shared/Numeros.h"
+#include "platform/BaseDatos.h"
 #include "platform/Enlace.h"
 
 #include <QSqlField>
+#include <QSqlQuery>
 
 namespace kov::pruebas {
 
@@ -25,6 +27,30 @@ bool esEntero(QMetaType t)
 }
 
 bool esDecimal(QMetaType t) { return t.id() == QMetaType::Double || t.id() == QMetaType::Float; }
+
+const QString kSinModificar = QStringLiteral("; el registro no se ha modificado.");
+
+bool repetido(const bd::ModeloTabla& m, const QString& campo, const QVariant& valor, long long rowid)
+{
+    QSqlQuery q(m.database());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=? AND rowid<>?")
+                  .arg(bd::citar(m.tableName()), bd::citar(campo)));
+    q.addBindValue(valor);
+    q.addBindValue(rowid);
+    return q.exec() && q.next() && q.value(0).toLongLong() > 0;
+}
+
+// The fields of the table that cannot be left without a value.
+QStringList obligatorios(const bd::ModeloTabla& m)
+{
+    QStringList campos;
+    QSqlQuery q(m.database());
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bd::citar(m.tableName()))))
+        while (q.next())
+            if (q.value(3).toInt() != 0)
+                campos << q.value(1).toString();
+    return campos;
+}
 
 } // namespace
 
@@ -48,18 +74,28 @@ std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto)
 QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
 {
     bd::ModeloTabla* m = enlace.modeloTabla();
-    if (!m || enlace.fin() || enlace.inicio())
+    if (!m || !enlace.hayRegistro())
         return kSinRegistro;
     const QSqlRecord tipos = m->record();
+    const QStringList noNulos = obligatorios(*m);
 
     // Every box is read before anything is written.
     QList<QVariant> valores;
     for (const CajaRegistro& c : cajas) {
-        const auto v = ValorCaja(tipos.field(c.campo).metaType(), c.texto);
+        const QSqlField campo = tipos.field(c.campo);
+        const auto v = ValorCaja(campo.metaType(), c.texto);
+        if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
+            return QStringLiteral("ERROR: El campo %1 no puede quedar vacío").arg(c.nombre) + kSinModificar;
         if (!v)
-            return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2; el registro no se ha "
-                                  "modificado.")
-                .arg(c.texto, c.nombre);
+            return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2").arg(c.texto, c.nombre)
+                + kSinModificar;
+        if (c.entero16 && !v->isNull() && !num::LeerEntero16(c.texto))
+            return QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767").arg(c.nombre)
+                + kSinModificar;
+        if (c.unico && !v->isNull() && repetido(*m, campo.name(), *v, m->rowidDe(enlace.fila())))
+            return QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2")
+                       .arg(v->toString(), c.nombre)
+                + kSinModificar;
         valores << *v;
     }
     if (!enlace.editar())

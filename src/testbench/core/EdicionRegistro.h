@@ -18,6 +18,8 @@ struct CajaRegistro {
     int campo;      // field position in the table
     QString texto;  // the box's text
     QString nombre; // caption shown in messages ("Potencia")
+    bool entero16 = false; // a whole number from -32768 to 32767
+    bool unico = false;    // no other row may hold the same value
 };
 
 // What a box's text stores in a field of type `tipo`: null for an empty
@@ -27,8 +29,8 @@ std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto);
 
 inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registro seleccionado.");
 
-// Empty when the row was written; otherwise the message to show, and the
-// stored row is as it was.
+// Empty when the row was written; otherwise the message to show, naming the
+// box and why its text was not taken, and the stored row is as it was.
 QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas);
 
 } // namespace kov::pruebas

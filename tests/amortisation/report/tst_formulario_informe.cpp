@@ -15,10 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QFontInfo>
 #include <QTest>
 #include <memory>
 
@@ -110,7 +110,10 @@ void TstFormularioInforme::carga()
         auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
         QVERIFY(texto);
         QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
-        QVERIFY(QFontInfo(texto->font()).fixedPitch()); // indented lines line up
+        // Indented lines line up: every letter as wide as any other (some
+        // monospace fonts do not declare themselves fixed-pitch).
+        const QFontMetrics medidas(texto->font());
+        QCOMPARE(medidas.horizontalAdvance(u'i'), medidas.horizontalAdvance(u'M'));
         QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
         // Its longest line shows whole.
         w->show();

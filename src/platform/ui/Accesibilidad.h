@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+class QAbstractItemView;
+
+// Keyboard and screen-reader access that every window gets from the kit.
+//
+// Every list, grid and combo box of the program that has a tooltip and no
+// accessible description of its own gets the tooltip as its description,
+// and keeps following it when the tooltip changes; nothing needs calling
+// (the kit watches widgets as they are polished, from the start of the
+// application).
+namespace kov::ui {
+
+// Enter, Return or Space on `lista` does what a click on its current entry
+// does: the entry is selected and `accion` runs. Keys on an empty list, or
+// with Ctrl, Alt or Shift held, keep their usual meaning.
+void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion);
+
+} // namespace kov::ui
