@@ -99,10 +99,18 @@ void TstFormularioHistorico::exportacion()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(e_->leer("salida.txt"), f.readAll());
     QVERIFY(e_->dialogos().mensajes.isEmpty());
-    // Cancelling the dialog writes nothing and says nothing.
+    // The second save offers the file saved first; cancelling it writes
+    // nothing and says nothing, and the name stays offered.
     e_->dialogos().ficheros.enqueue(QString());
     w->Toolbar1_ButtonClick("Guardar");
     QVERIFY(e_->dialogos().mensajes.isEmpty());
+    w->Toolbar1_ButtonClick("Guardar");
+    const QList<ui::PeticionFichero>& p = e_->dialogos().peticionesFichero;
+    QCOMPARE(p.size(), 3);
+    QCOMPARE(p[0].nombreInicial, QString());
+    QCOMPARE(p[1].nombreInicial, e_->fichero("salida.txt"));
+    QCOMPARE(p[2].nombreInicial, e_->fichero("salida.txt"));
+    QCOMPARE(p[1].filtro, QString("Documentos de texto|*.txt"));
 }
 
 void TstFormularioHistorico::impresion()
