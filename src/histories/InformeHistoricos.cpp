@@ -29,7 +29,6 @@ DefinicionInforme definicionInformeHistoricos(const QSqlDatabase& db, const QStr
     d.titulo = QStringLiteral("Informe de históricos");
     d.cuerpo = QRect(120, 480, 4170, 2490);
     d.textoLog = QStringLiteral("Mostrado informe de históricos");
-    d.textoAyuda = QStringLiteral("Opcion no implementada por el momento.");
     d.textoAcercaDe = QStringLiteral("Informe de Históricos versión 1.0.");
     d.botones = {
         {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), Accion::Cerrar},

@@ -31,6 +31,10 @@ void TstDeskConversor::aPesetas_data()
     QTest::newRow("no number") << "abc" << "abc" << "0";
     QTest::newRow("too large") << "1E300" << "1E300" << textoFueraDeRango();
     QTest::newRow("pesetas too large") << "1E37" << "1E37" << textoFueraDeRango();
+    QTest::newRow("point and comma: refused") << "1.000,5" << "1.000,5" << textoCantidadNoValida();
+    QTest::newRow("two points: refused") << "1.000.000" << "1.000.000" << textoCantidadNoValida();
+    QTest::newRow("two commas: refused") << "-1,000,5" << "-1,000,5" << textoCantidadNoValida();
+    QTest::newRow("one mark, then words") << "1,5 euros." << "1.5 euros." << "250";
 }
 
 void TstDeskConversor::aPesetas()
@@ -61,6 +65,9 @@ void TstDeskConversor::aEuros_data()
     QTest::newRow("-1: always 0") << -1 << "1000" << "0";
     QTest::newRow("2: empty") << 2 << "" << "0";
     QTest::newRow("2: too large") << 2 << "1E300" << textoFueraDeRango();
+    QTest::newRow("2: point and comma: refused") << 2 << "1.000,5" << textoCantidadNoValida();
+    QTest::newRow("2: spaced marks: refused") << 2 << "1. 000 ,5" << textoCantidadNoValida();
+    QTest::newRow("2: blanks as thousands") << 2 << "1 000,5" << "6,01";
 }
 
 void TstDeskConversor::aEuros()

@@ -8,6 +8,7 @@
 #include "app/shared/Estado.h"
 #include "calculators/Editor.h"
 #include "calculators/core/CalculadoraBolsillo.h"
+#include "calculators/core/ConversorEuros.h"
 #include "calculators/core/ValidacionCuentas.h"
 
 #include <QPlainTextEdit>
@@ -51,6 +52,8 @@ private slots:
     void calculadoraEntradaYSalida();
 
     void euroCalculadora();
+    void euroCalculadoraMarcas_data();
+    void euroCalculadoraMarcas();
 
     void validarCuentaYTarjeta();
 
@@ -191,6 +194,40 @@ void TstDeskVentanas::euroCalculadora()
     QVERIFY(!v->isVisible());
     QCOMPARE(entradasLog(*entorno_),
              (QStringList{"INFORMACION|Entrada a EuroCalculadora", "INFORMACION|Salida de EuroCalculadora"}));
+}
+
+void TstDeskVentanas::euroCalculadoraMarcas_data()
+{
+    QTest::addColumn<QString>("opcion");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("resultado");
+    const QString noValida = kov::calculadoras::textoCantidadNoValida();
+    QTest::newRow("euros, point and comma") << "optPesetas" << "1.000,5" << "1.000,5" << noValida;
+    QTest::newRow("pesetas, point and comma") << "optEuros" << "1.000,5" << "1.000,5" << noValida;
+    QTest::newRow("pesetas, two points") << "optEuros" << "1.000.000" << "1.000.000" << noValida;
+    QTest::newRow("euros, decimal comma") << "optPesetas" << "1000,5" << "1000.5" << "166469";
+    QTest::newRow("pesetas, decimal comma") << "optEuros" << "1000,5" << "1000,5" << "6,01";
+}
+
+// A number with a point and a comma is not read as far as its second mark:
+// the box keeps what was typed and the result says it is not a number.
+void TstDeskVentanas::euroCalculadoraMarcas()
+{
+    QFETCH(QString, opcion);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, caja);
+    QFETCH(QString, resultado);
+    kov::estado().Configuracion.DecimalesEuro = 2;
+    auto v = abrirVentana("EuroCalculadora");
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    QTest::mouseClick(hijo<QRadioButton>(v.get(), opcion), Qt::LeftButton);
+    QVERIFY(hijo<QRadioButton>(v.get(), opcion)->isChecked());
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Origen"), tecleado);
+    QCOMPARE(texto(v.get(), "Origen"), caja);
+    QCOMPARE(texto(v.get(), "Destino"), resultado);
+    v->close();
 }
 
 void TstDeskVentanas::validarCuentaYTarjeta()

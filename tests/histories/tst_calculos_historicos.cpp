@@ -254,13 +254,16 @@ void TstCalculosHistoricos::conversiones()
     QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
     QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
     QCOMPARE(importes().first(), QString("0,04"));
-    // An amount too large to convert to pesetas: refused, no row changed.
-    entorno_->sql("UPDATE Mantenimiento SET IMPORTE = 1e307 WHERE rowid = 2");
-    const QStringList antes = importes();
-    QString error;
-    QVERIFY(!convertirImportes(db(), "Mantenimiento", "IMPORTE", false, -1, &error));
-    QVERIFY(error.contains("demasiado grande"));
-    QCOMPARE(importes(), antes);
+    // An amount whose pesetas would overflow, or would not fit the field:
+    // refused, no row changed.
+    for (const char* grande : {"1e307", "1e13"}) {
+        entorno_->sql(QString("UPDATE Mantenimiento SET IMPORTE = %1 WHERE rowid = 2").arg(grande));
+        const QStringList antes = importes();
+        QString error;
+        QVERIFY(!convertirImportes(db(), "Mantenimiento", "IMPORTE", false, -1, &error));
+        QVERIFY(error.contains("demasiado grande"));
+        QCOMPARE(importes(), antes);
+    }
     QCOMPARE(convertirImporte(10, false), 1664.0);
     QCOMPARE(convertirImporte(1, false), 166.0);
 }
@@ -279,6 +282,11 @@ void TstCalculosHistoricos::tecleado_data()
     QTest::newRow("coma") << "45,5" << int(TipoCampo::Cantidad) << QVariant(45.5);
     QTest::newRow("punto") << "45.5" << int(TipoCampo::Importe) << QVariant(45.5);
     QTest::newRow("no numero") << "mucho" << int(TipoCampo::Importe) << QVariant();
+    QTest::newRow("importe de 45 cifras") << "1" + QString(44, u'0') << int(TipoCampo::Importe) << QVariant();
+    QTest::newRow("importe en el limite") << "-999999999999999" << int(TipoCampo::Importe)
+                                          << QVariant(-999999999999999.0);
+    QTest::newRow("importe sobre el limite") << "1000000000000000" << int(TipoCampo::Importe) << QVariant();
+    QTest::newRow("cantidad enorme") << "1e20" << int(TipoCampo::Cantidad) << QVariant();
     QTest::newRow("fecha corta") << "1/3/2005" << int(TipoCampo::Fecha) << QVariant("01/03/2005");
     QTest::newRow("fecha imposible") << "31/02/2005" << int(TipoCampo::Fecha) << QVariant();
     QTest::newRow("texto") << "Filtro de aire" << int(TipoCampo::Texto) << QVariant("Filtro de aire");

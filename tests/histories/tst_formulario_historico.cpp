@@ -43,6 +43,8 @@ private slots:
     void confirmacionesRehusadas();
     void conversionYCuenta();
     void tecleoEnRejilla();
+    void importeDemasiadoGrande_data();
+    void importeDemasiadoGrande();
     void ordenYPonderado();
     void dobleClic();
     void botones();
@@ -99,10 +101,18 @@ void TstFormularioHistorico::exportacion()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(e_->leer("salida.txt"), f.readAll());
     QVERIFY(e_->dialogos().mensajes.isEmpty());
-    // Cancelling the dialog writes nothing and says nothing.
+    // The second save offers the file saved first; cancelling it writes
+    // nothing and says nothing, and the name stays offered.
     e_->dialogos().ficheros.enqueue(QString());
     w->Toolbar1_ButtonClick("Guardar");
     QVERIFY(e_->dialogos().mensajes.isEmpty());
+    w->Toolbar1_ButtonClick("Guardar");
+    const QList<ui::PeticionFichero>& p = e_->dialogos().peticionesFichero;
+    QCOMPARE(p.size(), 3);
+    QCOMPARE(p[0].nombreInicial, QString());
+    QCOMPARE(p[1].nombreInicial, e_->fichero("salida.txt"));
+    QCOMPARE(p[2].nombreInicial, e_->fichero("salida.txt"));
+    QCOMPARE(p[1].filtro, QString("Documentos de texto|*.txt"));
 }
 
 void TstFormularioHistorico::impresion()
@@ -296,6 +306,47 @@ void TstFormularioHistorico::tecleoEnRejilla()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: Ya hay un registro con el valor 1 en el campo NºRECARGA."));
     QCOMPARE(columna("Consumos", "NºRECARGA"), (QStringList{"1", "2"}));
+    w->close();
+}
+
+void TstFormularioHistorico::importeDemasiadoGrande_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("columna");
+    QTest::newRow("consumos") << "HistoricoConsumos" << "Consumos" << 4;
+    QTest::newRow("mantenimiento") << "HistoricoMantenimiento" << "Mantenimiento" << 2;
+}
+
+// An amount too large for its field, typed into the cell: refused with the
+// field's message, the stored amount kept and the calculation still made.
+void TstFormularioHistorico::importeDemasiadoGrande()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(int, columna);
+    auto w = abrir(ventana);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto* rejilla = w->rejilla();
+    const QString campo = w->enlace()->nombreCampo(columna);
+    const QStringList antes = this->columna(tabla, campo);
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QCOMPARE(rejilla->currentIndex(), celda);
+    const QString enorme = "1" + QString(44, u'0'); // 45 digits
+    QTest::keyClick(rejilla, enorme.at(0).toLatin1());
+    auto* editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, enorme.mid(1));
+    QCOMPARE(editor->text(), enorme);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(e_->dialogos().ultimoMensaje(),
+                 "ERROR: El campo " + campo + " debe ser un número entre -999999999999999 y 999999999999999.");
+    QCOMPARE(this->columna(tabla, campo), antes);
+    const int n = e_->dialogos().mensajes.size();
+    w->Toolbar1_ButtonClick("Calcular");
+    QCOMPARE(e_->dialogos().mensajes.size(), n);
     w->close();
 }
 

@@ -348,7 +348,13 @@ void FormularioInforme::Imprimir()
     servicio_.Imprimir(lineas, def_.titulo);
 }
 
-void FormularioInforme::MostrarAyuda() { aviso(def_.textoAyuda); }
+void FormularioInforme::MostrarAyuda()
+{
+    if (def_.textoAyuda.isEmpty())
+        noImplementado();
+    else
+        aviso(def_.textoAyuda);
+}
 void FormularioInforme::MostrarAcercaDe() { aviso(def_.textoAcercaDe); }
 
 } // namespace kov::informe

@@ -13,6 +13,7 @@
 //                           a grid whose rows all fitted the designed height)
 //   textoLog                INFORMACION entry appended when it loads ("" none)
 //   textoAyuda, textoAcercaDe  what MostrarAyuda / MostrarAcercaDe show
+//                           (no help text: the kit's not-implemented message)
 //   botones, menus          toolbar keys with tooltips, menus with their
 //                           entries; each entry runs one Accion
 //   body, one of:

@@ -2,6 +2,7 @@
 
 #include "app/shared/Compartido.h"
 #include "app/shared/Numeros.h"
+#include "calculators/core/Resultado.h"
 
 #include <cfloat>
 #include <cmath>
@@ -29,8 +30,11 @@ float ConviertePesetasEuros(float pesetas) { return PesetasAEuros(pesetas); }
 
 Conversion ConvertirAPesetas(const QString& origen)
 {
+    const std::optional<double> leido = calculos::LeerValDecimal(origen);
+    if (!leido)
+        return {origen, textoCantidadNoValida()};
     Conversion c{FormatoPunto(origen), {}};
-    const double euros = num::Val(c.origen);
+    const double euros = *leido;
     if (!cabeEnSimple(euros))
         c.destino = textoFueraDeRango();
     else
@@ -40,8 +44,11 @@ Conversion ConvertirAPesetas(const QString& origen)
 
 Conversion ConvertirAEuros(const QString& origen)
 {
+    const std::optional<double> leido = calculos::LeerValDecimal(origen);
+    if (!leido)
+        return {origen, textoCantidadNoValida()};
     Conversion c{origen, {}};
-    const double pesetas = num::Val(FormatoPunto(origen));
+    const double pesetas = *leido;
     c.destino = cabeEnSimple(pesetas) ? num::TextoSimple(ConviertePesetasEuros(float(pesetas))) : textoFueraDeRango();
     return c;
 }

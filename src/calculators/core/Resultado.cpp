@@ -45,4 +45,28 @@ std::optional<double> LeerPrecio(const QString& texto)
 
 double ValDecimal(const QString& texto) { return num::Val(QString(texto).replace(u',', u'.')); }
 
+std::optional<double> LeerValDecimal(const QString& texto)
+{
+    // The number's digits and marks after its sign, blanks left out as the
+    // leading-number reading leaves them out.
+    int marcas = 0;
+    bool inicio = true;
+    for (const QChar c : texto) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if (inicio && (c == u'+' || c == u'-')) {
+            inicio = false;
+            continue;
+        }
+        inicio = false;
+        if (c == u'.' || c == u',')
+            ++marcas;
+        else if (c < u'0' || c > u'9')
+            break;
+    }
+    if (marcas > 1)
+        return std::nullopt;
+    return ValDecimal(texto);
+}
+
 } // namespace kov::calculos

@@ -54,6 +54,10 @@ std::optional<double> LeerPrecio(const QString& texto);
 // The leading-number reading of a box where a decimal comma counts as the
 // decimal mark ("45,5" is 45,5).
 double ValDecimal(const QString& texto);
+// The same reading, except that a number written with more than one
+// decimal mark, points and commas together ("1.000,5", "1.000.000"), is
+// no number: nothing, rather than the number up to its second mark.
+std::optional<double> LeerValDecimal(const QString& texto);
 
 // A check box or option button state in a Controles map ("1" ticked).
 inline QString marca(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }

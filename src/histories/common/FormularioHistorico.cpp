@@ -2,7 +2,6 @@
 
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
-#include "app/shared/RegistroBinario.h"
 #include "histories/core/TablaHistorico.h"
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
@@ -139,6 +138,8 @@ FormularioHistorico::FormularioHistorico(DescripcionHistorico descripcion, QWidg
     if (d_.nombreErrores.isEmpty())
         d_.nombreErrores = d_.nombre;
     servicio_.setTextoFalloImpresion(d_.errorImpresion);
+    servicio_.setTextoFalloGuardar(d_.nombreErrores + u'(' + d_.procedimientoGuardarFichero +
+                                   QStringLiteral("): Error sin determinar") + d_.finErrorGuardarFichero);
     setNombreErrores(d_.nombreErrores);
     enlace_ = new bd::Enlace(this);
     construir();
@@ -422,17 +423,9 @@ void FormularioHistorico::ProcesoGuardar()
     // A summary that could not be worked out is not saved: no dialog, no file.
     if (!ProcesoCalcular())
         return;
-    ui::PeticionFichero p;
-    p.filtro = informe::ServicioExportacion::filtro();
-    p.nombreInicial = servicio_.ultimoFichero();
-    const QString nombre = ui::GuardarFichero(p, this);
-    if (nombre.isEmpty())
-        return; // cancelled: nothing written, nothing said
-    if (!escribirFicheroEntero(nombre, informe::bytesExportacion(lineasExportacion())))
-        InformarError(d_.nombreErrores + u'(' + d_.procedimientoGuardarFichero + QStringLiteral("): Error sin determinar") +
-                          d_.finErrorGuardarFichero,
-                      this);
-    refrescar(true);
+    // The save service offers the name chosen last in this window again.
+    if (servicio_.ProcesoGuardar(lineasExportacion()))
+        refrescar(true);
 }
 
 void FormularioHistorico::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }

@@ -54,6 +54,8 @@ std::optional<double> numeroGuardado(const QVariant& valor)
     }
 }
 
+bool cabeEnCampo(double v) { return num::EsFinito(v) && std::fabs(v) <= MaximoCampoNumerico; }
+
 ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& campo)
 {
     ValorTecleado r;
@@ -80,8 +82,9 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
     case TipoCampo::Importe:
     case TipoCampo::Cantidad: {
         const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
-        if (!v || !num::EsFinito(*v)) {
-            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número.").arg(campo);
+        if (!v || !cabeEnCampo(*v)) {
+            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entre -%2 y %2.")
+                          .arg(campo, num::TextoDoble(MaximoCampoNumerico));
             return r;
         }
         r.valor = *v;

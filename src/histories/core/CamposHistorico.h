@@ -30,8 +30,17 @@ QString textoValor(const QVariant& valor);
 // Spanish reading; nothing when the field is empty or holds no number.
 std::optional<double> numeroGuardado(const QVariant& valor);
 
+// The largest amount or quantity a history field holds, either sign: 15
+// digits, so the grid and the exports show it in plain digits and the sums
+// over a whole table stay well within the single precision the calculations
+// use. Typing and the peseta/euro conversions keep every value within it.
+constexpr double MaximoCampoNumerico = 999999999999999.0;
+// Whether a number fits an amount or quantity field.
+bool cabeEnCampo(double v);
+
 // What a typed cell text becomes in the table. Points are taken as decimal
-// commas; an empty text clears the field (not allowed for a key).
+// commas; an empty text clears the field (not allowed for a key), and a
+// number that does not fit its field is refused with the field's message.
 struct ValorTecleado {
     bool valido = false;
     QVariant valor;

@@ -45,11 +45,14 @@ bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& cam
     QList<QPair<long long, double>> nuevos;
     while (lee.next()) {
         const double importe = lee.value(1).toDouble();
-        // An amount whose pesetas would overflow: nothing is converted.
-        if (!aEuros && !num::EsFinito(importe * PesetasPorEuro))
+        // An amount whose result would not fit the field: nothing is
+        // converted. The product is checked before the rounding, which
+        // cannot take an overflow.
+        const double convertido = convertirImporte(importe, aEuros);
+        if (!num::EsFinito(importe * PesetasPorEuro) || !cabeEnCampo(convertido))
             return fallo(error, QStringLiteral("el importe %1 es demasiado grande para convertirlo")
                                     .arg(num::TextoDoble(importe)));
-        nuevos.append({lee.value(0).toLongLong(), convertirImporte(importe, aEuros)});
+        nuevos.append({lee.value(0).toLongLong(), convertido});
     }
     lee.finish();
     if (!db.transaction())

@@ -23,8 +23,8 @@ double convertirImporte(double importe, bool aEuros);
 
 // Converts the amount field of every row (rowid < 0) or of one row. Rows
 // whose amount is empty or not a number are left as they are. One
-// transaction: all rows or none; an amount whose result would overflow
-// converts none. False with `error` on failure.
+// transaction: all rows or none; an amount whose result would not fit the
+// field (cabeEnCampo) converts none. False with `error` on failure.
 bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
                        long long rowid = -1, QString* error = nullptr);
 
