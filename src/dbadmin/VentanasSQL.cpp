@@ -402,7 +402,9 @@ private:
             EscribirLogError(texto.chopped(1));
             return;
         }
-        if (l.detenida)
+        if (l.detenida && l.filas.isEmpty())
+            ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila."));
+        else if (l.detenida)
             ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 filas "
                                      "leídas hasta entonces.").arg(l.filas.size()));
         else if (l.recortada)

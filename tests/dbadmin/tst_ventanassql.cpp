@@ -87,7 +87,8 @@ Visto ejecutar(QWidget* v, GuionVentanas& guion)
 
 // One outcome: "rechazada" (the failure message, empty grid), "filas" (rows,
 // no note), "recortada" (the first rows and the note that says so),
-// "detenida" (stopped, with the note that says so).
+// "detenida" or "detenida:<n>" (stopped after giving no rows or n rows, with
+// the note that says so).
 void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e, qsizetype mensajesAntes)
 {
     const QString fallo = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
@@ -106,10 +107,14 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
         QCOMPARE(visto.nota, QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
                                  .arg(bdadmin::kFilasMaximasLectura));
     } else {
-        QCOMPARE(esperado, QStringLiteral("detenida"));
-        QVERIFY(visto.filas >= 0);
-        QCOMPARE(visto.nota, QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 "
-                                            "filas leídas hasta entonces.").arg(visto.filas));
+        QCOMPARE(esperado.section(u':', 0, 0), QStringLiteral("detenida"));
+        QCOMPARE(visto.filas, esperado.section(u':', 1).toInt());
+        if (visto.filas == 0)
+            QCOMPARE(visto.nota,
+                     QStringLiteral("La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila."));
+        else
+            QCOMPARE(visto.nota, QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 "
+                                                "filas leídas hasta entonces.").arg(visto.filas));
     }
 }
 
@@ -281,6 +286,9 @@ void TstVentanasSQL::directoSoloLee_data()
     QTest::newRow("recursiva sin fin que no da filas")
         << QStringList{"with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c"}
         << QStringList{"detenida"};
+    QTest::newRow("recursiva sin fin con unas filas")
+        << QStringList{"with recursive c(x) as (select 1 union all select x+1 from c) select x from c where x < 5"}
+        << QStringList{"detenida:4"};
 }
 
 // Direct SQL can only read: every statement that would change the file, a
