@@ -97,8 +97,10 @@ private:
         const QString ruta = destino();
         ponerEstado(QStringLiteral("Compactando base de datos."));
         const Resultado r = compactar(ruta);
-        if (!r.ok)
+        if (!r.ok) {
+            ponerEstado(QStringLiteral("Error compactando base de datos."));
             return fallo(QStringLiteral("CompactarBD"), QStringLiteral("Error compactando base de datos"), r);
+        }
         ponerEstado(QStringLiteral("Copiando base de datos compactada."));
         EscribirLogSistema(QStringLiteral("Base de datos compactada"));
         ponerEstado(QStringLiteral("Base de datos compactada."));
@@ -109,13 +111,15 @@ private:
         const QString ruta = destino();
         ponerEstado(QStringLiteral("Reparando base de datos."));
         const Resultado r = reparar(ruta);
-        if (!r.ok)
+        if (!r.ok) {
+            ponerEstado(QStringLiteral("Error reparando base de datos."));
             return fallo(QStringLiteral("RepararBD"), QStringLiteral("Error reparando base de datos"), r);
+        }
         EscribirLogSistema(QStringLiteral("Base de datos reparada"));
         ponerEstado(QStringLiteral("Base de datos reparada."));
         if (r.descripcion != QStringLiteral("No se han encontrado daños."))
-            ui::Mensaje(QStringLiteral("Base de datos reparada.\n") + r.descripcion, ui::Botones::Aceptar, QString(),
-                        ui::Icono::Informacion, this);
+            ui::MensajeDetallado(QStringLiteral("Base de datos reparada.\n") + r.descripcion, r.detalles,
+                                 ui::Botones::Aceptar, QString(), ui::Icono::Informacion, this);
     }
 
     void RegenerarBD()

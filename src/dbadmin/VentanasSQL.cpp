@@ -24,7 +24,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -371,13 +370,19 @@ public:
         : VentanaComandos(QStringLiteral("SQL_Resultado"), QStringLiteral("Resultado busqueda SQL"), p)
     {
         auto* capa = new QVBoxLayout(this);
-        Tabla_ = new QSqlQueryModel(this);
+        Tabla_ = new ModeloLectura(this);
         dbgTabla_ = new QTableView(this);
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Resultado"));
         dbgTabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         dbgTabla_->verticalHeader()->hide();
         capa->addWidget(dbgTabla_, 1);
+        // Said only when the rows shown are not all the statement would give.
+        lblNota_ = new QLabel(this);
+        lblNota_->setObjectName(QStringLiteral("lblNota"));
+        lblNota_->setWordWrap(true);
+        lblNota_->hide();
+        capa->addWidget(lblNota_);
         auto* cmdSalir = ui::boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
         cmdSalir->setToolTip(QStringLiteral("Salir y volver a la pantalla anterior"));
         ui::pieDeVentana(this, capa, {cmdSalir}, false);
@@ -390,19 +395,36 @@ private:
     void Form_Load()
     {
         QString error;
-        if (!ejecutarLectura(*Tabla_, rutaBase(), SentenciaSQL(), &error)) {
+        Lectura l;
+        if (!ejecutarLectura(l, rutaBase(), SentenciaSQL(), &error)) {
             const QString texto = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
             ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
             EscribirLogError(texto.chopped(1));
             return;
         }
+        if (l.detenida && l.filas.isEmpty())
+            ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila."));
+        else if (l.detenida)
+            ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 filas "
+                                     "leídas hasta entonces.").arg(l.filas.size()));
+        else if (l.recortada)
+            ponerNota(QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
+                          .arg(l.filas.size()));
+        Tabla_->poner(std::move(l));
         dbgTabla_->setModel(Tabla_);
         dbgTabla_->resizeColumnsToContents();
         EscribirLogInformacion(QStringLiteral("Mostrado resultado de sentencia SQL"));
     }
 
-    QSqlQueryModel* Tabla_;
+    void ponerNota(const QString& t)
+    {
+        lblNota_->setText(t);
+        lblNota_->show();
+    }
+
+    ModeloLectura* Tabla_;
     QTableView* dbgTabla_;
+    QLabel* lblNota_;
 };
 
 // ----------------------------------------------------------- statement view

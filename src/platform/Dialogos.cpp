@@ -55,6 +55,14 @@ int Mensaje(const QString& texto, Botones b, const QString& titulo, Icono i, QWi
     return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i, false);
 }
 
+int MensajeDetallado(const QString& texto, const QString& detalles, Botones b, const QString& titulo, Icono i,
+                     QWidget* padre)
+{
+    if (detalles.isEmpty())
+        return Mensaje(texto, b, titulo, i, padre);
+    return backend().mensajeDetallado(padre, texto, detalles, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i);
+}
+
 int Pregunta(const QString& texto, const QString& titulo, QWidget* padre, Icono i, bool defectoNo)
 {
     return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, Botones::SiNo, i,

@@ -37,6 +37,15 @@ public:
     // Returns vbOK, vbCancel, vbYes or vbNo.
     virtual int mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
                         bool defectoNo) = 0;
+    // A message with a longer text (a raw report, a long list) folded away
+    // under it in a details area the user can open; without such an area,
+    // the message alone.
+    virtual int mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles,
+                                 const QString& titulo, Botones b, Icono i)
+    {
+        Q_UNUSED(detalles);
+        return mensaje(padre, texto, titulo, b, i, false);
+    }
     // The chosen path, or empty when cancelled.
     virtual QString abrirFichero(QWidget* padre, const PeticionFichero& p) = 0;
     virtual QString guardarFichero(QWidget* padre, const PeticionFichero& p) = 0;
@@ -63,6 +72,9 @@ void instalarBackend(Backend* b);
 // Convenience wrappers through the backend.
 int Mensaje(const QString& texto, Botones b = Botones::Aceptar, const QString& titulo = QString(),
             Icono i = Icono::Ninguno, QWidget* padre = nullptr);
+// A message with `detalles` folded away under it (Mensaje when there are none).
+int MensajeDetallado(const QString& texto, const QString& detalles, Botones b = Botones::Aceptar,
+                     const QString& titulo = QString(), Icono i = Icono::Ninguno, QWidget* padre = nullptr);
 int Pregunta(const QString& texto, const QString& titulo = QString(), QWidget* padre = nullptr,
              Icono i = Icono::Ninguno, bool defectoNo = false);
 QString AbrirFichero(const PeticionFichero& p, QWidget* padre = nullptr);

@@ -4,7 +4,6 @@
 #include "platform/BaseDatos.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTest>
 
 using namespace kov;
@@ -137,14 +136,20 @@ void TstConsultasSQL::ejecutar()
     QFETCH(int, filas);
     kovtest::Entorno e;
     crearAvisos(e);
-    QSqlQueryModel m;
+    Lectura l;
     QString error;
-    const bool ok = ejecutarLectura(m, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error);
+    const bool ok = ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error);
     QCOMPARE(ok, filas >= 0);
-    if (ok)
+    if (ok) {
+        QCOMPARE(l.filas.size(), filas);
+        QCOMPARE(l.columnas, QStringList({"NºAVISO", "FECHA", "DESCRIPCION"}));
+        ModeloLectura m;
+        m.poner(l);
         QCOMPARE(m.rowCount(), filas);
-    else
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("FECHA"));
+    } else {
         QVERIFY(!error.isEmpty());
+    }
     QCOMPARE(::filas(QStringLiteral("Avisos")), 2);
     QVERIFY(!bd::nombreTabla(bd::principal(), QStringLiteral("X")));
 }

@@ -4,15 +4,66 @@
 #include "app/shared/Estado.h"
 #include "dbadmin/core/OperacionesBD.h"
 #include "platform/BaseDatos.h"
+#include "platform/ui/DialogosQt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
 using namespace kov;
 using namespace kovtest;
+
+namespace {
+
+// A copy of the database, "danada.mdb", given a table of 3000 rows and then
+// an index on it (so the index takes the last pages of the file); then the
+// cells of a few pages are overwritten: the index's (`enIndice`) or the
+// table's.
+QString copiaDanada(const Entorno& e, bool enIndice)
+{
+    const QString ruta = e.fichero(QStringLiteral("danada.mdb"));
+    if (!QFile::copy(e.fichero(QStringLiteral("kovalis.mdb")), ruta))
+        return {};
+    qint64 tamPagina = 0, antesIndice = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("danar"));
+        db.setDatabaseName(ruta);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Dano (a INTEGER PRIMARY KEY, b TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Dano (b) WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c "
+                              "WHERE x < 2999) SELECT printf('texto %05d', x) FROM c"));
+        q.exec(QStringLiteral("PRAGMA page_size"));
+        tamPagina = q.next() ? q.value(0).toLongLong() : 0;
+        q.exec(QStringLiteral("PRAGMA page_count"));
+        antesIndice = q.next() ? q.value(0).toLongLong() : 0;
+        q.exec(QStringLiteral("CREATE INDEX DanoB ON Dano (b)"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("danar"));
+    if (tamPagina < 4096 || antesIndice < 20)
+        return {};
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    // Pages are numbered from 1.
+    const qint64 primera = enIndice ? antesIndice + 1 : antesIndice - 10;
+    const qint64 ultima = enIndice ? antesIndice + 2 : antesIndice - 1;
+    for (qint64 p = primera; p <= ultima; ++p) {
+        f.seek((p - 1) * tamPagina + 200);
+        f.write(QByteArray(3000, 'Z'));
+    }
+    return ruta;
+}
+
+} // namespace
 
 class TstUtilesBaseDatos : public QObject {
     Q_OBJECT
@@ -20,6 +71,8 @@ private slots:
     void compactar();
     void fallosConMensaje_data();
     void fallosConMensaje();
+    void repararDanada_data();
+    void repararDanada();
     void regenerar();
     void regenerarNo();
     void tablas();
@@ -50,13 +103,14 @@ void TstUtilesBaseDatos::fallosConMensaje_data()
     QTest::addColumn<QString>("clave");
     QTest::addColumn<QString>("estado");
     QTest::addColumn<QString>("error");
-    QTest::newRow("compactar") << "Compactar" << "Compactando base de datos."
+    QTest::newRow("compactar") << "Compactar" << "Error compactando base de datos."
                                << "UtilesBaseDatos(CompactarBD): Error compactando base de datos";
-    QTest::newRow("reparar") << "Reparar" << "Reparando base de datos."
+    QTest::newRow("reparar") << "Reparar" << "Error reparando base de datos."
                              << "UtilesBaseDatos(RepararBD): Error reparando base de datos";
 }
 
-// A file that is not there: a message and an ERROR entry, no success entry.
+// A file that is not there: a message and an ERROR entry, no success entry;
+// the status line no longer says the step is under way.
 void TstUtilesBaseDatos::fallosConMensaje()
 {
     QFETCH(QString, clave);
@@ -72,6 +126,66 @@ void TstUtilesBaseDatos::fallosConMensaje()
     QVERIFY(e.dialogos().ultimoMensaje().startsWith(error + QStringLiteral(".\n")));
     QCOMPARE(erroresLog(e), QStringList{error});
     QVERIFY(!entradasLog(e).join(u'\n').contains(QStringLiteral("SISTEMA")));
+}
+
+void TstUtilesBaseDatos::repararDanada_data()
+{
+    QTest::addColumn<bool>("enIndice");
+    QTest::addColumn<QString>("estado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("indice dañado: se reconstruye")
+        << true << "Base de datos reparada."
+        << "Base de datos reparada.\nLa comprobación ha encontrado al menos 100 problemas; se han reconstruido los índices.";
+    QTest::newRow("tabla dañada: no se puede reparar")
+        << false << "Error reparando base de datos."
+        << "UtilesBaseDatos(RepararBD): Error reparando base de datos.\n"
+           "La comprobación ha encontrado al menos 100 problemas y no se ha podido reparar.";
+}
+
+// A badly damaged file: the message says in two short Spanish lines what was
+// found and done, with the engine's long report folded away in its details;
+// the real box fits the screen; the status line ends on the outcome.
+void TstUtilesBaseDatos::repararDanada()
+{
+    QFETCH(bool, enIndice);
+    QFETCH(QString, estado);
+    QFETCH(QString, mensaje);
+    Entorno e;
+    e.activarLog();
+    const QString ruta = copiaDanada(e, enIndice);
+    QVERIFY(!ruta.isEmpty());
+    auto v = abrirVentana(QStringLiteral("UtilesBaseDatos"));
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "txtBaseDatos"), ruta);
+    QVERIFY(pulsarClave(v.get(), QStringLiteral("Reparar")));
+    QCOMPARE(texto(v.get(), QStringLiteral("lblEstado")), estado);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{mensaje});
+    const QStringList detalles = e.dialogos().mensajes.first().detalles.split(u'\n');
+    QVERIFY2(detalles.size() >= 100, qPrintable(QString::number(detalles.size())));
+    QVERIFY(!detalles.first().startsWith(QLatin1String("***")));
+    QVERIFY(!QFileInfo::exists(e.fichero(QStringLiteral("repar232.mdb"))));
+    if (enIndice)
+        QVERIFY(bdadmin::esBaseKovalis(ruta));
+
+    // The real box on the screen, with its report folded away.
+    if (!enIndice) {
+        ui::BackendReal real;
+        ui::instalarBackend(&real);
+        QRect caja;
+        QString plegado;
+        cuandoSe([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            caja = box->frameGeometry();
+            plegado = box->detailedText();
+            box->done(QMessageBox::Ok);
+        });
+        QVERIFY(pulsarClave(v.get(), QStringLiteral("Reparar")));
+        ui::instalarBackend(&e.dialogos());
+        QCOMPARE(plegado, detalles.join(u'\n'));
+        const QRect pantalla = v->screen()->availableGeometry();
+        QVERIFY2(caja.height() <= pantalla.height() && caja.width() <= pantalla.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(caja.width()).arg(caja.height())));
+        QCOMPARE(texto(v.get(), QStringLiteral("lblEstado")), estado);
+    }
 }
 
 // Yes: kovalis2.mdb with its message, status and entry, then the closing

@@ -39,6 +39,14 @@ int DialogosGuionados::mensaje(QWidget*, const QString& texto, const QString& ti
     }
 }
 
+int DialogosGuionados::mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles,
+                                        const QString& titulo, kov::ui::Botones b, kov::ui::Icono i)
+{
+    const int r = mensaje(padre, texto, titulo, b, i, false);
+    mensajes.last().detalles = detalles;
+    return r;
+}
+
 QString DialogosGuionados::abrirFichero(QWidget*, const kov::ui::PeticionFichero& p)
 {
     peticionesFichero.append(p);

@@ -17,6 +17,7 @@ struct MensajeMostrado {
     QString texto;
     QString titulo;
     kov::ui::Botones botones;
+    QString detalles; // the folded details area, when the message has one
 };
 
 class DialogosGuionados : public kov::ui::Backend {
@@ -42,6 +43,8 @@ public:
 
     int mensaje(QWidget*, const QString& texto, const QString& titulo, kov::ui::Botones b, kov::ui::Icono,
                 bool) override;
+    int mensajeDetallado(QWidget*, const QString& texto, const QString& detalles, const QString& titulo,
+                         kov::ui::Botones b, kov::ui::Icono i) override;
     QString abrirFichero(QWidget*, const kov::ui::PeticionFichero& p) override;
     QString guardarFichero(QWidget*, const kov::ui::PeticionFichero& p) override;
     QString elegirCarpeta(QWidget*, const QString&, const QString&) override;

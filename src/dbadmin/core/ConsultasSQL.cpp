@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace kov::bdadmin {
@@ -64,10 +63,11 @@ std::optional<QString> construirSentencia(const DatosAsistente& d)
 
 QString sentenciaDirecta(const QString& texto) { return texto.endsWith(u';') ? texto : texto + u';'; }
 
-bool ejecutarLectura(QSqlQueryModel& modelo, const QString& ruta, const QString& sentencia, QString* error)
+bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error)
 {
+    lectura = {};
     auto fallo = [&](const QString& e) {
-        modelo.clear();
+        lectura = {};
         if (error)
             *error = e;
         return false;
@@ -81,17 +81,80 @@ bool ejecutarLectura(QSqlQueryModel& modelo, const QString& ruta, const QString&
         sql = sql.chopped(1).trimmed();
     if (sql.isEmpty())
         return fallo(QStringLiteral("La sentencia esta vacia"));
+
     QSqlQuery q(db);
-    if (!q.exec(sql))
+    q.setForwardOnly(true);
+    // Whatever happens, nothing of the statement stays open on the file.
+    struct Cierre {
+        QSqlQuery& q;
+        QSqlDatabase& db;
+        ~Cierre()
+        {
+            q.finish();
+            bd::cerrarTransaccionAbierta(db);
+        }
+    } cierre{q, db};
+    bd::LimiteConsulta limite(db, kPasosMaximosLectura, kMsMaximosLectura);
+    if (!q.prepare(sql))
         return fallo(q.lastError().text());
-    if (!q.isSelect())
+    if (!bd::sentenciaSoloLee(q))
+        return fallo(QStringLiteral("La sentencia no es de solo lectura"));
+    const bool hecha = q.exec();
+    if (!hecha && !limite.superado())
+        return fallo(q.lastError().text());
+    if (hecha && !q.isSelect())
         return fallo(QStringLiteral("La sentencia no devuelve registros"));
-    modelo.setQuery(std::move(q));
-    if (modelo.lastError().isValid())
-        return fallo(modelo.lastError().text());
-    while (modelo.canFetchMore())
-        modelo.fetchMore();
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        lectura.columnas << r.fieldName(i);
+    while (hecha && q.next()) {
+        if (lectura.filas.size() == kFilasMaximasLectura) {
+            lectura.recortada = true;
+            break;
+        }
+        QVariantList fila;
+        fila.reserve(r.count());
+        for (int i = 0; i < r.count(); ++i)
+            fila << q.value(i);
+        lectura.filas << fila;
+    }
+    if (limite.superado())
+        lectura.detenida = true;
+    else if (!lectura.recortada && q.lastError().isValid())
+        return fallo(q.lastError().text());
     return true;
+}
+
+void ModeloLectura::poner(Lectura l)
+{
+    beginResetModel();
+    l_ = std::move(l);
+    endResetModel();
+}
+
+int ModeloLectura::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : int(l_.filas.size()); }
+
+int ModeloLectura::columnCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : int(l_.columnas.size());
+}
+
+QVariant ModeloLectura::data(const QModelIndex& i, int rol) const
+{
+    if (!i.isValid() || i.row() >= l_.filas.size() || i.column() >= l_.filas[i.row()].size())
+        return {};
+    if (rol != Qt::DisplayRole && rol != Qt::EditRole)
+        return {};
+    return l_.filas[i.row()][i.column()];
+}
+
+QVariant ModeloLectura::headerData(int seccion, Qt::Orientation o, int rol) const
+{
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (o == Qt::Horizontal)
+        return seccion >= 0 && seccion < l_.columnas.size() ? QVariant(l_.columnas[seccion]) : QVariant();
+    return seccion + 1;
 }
 
 QStringList tablasMiniGes() { return {QStringLiteral("Agenda"), QStringLiteral("Libros"), QStringLiteral("Musica")}; }

@@ -1,11 +1,10 @@
 #pragma once
+#include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-
-class QSqlQueryModel;
 
 // Statements of the SQL windows: the builder's select statement, the typed
 // statement as it is handed over, running a statement read-only, and the
@@ -42,10 +41,40 @@ std::optional<QString> construirSentencia(const DatosAsistente& d);
 // The typed statement as run: a ";" is added when it does not end with one.
 QString sentenciaDirecta(const QString& texto);
 
-// Runs `sentencia` on a read-only connection to `ruta` and puts its rows in
-// `modelo`. False (and `error` set) when the statement fails, changes data
-// or yields no rows to show.
-bool ejecutarLectura(QSqlQueryModel& modelo, const QString& ruta, const QString& sentencia, QString* error = nullptr);
+// What a statement of the SQL windows gave.
+struct Lectura {
+    QStringList columnas;
+    QList<QVariantList> filas;
+    bool recortada = false; // it had more rows than are read: the rest were left
+    bool detenida = false;  // it ran past its limit and was stopped: the rows read until then
+};
+// The most rows read of one statement, and the work it may take (engine
+// steps and time) before it is stopped.
+inline constexpr int kFilasMaximasLectura = 10000;
+inline constexpr qint64 kPasosMaximosLectura = 100'000'000;
+inline constexpr qint64 kMsMaximosLectura = 10'000;
+
+// Runs `sentencia` on the read-only connection to `ruta` (one statement; a
+// final ";" is allowed) and reads its rows into `lectura`, up to the limits
+// above. False (and `error` set) when the statement is refused, fails,
+// would change anything or yields no rows to show. The statement is
+// finished on return: nothing of it stays open on the file.
+bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr);
+
+// The rows of a Lectura for a grid, read-only.
+class ModeloLectura : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void poner(Lectura l);
+    const Lectura& lectura() const { return l_; }
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
+
+private:
+    Lectura l_;
+};
 
 // The three tables of the small table manager.
 QStringList tablasMiniGes();

@@ -6,10 +6,12 @@
 namespace kov::bdadmin {
 
 // A failed operation of these windows: the box "<texto>." with what went
-// wrong on the next line, then the ERROR entry "<texto>".
+// wrong on the next line (the engine's report, if any, folded under it),
+// then the ERROR entry "<texto>".
 inline void informarFallo(QWidget* padre, const QString& texto, const Resultado& r)
 {
-    ui::Mensaje(texto + QStringLiteral(".\n") + r.descripcion, ui::Botones::Aceptar, QString(), ui::Icono::Critico, padre);
+    ui::MensajeDetallado(texto + QStringLiteral(".\n") + r.descripcion, r.detalles, ui::Botones::Aceptar, QString(),
+                         ui::Icono::Critico, padre);
     EscribirLogError(texto);
 }
 

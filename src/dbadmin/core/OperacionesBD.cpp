@@ -154,6 +154,14 @@ QSqlDatabase conexionLectura(const QString& ruta, QString* error)
         return {};
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
+    // The engine itself keeps the connection to reading: without that guard
+    // no statement runs on it.
+    if (!bd::protegerLectura(db)) {
+        if (error)
+            *error = QStringLiteral("No se puede abrir la base de datos %1 en modo de solo lectura").arg(ruta);
+        db.close();
+        return {};
+    }
     return db;
 }
 
@@ -180,6 +188,31 @@ Resultado compactar(const QString& destino)
 
 // -------------------------------------------------------------------- repair
 
+namespace {
+
+// The findings of an integrity check, one per line (the engine may put
+// several in one row), without its heading lines.
+QStringList hallazgos(const QStringList& informe)
+{
+    QStringList out;
+    for (const QString& fila : informe)
+        for (const QString& l : fila.split(u'\n', Qt::SkipEmptyParts))
+            if (!l.trimmed().startsWith(QLatin1String("***")))
+                out << l.trimmed();
+    return out;
+}
+
+// "1 problema", "7 problemas"; the check stops listing at 100.
+QString problemas(const QStringList& hallados)
+{
+    const qsizetype n = hallados.size();
+    if (n >= 100)
+        return QStringLiteral("al menos 100 problemas");
+    return n == 1 ? QStringLiteral("1 problema") : QStringLiteral("%1 problemas").arg(n);
+}
+
+} // namespace
+
 Resultado reparar(const QString& ruta)
 {
     const Resultado r = comprobarFichero(ruta);
@@ -187,22 +220,30 @@ Resultado reparar(const QString& ruta)
         return r;
     FicheroLiberado liberado(ruta);
     QStringList informe;
+    bool leida = false;
     {
         ConexionPropia c(ruta);
         QSqlDatabase db = c.db();
         if (!db.isOpen())
             return mal(kErrNoEsBaseDatos, db.lastError().text());
-        bool legible = false;
-        informe = comprobar(db, &legible);
-        if (legible && sana(informe))
+        informe = comprobar(db, &leida);
+        if (leida && sana(informe))
             return bien(QStringLiteral("No se han encontrado daños."));
         // Damaged indexes are rebuilt from their tables.
-        if (legible && QSqlQuery(db).exec(QStringLiteral("REINDEX"))) {
+        if (leida && QSqlQuery(db).exec(QStringLiteral("REINDEX"))) {
+            bool legible = false;
             const QStringList despues = comprobar(db, &legible);
-            if (legible && sana(despues))
-                return bien(QStringLiteral("Reconstruidos los indices: ") + informe.join(QStringLiteral("; ")));
+            if (legible && sana(despues)) {
+                Resultado hecho = bien(QStringLiteral("La comprobación ha encontrado %1; se han reconstruido los índices.")
+                                           .arg(problemas(hallazgos(informe))));
+                hecho.detalles = hallazgos(informe).join(u'\n');
+                return hecho;
+            }
         }
     }
+    const QStringList lista = hallazgos(informe);
+    const QString encontrado = leida ? QStringLiteral("La comprobación ha encontrado %1").arg(problemas(lista))
+                                     : QStringLiteral("La base de datos no se puede leer entera");
     // Otherwise the file is rebuilt from what the engine can still read.
     const QString temporal = QFileInfo(ruta).absoluteDir().filePath(kFicheroTemporal);
     QFile::remove(temporal);
@@ -215,10 +256,13 @@ Resultado reparar(const QString& ruta)
     }
     if (!reconstruida || !reemplazar(temporal, ruta)) {
         QFile::remove(temporal);
-        return mal(kErrDanada, QStringLiteral("La base de datos esta dañada y no se ha podido reparar: ")
-                                   + informe.join(QStringLiteral("; ")));
+        Resultado fallo = mal(kErrDanada, encontrado + QStringLiteral(" y no se ha podido reparar."));
+        fallo.detalles = lista.join(u'\n');
+        return fallo;
     }
-    return bien(QStringLiteral("Reconstruida la base de datos: ") + informe.join(QStringLiteral("; ")));
+    Resultado hecho = bien(encontrado + QStringLiteral("; se ha reconstruido la base de datos con lo que se podía leer."));
+    hecho.detalles = lista.join(u'\n');
+    return hecho;
 }
 
 // -------------------------------------------------------------- regeneration

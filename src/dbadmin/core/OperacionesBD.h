@@ -13,6 +13,7 @@ struct Resultado {
     bool ok = false;
     int numero = 0;      // error number (0 on success)
     QString descripcion; // what went wrong, or what was found
+    QString detalles;    // the engine's own report behind it, one line per finding (may be long)
 };
 
 // Scratch file of the compaction, made beside the target.
@@ -55,7 +56,8 @@ Resultado compactar(const QString& destino);
 
 // Checks `ruta`; when the check finds damage, rebuilds the indexes and, if
 // that is not enough, the whole file from what can be read. `descripcion`
-// says what was found.
+// says in one short sentence what was found and done; `detalles` holds the
+// check's own report.
 Resultado reparar(const QString& ruta);
 
 // The twenty tables of the empty baseline database, in creation order.

@@ -29,10 +29,25 @@ const bool kRealInstalado = [] {
 int BackendReal::mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
                          bool defectoNo)
 {
+    return caja(padre, texto, QString(), titulo, b, i, defectoNo);
+}
+
+int BackendReal::mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles,
+                                  const QString& titulo, Botones b, Icono i)
+{
+    return caja(padre, texto, detalles, titulo, b, i, false);
+}
+
+int BackendReal::caja(QWidget* padre, const QString& texto, const QString& detalles, const QString& titulo,
+                      Botones b, Icono i, bool defectoNo)
+{
     QMessageBox box(padre ? padre : QApplication::activeWindow());
     box.setWindowTitle(titulo);
     box.setTextFormat(Qt::PlainText);
     box.setText(texto);
+    // Folded away under the message, in a scrolling area of its own.
+    if (!detalles.isEmpty())
+        box.setDetailedText(detalles);
     // Messages come with their own line breaks: give the text the width of
     // its longest line so those lines are not broken again.
     // A line wider than the screen allows is wrapped instead of cut.

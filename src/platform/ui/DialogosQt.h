@@ -12,6 +12,8 @@ class BackendReal : public Backend {
 public:
     int mensaje(QWidget* padre, const QString& texto, const QString& titulo, Botones b, Icono i,
                 bool defectoNo) override;
+    int mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles, const QString& titulo,
+                         Botones b, Icono i) override;
     QString abrirFichero(QWidget* padre, const PeticionFichero& p) override;
     QString guardarFichero(QWidget* padre, const PeticionFichero& p) override;
     QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) override;
@@ -26,6 +28,8 @@ public:
     void setSalidaPdf(const QString& ruta) { salidaPdf_ = ruta; }
 
 private:
+    int caja(QWidget* padre, const QString& texto, const QString& detalles, const QString& titulo, Botones b,
+             Icono i, bool defectoNo);
     QString salidaPdf_;
     // The printer chosen in the setup dialog, kept for the next printouts.
     QString impresoraElegida_;
