@@ -12,6 +12,7 @@
 #include "internet/core/Actualizacion.h"
 #include "internet/core/Busquedas.h"
 #include "internet/core/ClienteSmtp.h"
+#include "platform/ui/DialogosQt.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -725,6 +727,23 @@ void TstInternet::ventanaCorreo()
     QVERIFY2(hijo<QLabel>(&w, "lblStatus")->text().contains(QStringLiteral("421")), qPrintable(hijo<QLabel>(&w, "lblStatus")->text()));
     QVERIFY(hijo<QLabel>(&w, "lblStatus")->text().contains(QStringLiteral("<a href=")));
     QVERIFY(muestraLiteral(hijo<QLabel>(&w, "lblStatus")));
+    // The real message box that shows a server's text (the profile mailing's
+    // failure) shows it as written too.
+    {
+        kov::ui::BackendReal real;
+        bool literal = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            auto* texto = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            literal = texto && texto->textFormat() == Qt::PlainText && texto->text().contains(QStringLiteral("<b>"));
+            box->done(QMessageBox::Ok);
+        });
+        real.mensaje(&w, hijo<QLabel>(&w, "lblStatus")->text(), QStringLiteral("Kovalis"), kov::ui::Botones::Aceptar,
+                     kov::ui::Icono::Critico, false);
+        QVERIFY(literal);
+    }
     // Clearing keeps the blind copies and the lists.
     kovtest::escribir(&w, "txtBCC", "oculto@correo.example");
     w.Toolbar1_ButtonClick(QStringLiteral("Inicializar"));
