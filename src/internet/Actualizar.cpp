@@ -61,6 +61,9 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     lblCadAccion_ = rotulo(this, "lblCadAccion", QStringLiteral("Acción:"), QStringLiteral("Acción a realizar"));
     lblAccion_ = ui::etiquetaResultado(this, QStringLiteral("lblAccion"), QStringLiteral("Estado de la acción a realizar"));
     lblAccion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What the update site sends is shown as text, never as markup or links.
+    for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
+        l->setTextFormat(Qt::PlainText);
     lblAccion_->setMinimumWidth(ui::twips(3600));
     BarraProgreso_ = new QProgressBar(this);
     BarraProgreso_->setObjectName(QStringLiteral("BarraProgreso"));
@@ -107,7 +110,9 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     EscribirLogSistema(QStringLiteral("Entrada a modulo de actualización"));
     auto& st = estado();
     if (st.BusquedaAutomatica) {
+        automatica_ = true;
         ProcesoBuscar();
+        automatica_ = false;
         st.BusquedaAutomatica = false;
     }
     EscribirLogSistema(QStringLiteral("Salida de actualizar"));
@@ -131,13 +136,24 @@ Descarga Actualizar::ruta() const
 
 QString Actualizar::BuscarNuevaVersion()
 {
+    rechazo_.clear();
     Descarga d = ruta();
     QByteArray respuesta;
-    // A site that cannot be reached reads like a reply without a version.
-    if (!d.obtener(QUrl(estado().Configuracion.UrlActualizacion + QStringLiteral("vkovalis.txt")), &respuesta,
-                   nullptr))
+    QString motivo;
+    // A site that cannot be reached reads like a reply without a version;
+    // an address or a redirection refused for safety is also said why.
+    const QString base = estado().Configuracion.UrlActualizacion;
+    rechazo_ = ComprobarDireccionActualizacion(base);
+    if (!rechazo_.isEmpty() || !d.obtener(QUrl(base + QStringLiteral("vkovalis.txt")), &respuesta, &motivo)) {
         respuesta.clear();
+        if (d.rechazada())
+            rechazo_ = motivo;
+    }
     publicada_ = LeerFicheroVersion(respuesta);
+    // The digest is trusted only from a version file read over https from
+    // the update site itself.
+    if (!d.seguro())
+        publicada_.sha256.clear();
     return publicada_.version;
 }
 
@@ -173,6 +189,12 @@ void Actualizar::ProcesoBuscar()
         cmdDescargar_->setEnabled(true);
     }
     cmdBuscar_->setEnabled(false);
+    if (!rechazo_.isEmpty()) {
+        lblAccion_->setText(rechazo_);
+        EscribirLogError(QStringLiteral("Actualizar(BuscarNuevaVersion): ") + rechazo_);
+        if (!automatica_)
+            ui::Mensaje(rechazo_, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+    }
 }
 
 void Actualizar::DescargarNuevaVersion()
@@ -188,9 +210,11 @@ void Actualizar::DescargarNuevaVersion()
     };
     Descarga d = ruta();
     QByteArray paquete;
-    QString motivo;
+    QString motivo = ComprobarDireccionActualizacion(st.Configuracion.UrlActualizacion);
+    if (!motivo.isEmpty())
+        return fallo(motivo, motivo);
     if (!d.obtener(QUrl(st.Configuracion.UrlActualizacion + QStringLiteral("kovact.zip")), &paquete, &motivo))
-        return fallo(motivo);
+        return d.rechazada() ? fallo(motivo, motivo) : fallo(motivo);
     // Nothing fetched is kept or installed unless it came over https and
     // matches the digest the version file published.
     if (!PaqueteVerificado(paquete, publicada_.sha256, d.seguro())) {

@@ -48,6 +48,11 @@ private:
     QLabel* lblBuscandoNueva_ = nullptr;
     QLabel* lblConectando_ = nullptr;
     VersionPublicada publicada_;
+    // Why the last search was refused for safety (empty when it was not).
+    QString rechazo_;
+    // The search runs by itself at opening: a refusal is then only shown in
+    // the window, with no message box over the starting program.
+    bool automatica_ = false;
 };
 
 } // namespace kov::internet

@@ -38,6 +38,9 @@ void PonerSalidaCorreo(QWidget* padre, QPlainTextEdit** txtOutput, QLabel** lblS
     *txtOutput = salida;
     *lblStatus = ui::etiquetaResultado(padre, QStringLiteral("lblStatus"), QStringLiteral("Linea de estado"));
     (*lblStatus)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The status line shows the mail server's replies: as text, never as
+    // markup or links.
+    (*lblStatus)->setTextFormat(Qt::PlainText);
 }
 
 QString BuzonContacto() { return QStringLiteral("contacto@norvelo.example"); }

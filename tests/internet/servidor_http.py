@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
 # Test web server for the update tests: serves a folder over http, or over
 # https with the given certificate, on 127.0.0.1. Prints its port, then
-# serves until killed. Files named "*.lento" are answered after a long wait.
+# serves until killed. Files named "*.lento" are answered after a long wait;
+# a file "X.redir" holding an address makes the server redirect X there.
 import http.server, ssl, sys, time, os, functools
 
 carpeta, modo = sys.argv[1], sys.argv[2]
 
 class Manejador(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
-        if os.path.exists(os.path.join(carpeta, self.path.lstrip('/') + '.lento')):
+        ruta = os.path.join(carpeta, self.path.lstrip('/'))
+        if os.path.exists(ruta + '.lento'):
             time.sleep(15)
+        if os.path.exists(ruta + '.redir'):
+            with open(ruta + '.redir') as f:
+                destino = f.read().strip()
+            self.send_response(302)
+            self.send_header('Location', destino)
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            return
         return super().do_GET()
     def log_message(self, *a):
         pass

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # Test SMTP server for the mail tests, on 127.0.0.1: every message received
-# is appended to a folder as one file (envelope and data). Options:
+# is appended to a folder as one file (envelope, data, and the subject and
+# body as a mail reader decodes them). Options:
 #   servidor_smtp.py CARPETA [--tls CERT KEY] [--usuario U --clave C] [--rechazo 421]
 # Prints its port, then serves until killed.
-import asyncio, os, sys, ssl, json, socket
+import asyncio, os, sys, ssl, json, socket, email, email.policy
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
@@ -23,9 +24,11 @@ class Manejador:
         if rechazo:
             return rechazo + ' Servicio no disponible'
         Manejador.n += 1
+        leido = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
         with open(os.path.join(carpeta, 'mensaje%03d.json' % Manejador.n), 'w') as f:
             json.dump({'de': envelope.mail_from, 'para': envelope.rcpt_tos,
                        'datos': envelope.original_content.decode('utf-8', 'replace'),
+                       'asunto': str(leido['subject']), 'cuerpo': leido.get_content(),
                        'tls': session.ssl is not None,
                        'usuario': (session.login_data.decode() if isinstance(session.login_data, bytes) else session.login_data) if session.authenticated else None}, f)
         return '250 OK mensaje recibido'

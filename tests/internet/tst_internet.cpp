@@ -12,6 +12,7 @@
 #include "internet/core/Actualizacion.h"
 #include "internet/core/Busquedas.h"
 #include "internet/core/ClienteSmtp.h"
+#include "platform/ui/DialogosQt.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -20,8 +21,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QProcess>
 #include <QSslCertificate>
@@ -91,6 +94,15 @@ void confiarCertificado()
     QSslConfiguration::setDefaultConfiguration(c);
 }
 
+// Whether a label shows its text as it is: markup shown as written, never
+// read as formatting or links (a selection of the whole text gives it back
+// unchanged).
+bool muestraLiteral(QLabel* l)
+{
+    l->setSelection(0, int(l->text().size()));
+    return l->selectedText() == l->text();
+}
+
 QList<QJsonObject> recibidos(const QString& carpeta)
 {
     QList<QJsonObject> out;
@@ -126,10 +138,14 @@ private slots:
 
     void actualizar_data();
     void actualizar();
+    void actualizarSoloSitioSeguro_data();
+    void actualizarSoloSitioSeguro();
 
     void composicion();
     void correo_data();
     void correo();
+    void correoLineasLargas_data();
+    void correoLineasLargas();
     void ventanaCorreo();
     void envioRegistro();
 
@@ -284,8 +300,6 @@ void TstInternet::actualizar_data()
                                            << true << false;
     QTest::newRow("nueva, digest malo") << QByteArray("VER:2.51.0") << true << false << false << "2.51.0" << ""
                                         << false << false;
-    QTest::newRow("nueva por http: no se instala") << QByteArray("VER:2.51.0") << false << false << true << "2.51.0"
-                                                   << "" << false << false;
     QTest::newRow("la misma") << QByteArray("VER:2.50.64\r\n") << true << false << true << "2.50.64"
                               << "No hay nueva versión disponible" << false << false;
     QTest::newRow("mas vieja") << QByteArray("VER:2.50.7") << true << false << true << "2.50.7"
@@ -297,6 +311,9 @@ void TstInternet::actualizar_data()
     QTest::newRow("404") << QByteArray("-") << true << false << true << "ERROR" << "" << false << false;
     QTest::newRow("paquete sin escritura") << QByteArray("VER:2.51.0") << true << false << true << "2.51.0" << ""
                                            << false << true;
+    QTest::newRow("marcas en la respuesta: se ven tal cual")
+        << QByteArray("VER:2<b>9</b> <a href=\"https://x.example/\">x</a>") << true << false << true
+        << "2<b>9</b> <a href=\"https://x.example/\">x</a>" << "No hay nueva versión disponible" << false << false;
     QTest::newRow("respuesta lenta") << QByteArray("VER:2.51.0") << true << true << true << "ERROR" << "" << false << false;
 }
 
@@ -350,6 +367,7 @@ void TstInternet::actualizar()
     QVERIFY(!st.BusquedaAutomatica);
     QCOMPARE(hijo<QLabel>(&w, "lblEncontradaVersion")->text(), encontrada);
     QCOMPARE(hijo<QLabel>(&w, "lblAccion")->text(), accion);
+    QVERIFY(muestraLiteral(hijo<QLabel>(&w, "lblEncontradaVersion")));
     auto* descargar = hijo<QPushButton>(&w, "cmdDescargar");
     QVERIFY(!hijo<QPushButton>(&w, "cmdBuscar")->isEnabled());
     const bool ofrecida = encontrada != QLatin1String("ERROR") && accion.isEmpty();
@@ -382,6 +400,125 @@ void TstInternet::actualizar()
                      QStringLiteral("ERROR: La descarga no se ha podido verificar y no se instalará."));
             QVERIFY(!QFile::exists(e.fichero(QStringLiteral("kovact.zip"))));
         }
+    }
+    EstablecerProgramaInstalado(QString());
+}
+
+// The update comes only over https from the configured site: an http
+// address, or a redirection of the version file or of the package to
+// another host or to http, installs nothing and says why.
+void TstInternet::actualizarSoloSitioSeguro_data()
+{
+    QTest::addColumn<bool>("direccionHttp");
+    QTest::addColumn<QString>("redirigido"); // the file the site redirects, if any
+    QTest::addColumn<QString>("destino");    // where to: "http", "otro host" (localhost), "mismo sitio"
+    QTest::addColumn<bool>("instala");
+    QTest::newRow("direccion http") << true << "" << "" << false;
+    QTest::newRow("version a otro host") << false << "vkovalis.txt" << "otro host" << false;
+    QTest::newRow("version a http") << false << "vkovalis.txt" << "http" << false;
+    QTest::newRow("paquete a otro host") << false << "kovact.zip" << "otro host" << false;
+    QTest::newRow("paquete a http") << false << "kovact.zip" << "http" << false;
+    QTest::newRow("paquete en el mismo sitio: se sigue") << false << "kovact.zip" << "mismo sitio" << true;
+}
+
+void TstInternet::actualizarSoloSitioSeguro()
+{
+    QFETCH(bool, direccionHttp);
+    QFETCH(QString, redirigido);
+    QFETCH(QString, destino);
+    QFETCH(bool, instala);
+    kovtest::Entorno e;
+    e.activarLog();
+    // The site, and the same files again under "otro/" where redirections
+    // lead: the package there passes the published digest, so only the
+    // redirection itself can stop it.
+    QTemporaryDir sitio;
+    const QByteArray paquete = "#!/bin/sh\necho nueva version\n";
+    const QByteArray version =
+        "VER:2.51.0\r\nSHA256:" + QCryptographicHash::hash(paquete, QCryptographicHash::Sha256).toHex() + "\r\n";
+    QVERIFY(QDir(sitio.path()).mkdir(QStringLiteral("otro")));
+    const auto escribir = [&](const QString& nombre, const QByteArray& datos) {
+        QFile f(sitio.filePath(nombre));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+    };
+    for (const QString& carpeta : {QString(), QStringLiteral("otro/")}) {
+        escribir(carpeta + QStringLiteral("vkovalis.txt"), version);
+        escribir(carpeta + QStringLiteral("kovact.zip"), paquete);
+    }
+    Servidor seguro({script("servidor_http.py"), sitio.path(), "https", certificado().cert, certificado().clave});
+    Servidor plano({script("servidor_http.py"), sitio.path(), "http"});
+    QVERIFY(seguro.puerto() > 0 && plano.puerto() > 0);
+    if (!redirigido.isEmpty()) {
+        const QString a = destino == QLatin1String("http")        ? QStringLiteral("http://127.0.0.1:%1/otro/")
+                          : destino == QLatin1String("otro host") ? QStringLiteral("https://localhost:%1/otro/")
+                                                                  : QStringLiteral("https://127.0.0.1:%1/otro/");
+        escribir(redirigido + QStringLiteral(".redir"),
+                 a.arg(destino == QLatin1String("http") ? plano.puerto() : seguro.puerto()).toUtf8() +
+                     redirigido.toUtf8());
+    }
+    auto& st = kov::estado();
+    st.VersionAplicacion = QStringLiteral("2.50.64");
+    st.Configuracion.UrlActualizacion = direccionHttp ? QStringLiteral("http://127.0.0.1:%1/").arg(plano.puerto())
+                                                      : QStringLiteral("https://127.0.0.1:%1/").arg(seguro.puerto());
+    st.Configuracion.TipoConexion = 1;
+    const QString programa = e.fichero(QStringLiteral("kovalis"));
+    QFile viejo(programa);
+    QVERIFY(viejo.open(QIODevice::WriteOnly));
+    viejo.write("programa viejo");
+    viejo.close();
+    EstablecerProgramaInstalado(programa);
+    const QString textoHttp = QStringLiteral("ERROR: La URL de actualización debe empezar por https://. Por "
+                                             "seguridad no se buscan ni se descargan actualizaciones por otra vía.");
+    const QString textoRedireccion =
+        QStringLiteral("ERROR: El servidor de actualizaciones redirige fuera de https o a otro servidor (");
+
+    // The search at start-up: a refusal is shown in the window, with no box.
+    st.BusquedaAutomatica = true;
+    Actualizar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* encontrada = hijo<QLabel>(&w, "lblEncontradaVersion");
+    auto* accion = hijo<QLabel>(&w, "lblAccion");
+    QVERIFY(muestraLiteral(accion));
+    const bool versionRechazada = direccionHttp || redirigido == QLatin1String("vkovalis.txt");
+    if (versionRechazada) {
+        QCOMPARE(encontrada->text(), QStringLiteral("ERROR"));
+        QVERIFY(!hijo<QPushButton>(&w, "cmdDescargar")->isEnabled());
+        if (direccionHttp)
+            QCOMPARE(accion->text(), textoHttp);
+        else
+            QVERIFY2(accion->text().startsWith(textoRedireccion), qPrintable(accion->text()));
+        QVERIFY(e.dialogos().mensajes.isEmpty());
+        QCOMPARE(kovtest::erroresLog(e).size(), 1);
+        // Searched by the user (from the main window or About): also a message box.
+        Actualizar otra;
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        auto* buscar = hijo<QPushButton>(&otra, "cmdBuscar");
+        QTest::mouseClick(buscar, Qt::LeftButton, {}, buscar->rect().center());
+        QCOMPARE(e.dialogos().ultimoMensaje(), hijo<QLabel>(&otra, "lblAccion")->text());
+        QCOMPARE(hijo<QLabel>(&otra, "lblEncontradaVersion")->text(), QStringLiteral("ERROR"));
+    } else {
+        QCOMPARE(encontrada->text(), QStringLiteral("2.51.0"));
+        auto* descargar = hijo<QPushButton>(&w, "cmdDescargar");
+        QVERIFY(descargar->isEnabled());
+        e.dialogos().respuestas << kov::ui::vbOK << kov::ui::vbYes;
+        QTest::mouseClick(descargar, Qt::LeftButton, {}, descargar->rect().center());
+        if (!instala) {
+            QVERIFY2(e.dialogos().ultimoMensaje().startsWith(textoRedireccion), qPrintable(e.dialogos().ultimoMensaje()));
+            QVERIFY(!QFile::exists(e.fichero(QStringLiteral("kovact.zip"))));
+        }
+    }
+    QFile instalado(programa);
+    QVERIFY(instalado.open(QIODevice::ReadOnly));
+    QCOMPARE(instalado.readAll(), instala ? paquete : QByteArray("programa viejo"));
+    QCOMPARE(e.dialogos().programas.size(), instala ? 1 : 0);
+    if (instala) {
+        QVERIFY(kov::app::ProgramaTerminando());
+        kov::app::ReiniciarTerminacion();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
     EstablecerProgramaInstalado(QString());
 }
@@ -477,12 +614,76 @@ void TstInternet::correo()
     }
 }
 
+// The mail line-length rule: a body line longer than 998 octets, and a
+// long subject (accented or not), arrive as the same text once a mail
+// reader decodes them, and no line on the wire is too long.
+void TstInternet::correoLineasLargas_data()
+{
+    QTest::addColumn<QString>("asunto");
+    QTest::addColumn<QString>("cuerpo");
+    QTest::newRow("linea de 1200 caracteres") << "Prueba" << QStringLiteral("0123456789").repeated(120);
+    QTest::newRow("linea larga con acentos, iguales, blancos y puntos")
+        << "Prueba"
+        << QString(QString(u'ñ').repeated(700) + QStringLiteral(" fin \n.empieza por punto\t\n") +
+                   QString(u'=').repeated(1000) + QStringLiteral(" .") + QString(u'.').repeated(1000) +
+                   QStringLiteral("\nuna corta\n"));
+    QTest::newRow("asunto largo con acentos")
+        << QStringLiteral("Consulta sobre la conversión de pesetas a euros en el cálculo de amortización del "
+                          "vehículo 🚗 ").repeated(3).trimmed()
+        << "Hola";
+    QTest::newRow("asunto largo en ascii")
+        << QStringLiteral("A plain subject that is far too long for one header line ").repeated(3).trimmed()
+        << "Hola";
+}
+
+void TstInternet::correoLineasLargas()
+{
+    QFETCH(QString, asunto);
+    QFETCH(QString, cuerpo);
+    QTemporaryDir buzon;
+    Servidor s({script("servidor_smtp.py"), buzon.path()});
+    QVERIFY(s.puerto() > 0);
+    ClienteSmtp c;
+    c.setLimiteSegundos(20);
+    MensajeSmtp m;
+    m.servidor = QStringLiteral("127.0.0.1:%1").arg(s.puerto());
+    m.de = QStringLiteral("yo@correo.example");
+    m.para = QStringLiteral("a@correo.example");
+    m.asunto = asunto;
+    m.cuerpo = cuerpo;
+    QVERIFY2(c.enviar(m), qPrintable(c.estado()));
+    const auto r = recibidos(buzon.path());
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r[0]["asunto"].toString(), asunto);
+    QString esperado = QString(cuerpo).replace(u'\n', QStringLiteral("\r\n"));
+    if (!esperado.endsWith(QStringLiteral("\r\n")))
+        esperado += QStringLiteral("\r\n");
+    QCOMPARE(r[0]["cuerpo"].toString(), esperado);
+    // On the wire: no line over 998 octets, header lines within 78
+    // characters, encoded words within 75.
+    bool cabecera = true;
+    for (QByteArray linea : r[0]["datos"].toString().toUtf8().split('\n')) {
+        if (linea.endsWith('\r'))
+            linea.chop(1);
+        QVERIFY2(linea.size() <= 998, linea.left(60).constData());
+        if (linea.isEmpty())
+            cabecera = false;
+        if (cabecera)
+            QVERIFY2(linea.size() <= 78, linea.constData());
+    }
+    static const QRegularExpression palabra(QStringLiteral("=\\?[^?]+\\?[BbQq]\\?[^?]*\\?="));
+    for (auto i = palabra.globalMatch(r[0]["datos"].toString()); i.hasNext();)
+        QVERIFY(i.next().capturedLength() <= 75);
+}
+
 void TstInternet::ventanaCorreo()
 {
     kovtest::Entorno e;
     e.activarLog();
     QTemporaryDir buzon;
-    Servidor s({script("servidor_smtp.py"), buzon.path(), "--rechazo", "421"});
+    // The server's refusal carries markup: the window shows it as written.
+    Servidor s({script("servidor_smtp.py"), buzon.path(), "--rechazo",
+                "421 <b>Aviso</b> <a href=\"https://x.example/\">x</a>"});
     auto& st = kov::estado();
     st.Configuracion.AccesoInternet = 0;
     st.Configuracion.ServidorSMTP = QStringLiteral("127.0.0.1:%1").arg(s.puerto());
@@ -524,6 +725,25 @@ void TstInternet::ventanaCorreo()
     const QStringList salida = hijo<QPlainTextEdit>(&w, "txtOutput")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(salida.filter(QStringLiteral("Error 421: ")).size(), 2);
     QVERIFY2(hijo<QLabel>(&w, "lblStatus")->text().contains(QStringLiteral("421")), qPrintable(hijo<QLabel>(&w, "lblStatus")->text()));
+    QVERIFY(hijo<QLabel>(&w, "lblStatus")->text().contains(QStringLiteral("<a href=")));
+    QVERIFY(muestraLiteral(hijo<QLabel>(&w, "lblStatus")));
+    // The real message box that shows a server's text (the profile mailing's
+    // failure) shows it as written too.
+    {
+        kov::ui::BackendReal real;
+        bool literal = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            auto* texto = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            literal = texto && texto->textFormat() == Qt::PlainText && texto->text().contains(QStringLiteral("<b>"));
+            box->done(QMessageBox::Ok);
+        });
+        real.mensaje(&w, hijo<QLabel>(&w, "lblStatus")->text(), QStringLiteral("Kovalis"), kov::ui::Botones::Aceptar,
+                     kov::ui::Icono::Critico, false);
+        QVERIFY(literal);
+    }
     // Clearing keeps the blind copies and the lists.
     kovtest::escribir(&w, "txtBCC", "oculto@correo.example");
     w.Toolbar1_ButtonClick(QStringLiteral("Inicializar"));

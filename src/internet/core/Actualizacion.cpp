@@ -59,6 +59,33 @@ int CompararVersiones(const QString& a, const QString& b)
     return 0;
 }
 
+QString ComprobarDireccionActualizacion(const QString& base)
+{
+    const QUrl url(base.trimmed());
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return {};
+    return QStringLiteral("ERROR: La URL de actualización debe empezar por https://. Por seguridad no se buscan "
+                          "ni se descargan actualizaciones por otra vía.");
+}
+
+namespace {
+
+// The same site: https, the same host and the same port.
+bool mismoSitio(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == QLatin1String("https") && b.scheme() == QLatin1String("https") &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(443) == b.port(443);
+}
+
+QString textoRedireccion(const QUrl& destino)
+{
+    return QStringLiteral("ERROR: El servidor de actualizaciones redirige fuera de https o a otro servidor (%1). "
+                          "Por seguridad no se sigue.")
+        .arg(destino.toString());
+}
+
+} // namespace
+
 void Descarga::setRuta(int tipoConexion, const QString& host, int puerto)
 {
     if (tipoConexion < 0 || tipoConexion > 2)
@@ -71,9 +98,11 @@ void Descarga::setRuta(int tipoConexion, const QString& host, int puerto)
 bool Descarga::obtener(const QUrl& url, QByteArray* datos, QString* error)
 {
     seguro_ = false;
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    rechazada_ = false;
+    if (const QString rechazo = ComprobarDireccionActualizacion(url.toString()); !rechazo.isEmpty()) {
+        rechazada_ = true;
         if (error)
-            *error = QStringLiteral("Dirección no válida: ") + url.toString();
+            *error = rechazo;
         return false;
     }
     QNetworkAccessManager red;
@@ -83,27 +112,52 @@ bool Descarga::obtener(const QUrl& url, QByteArray* datos, QString* error)
     default: red.setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); break;
     }
     QNetworkRequest peticion(url);
-    peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirection is looked at before it is followed.
+    peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    peticion.setMaximumRedirectsAllowed(10);
     std::unique_ptr<QNetworkReply> r(red.get(peticion));
     QEventLoop bucle;
     QTimer reloj;
     reloj.setSingleShot(true);
     bool agotado = false;
+    QString redireccionRechazada;
     QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
         agotado = true;
         r->abort();
+    });
+    QObject::connect(r.get(), &QNetworkReply::redirected, &bucle, [&](const QUrl& destino) {
+        const QUrl absoluto = r->url().resolved(destino);
+        if (mismoSitio(url, absoluto)) {
+            emit r->redirectAllowed();
+        } else {
+            redireccionRechazada = textoRedireccion(absoluto);
+            r->abort();
+        }
     });
     QObject::connect(r.get(), &QNetworkReply::finished, &bucle, &QEventLoop::quit);
     reloj.start(limiteMs_);
     if (!r->isFinished())
         bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!redireccionRechazada.isEmpty()) {
+        rechazada_ = true;
+        if (error)
+            *error = redireccionRechazada;
+        return false;
+    }
     const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (agotado || r->error() != QNetworkReply::NoError || estado != 200) {
         if (error)
             *error = agotado ? QStringLiteral("Tiempo de espera agotado") : r->errorString();
         return false;
     }
-    seguro_ = r->url().scheme() == QLatin1String("https");
+    // What was read must have come from the site asked, over https.
+    if (!mismoSitio(url, r->url())) {
+        rechazada_ = true;
+        if (error)
+            *error = textoRedireccion(r->url());
+        return false;
+    }
+    seguro_ = true;
     if (datos)
         *datos = r->readAll();
     return true;

@@ -26,7 +26,14 @@ bool VersionMostrable(const QString& version);
 // 2.51 equals 2.51.0): negative, 0 or positive.
 int CompararVersiones(const QString& a, const QString& b);
 
-// Fetching over the network, with the configured route.
+// Empty when `base` (the configured update address) may be used: an https
+// address with a host. Otherwise the message that refuses it.
+QString ComprobarDireccionActualizacion(const QString& base);
+
+// Fetching the update files over the network, with the configured route.
+// Only https is fetched, and a redirection is followed only when it stays
+// on https and on the host that was asked: anything else is refused
+// (`rechazada()`), with the reason in the error text.
 class Descarga {
 public:
     // TipoConexion: 0 the system's settings, 1 direct, 2 the named proxy
@@ -36,10 +43,15 @@ public:
     void setLimiteMs(int ms) { limiteMs_ = ms; }
 
     // The whole reply body of `url`; false on any failure (no connection, a
-    // reply other than 200, a time-out), with `error` saying why.
+    // reply other than 200, a time-out, a refused address or redirection),
+    // with `error` saying why.
     bool obtener(const QUrl& url, QByteArray* datos, QString* error);
-    // Whether the last reply came over https (after any redirection).
+    // Whether the last reply came over https from the host asked (after any
+    // redirection).
     bool seguro() const { return seguro_; }
+    // Whether the last fetch was refused for safety: an address that is not
+    // https, or a redirection off https or to another host.
+    bool rechazada() const { return rechazada_; }
 
 private:
     int tipo_ = 0;
@@ -47,6 +59,7 @@ private:
     int puerto_ = 0;
     int limiteMs_ = 30000;
     bool seguro_ = false;
+    bool rechazada_ = false;
 };
 
 // The program file that an update replaces: the running program, unless

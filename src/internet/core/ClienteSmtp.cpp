@@ -16,17 +16,83 @@ bool tieneSalto(const QString& t) { return t.contains(u'\r') || t.contains(u'\n'
 // An address list for a header: the addresses joined by ", ".
 QString listaCabecera(const QString& lista) { return DividirDirecciones(lista).join(QStringLiteral(", ")); }
 
-// A header text as is when it is plain printable ASCII, else as an encoded
-// word (RFC 2047, UTF-8, base64).
-QByteArray textoCabecera(const QString& t)
+// The longest line of text the mail rules allow, without its CR LF.
+constexpr qsizetype kLineaMaxima = 998;
+
+// The subject header. A subject of plain printable ASCII that fits its
+// line goes as is; any other goes as encoded words (RFC 2047, UTF-8,
+// base64), each holding whole characters and at most 42 bytes of text (68
+// characters), one per folded line, so no header line is longer than 78.
+QByteArray cabeceraAsunto(const QString& t)
 {
+    const QByteArray nombre = "Subject: ";
     bool ascii = true;
     for (const QChar c : t)
         if (c.unicode() < 0x20 || c.unicode() > 0x7e)
             ascii = false;
-    if (ascii)
-        return t.toLatin1();
-    return "=?UTF-8?B?" + t.toUtf8().toBase64() + "?=";
+    if (ascii && nombre.size() + t.size() <= 78)
+        return nombre + t.toLatin1() + "\r\n";
+    constexpr qsizetype kBytesPorPalabra = 42;
+    QList<QByteArray> palabras;
+    QByteArray actual;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        // One character: a surrogate pair stays together.
+        const qsizetype largo = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate() ? 2 : 1;
+        const QByteArray c = t.mid(i, largo).toUtf8();
+        i += largo - 1;
+        if (actual.size() + c.size() > kBytesPorPalabra) {
+            palabras << actual;
+            actual.clear();
+        }
+        actual += c;
+    }
+    if (!actual.isEmpty() || palabras.isEmpty())
+        palabras << actual;
+    QByteArray out = nombre;
+    for (qsizetype i = 0; i < palabras.size(); ++i) {
+        if (i > 0)
+            out += "\r\n ";
+        out += "=?UTF-8?B?" + palabras[i].toBase64() + "?=";
+    }
+    return out + "\r\n";
+}
+
+// A body in quoted-printable (RFC 2045): every line end kept as CR LF, no
+// encoded line longer than 76 characters (soft breaks "=" in between),
+// bytes outside printable ASCII, "=", blanks ending a line and a point
+// starting one written as "=XX".
+QByteArray citadoImprimible(const QByteArray& cuerpo)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    const QList<QByteArray> lineas = cuerpo.split('\n');
+    for (qsizetype n = 0; n < lineas.size(); ++n) {
+        const QByteArray& linea = lineas[n];
+        qsizetype columna = 0;
+        for (qsizetype i = 0; i < linea.size(); ++i) {
+            const auto b = static_cast<unsigned char>(linea[i]);
+            const bool blanco = b == ' ' || b == '\t';
+            const bool literal = (b >= 33 && b <= 126 && b != '=' && !(b == '.' && columna == 0)) ||
+                                 (blanco && i + 1 < linea.size());
+            QByteArray trozo;
+            if (literal)
+                trozo += char(b);
+            else
+                trozo += QByteArray("=") + hex[b >> 4] + hex[b & 0x0f];
+            // Room for the soft break's "=" on the line.
+            if (columna + trozo.size() > 75) {
+                out += "=\r\n";
+                columna = 0;
+                if (b == '.')
+                    trozo = "=2E";
+            }
+            out += trozo;
+            columna += trozo.size();
+        }
+        if (n + 1 < lineas.size())
+            out += "\r\n";
+    }
+    return out;
 }
 
 // The address of a "Name <a@b>" text, or the text itself.
@@ -105,15 +171,21 @@ QByteArray ComponerMensaje(const MensajeSmtp& m, const QDateTime& fecha)
         out += "To: " + listaCabecera(m.para).toUtf8() + "\r\n";
     if (!DividirDirecciones(m.cc).isEmpty())
         out += "Cc: " + listaCabecera(m.cc).toUtf8() + "\r\n";
-    out += "Subject: " + textoCabecera(m.asunto) + "\r\n";
+    out += cabeceraAsunto(m.asunto);
     out += "MIME-Version: 1.0\r\n";
     out += "Content-Type: text/plain; charset=UTF-8\r\n";
-    out += "Content-Transfer-Encoding: 8bit\r\n";
+    // Every line end of the body as CR LF. A body with a line longer than
+    // the mail rules allow goes quoted-printable, which breaks it into
+    // short lines that the reader joins again.
+    QString texto = m.cuerpo;
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray cuerpo = texto.toUtf8();
+    bool largas = false;
+    for (const QByteArray& linea : cuerpo.split('\n'))
+        largas = largas || linea.size() > kLineaMaxima;
+    out += largas ? "Content-Transfer-Encoding: quoted-printable\r\n" : "Content-Transfer-Encoding: 8bit\r\n";
     out += "\r\n";
-    // Every line end of the body as CR LF.
-    QString cuerpo = m.cuerpo;
-    cuerpo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    out += cuerpo.toUtf8().replace("\n", "\r\n");
+    out += largas ? citadoImprimible(cuerpo) : QByteArray(cuerpo).replace("\n", "\r\n");
     if (!out.endsWith("\r\n"))
         out += "\r\n";
     return out;

@@ -33,8 +33,10 @@ struct MensajeSmtp {
 QStringList DividirDirecciones(const QString& lista);
 
 // The header and body the server receives (RFC 5322): Date, From, To, Cc
-// (when any), Subject (encoded when it is not plain ASCII), the MIME
-// headers and the body in UTF-8, every line ended by CR LF. No Bcc header.
+// (when any), Subject (as encoded words folded over several lines when it
+// is not plain ASCII or too long for one line), the MIME headers and the
+// body in UTF-8, every line ended by CR LF. A body with a line longer than
+// 998 bytes goes quoted-printable, so no line sent is longer. No Bcc header.
 QByteArray ComponerMensaje(const MensajeSmtp& m, const QDateTime& fecha);
 
 // Empty when the message can be sent; otherwise the reason (a header field
