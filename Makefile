@@ -43,8 +43,12 @@ run: workdir
 test: workdir
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark program in turn (their *_autogen folders are skipped); the
+# first one that fails stops the run with its status.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit $$?; fi; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,8 @@
 #include "Entorno.h"
 #include "Fixturas.h"
 #include "GuionVentanas.h"
+#include "ImpresoPdf.h"
+#include "ControlesPrueba.h"
 #include "../app/GuionShell.h"
 #include "app/MostrarTabla.h"
 #include "app/shared/Cp1252.h"
@@ -89,6 +91,7 @@ class TstGuias : public QObject {
 private slots:
     void guardarEImprimir_data();
     void guardarEImprimir();
+    void impresoEnPapel();
     void guardarTodo_data();
     void guardarTodo();
     void cancelarYSinImpresora_data();
@@ -152,6 +155,35 @@ void TstGuias::guardarEImprimir()
         t->setPlainText(QStringLiteral("Texto propio"));
         QVERIFY(g->lineas(false).contains(QStringLiteral("Texto propio")));
     }
+}
+
+void TstGuias::impresoEnPapel()
+{
+    // The entry's rulers are wider than a page at the usual type size, and a
+    // long definition line is wider than any size would fit: the printout
+    // keeps every word on the paper and loses none.
+    kovtest::Entorno e;
+    fixturasguias::cargar(e);
+    e.sql("UPDATE Glosario SET DESCRIPCION = DESCRIPCION || char(13, 10) || '" +
+          QStringLiteral("El sistema regula la presión de frenado de cada rueda. ").repeated(8) + "' WHERE CODREG = 1");
+    auto g = abrir(QStringLiteral("Glosario"));
+    g->elegir(QStringLiteral("ABS"));
+    g->ejecutar(AccionGuia::Imprimir); // the lines, through the scripted printer
+    QCOMPARE(e.dialogos().impresos.size(), 1);
+    const QStringList lineas = e.dialogos().impresos.first();
+
+    const kovtest::ImpresoPdf pdf =
+        kovtest::imprimirEnPdf(e, [&g] { QVERIFY(kovtest::pulsarClave(g.get(), QStringLiteral("Imprimir"))); });
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    QCOMPARE(pdf.fueraDeLaPagina(), QStringList());
+    // Every character printed, in order (a wrapped ruler reads as two words).
+    QString impreso;
+    for (const kovtest::PalabraPdf& p : pdf.palabras)
+        impreso += p.texto;
+    QCOMPARE(impreso, lineas.join(QString()).remove(u' ').remove(u'\t'));
+    // The rulers start at the left edge, as the entry's name does.
+    QCOMPARE(pdf.desalineadas({{"Glosario", QString(116, u'-'), "ABS", "Sistema"}}), QStringList());
 }
 
 void TstGuias::guardarTodo_data()

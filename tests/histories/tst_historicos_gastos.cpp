@@ -6,6 +6,7 @@
 #include "AyudaHistoricos.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "ImpresoPdf.h"
 #include "app/Principal.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
@@ -70,6 +71,8 @@ class TstHistoricosGastos : public QObject {
 private slots:
     void exportacion_data();
     void exportacion();
+    void impresoEnPapel_data();
+    void impresoEnPapel();
     void comandos_data();
     void comandos();
     void calcularImporte_data();
@@ -139,6 +142,43 @@ void TstHistoricosGastos::exportacion()
     QCOMPARE(e.dialogos().impresos[0], esperado);
     QVERIFY(e.dialogos().mensajes.isEmpty());
     QVERIFY(kovtest::erroresLog(e).isEmpty());
+}
+
+void TstHistoricosGastos::impresoEnPapel_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("moneda");
+    QTest::addColumn<QList<QStringList>>("columnas"); // words printed one under the other
+    QTest::newRow("peajes") << "HistoricoPeajes" << "Peajes" << "Pesetas"
+                            << QList<QStringList>{{"2", "1250"},
+                                                  {"Fecha", "10/05/2004", "11/05/2004"},
+                                                  {"Concepto", "AP-7", "AP-2"},
+                                                  {"1000", "250,6"}};
+    QTest::newRow("otaparking") << "HistoricoOtaParking" << "OtaParking" << "Euros"
+                                << QList<QStringList>{{"2", "3,75"},
+                                                      {"Fecha", "08/02/2024", "16/02/2024"},
+                                                      {"Descripción", "Zona", "Parking"}};
+}
+
+void TstHistoricosGastos::impresoEnPapel()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(QString, moneda);
+    QFETCH(QList<QStringList>, columnas);
+    kovtest::Entorno e;
+    estado().Configuracion.Moneda = moneda;
+    fixtura(e, tabla);
+    auto w = abrir(ventana);
+    QVERIFY(w);
+    const kovtest::ImpresoPdf pdf =
+        kovtest::imprimirEnPdf(e, [&w] { QVERIFY(kovtest::pulsarClave(w.get(), QStringLiteral("Imprimir"))); });
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    QCOMPARE(pdf.paginas.size(), 1);
+    QCOMPARE(pdf.fueraDeLaPagina(), QStringList());
+    QCOMPARE(pdf.desalineadas(columnas), QStringList());
 }
 
 void TstHistoricosGastos::comandos_data()

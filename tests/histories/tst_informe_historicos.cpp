@@ -4,6 +4,7 @@
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "ImpresoPdf.h"
 #include "app/Principal.h"
 #include "app/shared/Compartido.h"
 #include "app/shared/Estado.h"
@@ -82,6 +83,18 @@ void TstInformeHistoricos::cargaGuardaImprime()
     esperadas[1] = QStringLiteral("Informe de historicos"); // printed without the accent
     QCOMPARE(e.dialogos().impresos[0], esperadas);
     QVERIFY(e.dialogos().mensajes.isEmpty());
+
+    // On paper every row prints inside the page, captions and figures each
+    // in their column.
+    const kovtest::ImpresoPdf pdf =
+        kovtest::imprimirEnPdf(e, [&w] { QVERIFY(kovtest::pulsarClave(&w, QStringLiteral("Imprimir"))); });
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    QCOMPARE(pdf.fueraDeLaPagina(), QStringList());
+    QCOMPARE(pdf.desalineadas({{"Consumos", "KM", "Mantenimientos", "Ota/Parking", "Seguros/Impuestos", "Gastos"},
+                               {"6000", "2850", "421", "800", "10087"},
+                               {"12033", "34675", "420", "1604", "48871"}}),
+             QStringList());
 }
 
 void TstInformeHistoricos::comandos()

@@ -2,14 +2,13 @@
 
 #include "app/shared/Compartido.h"
 #include "app/shared/Log.h"
+#include "platform/ui/FuenteFija.h"
 #include "platform/ui/RegistroVentanas.h"
 
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -151,13 +150,7 @@ void FormularioInforme::construirVentana()
         texto_->setLineWrapMode(QPlainTextEdit::NoWrap);
         // Plain texts are laid out with spaces: a fixed-width font keeps
         // their indented lines aligned.
-        QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (!QFontInfo(fija).fixedPitch()) {
-            fija.setFamily(QStringLiteral("monospace"));
-            fija.setStyleHint(QFont::TypeWriter);
-            fija.setFixedPitch(true);
-        }
-        texto_->setFont(fija);
+        texto_->setFont(ui::fuenteAnchoFijo());
         texto_->setTabChangesFocus(true);
         texto_->setFixedSize(cuerpo);
         capa->addWidget(texto_);

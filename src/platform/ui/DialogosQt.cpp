@@ -1,9 +1,11 @@
 #include "platform/ui/DialogosQt.h"
 
+#include "platform/ui/FuenteFija.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +15,11 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kov::ui {
 
@@ -187,30 +193,91 @@ bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
     return renderizarLineas(&printer, lineas);
 }
 
+namespace {
+
+// Tab stops every eight characters, as text editors show the saved files.
+constexpr int kColumnasTabulador = 8;
+// The printout's type size, and the smallest it shrinks to so that the
+// widest line fits across the page; lines still wider wrap.
+constexpr qreal kPuntos = 10;
+constexpr qreal kPuntosMinimos = 8;
+
+// A line with each tab turned into the spaces up to the next stop. On a
+// fixed-width font the columns then stand at the same place on the paper,
+// whatever the printer's resolution.
+QString conTabuladoresExpandidos(const QString& linea)
+{
+    if (!linea.contains(u'\t'))
+        return linea;
+    QString r;
+    r.reserve(linea.size() + 4 * kColumnasTabulador);
+    for (const QChar c : linea) {
+        if (c == u'\t')
+            r += QString(kColumnasTabulador - r.size() % kColumnasTabulador, u' ');
+        else
+            r += c;
+    }
+    return r;
+}
+
+} // namespace
+
 bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas)
 {
+    QStringList texto;
+    texto.reserve(lineas.size());
+    for (const QString& l : lineas) {
+        // Blanks at the end show nothing: they neither widen nor wrap a line.
+        QString t = conTabuladoresExpandidos(l);
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        texto << t;
+    }
+
     QPainter p;
     if (!p.begin(dispositivo))
         return false;
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(10);
+    const QRectF area = p.viewport();
+
+    QFont f = fuenteAnchoFijo(kPuntos);
+    qreal masAncha = 0;
+    {
+        const QFontMetricsF fm(f, dispositivo);
+        for (const QString& l : texto)
+            masAncha = std::max(masAncha, fm.horizontalAdvance(l));
+    }
+    if (masAncha > area.width()) {
+        // Rounded down to a tenth of a point, so the widest line fits.
+        const qreal puntos = std::floor(10 * kPuntos * area.width() / masAncha) / 10;
+        f.setPointSizeF(std::max(kPuntosMinimos, puntos));
+    }
     p.setFont(f);
-    const QRect area = p.viewport();
-    const int alto = p.fontMetrics().lineSpacing();
+    const qreal alto = QFontMetricsF(f, dispositivo).lineSpacing();
+
     QTextOption opcion;
-    opcion.setTabStopDistance(p.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
-    opcion.setWrapMode(QTextOption::NoWrap);
-    int y = 0;
-    for (const QString& linea : lineas) {
-        if (y + alto > area.height()) {
-            if (!dispositivo->newPage()) {
-                p.end();
-                return false;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& l : texto) {
+        QTextLayout capa(l, f, dispositivo);
+        capa.setTextOption(opcion);
+        capa.beginLayout();
+        for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine())
+            linea.setLineWidth(area.width());
+        capa.endLayout();
+        for (int i = 0; i < std::max(1, capa.lineCount()); ++i) {
+            if (y > 0 && y + alto > area.height()) {
+                if (!dispositivo->newPage()) {
+                    p.end();
+                    return false;
+                }
+                y = 0;
             }
-            y = 0;
+            if (i < capa.lineCount()) {
+                const QTextLine linea = capa.lineAt(i);
+                linea.draw(&p, QPointF(0, y - linea.y()));
+            }
+            y += alto;
         }
-        p.drawText(QRectF(0, y, area.width(), alto), linea, opcion);
-        y += alto;
     }
     return p.end();
 }

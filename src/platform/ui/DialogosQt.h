@@ -35,7 +35,10 @@ private:
     QString impresoraElegida_;
 };
 
-// Renders lines of text onto pages of a paint device (tabs as tab stops).
+// Renders lines of text onto pages of a paint device, one under the other,
+// in a fixed-width font with a tab stop every eight characters. The font
+// shrinks (not below 8 points) until the widest line fits across the page;
+// a line still wider wraps, so nothing falls off the paper.
 bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas);
 
 } // namespace kov::ui

@@ -1,13 +1,15 @@
 // The report window and its save and print families, through the windows
 // of the calculator's reports and manual.
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "Fixturas.h"
+#include "ImpresoPdf.h"
 #include "amortisation/satellites/AyudaSatelites.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/report/Informes.h"
 #include "app/shared/Cp1252.h"
 #include "app/shared/Estado.h"
-#include "platform/ui/DialogosQt.h"
+#include "platform/ui/FuenteFija.h"
 #include "platform/ui/RegistroVentanas.h"
 
 #include <QAction>
@@ -54,6 +56,7 @@ private slots:
     void falloDeEscritura();
     void impresionPorElSeam();
     void sinImpresora();
+    void impresionReal_data();
     void impresionReal();
     void comandos_data();
     void comandos();
@@ -110,10 +113,7 @@ void TstFormularioInforme::carga()
         auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
         QVERIFY(texto);
         QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
-        // Indented lines line up: every letter as wide as any other (some
-        // monospace fonts do not declare themselves fixed-pitch).
-        const QFontMetrics medidas(texto->font());
-        QCOMPARE(medidas.horizontalAdvance(u'i'), medidas.horizontalAdvance(u'M'));
+        QVERIFY(kov::ui::avanceUniformeAscii(texto->font())); // indented lines line up
         QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
         // Its longest line shows whole.
         w->show();
@@ -277,25 +277,38 @@ void TstFormularioInforme::sinImpresora()
     QCOMPARE(e.dialogos().impresos.size(), 0);
 }
 
+void TstFormularioInforme::impresionReal_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("primera"); // the first printed word
+    // Words printed one under the other, a column's heading first.
+    QTest::addColumn<QList<QStringList>>("columnas");
+    QTest::newRow("Informe1") << "Informe1" << "Coste"
+                              << QList<QStringList>{
+                                     {"Coste", "400000", "25000", "10000", "-200000", "123456,5"},
+                                     {"Kilometros", "119760", "2994", "-59881", "31943", "2661"}};
+    QTest::newRow("Informe2") << "Informe2" << "KM"
+                              << QList<QStringList>{{"Diesel", "613", "310", "158"}, {"Gasolina", "479", "245", "127"}};
+    QTest::newRow("Informe3") << "Informe3" << "Mes"
+                              << QList<QStringList>{{"KM", "1250", "13750", "15000"},
+                                                    {"Coste", "8925", "98175", "107100"}};
+    QTest::newRow("Ayuda") << "Ayuda" << "MANUAL" << QList<QStringList>{};
+}
+
 void TstFormularioInforme::impresionReal()
 {
+    QFETCH(QString, nombre);
+    QFETCH(QString, primera);
+    QFETCH(QList<QStringList>, columnas);
     kovtest::Entorno e;
-    kov::ui::BackendReal real;
-    const QString pdf = e.fichero(QStringLiteral("informe.pdf"));
-    real.setSalidaPdf(pdf);
-    kov::ui::instalarBackend(&real);
-    {
-        const auto w = ventana(QStringLiteral("Informe2"));
-        w->Imprimir();
-        const auto a = ventana(QStringLiteral("Ayuda"));
-        real.setSalidaPdf(e.fichero(QStringLiteral("ayuda.pdf")));
-        a->Imprimir();
-    }
-    kov::ui::instalarBackend(&e.dialogos());
-    QVERIFY(QFileInfo(pdf).size() > 0);
-    QVERIFY(QFileInfo(e.fichero(QStringLiteral("ayuda.pdf"))).size() > 0);
-    QVERIFY(e.leer(QStringLiteral("informe.pdf")).startsWith("%PDF"));
+    const auto w = ventana(nombre);
+    const kovtest::ImpresoPdf pdf =
+        kovtest::imprimirEnPdf(e, [&w] { QVERIFY(kovtest::pulsarClave(w.get(), QStringLiteral("Imprimir"))); });
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QCOMPARE(pdf.palabras.value(0).texto, primera);
+    QCOMPARE(pdf.fueraDeLaPagina(), QStringList());
+    QCOMPARE(pdf.desalineadas(columnas), QStringList());
 }
 
 void TstFormularioInforme::comandos_data()
