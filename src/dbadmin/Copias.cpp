@@ -1,5 +1,6 @@
 // Backup of kovalis.mdb and kovalis.cfg into a folder of the user's choice,
 // and their restore from it. Both windows share one shape.
+#include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "dbadmin/core/InformeFallo.h"
@@ -122,7 +123,11 @@ private:
         const Resultado r = restaurarCopia(carpeta_, estado().RutaAplicacion);
         if (!r.ok)
             return fallo(QStringLiteral("ProcesoRestaurarCopia"), QStringLiteral("Error restaurando la copia"), r);
-        // The log goes on from the last entry of the restored database.
+        // From here on the program runs on what was restored: the settings
+        // are read again (so no later save writes the old ones back) and the
+        // log goes on from the last entry of the restored database.
+        LeerConfiguracion();
+        AplicarConfiguracion();
         estado().ContadorLog = UltimoNumeroLog();
         lblPosicion_->setText(QStringLiteral("Copia restaurada.........."));
         EscribirLogSistema(QStringLiteral("Copia de seguridad restaurada"));
