@@ -121,14 +121,14 @@ private:
         lblPosicion_->setText(QStringLiteral("Restaurando copia........."));
         lblPosicion_->repaint();
         const Resultado r = restaurarCopia(carpeta_, estado().RutaAplicacion);
+        // The log goes on from the last entry of the database in place.
+        estado().ContadorLog = UltimoNumeroLog();
         if (!r.ok)
             return fallo(QStringLiteral("ProcesoRestaurarCopia"), QStringLiteral("Error restaurando la copia"), r);
-        // From here on the program runs on what was restored: the settings
-        // are read again (so no later save writes the old ones back) and the
-        // log goes on from the last entry of the restored database.
+        // From here on the program runs on the restored settings: read again,
+        // no later save writes the old ones back.
         LeerConfiguracion();
         AplicarConfiguracion();
-        estado().ContadorLog = UltimoNumeroLog();
         lblPosicion_->setText(QStringLiteral("Copia restaurada.........."));
         EscribirLogSistema(QStringLiteral("Copia de seguridad restaurada"));
     }

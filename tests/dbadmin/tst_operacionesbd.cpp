@@ -13,9 +13,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace kov;
 using namespace kov::bdadmin;
@@ -372,12 +375,13 @@ void TstOperacionesBD::secretosSoloPropietario_data()
 // being written nor in the file it becomes.
 void TstOperacionesBD::secretosSoloPropietario()
 {
+#ifdef Q_OS_UNIX
     QFETCH(QString, fichero);
     QFETCH(bool, existia);
     kovtest::Entorno e;
     QDir(e.ruta()).mkdir(QStringLiteral("copias"));
-    const mode_t anterior = ::umask(022);
-    if (fichero.startsWith(QLatin1String("copias/")))
+    const bool copia = fichero.startsWith(QLatin1String("copias/"));
+    if (copia)
         QVERIFY(EscribirConfiguracion(RegistroConfiguracion{}));
     if (existia) {
         e.escribir(fichero, "antes");
@@ -385,21 +389,25 @@ void TstOperacionesBD::secretosSoloPropietario()
                                                                | QFile::ReadOther));
     }
     QList<int> modosAlEscribir;
+    const mode_t anterior = ::umask(022);
     setAntesDeConfirmarEscritura([&](const QFileDevice& f) {
         struct stat st {};
         modosAlEscribir << (::fstat(f.handle(), &st) == 0 ? int(st.st_mode & 0777) : -1);
     });
+    const auto restaurar = qScopeGuard([anterior] {
+        setAntesDeConfirmarEscritura(nullptr);
+        ::umask(anterior);
+    });
     RegistroConfiguracion r;
     r.PasswordSMTP = QStringLiteral("secreta");
-    const bool ok = fichero.startsWith(QLatin1String("copias/")) ? hacerCopia(e.ruta(), e.fichero("copias")).ok
-                                                                  : EscribirConfiguracion(r);
-    setAntesDeConfirmarEscritura(nullptr);
-    ::umask(anterior);
-    QVERIFY(ok);
+    QVERIFY(copia ? hacerCopia(e.ruta(), e.fichero(QStringLiteral("copias"))).ok : EscribirConfiguracion(r));
     QCOMPARE(modosAlEscribir, QList<int>{0600});
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(e.fichero(fichero)).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0600);
+#else
+    QSKIP("file modes are a POSIX matter");
+#endif
 }
 
 void TstOperacionesBD::restauracionInterrumpida_data()

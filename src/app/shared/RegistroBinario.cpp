@@ -103,6 +103,7 @@ bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool so
         QFile::setPermissions(ruta, propietario);
     QSaveFile f(ruta);
 #ifdef Q_OS_UNIX
+    // The mask is the process's for the one call that creates the copy.
     const mode_t mascara = soloPropietario ? ::umask(0077) : 0;
 #endif
     const bool abierto = f.open(QIODevice::WriteOnly);
@@ -112,10 +113,10 @@ bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool so
 #endif
     if (!abierto)
         return false;
-    if (soloPropietario && !f.setPermissions(propietario)) {
-        f.cancelWriting();
-        return false;
-    }
+    // Before any byte is in it (where the folder keeps no modes, a failure
+    // here is no reason to lose the save).
+    if (soloPropietario)
+        f.setPermissions(propietario);
     if (f.write(datos) != datos.size()) {
         f.cancelWriting();
         return false;
