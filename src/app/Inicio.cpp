@@ -8,6 +8,7 @@
 #include "app/shared/Lanzadores.h"
 #include "app/shared/Log.h"
 #include "app/shared/RegistroBinario.h"
+#include "dbadmin/core/OperacionesBD.h"
 #include "platform/BaseDatos.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -95,6 +96,9 @@ bool SecuenciaInicio(Principal& p)
     // 3
     BorrarTemporalesActualizacion();
     borrarTemporalesEscritura(st.RutaAplicacion, NombresFicherosPropios());
+    // A restore, compaction or backup killed on the way: the pair of files
+    // of one moment and no leftover copy of the database.
+    bdadmin::borrarCopiasInterrumpidas(st.RutaAplicacion);
     // 4-5
     LeerConfiguracion();
     st.BusquedaAutomatica = false;
@@ -112,11 +116,8 @@ bool SecuenciaInicio(Principal& p)
         if (ProgramaTerminando())
             return false;
     }
-    // 7
-    st.PrecioGasolinaActual = st.Configuracion.PrecioGasolina;
-    st.PrecioGasoilActual = st.Configuracion.PrecioGasoil;
-    // 8-9
-    ConstruirComandosExternos();
+    // 7-9: current fuel prices, browser and mail commands.
+    AplicarConfiguracion();
     // 10
     if (!st.AvisosMostrados) {
         if (st.Configuracion.AvisosAlInicio != 0) {

@@ -1,5 +1,6 @@
 // Backup of kovalis.mdb and kovalis.cfg into a folder of the user's choice,
 // and their restore from it. Both windows share one shape.
+#include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "dbadmin/core/InformeFallo.h"
@@ -120,10 +121,14 @@ private:
         lblPosicion_->setText(QStringLiteral("Restaurando copia........."));
         lblPosicion_->repaint();
         const Resultado r = restaurarCopia(carpeta_, estado().RutaAplicacion);
+        // The log goes on from the last entry of the database in place.
+        estado().ContadorLog = UltimoNumeroLog();
         if (!r.ok)
             return fallo(QStringLiteral("ProcesoRestaurarCopia"), QStringLiteral("Error restaurando la copia"), r);
-        // The log goes on from the last entry of the restored database.
-        estado().ContadorLog = UltimoNumeroLog();
+        // From here on the program runs on the restored settings: read again,
+        // no later save writes the old ones back.
+        LeerConfiguracion();
+        AplicarConfiguracion();
         lblPosicion_->setText(QStringLiteral("Copia restaurada.........."));
         EscribirLogSistema(QStringLiteral("Copia de seguridad restaurada"));
     }

@@ -77,6 +77,8 @@ private slots:
     void comandosYPrecios();
     void temporalesActualizacion();
     void temporalesGuardado();
+    void copiasInterrumpidas_data();
+    void copiasInterrumpidas();
     void baseDatosSoloLectura();
     void baseDatosEscribibleCalla();
     void sorteoActualizacion_data();
@@ -359,6 +361,42 @@ void TstInicio::temporalesGuardado()
     for (const QString& n : quedan)
         QVERIFY2(QFile::exists(entorno.fichero(n)), qPrintable(n));
     QVERIFY(QFile::exists(entorno.fichero(QStringLiteral("kovalis.cfg"))));
+}
+
+void TstInicio::copiasInterrumpidas_data()
+{
+    QTest::addColumn<QStringList>("dejados");
+    QTest::addColumn<bool>("restaurada"); // the settings read at start are the staged ones
+    const QString base = QStringLiteral("kovalis.mdb.restaurada.tmp");
+    const QString config = QStringLiteral("kovalis.cfg.restaurada.tmp");
+    QTest::newRow("restauracion copiando la base") << QStringList{base} << false;
+    QTest::newRow("restauracion con el par preparado") << QStringList{base, config} << false;
+    QTest::newRow("restauracion con la base en su sitio") << QStringList{config} << true;
+    QTest::newRow("compactacion") << QStringList{QStringLiteral("repar232.mdb")} << false;
+    QTest::newRow("copia en la carpeta del programa") << QStringList{QStringLiteral("kovalis.bmd.nuevo.tmp")} << false;
+}
+
+// Copies of the database that a restore, compaction or backup killed on the
+// way left in the program's folder go at the next start; a restore whose
+// database was already in place gets its settings.
+void TstInicio::copiasInterrumpidas()
+{
+    QFETCH(QStringList, dejados);
+    QFETCH(bool, restaurada);
+    kovtest::Entorno entorno;
+    escribir(configurado());
+    kov::RegistroConfiguracion copia = configurado();
+    copia.Moneda = QStringLiteral("Euros");
+    for (const QString& n : dejados)
+        entorno.escribir(n, n.startsWith(QLatin1String("kovalis.cfg")) ? kov::SerializarConfiguracion(copia)
+                                                                         : QByteArray("copia de la base"));
+    Principal p;
+    QVERIFY(SecuenciaInicio(p));
+    for (const QString& n : dejados)
+        QVERIFY2(!QFile::exists(entorno.fichero(n)), qPrintable(n));
+    QCOMPARE(kov::estado().Configuracion, restaurada ? copia : configurado());
+    QCOMPARE(kov::DeserializarConfiguracion(entorno.leer(QStringLiteral("kovalis.cfg"))),
+             restaurada ? copia : configurado());
 }
 
 // A database that opens but cannot be written: said once at start-up.

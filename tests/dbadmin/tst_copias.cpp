@@ -1,14 +1,17 @@
 #include "ControlesPrueba.h"
 #include "GuionVentanas.h"
 
+#include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
 #include "platform/BaseDatos.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolBar>
 
 using namespace kov;
 using namespace kovtest;
@@ -34,16 +37,29 @@ private slots:
 };
 
 // A backup made in one working folder and restored in a fresh one gives
-// back the histories and the settings; entries go on from the restored log.
+// back the histories and the settings; entries go on from the restored log,
+// and the program runs on the restored settings from then on: a save of the
+// settings panel keeps them.
 void TstCopias::copiaYRestauracionEnOtraCarpeta()
 {
     QTemporaryDir copias;
     QByteArray config;
     QStringList historico;
+    RegistroConfiguracion respaldada;
+    respaldada.LogActivo = respaldada.LogInfoActivo = respaldada.LogErrorActivo = respaldada.LogSeguridadActivo =
+        respaldada.LogSistemaActivo = Verdadero;
+    respaldada.AceptadasCondiciones = Verdadero;
+    respaldada.Moneda = QStringLiteral("Euros");
+    respaldada.PrecioGasolina = QStringLiteral("140");
+    respaldada.PrecioGasoil = QStringLiteral("125");
+    respaldada.PosicionNavegador = QStringLiteral("/opt/navegador");
+    respaldada.AccesoInternet = Verdadero;
+    respaldada.UsuarioSMTP = QStringLiteral("yo");
+    respaldada.PasswordSMTP = QStringLiteral("deLaCopia");
     {
         Entorno e;
+        QVERIFY(EscribirConfiguracion(respaldada));
         e.activarLog();
-        e.escribir(QStringLiteral("kovalis.cfg"), QByteArray("ajustes\x00\x01", 9));
         e.sql(QStringLiteral("INSERT INTO OtaParking VALUES (999, '1/01/2026', 'Parking de prueba', 3.5)"));
         historico = filasDe(QStringLiteral("OtaParking"));
         config = e.leer(QStringLiteral("kovalis.cfg"));
@@ -57,8 +73,17 @@ void TstCopias::copiaYRestauracionEnOtraCarpeta()
         QVERIFY(e.dialogos().mensajes.isEmpty());
     }
     Entorno e;
-    e.activarLog();
-    e.escribir(QStringLiteral("kovalis.cfg"), "otros");
+    // The running program holds other settings, as read at its start.
+    RegistroConfiguracion actual = respaldada;
+    actual.Moneda = QStringLiteral("Pesetas");
+    actual.PrecioGasolina = QStringLiteral("131");
+    actual.PrecioGasoil = QStringLiteral("119");
+    actual.PosicionNavegador.clear();
+    actual.AccesoInternet = Falso;
+    actual.PasswordSMTP = QStringLiteral("laDeAntes");
+    QVERIFY(EscribirConfiguracion(actual));
+    LeerConfiguracion();
+    AplicarConfiguracion();
     QVERIFY(filasDe(QStringLiteral("OtaParking")) != historico);
     e.dialogos().carpetas.enqueue(copias.path());
     auto v = abrirVentana(QStringLiteral("CopiaRestaurar"));
@@ -74,6 +99,29 @@ void TstCopias::copiaYRestauracionEnOtraCarpeta()
     const QStringList log = e.log();
     QCOMPARE(log.last().section(u'|', 1), QStringLiteral("SISTEMA|Copia de seguridad restaurada"));
     QCOMPARE(log.last().section(u'|', 0, 0).toInt(), log[log.size() - 2].section(u'|', 0, 0).toInt() + 1);
+
+    // What the program derives from the settings follows them.
+    QCOMPARE(estado().Configuracion, respaldada);
+    QCOMPARE(estado().PrecioGasolinaActual, QStringLiteral("140"));
+    QCOMPARE(estado().PrecioGasoilActual, QStringLiteral("125"));
+    QCOMPARE(estado().ComandoNavegador, QStringLiteral("/opt/navegador "));
+    v.reset();
+
+    // "Guardar" in the settings panel writes the restored settings back.
+    auto panel = abrirVentana(QStringLiteral("Configurar"));
+    auto* barra = panel->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(barra);
+    auto* guardar = barra->widgetForAction(panel->findChild<QAction*>(QStringLiteral("Toolbar1_Guardar")));
+    QVERIFY(guardar);
+    QTest::mouseClick(guardar, Qt::LeftButton);
+    QTRY_VERIFY(!panel->isVisible());
+    const RegistroConfiguracion guardada = DeserializarConfiguracion(e.leer(QStringLiteral("kovalis.cfg")));
+    QCOMPARE(guardada.Moneda, respaldada.Moneda);
+    QCOMPARE(guardada.PrecioGasolina, respaldada.PrecioGasolina);
+    QCOMPARE(guardada.PrecioGasoil, respaldada.PrecioGasoil);
+    QCOMPARE(guardada.PosicionNavegador, respaldada.PosicionNavegador);
+    QCOMPARE(guardada.AccesoInternet, respaldada.AccesoInternet);
+    QCOMPARE(guardada.PasswordSMTP, respaldada.PasswordSMTP);
 }
 
 // A second backup asks first (No keeps the earlier files); a restore

@@ -1,16 +1,24 @@
 #include "support/Entorno.h"
 
+#include "app/shared/Configuracion.h"
 #include "app/shared/Estado.h"
 #include "app/shared/Log.h"
+#include "app/shared/RegistroBinario.h"
 #include "dbadmin/core/OperacionesBD.h"
 #include "platform/BaseDatos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace kov;
 using namespace kov::bdadmin;
@@ -78,6 +86,10 @@ private slots:
     void copiaFallidaDejaLaAnterior();
     void hayCopia_data();
     void hayCopia();
+    void secretosSoloPropietario_data();
+    void secretosSoloPropietario();
+    void restauracionInterrumpida_data();
+    void restauracionInterrumpida();
 };
 
 // A leftover scratch file is removed first; the compacted database holds the
@@ -255,6 +267,8 @@ void TstOperacionesBD::copiaIdaYVuelta()
     const QStringList antes = volcado(mdb);
 
     QVERIFY(!kov::bdadmin::hayCopia(carpeta));
+    // A backup killed on the way into this folder left its new database.
+    e.escribir(QStringLiteral("copias/kovalis.bmd.nuevo.tmp"), "a medias");
     const Resultado r = hacerCopia(e.ruta(), carpeta);
     QVERIFY2(r.ok, qPrintable(r.descripcion));
     QVERIFY(kov::bdadmin::hayCopia(carpeta));
@@ -344,6 +358,106 @@ void TstOperacionesBD::hayCopia()
     for (const QString& f : ficheros)
         e.escribir(f, "x");
     QCOMPARE(kov::bdadmin::hayCopia(e.ruta()), hay);
+}
+
+void TstOperacionesBD::secretosSoloPropietario_data()
+{
+    QTest::addColumn<QString>("fichero");
+    QTest::addColumn<bool>("existia"); // an earlier file readable by all
+    QTest::newRow("primera configuracion") << QStringLiteral("kovalis.cfg") << false;
+    QTest::newRow("configuracion legible por todos") << QStringLiteral("kovalis.cfg") << true;
+    QTest::newRow("primera copia") << QStringLiteral("copias/kovalis.bcf") << false;
+    QTest::newRow("copia legible por todos") << QStringLiteral("copias/kovalis.bcf") << true;
+}
+
+// The settings and their backup hold passwords: with the usual umask their
+// bytes are never in a file that others may read, neither in the copy
+// being written nor in the file it becomes.
+void TstOperacionesBD::secretosSoloPropietario()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, fichero);
+    QFETCH(bool, existia);
+    kovtest::Entorno e;
+    QDir(e.ruta()).mkdir(QStringLiteral("copias"));
+    const bool copia = fichero.startsWith(QLatin1String("copias/"));
+    if (copia)
+        QVERIFY(EscribirConfiguracion(RegistroConfiguracion{}));
+    if (existia) {
+        e.escribir(fichero, "antes");
+        QVERIFY(QFile::setPermissions(e.fichero(fichero), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                               | QFile::ReadOther));
+    }
+    QList<int> modosAlEscribir;
+    const mode_t anterior = ::umask(022);
+    setAntesDeConfirmarEscritura([&](const QFileDevice& f) {
+        struct stat st {};
+        modosAlEscribir << (::fstat(f.handle(), &st) == 0 ? int(st.st_mode & 0777) : -1);
+    });
+    const auto restaurar = qScopeGuard([anterior] {
+        setAntesDeConfirmarEscritura(nullptr);
+        ::umask(anterior);
+    });
+    RegistroConfiguracion r;
+    r.PasswordSMTP = QStringLiteral("secreta");
+    QVERIFY(copia ? hacerCopia(e.ruta(), e.fichero(QStringLiteral("copias"))).ok : EscribirConfiguracion(r));
+    QCOMPARE(modosAlEscribir, QList<int>{0600});
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(e.fichero(fichero)).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+#else
+    QSKIP("file modes are a POSIX matter");
+#endif
+}
+
+void TstOperacionesBD::restauracionInterrumpida_data()
+{
+    QTest::addColumn<int>("paso");
+    QTest::addColumn<bool>("restaurada"); // the pair at the next start: the backup's, or the one before
+    QTest::newRow("base preparada") << int(PasoRestauracion::BasePreparada) << false;
+    QTest::newRow("configuracion preparada") << int(PasoRestauracion::ConfiguracionPreparada) << false;
+    QTest::newRow("base en su sitio") << int(PasoRestauracion::BaseEnSuSitio) << true;
+}
+
+// A restore killed at any step: the next start finds the database and the
+// settings of one moment, both from before the restore or both from the
+// backup, and no staged copy left.
+void TstOperacionesBD::restauracionInterrumpida()
+{
+    QFETCH(int, paso);
+    QFETCH(bool, restaurada);
+    kovtest::Entorno e;
+    e.activarLog();
+    e.escribir(QStringLiteral("kovalis.cfg"), "de la copia");
+    QDir(e.ruta()).mkdir(QStringLiteral("copias"));
+    QVERIFY(hacerCopia(e.ruta(), e.fichero(QStringLiteral("copias"))).ok);
+    const QStringList baseCopia = volcado(e.fichero(QStringLiteral("kovalis.mdb")));
+    EscribirLogInformacion(QStringLiteral("despues de la copia"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "actual");
+    const QStringList baseActual = volcado(e.fichero(QStringLiteral("kovalis.mdb")));
+    QVERIFY(baseActual != baseCopia);
+
+    // The files as a run killed at that step leaves them, in another folder.
+    QTemporaryDir muerta;
+    setPuntoRestauracion([&](PasoRestauracion p) {
+        if (int(p) != paso)
+            return;
+        for (const QFileInfo& f : QDir(e.ruta()).entryInfoList(QDir::Files | QDir::Hidden))
+            QFile::copy(f.absoluteFilePath(), QDir(muerta.path()).filePath(f.fileName()));
+    });
+    const Resultado r = restaurarCopia(e.fichero(QStringLiteral("copias")), e.ruta());
+    setPuntoRestauracion(nullptr);
+    QVERIFY2(r.ok, qPrintable(r.descripcion));
+    QVERIFY(QFileInfo::exists(QDir(muerta.path()).filePath(QStringLiteral("kovalis.mdb"))));
+
+    borrarCopiasInterrumpidas(muerta.path());
+    const QDir d(muerta.path());
+    QCOMPARE(leer(d.filePath(QStringLiteral("kovalis.cfg"))), restaurada ? QByteArray("de la copia") : QByteArray("actual"));
+    QCOMPARE(volcado(d.filePath(QStringLiteral("kovalis.mdb"))), restaurada ? baseCopia : baseActual);
+    QCOMPARE(d.entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden), QStringList());
+    // The restore that was not killed went through.
+    QCOMPARE(e.leer(QStringLiteral("kovalis.cfg")), QByteArray("de la copia"));
+    QCOMPARE(QDir(e.ruta()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TstOperacionesBD)

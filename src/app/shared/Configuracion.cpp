@@ -1,6 +1,7 @@
 #include "app/shared/Configuracion.h"
 
 #include "app/shared/Estado.h"
+#include "app/shared/Lanzadores.h"
 #include "app/shared/RegistroBinario.h"
 
 #include <QDir>
@@ -121,6 +122,14 @@ void LeerConfiguracion()
         return;
     }
     e.Configuracion = DeserializarConfiguracion(datos);
+}
+
+void AplicarConfiguracion()
+{
+    auto& e = estado();
+    e.PrecioGasolinaActual = e.Configuracion.PrecioGasolina;
+    e.PrecioGasoilActual = e.Configuracion.PrecioGasoil;
+    ConstruirComandosExternos();
 }
 
 bool EscribirConfiguracion(const RegistroConfiguracion& r)

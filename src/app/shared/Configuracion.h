@@ -89,6 +89,11 @@ QString RutaFicheroConfiguracion();
 // was (all 0 and empty before the first read) and ProgramaConfigurado false.
 void LeerConfiguracion();
 
+// Puts what the program derives from the live record in line with it: the
+// current fuel prices and the browser and mail commands. The start-up runs
+// it once the record is read, and so does a restore that replaced the file.
+void AplicarConfiguracion();
+
 // Writes `r` whole to kovalis.cfg (owner-only permissions). The file is
 // replaced whole or left as it was. Callers assign the live record only
 // after this succeeded.

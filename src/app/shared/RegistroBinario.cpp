@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace kov {
 
 void EscritorRegistro::entero16(int16_t v)
@@ -79,18 +83,46 @@ QString LectorRegistro::texto()
     return t;
 }
 
+namespace {
+std::function<void(const QFileDevice&)>& antesDeConfirmar()
+{
+    static std::function<void(const QFileDevice&)> f;
+    return f;
+}
+} // namespace
+
+void setAntesDeConfirmarEscritura(std::function<void(const QFileDevice&)> f) { antesDeConfirmar() = std::move(f); }
+
 bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool soloPropietario)
 {
+    const auto propietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // An owner-only file is never readable by others, not even while it is
+    // written: the file being replaced is narrowed first (the save copies
+    // its permissions), and the new copy is created owner-only.
+    if (soloPropietario && QFileInfo(ruta).isFile())
+        QFile::setPermissions(ruta, propietario);
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
+#ifdef Q_OS_UNIX
+    // The mask is the process's for the one call that creates the copy.
+    const mode_t mascara = soloPropietario ? ::umask(0077) : 0;
+#endif
+    const bool abierto = f.open(QIODevice::WriteOnly);
+#ifdef Q_OS_UNIX
+    if (soloPropietario)
+        ::umask(mascara);
+#endif
+    if (!abierto)
         return false;
+    // Before any byte is in it (where the folder keeps no modes, a failure
+    // here is no reason to lose the save).
+    if (soloPropietario)
+        f.setPermissions(propietario);
     if (f.write(datos) != datos.size()) {
         f.cancelWriting();
         return false;
     }
-    const auto propietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (soloPropietario)
-        f.setPermissions(propietario);
+    if (antesDeConfirmar())
+        antesDeConfirmar()(f);
     if (!f.commit())
         return false;
     if (soloPropietario)

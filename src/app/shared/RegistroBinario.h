@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+class QFileDevice;
 
 namespace kov {
 
@@ -40,7 +43,12 @@ private:
 };
 
 // Whole-file helpers: a write replaces the file whole or leaves it as it was.
+// An owner-only file is created so from the start: its bytes are never in a
+// file others may read.
 bool escribirFicheroEntero(const QString& ruta, const QByteArray& datos, bool soloPropietario = false);
+// Tests: called with the open copy once its bytes are written, before it
+// replaces the file (nullptr removes it).
+void setAntesDeConfirmarEscritura(std::function<void(const QFileDevice&)> f);
 // Reads a whole file; false (and nothing created) when it is missing or unreadable.
 bool leerFicheroEntero(const QString& ruta, QByteArray& datos);
 

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
 
 namespace kov::bdadmin {
 
@@ -466,6 +467,76 @@ Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta)
     return bien();
 }
 
+namespace {
+
+std::function<void(PasoRestauracion)>& puntoRestauracion()
+{
+    static std::function<void(PasoRestauracion)> f;
+    return f;
+}
+
+void pasoDado(PasoRestauracion p)
+{
+    if (puntoRestauracion())
+        puntoRestauracion()(p);
+}
+
+// Byte copy of `origen` into `destino` (replaced), written in place so that
+// an interrupted copy leaves nothing but `destino`.
+bool copiarBytes(const QString& origen, const QString& destino)
+{
+    QFile entrada(origen), salida(destino);
+    if (!entrada.open(QIODevice::ReadOnly) || !salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray bloque;
+    while (!(bloque = entrada.read(1 << 20)).isEmpty())
+        if (salida.write(bloque) != bloque.size())
+            return false;
+    return entrada.error() == QFileDevice::NoError && salida.flush();
+}
+
+} // namespace
+
+void setPuntoRestauracion(std::function<void(PasoRestauracion)> f) { puntoRestauracion() = std::move(f); }
+
+QString rutaBaseRestaurada(const QString& carpetaAplicacion)
+{
+    return temporalJunto(QDir(carpetaAplicacion).filePath(QStringLiteral("kovalis.mdb")), QStringLiteral("restaurada"));
+}
+
+QString rutaConfiguracionRestaurada(const QString& carpetaAplicacion)
+{
+    return temporalJunto(QDir(carpetaAplicacion).filePath(QStringLiteral("kovalis.cfg")), QStringLiteral("restaurada"));
+}
+
+bool terminarRestauracion(const QString& carpetaAplicacion)
+{
+    const QString base = rutaBaseRestaurada(carpetaAplicacion);
+    const QString config = rutaConfiguracionRestaurada(carpetaAplicacion);
+    borrarTemporalesEscritura(carpetaAplicacion, {QFileInfo(config).fileName()});
+    if (QFileInfo::exists(base)) {
+        // The database never reached its place: the restore did not happen.
+        // The configuration goes first, so a lone one always means it did.
+        QFile::remove(config);
+        QFile::remove(base);
+        return true;
+    }
+    if (!QFileInfo::exists(config))
+        return true;
+    // The restored database is in place: its configuration joins it.
+    return reemplazar(config, QDir(carpetaAplicacion).filePath(QStringLiteral("kovalis.cfg")));
+}
+
+void borrarCopiasInterrumpidas(const QString& carpetaAplicacion)
+{
+    terminarRestauracion(carpetaAplicacion);
+    const QDir app(carpetaAplicacion);
+    // A compaction's scratch file, and a backup's new database when the
+    // backup went to this folder (the backup window opens on it).
+    QFile::remove(app.filePath(kFicheroTemporal));
+    QFile::remove(temporalJunto(app.filePath(kCopiaBaseDatos), QStringLiteral("nuevo")));
+}
+
 Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacion)
 {
     const QDir app(carpetaAplicacion), origen(carpeta);
@@ -479,26 +550,39 @@ Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacio
     QByteArray config;
     if (!leerFicheroEntero(bcf, config))
         return mal(kErrNoExiste, QStringLiteral("No se puede leer el fichero %1").arg(bcf));
-    // The new database is staged beside the old one and checked again there.
-    const QString temporal = temporalJunto(mdb, QStringLiteral("restaurada"));
-    QFile::remove(temporal);
-    if (!QFile::copy(bmd, temporal) || !esBaseKovalis(temporal, &motivo)) {
-        QFile::remove(temporal);
+    // An earlier restore of this run left half done is settled first.
+    terminarRestauracion(carpetaAplicacion);
+    // Both files are staged beside their targets, the database first. Then
+    // the database goes in place in one step, which is the moment the
+    // restore happens, and its configuration follows. A run killed on the
+    // way leaves staged files that the next start settles as a pair: the
+    // old database and settings, or the new ones (terminarRestauracion).
+    const QString base = rutaBaseRestaurada(carpetaAplicacion);
+    const QString nuevaConfig = rutaConfiguracionRestaurada(carpetaAplicacion);
+    const auto deshacer = [&] {
+        QFile::remove(nuevaConfig);
+        QFile::remove(base);
+    };
+    if (!copiarBytes(bmd, base) || !esBaseKovalis(base, &motivo)) {
+        deshacer();
         return mal(kErrEscritura, QStringLiteral("No se puede copiar la base de datos en %1").arg(carpetaAplicacion));
     }
-    QByteArray anterior;
-    const bool habiaConfig = leerFicheroEntero(cfg, anterior);
-    if (!escribirFicheroEntero(cfg, config, true)) {
-        QFile::remove(temporal);
+    pasoDado(PasoRestauracion::BasePreparada);
+    if (!escribirFicheroEntero(nuevaConfig, config, true)) {
+        deshacer();
         return mal(kErrEscritura, QStringLiteral("No se puede escribir el fichero %1").arg(cfg));
     }
-    FicheroLiberado liberado(mdb);
-    if (!reemplazar(temporal, mdb)) {
-        QFile::remove(temporal);
-        if (habiaConfig)
-            escribirFicheroEntero(cfg, anterior, true);
-        return mal(kErrEscritura, QStringLiteral("No se puede reemplazar el fichero %1").arg(mdb));
+    pasoDado(PasoRestauracion::ConfiguracionPreparada);
+    {
+        FicheroLiberado liberado(mdb);
+        if (!reemplazar(base, mdb)) {
+            deshacer();
+            return mal(kErrEscritura, QStringLiteral("No se puede reemplazar el fichero %1").arg(mdb));
+        }
     }
+    pasoDado(PasoRestauracion::BaseEnSuSitio);
+    if (!terminarRestauracion(carpetaAplicacion))
+        return mal(kErrEscritura, QStringLiteral("No se puede reemplazar el fichero %1").arg(cfg));
     return bien();
 }
 

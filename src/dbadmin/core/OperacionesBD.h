@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Engine operations on a database file: compaction, check and repair,
 // creation of the empty baseline database, and the backup and restore of
@@ -91,8 +92,27 @@ Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta);
 // integrity check and holds the log table. `motivo` says why not.
 bool esBaseKovalis(const QString& ruta, QString* motivo = nullptr);
 // Checks the backup in `carpeta`, then replaces kovalis.mdb and kovalis.cfg
-// of `carpetaAplicacion` with it. Nothing is replaced when the check or a
-// copy fails.
+// of `carpetaAplicacion` with it, the pair as one: both files are staged
+// beside their targets (the configuration owner-only), the database goes in
+// place in one step and its configuration follows. Nothing is replaced when
+// the check or a copy fails.
 Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacion);
+// The staged files of a restore: "kovalis.mdb.restaurada.tmp" and
+// "kovalis.cfg.restaurada.tmp" in the application folder.
+QString rutaBaseRestaurada(const QString& carpetaAplicacion);
+QString rutaConfiguracionRestaurada(const QString& carpetaAplicacion);
+// Settles a restore a killed run left half done: staged files whose
+// database never reached its place are removed (the old pair stays); a
+// configuration staged for a database already in place is put in place
+// (the new pair). False when that last step fails.
+bool terminarRestauracion(const QString& carpetaAplicacion);
+// Start-up: settles an interrupted restore and removes the full database
+// copies an interrupted compaction or backup left in `carpetaAplicacion`.
+void borrarCopiasInterrumpidas(const QString& carpetaAplicacion);
+
+// Tests: called at each step of a restore, to look at the files as a run
+// killed right there would leave them (nullptr removes it).
+enum class PasoRestauracion { BasePreparada, ConfiguracionPreparada, BaseEnSuSitio };
+void setPuntoRestauracion(std::function<void(PasoRestauracion)> f);
 
 } // namespace kov::bdadmin
