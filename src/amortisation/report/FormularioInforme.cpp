@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -152,7 +153,13 @@ void FormularioInforme::construirVentana()
         // Plain texts are laid out with spaces: a fixed-width font keeps
         // their indented lines aligned.
         QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (!QFontInfo(fija).fixedPitch()) {
+        // Every character as wide as any other (some monospaced fonts do not
+        // say they are, so their widths decide).
+        const auto anchoFijo = [](const QFont& f) {
+            const QFontMetrics fm(f);
+            return QFontInfo(f).fixedPitch() || fm.horizontalAdvance(u'i') == fm.horizontalAdvance(u'M');
+        };
+        if (!anchoFijo(fija)) {
             fija.setFamily(QStringLiteral("monospace"));
             fija.setStyleHint(QFont::TypeWriter);
             fija.setFixedPitch(true);

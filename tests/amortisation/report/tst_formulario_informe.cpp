@@ -110,7 +110,10 @@ void TstFormularioInforme::carga()
         auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtAyuda"));
         QVERIFY(texto);
         QCOMPARE(texto->toolTip(), QStringLiteral("Ayuda del programa"));
-        QVERIFY(QFontInfo(texto->font()).fixedPitch()); // indented lines line up
+        // Indented lines line up: every character is as wide as any other.
+        const QFontMetrics fija(texto->font());
+        QCOMPARE(fija.horizontalAdvance(u'i'), fija.horizontalAdvance(u'M'));
+        QCOMPARE(fija.horizontalAdvance(u' '), fija.horizontalAdvance(u'W'));
         QCOMPARE(texto->toPlainText().split(u'\n').size(), 83);
         // Its longest line shows whole.
         w->show();
