@@ -234,6 +234,17 @@ void Molvane::construir()
             auto* l = etiqueta(QString::fromLatin1(lado == 0 ? f.etiquetaD : f.etiquetaG), QString::fromUtf8(f.texto),
                                marco, ayuda ? QString::fromUtf8(ayuda) : ModeloMolvane::ayudaControl(e));
             l->setBuddy(controles_[e]);
+            // An input whose help is the same in both versions also tells
+            // screen readers which version it belongs to.
+            for (const Entrada x : {e, anos}) {
+                if (x == nada)
+                    continue;
+                const Entrada otra = lado == 0 ? (x == e ? f.g : f.gAnos) : (x == e ? f.d : f.dAnos);
+                if (ModeloMolvane::ayudaControl(otra) == ModeloMolvane::ayudaControl(x))
+                    controles_[x]->setAccessibleName(ModeloMolvane::ayudaControl(x)
+                                                     + (lado == 0 ? QStringLiteral(" (diesel)")
+                                                                  : QStringLiteral(" (gasolina)")));
+            }
             g->addWidget(l, fila, 0);
             if (anos != nada) {
                 g->addWidget(controles_[e], fila, 1);

@@ -37,6 +37,7 @@ informe::DefinicionInforme definicionInformeCredito()
     d.filas = static_cast<int>(c.filas.size()) + 2;
     d.columnas = 5;
     d.anchos = {700, 1120, 1120, 1120, 1120};
+    d.tooltipRejilla = QStringLiteral("Tabla de amortizacion");
     d.construir = [c](informe::ContenidoRejilla& r) {
         const QStringList cabecera{QString(), QStringLiteral("Capital"), QStringLiteral("Interes"),
                                    QStringLiteral("C.Pendiente"), QStringLiteral("I.Acumulado")};

@@ -340,6 +340,12 @@ DefinicionCalculo definicionKmPagado()
         for (int i = 1; i <= 6; ++i)
             v.poner(QStringLiteral("lblMoneda%1").arg(i),
                     calculos::enEuros() ? QStringLiteral("Euros") : QStringLiteral("Pts"));
+        // The two "cada" boxes of the rows without tooltips, told apart for
+        // screen readers by their row.
+        if (QWidget* w = v.control(QStringLiteral("txtKMentreCambioAceite")))
+            w->setAccessibleName(QStringLiteral("Kilómetros entre cambios de aceite"));
+        if (QWidget* w = v.control(QStringLiteral("txtKMentreCambioRuebas")))
+            w->setAccessibleName(QStringLiteral("Kilómetros entre cambios de ruedas"));
     };
     return d;
 }

@@ -30,15 +30,17 @@ public:
         ListaTablas_ = new QListWidget(this);
         ListaTablas_->setObjectName(QStringLiteral("ListaTablas"));
         ListaTablas_->setAccessibleName(QStringLiteral("Tablas"));
-        ListaTablas_->setToolTip(QStringLiteral("Doble click sobre la tabla a mostrar"));
+        ListaTablas_->setToolTip(QStringLiteral("Lista de tablas de la base de datos"));
         ListaTablas_->setMaximumWidth(ui::twips(2000));
         Tabla_ = new bd::Enlace(this);
         Tabla_->setObjectName(QStringLiteral("Tabla"));
         dbgTabla_ = new bd::RejillaEnlazada(this);
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Tabla"));
-        fila->addWidget(ListaTablas_);
+        dbgTabla_->setToolTip(QStringLiteral("Contenido de la tabla seleccionada"));
+        // The grid on the left, the list of tables on its right.
         fila->addWidget(dbgTabla_, 1);
+        fila->addWidget(ListaTablas_);
         capa->addLayout(fila, 1);
         chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Solo lectura"), this);
         chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));

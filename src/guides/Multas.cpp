@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kov::guias {
 
 namespace {
@@ -206,6 +208,15 @@ MultasCab::MultasCab(QWidget* padre) : app::DialogoCentrado(padre)
         auto* l = ui::etiqueta(this, QStringLiteral("lbl") + c.caja.mid(3), c.rotulo);
         l->setToolTip(c.tooltip);
         auto* caja = ui::cajaTexto(this, c.caja, c.tooltip);
+        // The two addresses share their captions and tooltips: screen
+        // readers also hear whose address a box holds.
+        const bool repetida = std::count_if(campos.cbegin(), campos.cend(), [&c](const CampoCabecera& o) {
+                                  return o.tooltip == c.tooltip;
+                              }) > 1;
+        if (repetida)
+            caja->setAccessibleName(c.tooltip + (c.grupo == 0   ? QStringLiteral(" (organismo sancionador)")
+                                                 : c.grupo == 1 ? QStringLiteral(" (denunciado)")
+                                                                : QStringLiteral(" (vehículo)")));
         l->setBuddy(caja);
         // Sanctioning body on the left, the person on the right, the vehicle below.
         const int col = c.grupo == 1 ? 2 : 0;

@@ -187,12 +187,17 @@ DefinicionCalculo definicionNeumaticos()
         mostrar(v, *r);
         return true;
     };
-    // The two tyres' lists share their tooltips; screen readers also hear which tyre.
+    // The two tyres' lists and figures share their tooltips; screen readers
+    // also hear which tyre.
     d.alAbrir = [tooltips](VentanaCalculo& v) {
+        const QString rueda[] = {QStringLiteral(" (neumático 1)"), QStringLiteral(" (neumático 2)")};
         for (int i = 0; i < 6; ++i)
             if (QWidget* w = v.control(kCombos[i]))
-                w->setAccessibleName(tooltips[i] + (i < 3 ? QStringLiteral(" (neumático 1)")
-                                                          : QStringLiteral(" (neumático 2)")));
+                w->setAccessibleName(tooltips[i] + rueda[i < 3 ? 0 : 1]);
+        for (const FilaNeumatico& f : kFilas)
+            for (int r = 0; r < 2; ++r)
+                if (QWidget* w = v.control(s(r == 0 ? f.valor1 : f.valor2)))
+                    w->setAccessibleDescription(s(f.tooltip) + rueda[r]);
     };
     d.procedimientos.insert(proc::Inicializar, limpiar);
     d.procedimientos.insert(proc::Ejemplo, [](VentanaCalculo& v) {

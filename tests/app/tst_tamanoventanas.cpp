@@ -1,6 +1,8 @@
 // Every registered window opened on a 1366x768 screen fits it, frame
-// included, and every control the keyboard reaches in it has a name a
-// screen reader reads; message boxes wrap long texts within a smaller screen.
+// included, shows every menu of its menu bar, and every control the keyboard
+// reaches in it has a name a screen reader reads (no two boxes alike, a
+// result label read by the value it shows); message boxes wrap long texts
+// within a smaller screen.
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -15,12 +17,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -28,6 +37,70 @@ namespace {
 // reported (skipped with their size) rather than failing the suite. Any
 // other window that does not fit fails.
 const QStringList kPendientes = {};
+
+// Menus the menu bar cannot show (hidden behind its overflow button or cut
+// at its right edge).
+QStringList menusOcultos(QWidget* w)
+{
+    QStringList ocultos;
+    for (QMenuBar* barra : w->findChildren<QMenuBar*>()) {
+        if (!barra->isVisibleTo(w))
+            continue;
+        for (QAction* a : barra->actions()) {
+            const QRect r = barra->actionGeometry(a);
+            if (a->isVisible() && !a->isSeparator() && (r.isEmpty() || !barra->rect().contains(r)))
+                ocultos << a->text().remove(u'&');
+        }
+        auto* extension = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        if (extension && extension->isVisibleTo(barra))
+            ocultos << QStringLiteral("(botón de desbordamiento visible)");
+    }
+    return ocultos;
+}
+
+// Edit boxes, lists to type into and spin boxes a screen reader names alike.
+QStringList nombresRepetidos(QWidget* w)
+{
+    QHash<QString, QStringList> porNombre;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const bool caja = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)
+            || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QTextEdit*>(c);
+        if (!caja || !c->isVisibleTo(w))
+            continue;
+        if (qobject_cast<QComboBox*>(c->parentWidget()) || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            continue;
+        // The name the program gives it (a combo box is read on some
+        // desktops by its value and the label beside it instead).
+        QString n = c->accessibleName();
+        if (n.isEmpty())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c))
+                n = a->text(QAccessible::Name);
+        porNombre[n.trimmed()] << c->objectName();
+    }
+    QStringList repetidos;
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+        if (it.value().size() > 1)
+            repetidos << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    repetidos.sort();
+    return repetidos;
+}
+
+// Result labels (read by their value, described by their purpose) whose
+// name is not the text they show: an empty one must not borrow the caption
+// of its frame or of the label that names it.
+QStringList resultadosMalLeidos(QWidget* w)
+{
+    QStringList mal;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->accessibleName().isEmpty() || l->accessibleDescription().isEmpty() || l->textFormat() == Qt::RichText)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        if (a && a->text(QAccessible::Name) != l->text())
+            mal << QStringLiteral("%1 muestra \"%2\" y se lee \"%3\"").arg(l->objectName(), l->text(),
+                                                                           a->text(QAccessible::Name));
+    }
+    return mal;
+}
 
 } // namespace
 
@@ -37,6 +110,8 @@ private slots:
     void pantallas();
     void cabeEnPantalla_data();
     void cabeEnPantalla();
+    void resultadoLeidoPorSuValor_data();
+    void resultadoLeidoPorSuValor();
     void mensajeLargoCabe();
 };
 
@@ -97,7 +172,62 @@ void TstTamanoVentanas::cabeEnPantalla()
             sinNombre << QStringLiteral("%1 (%2)").arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()));
     }
     QVERIFY2(sinNombre.isEmpty(), qPrintable(nombre + QStringLiteral(": sin nombre accesible: ") + sinNombre.join(QStringLiteral(", "))));
+
+    QStringList fallos;
+    if (const QStringList ocultos = menusOcultos(w.get()); !ocultos.isEmpty())
+        fallos << tamano + QStringLiteral("; menús que no se ven: ") + ocultos.join(QStringLiteral(", "));
+    if (const QStringList repetidos = nombresRepetidos(w.get()); !repetidos.isEmpty())
+        fallos << QStringLiteral("cajas con el mismo nombre accesible: ") + repetidos.join(QStringLiteral("; "));
+    fallos << resultadosMalLeidos(w.get());
+    QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + fallos.join(QStringLiteral("; "))));
     w->hide();
+}
+
+void TstTamanoVentanas::resultadoLeidoPorSuValor_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("etiqueta");
+    QTest::addColumn<QStringList>("claves"); // toolbar keys clicked first
+    QTest::addColumn<bool>("vacia");
+    QTest::newRow("marchas: vacía en el marco Coche 1")
+        << "RelacionesMarchas" << "VelCorteCoche1_1" << QStringList{} << true;
+    QTest::newRow("marchas: vacía en el marco Coche 2")
+        << "RelacionesMarchas" << "VelCorteCoche2_5" << QStringList{} << true;
+    QTest::newRow("asistente SQL: vacía en el marco de la ordenación")
+        << "SQL_Asistente" << "Label8" << QStringList{} << true;
+    QTest::newRow("marchas: calculada")
+        << "RelacionesMarchas" << "VelCorteCoche1_1" << QStringList{"Ejemplo", "Calcular"} << false;
+    QTest::newRow("rendimientos: con su valor inicial")
+        << "CalculosRendimiento" << "lblResultado" << QStringList{} << false;
+}
+
+// A result label is read by the value it shows, an empty one by nothing
+// (never by its frame's caption), and keeps its purpose as description.
+void TstTamanoVentanas::resultadoLeidoPorSuValor()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, etiqueta);
+    QFETCH(QStringList, claves);
+    QFETCH(bool, vacia);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    std::unique_ptr<QDialog> w(kov::ui::RegistroVentanas::crear(ventana, nullptr));
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto* barra = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    for (const QString& clave : claves) {
+        auto* accion = w->findChild<QAction*>(QStringLiteral("Toolbar1_") + clave);
+        QVERIFY2(barra && accion, qPrintable(clave));
+        QTest::mouseClick(barra->widgetForAction(accion), Qt::LeftButton);
+    }
+    auto* l = w->findChild<QLabel*>(etiqueta);
+    QVERIFY(l);
+    QCOMPARE(l->text().isEmpty(), vacia);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), l->text());
+    QVERIFY(!a->text(QAccessible::Description).isEmpty());
 }
 
 // A long message on a 1280-pixel screen: the box stays within the screen

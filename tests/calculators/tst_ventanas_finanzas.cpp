@@ -216,10 +216,12 @@ void TstVentanasFinanzas::informeCredito()
     kovtest::GuionVentanas guion;
     QStringList etiquetas;
     int filas = 0;
+    QString tooltipRejilla;
     guion.cuando(QStringLiteral("InformeSimuladorCredito"), [&](QDialog* d) {
         for (const char* n : {"lblCuotaMensual", "lblCredito", "lblInteres", "lblAnos"})
             etiquetas << d->findChild<QLabel*>(QString::fromLatin1(n))->text();
         filas = d->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2"))->rowCount();
+        tooltipRejilla = d->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2"))->toolTip();
         entorno_->dialogos().ficheros.enqueue(entorno_->fichero(QStringLiteral("cuadro.txt")));
         qobject_cast<ui::VentanaComandos*>(d)->Toolbar1_ButtonClick(QStringLiteral("Guardar"));
         qobject_cast<ui::VentanaComandos*>(d)->Toolbar1_ButtonClick(QStringLiteral("Cerrar"));
@@ -232,6 +234,7 @@ void TstVentanasFinanzas::informeCredito()
     QCOMPARE(etiquetas, QStringList({"Cuota mensual : 46315", "Credito             : 1500000", "Interes : 7",
                                      "Anos    : 3"}));
     QCOMPARE(filas, 37); // 36 payments and the empty last row
+    QCOMPARE(tooltipRejilla, QStringLiteral("Tabla de amortizacion"));
     QFile g(kovtest::datosPrueba(QStringLiteral("calculators/core/golden/cuadro_36_pesetas.txt")));
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(entorno_->leer(QStringLiteral("cuadro.txt")), g.readAll());

@@ -230,7 +230,7 @@ void TstUtilesBaseDatos::regenerarNo()
 }
 
 // The table list hides engine tables (any "msys" case), keeps the others in
-// order; the read-only mode follows the setting; a double click with no
+// order; the list and the grid carry their tooltips; the read-only mode follows the setting; a double click with no
 // selection does nothing.
 void TstUtilesBaseDatos::tablas()
 {
@@ -250,6 +250,8 @@ void TstUtilesBaseDatos::tablas()
     esperadas.removeAll(QStringLiteral("msysX"));
     QCOMPARE(nombres, esperadas);
     QVERIFY(nombres.contains(QStringLiteral("Zeta")));
+    QCOMPARE(lista->toolTip(), QStringLiteral("Lista de tablas de la base de datos"));
+    QCOMPARE(hijo<QTableView>(v.get(), "dbgTabla")->toolTip(), QStringLiteral("Contenido de la tabla seleccionada"));
     auto* chk = hijo<QCheckBox>(v.get(), "chkModoSoloLectura");
     QVERIFY(chk->isChecked());
     emit lista->itemDoubleClicked(nullptr); // nothing current: nothing happens

@@ -104,6 +104,14 @@ void TstMultas::cabeceraYCarta()
     // the example is accepted.
     guion.cuando(QStringLiteral("MultasCab"), [&e](QDialog* d) {
         auto* cab = static_cast<MultasCab*>(d);
+        // The two addresses' boxes share captions and tooltips; a screen
+        // reader also hears whose they are.
+        QCOMPARE(cab->caja(DireccionOrganismoSancionador)->accessibleName(),
+                 QStringLiteral("Dirección postal, calle, numero, piso y letra (organismo sancionador)"));
+        QCOMPARE(cab->caja(CPDenunciado)->accessibleName(), QStringLiteral("Código Postal (denunciado)"));
+        QCOMPARE(cab->caja(CPDenunciado)->toolTip(), QStringLiteral("Código Postal"));
+        QCOMPARE(cab->caja(NombreDenunciado)->accessibleName(),
+                 QStringLiteral("Nombre de la persdona qeu figura en la denuncia"));
         cab->cmdAceptar_Click();
         QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("Le falta rellenar el campo Organismo Sancionador."));
         cab->cmdEjemplo_Click();

@@ -302,6 +302,10 @@ private slots:
         QCOMPARE(v->findChild<QComboBox*>("cbRadial2")->accessibleName(),
                  QStringLiteral("Diametro de la llanta (neumático 2)"));
         QCOMPARE(v->findChild<QComboBox*>("cbRadial2")->toolTip(), QStringLiteral("Diametro de la llanta"));
+        // So are their figures, which keep their shared tooltip.
+        auto* altura2 = v->findChild<QLabel*>("lblAlturaPerfil2");
+        QCOMPARE(altura2->accessibleDescription(), QStringLiteral("Altura peril en milimetros (neumático 2)"));
+        QCOMPARE(altura2->toolTip(), QStringLiteral("Altura peril en milimetros"));
         poner(v.get(), {"cbAncho1=175", "cbPerfil1=70"});
         QCOMPARE(texto(v.get(), "lblDiametroTotal1"), QStringLiteral("0")); // typing does not calculate
         cb->setCurrentIndex(0); // pick 13

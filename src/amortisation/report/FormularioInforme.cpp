@@ -168,6 +168,7 @@ void FormularioInforme::construirVentana()
         }
     } else {
         tabla_ = crearTabla(QStringLiteral("MSFlexGrid2"), def_.titulo, def_.cuerpo.size());
+        tabla_->setToolTip(def_.tooltipRejilla);
         capa->addWidget(tabla_);
     }
     // Fixed single border: the window keeps the size of its contents.

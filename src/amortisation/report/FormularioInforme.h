@@ -139,6 +139,7 @@ struct DefinicionInforme {
     int columnas = 0;
     QList<int> anchos;
     std::function<bool(ContenidoRejilla&)> construir;
+    QString tooltipRejilla; // the grid's tooltip ("" none)
     QString procedimientoConstruir = QStringLiteral("CalculaGrid2");
     std::function<QStringList(const ContenidoRejilla&)> lineas;
     // Printed lines where they differ from the saved ones (unset: the same).

@@ -25,6 +25,26 @@ namespace {
 
 using Tipo = ControlCalculo::Tipo;
 
+// Boxes of different frames named alike (the same input for each of two
+// cars) also tell screen readers the frame they belong to.
+void nombrarPorMarco(const QList<ControlCalculo>& controles, const QHash<QString, QWidget*>& widgets)
+{
+    QHash<QString, QList<const ControlCalculo*>> porNombre;
+    for (const ControlCalculo& c : controles) {
+        QWidget* w = widgets.value(c.nombre);
+        if (w && !c.marco.isEmpty() && (c.tipo == Tipo::Caja || c.tipo == Tipo::Combo))
+            porNombre[w->accessibleName()] << &c;
+    }
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        for (const ControlCalculo* c : it.value())
+            if (auto* marco = qobject_cast<QGroupBox*>(widgets.value(c->marco)))
+                widgets.value(c->nombre)->setAccessibleName(it.key() + QStringLiteral(" (")
+                                                               + marco->title().trimmed() + u')');
+    }
+}
+
 // The toolbar picture of a key.
 void icono(const QString& clave, ui::BotonComando& b)
 {
@@ -168,6 +188,7 @@ void VentanaCalculo::construir()
                 connect(b, &QAbstractButton::clicked, this, [this] { ejecutar(proc::Calcular); });
         }
     }
+    nombrarPorMarco(def_.controles, controles_);
     for (int i = 1; i < def_.ordenTabulacion.size(); ++i) {
         QWidget* a = controles_.value(def_.ordenTabulacion[i - 1]);
         QWidget* b = controles_.value(def_.ordenTabulacion[i]);

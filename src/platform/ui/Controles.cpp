@@ -2,6 +2,8 @@
 
 #include "platform/ui/VentanaComandos.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,8 +12,43 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocumentFragment>
 
 namespace kov::ui {
+
+namespace {
+
+// Marks a label made by etiquetaResultado.
+const char* const kEsResultado = "kovEtiquetaResultado";
+
+// A result label is read by the value it shows, and by nothing when it shows
+// nothing: Qt's own reading would lend an empty label the caption of its
+// frame or of the label that names it.
+class AccesibleResultado : public QAccessibleWidget {
+public:
+    explicit AccesibleResultado(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* l = static_cast<const QLabel*>(widget());
+        if (!l->accessibleName().isEmpty())
+            return l->accessibleName();
+        const bool rico = l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        return rico ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+    }
+};
+
+QAccessibleInterface* fabricaResultado(const QString& clase, QObject* o)
+{
+    if (clase == QLatin1String("QLabel") && o && o->property(kEsResultado).toBool())
+        return new AccesibleResultado(static_cast<QLabel*>(o));
+    return nullptr;
+}
+
+} // namespace
 
 QLineEdit* cajaTexto(QWidget* padre, const QString& nombre, const QString& tooltip, const QString& texto)
 {
@@ -31,7 +68,13 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
 
 QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& descripcion)
 {
+    static const bool fabricaPuesta = [] {
+        QAccessible::installFactory(fabricaResultado);
+        return true;
+    }();
+    Q_UNUSED(fabricaPuesta);
     auto* l = new QLabel(padre);
+    l->setProperty(kEsResultado, true);
     l->setObjectName(nombre);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
@@ -40,8 +83,8 @@ QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& 
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
     l->setMinimumWidth(twips(1200));
-    // No accessible name of its own: a label with none is read by the text
-    // it shows, so the value is what a screen reader says.
+    // No accessible name of its own: it is read by the text it shows (even
+    // none), so the value is what a screen reader says.
     l->setAccessibleDescription(descripcion);
     l->setToolTip(descripcion);
     l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -130,6 +130,10 @@ void VentanaComandos::fijarTamano(int anchoTwips)
     capa->activate();
     const QSize sugerido = sizeHint();
     int ancho = std::max(sugerido.width(), twips(anchoTwips));
+    // Every menu stays in sight: the menu bar (as wide as the window) would
+    // hide the menus that do not fit behind its overflow button.
+    if (QWidget* menus = capa->menuBar())
+        ancho = std::max(ancho, menus->sizeHint().width());
     int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido.height())
                                          : sugerido.height();
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {

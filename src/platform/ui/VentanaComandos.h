@@ -109,9 +109,10 @@ protected:
     bool confirmarBorrarTodo();
 
     // Fixes the window's size once its controls are laid out: at least the
-    // designed width, as tall as the contents need at that width, and never
-    // larger than the screen (a window taller than the screen should put its
-    // body in a scroll area).
+    // designed width and the width its menu bar needs to show every menu, as
+    // tall as the contents need at that width, and never larger than the
+    // screen (a window taller than the screen should put its body in a
+    // scroll area).
     void fijarTamano(int anchoTwips);
 
 private:
