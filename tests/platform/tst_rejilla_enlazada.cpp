@@ -233,7 +233,7 @@ void TstRejillaEnlazada::descripciones_data()
         << "MiniGes" << "Agenda" << "lstCampos" << "Lista de campos de la tabla seleccionada";
     QTest::newRow("tablas del mini gestor")
         << "MiniGes" << "Agenda" << "cbTabla" << "Tabla seleccionada con la que se trabajará";
-    QTest::newRow("lista de tablas") << "Tablas" << "DatosURL" << "ListaTablas" << "Doble click sobre la tabla a mostrar";
+    QTest::newRow("lista de tablas") << "Tablas" << "DatosURL" << "ListaTablas" << "Lista de tablas de la base de datos";
 }
 
 // What a screen reader hears as the description of a list, grid or combo box.
