@@ -6,12 +6,12 @@
 #include "app/shared/Log.h"
 #include "app/shared/RegistroBinario.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,38 +54,6 @@ IconoAccion iconoDe(AccionGuia a)
     }
 }
 
-class FiltroEntrada : public QObject {
-public:
-    FiltroEntrada(QListWidget* lista, std::function<void()> accion, bool espacio)
-        : QObject(lista), lista_(lista), accion_(std::move(accion)), espacio_(espacio)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (objeto != lista_ || evento->type() != QEvent::KeyPress)
-            return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const bool elegir = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
-                            (espacio_ && tecla->key() == Qt::Key_Space);
-        QListWidgetItem* item = lista_->currentItem();
-        if (!elegir || tecla->modifiers() & ~Qt::KeypadModifier || !item)
-            return false;
-        {
-            QSignalBlocker b(lista_);
-            lista_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-        }
-        accion_();
-        return true;
-    }
-
-private:
-    QListWidget* lista_;
-    std::function<void()> accion_;
-    bool espacio_;
-};
-
 void dimensionar(QWidget* w, const ControlGuia& c)
 {
     if (c.ancho > 0)
@@ -101,7 +69,7 @@ void dimensionar(QWidget* w, const ControlGuia& c)
 
 void alPulsarEntrada(QListWidget* lista, std::function<void()> accion, bool tambienEspacio)
 {
-    lista->installEventFilter(new FiltroEntrada(lista, std::move(accion), tambienEspacio));
+    ui::activarConTeclado(lista, std::move(accion), tambienEspacio);
 }
 
 FormularioGuia::FormularioGuia(DefinicionGuia definicion, QWidget* padre)

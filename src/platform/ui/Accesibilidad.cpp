@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace kov::ui {
 
@@ -54,8 +55,8 @@ void instalarDescripciones()
 
 class ActivacionTeclado : public QObject {
 public:
-    ActivacionTeclado(QAbstractItemView* lista, std::function<void()> accion)
-        : QObject(lista), lista_(lista), accion_(std::move(accion))
+    ActivacionTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio)
+        : QObject(lista), lista_(lista), accion_(std::move(accion)), conEspacio_(conEspacio)
     {
     }
 
@@ -65,14 +66,19 @@ protected:
         if (o != lista_ || e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool tecla = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+        const bool tecla = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                           (conEspacio_ && k->key() == Qt::Key_Space);
         if (!tecla || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         const QModelIndex actual = lista_->currentIndex();
         if (!actual.isValid())
             return false;
-        if (QItemSelectionModel* s = lista_->selectionModel(); s && !s->isSelected(actual))
+        // The entry is selected quietly: the action below is what answers
+        // the key, once.
+        if (QItemSelectionModel* s = lista_->selectionModel()) {
+            const QSignalBlocker silencio(lista_);
             s->select(actual, QItemSelectionModel::ClearAndSelect);
+        }
         accion_();
         return true;
     }
@@ -80,13 +86,14 @@ protected:
 private:
     QAbstractItemView* lista_;
     std::function<void()> accion_;
+    bool conEspacio_;
 };
 
 } // namespace
 
-void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion)
+void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio)
 {
-    lista->installEventFilter(new ActivacionTeclado(lista, std::move(accion)));
+    lista->installEventFilter(new ActivacionTeclado(lista, std::move(accion), conEspacio));
 }
 
 } // namespace kov::ui

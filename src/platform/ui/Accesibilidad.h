@@ -12,9 +12,10 @@ class QAbstractItemView;
 // application).
 namespace kov::ui {
 
-// Enter, Return or Space on `lista` does what a click on its current entry
-// does: the entry is selected and `accion` runs. Keys on an empty list, or
-// with Ctrl, Alt or Shift held, keep their usual meaning.
-void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion);
+// Enter, Return or (with `conEspacio`) Space on `lista` does what a click on
+// its current entry does: the entry is selected and `accion` runs, once.
+// Keys on an empty list, or with Ctrl, Alt or Shift held, keep their usual
+// meaning.
+void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio = true);
 
 } // namespace kov::ui
