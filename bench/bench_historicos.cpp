@@ -1,12 +1,12 @@
 // Refuelling history on 100,000 rows: opening the window and "Calcular",
 // next to the same aggregates computed by the sqlite3 command-line program
 // on the same file. Prints the times and the ratio (goal: at most 2).
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/CamposHistorico.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

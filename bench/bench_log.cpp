@@ -1,8 +1,8 @@
 // Cost of one log entry with a small and a large log table: appending must
 // not grow with the table (no re-reading of the whole log per entry).
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Opening the log viewer's rows on a log of a million entries: counting and
 // reaching the last row must not read the whole table.
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "dbadmin/core/ModeloLog.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Builds the delivered database from the SQL files given on the command line;
 // with --incorporar, brings a working database up to date with the built one
 // (tables it lacks are added with their delivered rows, the others untouched).
-#include "platform/GuionSql.h"
-#include "platform/IncorporarTablas.h"
+#include "base/GuionSql.h"
+#include "base/IncorporarTablas.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "amortisation/EjemplosCoches.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Numeros.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Numeros.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

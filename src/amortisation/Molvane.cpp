@@ -1,13 +1,13 @@
 #include "amortisation/Molvane.h"
 
-#include "app/CatalogoCoches.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Enlaces.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/CatalogoCoches.h"
+#include "base/Compartido.h"
+#include "base/Enlaces.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "app/AceptarCondiciones.h"
 
-#include "app/shared/Compartido.h"
-#include "app/Salida.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Compartido.h"
+#include "kit/Salida.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

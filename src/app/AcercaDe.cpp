@@ -1,10 +1,10 @@
 #include "app/AcercaDe.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "app/Categorias.h"
 
 #include "app/Procesos.h"
-#include "app/shared/Enlaces.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Enlaces.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
 
 namespace kov::app {
 

@@ -1,12 +1,12 @@
 #include "app/ComprobarPassword.h"
 
-#include "app/Salida.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Contrasenas.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Salida.h"
+#include "base/Configuracion.h"
+#include "base/Contrasenas.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/Informacion.h"
 
-#include "platform/ui/Controles.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QFrame>
 #include <QGridLayout>

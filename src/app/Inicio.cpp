@@ -2,16 +2,16 @@
 
 #include "app/ComprobarPassword.h"
 #include "app/Principal.h"
-#include "app/Salida.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "app/shared/Log.h"
-#include "app/shared/RegistroBinario.h"
+#include "kit/Salida.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "base/Log.h"
+#include "base/RegistroBinario.h"
 #include "dbadmin/core/OperacionesBD.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "app/MostrarTabla.h"
 
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

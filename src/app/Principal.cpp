@@ -1,15 +1,15 @@
 #include "app/Principal.h"
 
-#include "platform/ui/Controles.h"
-#include "app/CatalogoCoches.h"
+#include "kit/Controles.h"
+#include "kit/CatalogoCoches.h"
 #include "app/Procesos.h"
-#include "app/Salida.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Enlaces.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Salida.h"
+#include "base/Compartido.h"
+#include "base/Enlaces.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QCloseEvent>

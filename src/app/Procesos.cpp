@@ -1,6 +1,6 @@
 #include "app/Procesos.h"
 
-#include "app/shared/Lanzadores.h"
+#include "base/Lanzadores.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "app/PwdAdmin.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "app/shared/OpcionesAvanzadas.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/OpcionesAvanzadas.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "calculators/Calculadora.h"
 
 #include "calculators/core/CalculadoraBolsillo.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QFontMetrics>
 #include <QHash>

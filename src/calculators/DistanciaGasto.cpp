@@ -1,10 +1,10 @@
 // Trip distance and cost over the table Distancias.
 #include "app/MostrarTabla.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "calculators/Simuladores.h"
 #include "calculators/core/Viajes.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "calculators/Editor.h"
 
-#include "amortisation/report/ServicioInforme.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/ServicioInforme.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 #include "calculators/core/EditorTexto.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "calculators/EuroCalculadora.h"
 
 #include "calculators/core/ConversorEuros.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

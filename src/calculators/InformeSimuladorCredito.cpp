@@ -1,7 +1,7 @@
 // The month-by-month schedule of the credit the simulators show.
-#include "amortisation/report/FormularioInforme.h"
+#include "kit/FormularioInforme.h"
 #include "calculators/core/Finanzas.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::calculadoras {
 

@@ -2,11 +2,11 @@
 #include "calculators/Simuladores.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Numeros.h"
 #include "calculators/core/Finanzas.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::calculadoras {
 

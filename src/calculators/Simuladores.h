@@ -1,5 +1,5 @@
 #pragma once
-#include "calculators/common/VentanaCalculo.h"
+#include "kit/VentanaCalculo.h"
 
 // What the finance, consumption and paid-mileage calculators share (all on
 // VentanaCalculo): their menus and toolbars, and the credit schedule report.

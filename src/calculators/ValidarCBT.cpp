@@ -1,8 +1,8 @@
 #include "calculators/ValidarCBT.h"
 
 #include "calculators/core/ValidacionCuentas.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 // The consumption calculators and the paid-mileage profitability.
 #include "calculators/Simuladores.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Numeros.h"
 #include "calculators/core/Consumos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "config/BuscarNavCor.h"
 
 #include "config/EstadoConfig.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QDir>
 #include <QGridLayout>

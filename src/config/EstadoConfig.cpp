@@ -1,6 +1,6 @@
 #include "config/EstadoConfig.h"
 
-#include "app/shared/Lanzadores.h"
+#include "base/Lanzadores.h"
 
 #include <QComboBox>
 #include <QDialog>

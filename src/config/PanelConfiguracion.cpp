@@ -1,15 +1,15 @@
 #include "config/PanelConfiguracion.h"
 
-#include "platform/ui/Controles.h"
+#include "kit/Controles.h"
 #include "app/MostrarTabla.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Contrasenas.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Contrasenas.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Numeros.h"
 #include "config/EstadoConfig.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shared/Configuracion.h"
+#include "base/Configuracion.h"
 
 #include <QDialog>
 

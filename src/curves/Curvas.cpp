@@ -1,7 +1,7 @@
 #include "curves/Curvas.h"
 
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QFrame>
 #include <QGuiApplication>

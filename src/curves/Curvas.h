@@ -1,6 +1,6 @@
 #pragma once
 #include "curves/core/HojaCurvas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 #include <QHash>
 

@@ -1,13 +1,13 @@
 // Backup of kovalis.mdb and kovalis.cfg into a folder of the user's choice,
 // and their restore from it. Both windows share one shape.
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 #include "dbadmin/core/InformeFallo.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/VentanaComandos.h"
 
 #include <QDir>
 #include <QGridLayout>

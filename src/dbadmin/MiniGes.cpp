@@ -1,14 +1,14 @@
 // The small manager of the three personal list tables: Agenda, Libros and
 // Musica in a bound grid, with a search on one of their fields.
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "dbadmin/core/ConsultasSQL.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
+#include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

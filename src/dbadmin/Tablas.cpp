@@ -1,14 +1,14 @@
 // The table list of kovalis.mdb, with the double-clicked table in a grid,
 // read-only or editable.
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
+#include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The database utilities window: compaction, repair and regeneration of a
 // database file, and the table list.
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 #include "dbadmin/core/InformeFallo.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/VentanaComandos.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The SQL windows: the select-statement builder, direct entry of a
 // statement, the result grid and the statement view. The statement passes
 // between them through SentenciaSQL().
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 #include "dbadmin/core/ConsultasSQL.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The log viewer: the log table in a read-only grid, filtered by kind, one
 // entry in a detail window, printed, saved as text, or deleted whole.
-#include "amortisation/report/ServicioInforme.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "kit/ServicioInforme.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 #include "dbadmin/core/ModeloLog.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/VentanaComandos.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "guides/Asesores.h"
 
 #include "app/MostrarTabla.h"
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "guides/FormularioGuia.h"
 #include "guides/core/TablaGuia.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/DialogoCentrado.h"
 #include "guides/core/Asesores.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,13 +1,13 @@
 #include "guides/FormularioGuia.h"
 
 #include "app/MostrarTabla.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Lanzadores.h"
-#include "app/shared/Log.h"
-#include "app/shared/RegistroBinario.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Accesibilidad.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Compartido.h"
+#include "base/Lanzadores.h"
+#include "base/Log.h"
+#include "base/RegistroBinario.h"
+#include "base/Dialogos.h"
+#include "kit/Accesibilidad.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

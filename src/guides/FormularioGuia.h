@@ -6,10 +6,10 @@
 // list that narrows it), the panes a picked row fills, the lines it saves
 // and prints, its toolbar keys and menus. Controls sit in a grid layout,
 // each in the cell its definition gives, sized from twips.
-#include "amortisation/report/ServicioInforme.h"
+#include "kit/ServicioInforme.h"
 #include "guides/core/LineasGuias.h"
 #include "guides/core/TablaGuia.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "guides/Guias.h"
 
 #include "app/AcercaDe.h"
-#include "app/shared/Lanzadores.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Lanzadores.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::guias {
 

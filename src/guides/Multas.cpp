@@ -1,13 +1,13 @@
 #include "guides/Multas.h"
 
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "app/MostrarTabla.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Compartido.h"
+#include "base/Lanzadores.h"
 #include "guides/core/TablaGuia.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QEvent>

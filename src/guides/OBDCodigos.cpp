@@ -1,14 +1,14 @@
 #include "guides/OBDCodigos.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "app/shared/RegistroBinario.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/RegistroBinario.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
-#include "amortisation/report/ServicioInforme.h"
+#include "kit/ServicioInforme.h"
 #include "app/DialogoCentrado.h"
 #include "guides/core/CodigosOBD.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;

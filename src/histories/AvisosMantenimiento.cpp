@@ -1,10 +1,10 @@
 #include "histories/AvisosMantenimiento.h"
 
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "histories/core/AvisosDia.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "histories/EvolCombus.h"
 
-#include "amortisation/core/ContenidoRejilla.h"
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/core/ContenidoRejilla.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
-#include "amortisation/report/ServicioInforme.h"
+#include "kit/ServicioInforme.h"
 #include "histories/core/EvolucionCombustible.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QAction;
 class QLabel;

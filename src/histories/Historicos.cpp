@@ -2,7 +2,7 @@
 // window with its own description.
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/MiembrosHistoricos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::historicos {
 

@@ -2,7 +2,7 @@
 // description.
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/MiembrosGastos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::historicos {
 

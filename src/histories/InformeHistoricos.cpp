@@ -1,10 +1,10 @@
 #include "histories/InformeHistoricos.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
 #include "histories/core/ResumenHistoricos.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::historicos {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/report/FormularioInforme.h"
+#include "kit/FormularioInforme.h"
 
 #include <QSqlDatabase>
 

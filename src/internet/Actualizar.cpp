@@ -1,12 +1,12 @@
 #include "internet/Actualizar.h"
 
-#include "app/Salida.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/VentanaComandos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Salida.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/VentanaComandos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QDir>
 #include <QFile>

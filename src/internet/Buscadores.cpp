@@ -1,13 +1,13 @@
 #include "internet/Buscadores.h"
 
 #include "app/MostrarTabla.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "app/shared/Log.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "base/Log.h"
 #include "internet/core/Busquedas.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

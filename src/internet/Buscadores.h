@@ -1,6 +1,6 @@
 #pragma once
 #include "internet/core/SitiosBusqueda.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QComboBox;
 class QLineEdit;

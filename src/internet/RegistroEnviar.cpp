@@ -1,12 +1,12 @@
 #include "internet/RegistroEnviar.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 #include "internet/SalidaCorreo.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/VentanaComandos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/VentanaComandos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 #include "internet/core/ClienteSmtp.h"
 
 class QLabel;

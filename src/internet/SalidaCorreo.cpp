@@ -1,8 +1,8 @@
 #include "internet/SalidaCorreo.h"
 
-#include "app/shared/Estado.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/Estado.h"
+#include "kit/Controles.h"
+#include "kit/VentanaComandos.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,11 +1,11 @@
 #include "testbench/ComparativaRendimientos.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 #include "testbench/core/HojaCalculo.h"
 
 #include <QFrame>

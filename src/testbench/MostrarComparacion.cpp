@@ -1,8 +1,8 @@
 #include "testbench/MostrarComparacion.h"
 
-#include "app/shared/Estado.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "testbench/MostrarPruebaPropia.h"
 
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "testbench/MostrarRegistro.h"
 
-#include "app/shared/Estado.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QComboBox>

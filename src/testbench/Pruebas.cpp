@@ -1,12 +1,12 @@
 #include "testbench/Pruebas.h"
 
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Accesibilidad.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/Accesibilidad.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QAction>

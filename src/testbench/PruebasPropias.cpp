@@ -1,10 +1,10 @@
 #include "testbench/PruebasPropias.h"
 
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
 #include "testbench/core/Listados.h"
 

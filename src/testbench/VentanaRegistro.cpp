@@ -1,7 +1,7 @@
 #include "testbench/VentanaRegistro.h"
 
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
 #include "testbench/VentanaTabla.h"
 
 #include <QCheckBox>

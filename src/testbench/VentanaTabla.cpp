@@ -1,9 +1,9 @@
 #include "testbench/VentanaTabla.h"
 
-#include "app/shared/Compartido.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Compartido.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
 #include "testbench/core/EdicionRegistro.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "amortisation/report/ServicioInforme.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/ServicioInforme.h"
+#include "kit/VentanaComandos.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The three small engine calculators: fiscal horsepower, weight/power and
 // torque to power. Each is a VentanaCalculo described by its data.
-#include "calculators/common/VentanaCalculo.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/VentanaCalculo.h"
+#include "kit/RegistroVentanas.h"
 #include "vehicle/core/CalculosMotor.h"
 
 namespace kov::vehiculo {

@@ -1,7 +1,7 @@
 // Tyre equivalence window: two tyre sizes in six lists, their figures, the
 // differences and the rolling-size verdict in colour.
-#include "calculators/common/VentanaCalculo.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/VentanaCalculo.h"
+#include "kit/RegistroVentanas.h"
 #include "vehicle/core/Neumaticos.h"
 
 namespace kov::vehiculo {

@@ -1,9 +1,9 @@
 // The example picker of the gear-ratio calculator: twenty cars, at most two
 // ticked; "Aceptar" puts the lower-numbered one into car 1 and the other
 // into car 2.
-#include "calculators/common/VentanaCalculo.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/VentanaCalculo.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 #include "vehicle/RelacionesMarchas.h"
 
 #include <QCheckBox>

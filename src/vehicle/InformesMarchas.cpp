@@ -1,8 +1,8 @@
 // The gear-ratio calculator's two reports: one two-car grid report on the
 // report window, the speed and power-percentage tables told apart by data.
-#include "amortisation/report/FormularioInforme.h"
-#include "calculators/common/VentanaCalculo.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/FormularioInforme.h"
+#include "kit/VentanaCalculo.h"
+#include "kit/RegistroVentanas.h"
 #include "vehicle/RelacionesMarchas.h"
 
 namespace kov::vehiculo {

@@ -1,8 +1,8 @@
 // The gear-ratio speed calculator: two cars side by side, each in its frame.
 #include "vehicle/RelacionesMarchas.h"
 
-#include "calculators/common/VentanaCalculo.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/VentanaCalculo.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::vehiculo {
 

@@ -2,7 +2,7 @@
 #include "Entorno.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <memory>
 

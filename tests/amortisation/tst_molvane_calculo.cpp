@@ -5,7 +5,7 @@
 #include "amortisation/core/CalculosInformes.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/report/Informes.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <QTest>
 

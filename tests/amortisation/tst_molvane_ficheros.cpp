@@ -4,7 +4,7 @@
 
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/core/RegistroMolvane.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <QDir>
 #include <QFile>

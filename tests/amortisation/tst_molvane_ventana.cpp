@@ -5,9 +5,9 @@
 #include "amortisation/EjemplosCoches.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/Molvane.h"
-#include "app/CatalogoCoches.h"
-#include "app/shared/Estado.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/CatalogoCoches.h"
+#include "base/Estado.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,9 +2,9 @@
 #include "GuionVentanas.h"
 #include "ControlesPrueba.h"
 #include "app/ComprobarPassword.h"
-#include "app/Salida.h"
-#include "app/shared/Estado.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Salida.h"
+#include "base/Estado.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -4,9 +4,9 @@
 #include "Entorno.h"
 
 #include "app/AcercaDe.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "GuionVentanas.h"
 #include "support/Entorno.h"
 
-#include "app/CatalogoCoches.h"
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
+#include "kit/CatalogoCoches.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 
 #include "app/Categorias.h"
 #include "app/Procesos.h"
-#include "app/shared/Enlaces.h"
-#include "app/shared/Lanzadores.h"
-#include "platform/BaseDatos.h"
+#include "base/Enlaces.h"
+#include "base/Lanzadores.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QTest>

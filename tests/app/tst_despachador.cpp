@@ -7,9 +7,9 @@
 #include "app/Categorias.h"
 #include "app/Principal.h"
 #include "app/Procesos.h"
-#include "app/shared/Enlaces.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Enlaces.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
 
 #include <QHash>
 #include <QPushButton>

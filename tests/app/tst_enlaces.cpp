@@ -1,9 +1,9 @@
 // The link table: loading DatosURL and the three look-ups by key.
 #include "Entorno.h"
 
-#include "app/shared/Enlaces.h"
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
+#include "base/Enlaces.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "Entorno.h"
 
 #include "app/Informacion.h"
-#include "app/shared/Estado.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QLabel>
 #include <QPushButton>

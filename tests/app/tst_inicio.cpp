@@ -7,12 +7,12 @@
 #include "app/ComprobarPassword.h"
 #include "app/Inicio.h"
 #include "app/Principal.h"
-#include "app/Salida.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Contrasenas.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
+#include "kit/Salida.h"
+#include "base/Configuracion.h"
+#include "base/Contrasenas.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "Entorno.h"
 #include "GuionShell.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
 
 #include <QFile>
 #include <QTest>

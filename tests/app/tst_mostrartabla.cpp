@@ -2,10 +2,10 @@
 #include "support/Entorno.h"
 
 #include "app/MostrarTabla.h"
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QCheckBox>
 #include <QPushButton>

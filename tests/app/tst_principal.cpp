@@ -5,8 +5,8 @@
 #include "GuionShell.h"
 
 #include "app/Principal.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Estado.h"
+#include "base/Lanzadores.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,10 +6,10 @@
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
-#include "app/shared/Estado.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/DialogosQt.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "base/Dialogos.h"
+#include "kit/DialogosQt.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

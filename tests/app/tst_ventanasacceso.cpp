@@ -7,11 +7,11 @@
 #include "app/ComprobarPassword.h"
 #include "app/Principal.h"
 #include "app/PwdAdmin.h"
-#include "app/Salida.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Contrasenas.h"
-#include "app/shared/Estado.h"
-#include "app/shared/OpcionesAvanzadas.h"
+#include "kit/Salida.h"
+#include "base/Configuracion.h"
+#include "base/Contrasenas.h"
+#include "base/Estado.h"
+#include "base/OpcionesAvanzadas.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The peseta/euro converter in both directions, with every decimals setting.
 #include "calculators/core/ConversorEuros.h"
 
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <QTest>
 

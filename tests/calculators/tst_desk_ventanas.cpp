@@ -5,7 +5,7 @@
 #include "GuionVentanas.h"
 
 #include "app/Principal.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "calculators/Editor.h"
 #include "calculators/core/CalculadoraBolsillo.h"
 #include "calculators/core/ConversorEuros.h"

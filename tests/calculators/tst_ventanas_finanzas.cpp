@@ -4,11 +4,11 @@
 // schedule report and the trip table.
 #include "amortisation/core/ModeloMolvane.h"
 #include "app/MostrarTabla.h"
-#include "app/shared/Estado.h"
-#include "calculators/common/VentanaCalculo.h"
+#include "base/Estado.h"
+#include "kit/VentanaCalculo.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 #include "support/Entorno.h"
 
 #include "app/MostrarTabla.h"
-#include "app/shared/Configuracion.h"
-#include "app/shared/Contrasenas.h"
-#include "app/shared/Estado.h"
+#include "base/Configuracion.h"
+#include "base/Contrasenas.h"
+#include "base/Estado.h"
 #include "config/EstadoConfig.h"
 #include "config/PanelConfiguracion.h"
 

@@ -1,8 +1,8 @@
 #include "GuionVentanas.h"
 #include "support/Entorno.h"
 
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
 #include "config/Registro.h"
 
 #include <QComboBox>

@@ -6,10 +6,10 @@
 #include "GuionVentanas.h"
 
 #include "app/Principal.h"
-#include "app/shared/Compartido.h"
+#include "base/Compartido.h"
 #include "curves/core/HojaCurvas.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/VentanaComandos.h"
 
 #include <QAccessible>
 #include <QAction>

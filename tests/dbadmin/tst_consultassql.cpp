@@ -1,7 +1,7 @@
 #include "support/Entorno.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "ControlesPrueba.h"
 #include "GuionVentanas.h"
 
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "ControlesPrueba.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/VentanaComandos.h"
+#include "base/BaseDatos.h"
+#include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

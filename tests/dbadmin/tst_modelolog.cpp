@@ -1,7 +1,7 @@
 #include "EntornoLog.h"
 
 #include "dbadmin/core/ModeloLog.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "support/Entorno.h"
 
-#include "app/shared/Configuracion.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "app/shared/RegistroBinario.h"
+#include "base/Configuracion.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/RegistroBinario.h"
 #include "dbadmin/core/OperacionesBD.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "ControlesPrueba.h"
 #include "GuionVentanas.h"
 
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "dbadmin/core/OperacionesBD.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/DialogosQt.h"
+#include "base/BaseDatos.h"
+#include "kit/DialogosQt.h"
 
 #include <QApplication>
 #include <QCheckBox>

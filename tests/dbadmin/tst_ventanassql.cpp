@@ -1,9 +1,9 @@
 #include "ControlesPrueba.h"
 #include "GuionVentanas.h"
 
-#include "app/shared/Log.h"
+#include "base/Log.h"
 #include "dbadmin/core/ConsultasSQL.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

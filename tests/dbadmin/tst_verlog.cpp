@@ -2,8 +2,8 @@
 #include "EntornoLog.h"
 #include "GuionVentanas.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
+#include "base/Estado.h"
+#include "base/Log.h"
 
 #include <QAction>
 #include <QTableView>

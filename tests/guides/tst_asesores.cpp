@@ -1,6 +1,6 @@
 // The advisers' calculations: purchase adviser rules, blood-alcohol
 // formulas, the appeal header's check order and the composed letter.
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "guides/core/Asesores.h"
 
 #include <QTest>

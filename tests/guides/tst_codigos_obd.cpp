@@ -4,11 +4,11 @@
 #include "Entorno.h"
 #include "Fixturas.h"
 #include "GuionVentanas.h"
-#include "app/shared/Cp1252.h"
+#include "base/Cp1252.h"
 #include "guides/OBDCodigos.h"
 #include "guides/core/CodigosOBD.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/Enlace.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 // codes, numbers and addresses that are usable as they stand.
 #include "Entorno.h"
 
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -7,11 +7,11 @@
 #include "ControlesPrueba.h"
 #include "../app/GuionShell.h"
 #include "app/MostrarTabla.h"
-#include "app/shared/Cp1252.h"
-#include "app/shared/Lanzadores.h"
+#include "base/Cp1252.h"
+#include "base/Lanzadores.h"
 #include "guides/FormularioGuia.h"
 #include "guides/Guias.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // storing the pane back into the table.
 #include "Entorno.h"
 #include "GuionVentanas.h"
-#include "app/shared/Cp1252.h"
-#include "app/shared/Estado.h"
+#include "base/Cp1252.h"
+#include "base/Estado.h"
 #include "guides/Multas.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // Helpers of the history window tests.
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/CamposHistorico.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QSqlQuery>
 #include <QStringList>

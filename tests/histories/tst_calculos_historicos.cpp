@@ -5,8 +5,8 @@
 #include "histories/core/CamposHistorico.h"
 #include "histories/core/EvolucionCombustible.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/BaseDatos.h"
-#include "platform/IncorporarTablas.h"
+#include "base/BaseDatos.h"
+#include "base/IncorporarTablas.h"
 #include "Entorno.h"
 
 #include <QFile>

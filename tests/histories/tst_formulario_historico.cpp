@@ -1,13 +1,13 @@
 // The history-grid window on its three fuel and maintenance members: loading,
 // read-only mode on every write path, deletions and conversions with their
 // confirmations, typing in the grid, sorting, and the saved files.
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/CalculosHistoricos.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 #include "AyudaHistoricos.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"

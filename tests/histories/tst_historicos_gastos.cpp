@@ -8,13 +8,13 @@
 #include "GuionVentanas.h"
 #include "ImpresoPdf.h"
 #include "app/Principal.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/CamposHistorico.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QFile>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "GuionVentanas.h"
 #include "ImpresoPdf.h"
 #include "app/Principal.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
 #include "histories/InformeHistoricos.h"
 #include "histories/core/ResumenHistoricos.h"
 

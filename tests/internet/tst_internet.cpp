@@ -3,8 +3,8 @@
 // local SMTP server, and the two search launchers with a stand-in browser.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
-#include "app/Salida.h"
-#include "app/shared/Estado.h"
+#include "kit/Salida.h"
+#include "base/Estado.h"
 #include "internet/Actualizar.h"
 #include "internet/Buscadores.h"
 #include "internet/EnviarEmail.h"
@@ -12,7 +12,7 @@
 #include "internet/core/Actualizacion.h"
 #include "internet/core/Busquedas.h"
 #include "internet/core/ClienteSmtp.h"
-#include "platform/ui/DialogosQt.h"
+#include "kit/DialogosQt.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 // name, toolbar keys and menu entries, buttons, text boxes and labels, the
 // log as the window left it, and condition-based waits.
 #include "Entorno.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QDialog>

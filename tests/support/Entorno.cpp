@@ -1,9 +1,9 @@
 #include "Entorno.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/BaseDatos.h"
-#include "platform/ui/DialogosQt.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/BaseDatos.h"
+#include "kit/DialogosQt.h"
 
 #include <QFile>
 #include <QSqlError>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Dialogos.h"
+#include "base/Dialogos.h"
 
 #include <QDir>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Salida.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Salida.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QDialog>
 #include <QHash>

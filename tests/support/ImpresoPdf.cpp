@@ -1,7 +1,7 @@
 #include "ImpresoPdf.h"
 
 #include "Entorno.h"
-#include "platform/ui/DialogosQt.h"
+#include "kit/DialogosQt.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // arguments; the unset and failing paths; the delivered workbook.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "testbench/ComparativaRendimientos.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
-#include "app/CatalogoCoches.h"
-#include "app/shared/Estado.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
+#include "kit/CatalogoCoches.h"
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
 #include "testbench/DatosCoches.h"
 
 #include <QCheckBox>

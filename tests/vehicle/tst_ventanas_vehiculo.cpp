@@ -4,10 +4,10 @@
 // and the two gear reports.
 #include "Entorno.h"
 #include "GuionVentanas.h"
-#include "amortisation/report/FormularioInforme.h"
+#include "kit/FormularioInforme.h"
 #include "ControlesPrueba.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
 #include "vehicle/core/Marchas.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "amortisation/core/CalculoAmortizacion.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <cfloat>
 #include <cmath>

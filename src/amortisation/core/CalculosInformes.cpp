@@ -1,6 +1,6 @@
 #include "amortisation/core/CalculosInformes.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <optional>
 

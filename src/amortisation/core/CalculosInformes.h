@@ -1,5 +1,5 @@
 #pragma once
-#include "amortisation/core/ContenidoRejilla.h"
+#include "kit/core/ContenidoRejilla.h"
 
 #include <QString>
 #include <QStringList>

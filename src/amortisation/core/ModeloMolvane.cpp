@@ -2,11 +2,11 @@
 
 #include "amortisation/core/CalculoAmortizacion.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "app/shared/Numeros.h"
-#include "platform/Dialogos.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "base/Numeros.h"
+#include "base/Dialogos.h"
 
 #include <array>
 #include <cfloat>

@@ -2,7 +2,7 @@
 #include "amortisation/core/CalculoAmortizacion.h"
 #include "amortisation/core/EntradasMolvane.h"
 #include "amortisation/core/RegistroMolvane.h"
-#include "platform/Dialogos.h"
+#include "base/Dialogos.h"
 
 #include <QObject>
 #include <QPointer>

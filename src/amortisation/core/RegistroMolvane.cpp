@@ -1,7 +1,7 @@
 #include "amortisation/core/RegistroMolvane.h"
 
-#include "app/shared/Estado.h"
-#include "app/shared/RegistroBinario.h"
+#include "base/Estado.h"
+#include "base/RegistroBinario.h"
 
 #include <QDir>
 #include <QFileInfo>

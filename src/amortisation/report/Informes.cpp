@@ -1,8 +1,8 @@
 #include "amortisation/report/Informes.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "app/shared/Estado.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Estado.h"
+#include "kit/RegistroVentanas.h"
 
 namespace kov::informe {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "amortisation/core/CalculosInformes.h"
-#include "amortisation/report/FormularioInforme.h"
+#include "kit/FormularioInforme.h"
 
 // The calculator's report windows and its manual, each a FormularioInforme
 // driven by its definition. Registered as "Informe1", "Informe2",

@@ -1,12 +1,12 @@
 #include "amortisation/satellites/Ahorro100.h"
 
-#include "app/shared/Compartido.h"
+#include "base/Compartido.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/core/CalculosSatelites.h"
-#include "platform/ui/Controles.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Log.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "base/Estado.h"
+#include "base/Log.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "amortisation/satellites/Asistente.h"
 
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,9 +1,9 @@
 #include "amortisation/satellites/ElegirFichero.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "platform/ui/Controles.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "amortisation/satellites/Memorias.h"
 
 #include "amortisation/core/ModeloMolvane.h"
-#include "platform/ui/Controles.h"
-#include "app/shared/Compartido.h"
-#include "app/shared/Log.h"
-#include "platform/Dialogos.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "kit/Controles.h"
+#include "base/Compartido.h"
+#include "base/Log.h"
+#include "base/Dialogos.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

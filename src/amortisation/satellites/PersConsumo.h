@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 class QLabel;
 class QLineEdit;

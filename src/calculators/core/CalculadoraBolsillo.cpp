@@ -1,6 +1,6 @@
 #include "calculators/core/CalculadoraBolsillo.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <cfloat>
 #include <cmath>

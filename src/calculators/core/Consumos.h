@@ -1,5 +1,5 @@
 #pragma once
-#include "calculators/core/Resultado.h"
+#include "kit/core/Resultado.h"
 
 // The fuel-consumption calculators and the paid-mileage profitability,
 // without their windows.

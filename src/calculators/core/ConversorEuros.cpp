@@ -1,8 +1,8 @@
 #include "calculators/core/ConversorEuros.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Numeros.h"
-#include "calculators/core/Resultado.h"
+#include "base/Compartido.h"
+#include "base/Numeros.h"
+#include "kit/core/Resultado.h"
 
 #include <cfloat>
 #include <cmath>

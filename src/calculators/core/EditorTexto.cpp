@@ -1,6 +1,6 @@
 #include "calculators/core/EditorTexto.h"
 
-#include "app/shared/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "calculators/core/Finanzas.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Numeros.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "calculators/core/Viajes.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Numeros.h"
 
 #include <QSqlQuery>
 #include <algorithm>

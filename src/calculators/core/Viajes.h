@@ -1,5 +1,5 @@
 #pragma once
-#include "calculators/core/Resultado.h"
+#include "kit/core/Resultado.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "curves/core/HojaCurvas.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <cmath>
 

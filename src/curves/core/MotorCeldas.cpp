@@ -1,6 +1,6 @@
 #include "curves/core/MotorCeldas.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 namespace kov::curvas {
 

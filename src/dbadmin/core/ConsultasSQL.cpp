@@ -1,7 +1,7 @@
 #include "dbadmin/core/ConsultasSQL.h"
 
 #include "dbadmin/core/OperacionesBD.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/shared/Log.h"
+#include "base/Log.h"
 #include "dbadmin/core/OperacionesBD.h"
-#include "platform/Dialogos.h"
+#include "base/Dialogos.h"
 
 namespace kov::bdadmin {
 

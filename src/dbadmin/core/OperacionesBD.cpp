@@ -1,8 +1,8 @@
 #include "dbadmin/core/OperacionesBD.h"
 
-#include "app/shared/Log.h"
-#include "app/shared/RegistroBinario.h"
-#include "platform/BaseDatos.h"
+#include "base/Log.h"
+#include "base/RegistroBinario.h"
+#include "base/BaseDatos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "guides/core/Asesores.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 namespace kov::guias {
 

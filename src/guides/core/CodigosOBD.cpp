@@ -1,6 +1,6 @@
 #include "guides/core/CodigosOBD.h"
 
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "guides/core/TablaGuia.h"
 
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,14 +1,14 @@
 #include "histories/common/FormularioHistorico.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Estado.h"
+#include "base/Compartido.h"
+#include "base/Estado.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/BaseDatos.h"
-#include "platform/Dialogos.h"
-#include "platform/Enlace.h"
-#include "platform/ui/Controles.h"
-#include "platform/ui/RegistroVentanas.h"
-#include "platform/ui/RejillaEnlazada.h"
+#include "base/BaseDatos.h"
+#include "base/Dialogos.h"
+#include "base/Enlace.h"
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QAction>
 #include <QActionGroup>

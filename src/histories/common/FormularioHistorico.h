@@ -6,9 +6,9 @@
 // owner adds, edits and deletes rows, the summary labels a calculation
 // fills, saving and printing of the summary and the rows, deleting one or
 // every row, peseta/euro conversions and a read-only mode.
-#include "amortisation/report/ServicioInforme.h"
+#include "kit/ServicioInforme.h"
 #include "histories/core/DescripcionHistorico.h"
-#include "platform/ui/VentanaComandos.h"
+#include "kit/VentanaComandos.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "histories/core/CamposHistorico.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 namespace kov::historicos {
 

@@ -1,6 +1,6 @@
 #include "histories/core/CalculosGastos.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "histories/core/FechasHistorico.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "histories/core/CalculosHistoricos.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "histories/core/CamposHistorico.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "histories/core/CamposHistorico.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <QRegularExpression>
 #include <cmath>

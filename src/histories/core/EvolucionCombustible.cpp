@@ -1,10 +1,10 @@
 #include "histories/core/EvolucionCombustible.h"
 
-#include "app/shared/Compartido.h"
-#include "app/shared/Numeros.h"
+#include "base/Compartido.h"
+#include "base/Numeros.h"
 #include "histories/core/CamposHistorico.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "histories/core/CalculosGastos.h"
 #include "histories/core/TablaHistorico.h"
-#include "platform/Enlace.h"
+#include "base/Enlace.h"
 
 namespace kov::historicos {
 

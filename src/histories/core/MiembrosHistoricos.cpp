@@ -1,7 +1,7 @@
 #include "histories/core/MiembrosHistoricos.h"
 
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
 
 namespace kov::historicos {
 

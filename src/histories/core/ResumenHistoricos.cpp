@@ -1,10 +1,10 @@
 #include "histories/core/ResumenHistoricos.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "histories/core/CalculosGastos.h"
 #include "histories/core/CamposHistorico.h"
 #include "histories/core/FechasHistorico.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #include "histories/core/TablaHistorico.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 #include "histories/core/CamposHistorico.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "internet/core/SitiosBusqueda.h"
 
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

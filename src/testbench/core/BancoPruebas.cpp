@@ -1,6 +1,6 @@
 #include "testbench/core/BancoPruebas.h"
 
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "testbench/core/DatosPrueba.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 namespace kov::pruebas {
 

@@ -1,8 +1,8 @@
 #include "testbench/core/EdicionRegistro.h"
 
-#include "app/shared/Numeros.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
+#include "base/Numeros.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
 
 #include <QSqlField>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "vehicle/core/CalculosMotor.h"
 
-#include "app/shared/Numeros.h"
-#include "calculators/core/Resultado.h"
+#include "base/Numeros.h"
+#include "kit/core/Resultado.h"
 
 #include <cfloat>
 #include <cmath>

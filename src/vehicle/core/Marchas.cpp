@@ -1,6 +1,6 @@
 #include "vehicle/core/Marchas.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "vehicle/core/Neumaticos.h"
 
-#include "app/shared/Numeros.h"
+#include "base/Numeros.h"
 
 #include <cmath>
 

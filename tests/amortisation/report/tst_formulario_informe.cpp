@@ -7,10 +7,10 @@
 #include "amortisation/satellites/AyudaSatelites.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/report/Informes.h"
-#include "app/shared/Cp1252.h"
-#include "app/shared/Estado.h"
-#include "platform/ui/FuenteFija.h"
-#include "platform/ui/RegistroVentanas.h"
+#include "base/Cp1252.h"
+#include "base/Estado.h"
+#include "kit/FuenteFija.h"
+#include "kit/RegistroVentanas.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "Entorno.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/satellites/Asistente.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "Entorno.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/core/RegistroMolvane.h"
-#include "platform/ui/VentanaComandos.h"
-#include "app/shared/Estado.h"
+#include "kit/VentanaComandos.h"
+#include "base/Estado.h"
 
 #include <QTimer>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "Entorno.h"
 #include "amortisation/core/ModeloMolvane.h"
 #include "amortisation/core/RegistroMolvane.h"
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 
 #include <QTest>
 

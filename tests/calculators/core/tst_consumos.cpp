@@ -1,7 +1,7 @@
 // The consumption calculators and the paid-mileage profitability: worked
 // figures and refusals.
-#include "app/shared/Estado.h"
-#include "app/shared/Numeros.h"
+#include "base/Estado.h"
+#include "base/Numeros.h"
 #include "calculators/core/Consumos.h"
 #include "Entorno.h"
 

@@ -1,7 +1,7 @@
 // Credit, affordable credit, the schedule and the investment: the worked
 // figures in both currencies and the refusals.
-#include "amortisation/report/ServicioInforme.h"
-#include "app/shared/Estado.h"
+#include "kit/ServicioInforme.h"
+#include "base/Estado.h"
 #include "calculators/core/Finanzas.h"
 #include "Entorno.h"
 

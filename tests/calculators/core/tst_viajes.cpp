@@ -1,8 +1,8 @@
 // Trip distance and cost over a small fixture table and over the delivered
 // table Distancias.
-#include "app/shared/Estado.h"
+#include "base/Estado.h"
 #include "calculators/core/Viajes.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 #include "Entorno.h"
 
 #include <QTest>

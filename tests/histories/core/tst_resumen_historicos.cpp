@@ -2,7 +2,7 @@
 // table it reads, with one empty table and one unreadable date.
 #include "Entorno.h"
 #include "histories/core/ResumenHistoricos.h"
-#include "platform/BaseDatos.h"
+#include "base/BaseDatos.h"
 
 #include <QTest>
 

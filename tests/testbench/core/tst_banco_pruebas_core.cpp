@@ -2,8 +2,8 @@
 // fixture, sorts, the make lists, the comparison picks, the consumption and
 // cost conversions and writing a record back.
 #include "Entorno.h"
-#include "platform/BaseDatos.h"
-#include "platform/Enlace.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
 #include "testbench/core/BancoPruebas.h"
 #include "testbench/core/Conversiones.h"
 #include "testbench/core/DatosPrueba.h"

@@ -2,7 +2,7 @@
 // calculations: gear speeds and their reports, tyres, torque to power,
 // weight/power and fiscal horsepower.
 #include "Entorno.h"
-#include "amortisation/report/ServicioInforme.h"
+#include "kit/ServicioInforme.h"
 #include "vehicle/core/CalculosMotor.h"
 #include "vehicle/core/Marchas.h"
 #include "vehicle/core/Neumaticos.h"

@@ -1,0 +1,95 @@
+#include "base/Dialogos.h"
+
+#include <QProcess>
+#include <QTextStream>
+
+namespace kov::ui {
+
+namespace {
+Backend* g_backend = nullptr;
+Backend* g_defecto = nullptr;
+
+// Without windows (the command-line tools): messages go to the error
+// output, every dialog is cancelled, there is no printer.
+class BackendConsola : public Backend {
+public:
+    int mensaje(QWidget*, const QString& texto, const QString& titulo, Botones b, Icono, bool) override
+    {
+        QTextStream(stderr) << titulo << ": " << texto << '\n';
+        return b == Botones::Aceptar ? vbOK : (b == Botones::AceptarCancelar ? vbCancel : vbNo);
+    }
+    QString abrirFichero(QWidget*, const PeticionFichero&) override { return {}; }
+    QString guardarFichero(QWidget*, const PeticionFichero&) override { return {}; }
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceptado) override
+    {
+        if (aceptado)
+            *aceptado = false;
+        return {};
+    }
+    bool hayImpresora() override { return false; }
+    QString nombreImpresora() override { return {}; }
+    bool configurarImpresora(QWidget*) override { return false; }
+    bool imprimir(const QStringList&, const QString&) override { return false; }
+    bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override
+    {
+        return QProcess::startDetached(programa, argumentos);
+    }
+};
+
+Backend& consola()
+{
+    static BackendConsola c;
+    return c;
+}
+} // namespace
+
+QString tituloAplicacion() { return QStringLiteral("Kovalis"); }
+
+Backend& backend() { return g_backend ? *g_backend : (g_defecto ? *g_defecto : consola()); }
+void establecerBackendPorDefecto(Backend* b) { g_defecto = b; }
+void instalarBackend(Backend* b) { g_backend = b; }
+
+int Mensaje(const QString& texto, Botones b, const QString& titulo, Icono i, QWidget* padre)
+{
+    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i, false);
+}
+
+int MensajeDetallado(const QString& texto, const QString& detalles, Botones b, const QString& titulo, Icono i,
+                     QWidget* padre)
+{
+    if (detalles.isEmpty())
+        return Mensaje(texto, b, titulo, i, padre);
+    return backend().mensajeDetallado(padre, texto, detalles, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i);
+}
+
+int Pregunta(const QString& texto, const QString& titulo, QWidget* padre, Icono i, bool defectoNo)
+{
+    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, Botones::SiNo, i,
+                             defectoNo);
+}
+
+QString AbrirFichero(const PeticionFichero& p, QWidget* padre) { return backend().abrirFichero(padre, p); }
+QString GuardarFichero(const PeticionFichero& p, QWidget* padre) { return backend().guardarFichero(padre, p); }
+bool HayImpresora() { return backend().hayImpresora(); }
+bool Imprimir(const QStringList& lineas, const QString& documento) { return backend().imprimir(lineas, documento); }
+bool IniciarPrograma(const QString& programa, const QStringList& argumentos)
+{
+    return backend().iniciarPrograma(programa, argumentos);
+}
+
+QString filtroQt(const QString& filtro)
+{
+    if (!filtro.contains(u'|'))
+        return filtro;
+    const QStringList partes = filtro.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        const QString desc = partes[i];
+        const QString patrones = QString(partes[i + 1]).replace(u';', u' ');
+        out << (desc.contains(u'(') ? desc : desc + QStringLiteral(" (") + patrones + u')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace kov::ui

@@ -1,0 +1,321 @@
+#include "base/Numeros.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kov::num {
+
+namespace {
+
+bool esEspacio(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Decimal digits of |v| with `sig` significant digits: v = 0.d1d2..dn * 10^punto.
+struct Decimal {
+    std::string digitos;
+    int punto = 0; // digits before the decimal point
+    bool negativo = false;
+    bool cero = true;
+};
+
+Decimal descomponer(double v, int sig)
+{
+    Decimal d;
+    if (v == 0.0 || !std::isfinite(v))
+        return d;
+    d.negativo = v < 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
+    // buf: d.ddddde[+-]XX
+    std::string s(buf);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    const int exp = std::atoi(s.c_str() + e + 1);
+    // Near the top of the range the rounded digits can exceed the largest
+    // finite value; cut the last digit instead so the text reads back.
+    if (!std::isfinite(std::strtod(s.c_str(), nullptr))) {
+        for (auto i = mant.size(); i-- > 0;) {
+            if (mant[i] == '.')
+                continue;
+            if (mant[i] > '0') {
+                --mant[i];
+                break;
+            }
+            mant[i] = '9';
+        }
+    }
+    for (char c : mant)
+        if (c != '.')
+            d.digitos.push_back(c);
+    d.punto = exp + 1;
+    d.cero = false;
+    return d;
+}
+
+// Rounds the decimal to `decimales` places after the point, halves away from zero.
+void redondear(Decimal& d, int decimales)
+{
+    if (d.cero)
+        return;
+    const int conservar = d.punto + decimales;
+    if (conservar >= static_cast<int>(d.digitos.size()))
+        return;
+    if (conservar < 0) {
+        d = Decimal{};
+        return;
+    }
+    const bool sube = d.digitos[conservar] >= '5';
+    d.digitos.resize(conservar);
+    if (sube) {
+        int i = conservar - 1;
+        while (i >= 0 && d.digitos[i] == '9') {
+            d.digitos[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            d.digitos[i] += 1;
+        } else {
+            d.digitos.insert(d.digitos.begin(), '1');
+            d.punto += 1;
+        }
+    }
+    if (d.digitos.find_first_not_of('0') == std::string::npos)
+        d = Decimal{};
+}
+
+QString renderizar(double v, int precision)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-Infinito") : QStringLiteral("Infinito");
+    Decimal d = descomponer(v, precision);
+    if (d.cero)
+        return QStringLiteral("0");
+    // strip trailing zeros
+    while (d.digitos.size() > 1 && d.digitos.back() == '0')
+        d.digitos.pop_back();
+    const int exp10 = d.punto - 1;
+    QString out;
+    if (d.negativo)
+        out += u'-';
+    if (exp10 >= precision || exp10 < -4) {
+        out += QChar(d.digitos[0]);
+        if (d.digitos.size() > 1) {
+            out += u',';
+            out += QString::fromLatin1(d.digitos.c_str() + 1);
+        }
+        out += u'E';
+        out += exp10 < 0 ? u'-' : u'+';
+        out += QString::number(std::abs(exp10)).rightJustified(2, u'0');
+        return out;
+    }
+    const int n = static_cast<int>(d.digitos.size());
+    if (d.punto <= 0) {
+        out += QStringLiteral("0,");
+        out += QString(-d.punto, u'0');
+        out += QString::fromLatin1(d.digitos.c_str());
+    } else if (d.punto >= n) {
+        out += QString::fromLatin1(d.digitos.c_str());
+        out += QString(d.punto - n, u'0');
+    } else {
+        out += QString::fromLatin1(d.digitos.substr(0, d.punto).c_str());
+        out += u',';
+        out += QString::fromLatin1(d.digitos.substr(d.punto).c_str());
+    }
+    return out;
+}
+
+QString formatear(double v, const QString& patron, int sig)
+{
+    const int idxPunto = patron.indexOf(u'.');
+    const QString entera = idxPunto < 0 ? patron : patron.left(idxPunto);
+    const QString fraccion = idxPunto < 0 ? QString() : patron.mid(idxPunto + 1);
+    const int minEnteros = entera.count(u'0');
+    const bool agrupar = entera.contains(u',');
+    const int decimalesMax = fraccion.count(u'0') + fraccion.count(u'#');
+    const int decimalesMin = fraccion.count(u'0');
+
+    if (!std::isfinite(v))
+        return renderizar(v, sig);
+
+    Decimal d = descomponer(v, sig);
+    redondear(d, decimalesMax);
+
+    std::string ent, frac;
+    if (!d.cero) {
+        const int n = static_cast<int>(d.digitos.size());
+        for (int i = 0; i < d.punto; ++i)
+            ent.push_back(i < n ? d.digitos[i] : '0');
+        for (int i = 0; i < decimalesMax; ++i) {
+            const int pos = d.punto + i;
+            frac.push_back(pos >= 0 && pos < n ? d.digitos[pos] : '0');
+        }
+    } else {
+        frac.assign(decimalesMax, '0');
+    }
+    while (static_cast<int>(ent.size()) < minEnteros)
+        ent.insert(ent.begin(), '0');
+    while (static_cast<int>(frac.size()) > decimalesMin && !frac.empty() && frac.back() == '0')
+        frac.pop_back();
+
+    QString parteEntera = QString::fromLatin1(ent.c_str());
+    if (agrupar && parteEntera.size() > 3) {
+        QString g;
+        const int n = parteEntera.size();
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0)
+                g += u'.';
+            g += parteEntera[i];
+        }
+        parteEntera = g;
+    }
+    QString out;
+    if (d.negativo && !d.cero)
+        out += u'-';
+    out += parteEntera;
+    if (!frac.empty()) {
+        out += u',';
+        out += QString::fromLatin1(frac.c_str());
+    }
+    return out;
+}
+
+// Parses sign, digits, an optional decimal separator and exponent from `s`
+// starting at `i`; returns the number of characters used (0 = no number).
+int leerNumero(const QString& s, int i, QChar separador, double& valor)
+{
+    const int inicio = i;
+    std::string b;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        b.push_back(static_cast<char>(s[i].toLatin1()));
+        ++i;
+    }
+    bool digitos = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        b.push_back(static_cast<char>(s[i].toLatin1()));
+        ++i;
+        digitos = true;
+    }
+    if (i < s.size() && s[i] == separador) {
+        b.push_back('.');
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            b.push_back(static_cast<char>(s[i].toLatin1()));
+            ++i;
+            digitos = true;
+        }
+    }
+    if (!digitos)
+        return 0;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        int j = i + 1;
+        std::string e = "e";
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+            e.push_back(static_cast<char>(s[j].toLatin1()));
+            ++j;
+        }
+        bool expDig = false;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+            e.push_back(static_cast<char>(s[j].toLatin1()));
+            ++j;
+            expDig = true;
+        }
+        if (expDig) {
+            b += e;
+            i = j;
+        }
+    }
+    valor = std::strtod(b.c_str(), nullptr);
+    return i - inicio;
+}
+
+} // namespace
+
+double Val(const QString& texto)
+{
+    QString s;
+    s.reserve(texto.size());
+    for (QChar c : texto)
+        if (!esEspacio(c) && c != u'\n' && c != u'\r')
+            s += c;
+    double v = 0;
+    if (leerNumero(s, 0, u'.', v) == 0)
+        return 0;
+    return std::isfinite(v) ? v : 0;
+}
+
+std::optional<double> LeerDoble(const QString& texto)
+{
+    const QString s = texto.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    double v = 0;
+    const int n = leerNumero(s, 0, u',', v);
+    if (n == 0 || n != s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<float> LeerSimple(const QString& texto)
+{
+    const auto d = LeerDoble(texto);
+    if (!d || std::fabs(*d) > FLT_MAX)
+        return std::nullopt;
+    return static_cast<float>(*d);
+}
+
+std::optional<int> LeerEntero16(const QString& texto)
+{
+    const auto d = LeerDoble(texto);
+    if (!d || std::fabs(*d) > 32768.0)
+        return std::nullopt;
+    const long long v = ACEntero(*d);
+    if (v < SHRT_MIN || v > SHRT_MAX)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<int> LeerEntero32(const QString& texto)
+{
+    const auto d = LeerDoble(texto);
+    if (!d || std::fabs(*d) > 2147483648.0)
+        return std::nullopt;
+    const long long v = ACEntero(*d);
+    if (v < INT_MIN || v > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+QString TextoSimple(float v) { return renderizar(static_cast<double>(v), 7); }
+QString TextoDoble(double v) { return renderizar(v, 15); }
+
+QString Formato(double v, const QString& patron) { return formatear(v, patron, 15); }
+QString FormatoSimple(float v, const QString& patron) { return formatear(static_cast<double>(v), patron, 7); }
+
+double Redondear(double v, int decimales)
+{
+    const QString patron = decimales > 0 ? QStringLiteral("0.") + QString(decimales, u'0') : QStringLiteral("0");
+    return LeerDoble(Formato(v, patron)).value_or(0.0);
+}
+
+double Int(double v) { return std::floor(v); }
+
+long long ACEntero(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    // Beyond the 64-bit range the conversion is undefined: saturate.
+    if (v >= 9223372036854775807.0)
+        return LLONG_MAX;
+    if (v <= -9223372036854775808.0)
+        return LLONG_MIN;
+    return static_cast<long long>(std::nearbyint(v));
+}
+
+bool EsFinito(double v) { return std::isfinite(v); }
+
+} // namespace kov::num

@@ -1,0 +1,264 @@
+// The table binding and its row set, the bound grid, the database file
+// checks and the window registry.
+#include "base/Estado.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "base/GuionSql.h"
+#include "kit/RegistroVentanas.h"
+#include "kit/RejillaEnlazada.h"
+#include "Entorno.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace kov;
+
+namespace {
+
+class VentanaPrueba : public QDialog {
+public:
+    explicit VentanaPrueba(QWidget* p) : QDialog(p) { setWindowTitle("Prueba"); }
+};
+
+} // namespace
+
+KOV_REGISTRAR_VENTANA(VentanaPrueba, "VentanaPrueba", "Prueba");
+
+class TstEnlace : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void origen_data();
+    void origen();
+    void recorrido();
+    void duplicadosSeBorranUnoAUno();
+    void anadirYEditar();
+    void soloLectura();
+    void baseDatosAusenteNoSeCrea();
+    void rejillaEscribeLoTecleado();
+    void guion();
+    void registro();
+
+private:
+    std::unique_ptr<kovtest::Entorno> entorno_;
+};
+
+void TstEnlace::init()
+{
+    entorno_ = std::make_unique<kovtest::Entorno>();
+    entorno_->sql("CREATE TABLE Gastos (FECHA TEXT, CONCEPTO TEXT COLLATE NOCASE, IMPORTE REAL)");
+    entorno_->sql("INSERT INTO Gastos VALUES ('01/02/2005', 'Lavado', 10)");
+    entorno_->sql("INSERT INTO Gastos VALUES ('01/01/2005', 'Aceite', 30)");
+    entorno_->sql("INSERT INTO Gastos VALUES ('01/01/2005', 'Aceite', 30)");
+}
+
+void TstEnlace::origen_data()
+{
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("filas");
+    QTest::newRow("table") << "Gastos" << true << 3;
+    QTest::newRow("other case") << "gASTOS" << true << 3;
+    QTest::newRow("missing table") << "NoExiste" << false << 0;
+    QTest::newRow("injection is just a name") << "Gastos; DROP TABLE Gastos" << false << 0;
+    QTest::newRow("select") << "SELECT * FROM Gastos WHERE IMPORTE > 20;" << true << 2;
+    QTest::newRow("bad select") << "SELECT FROM;" << false << 0;
+    QTest::newRow("old pattern rules") << "SELECT * FROM GASTOS WHERE CONCEPTO LIKE '*cEIt*';" << true << 2;
+    QTest::newRow("one-character pattern") << "SELECT * FROM Gastos WHERE Gastos.[CONCEPTO] LIKE 'L?vado' AND True;"
+                                           << true << 1;
+    QTest::newRow("star outside LIKE stays") << "SELECT * FROM Gastos WHERE CONCEPTO = '*';" << true << 0;
+    QTest::newRow("empty source only opens") << "" << true << 0;
+}
+
+void TstEnlace::origen()
+{
+    QFETCH(QString, origen);
+    QFETCH(bool, ok);
+    QFETCH(int, filas);
+    bd::Enlace e;
+    e.setOrigen(origen);
+    QCOMPARE(e.refrescar(), ok);
+    if (ok) {
+        QCOMPARE(e.numFilas(), filas);
+    } else {
+        QVERIFY(!e.ultimoError().isEmpty());
+    }
+    QVERIFY(bd::nombreTabla(bd::principal(), "Gastos").has_value());
+}
+
+void TstEnlace::recorrido()
+{
+    bd::Enlace e;
+    e.setOrigen("gastos");
+    QVERIFY(e.refrescar());
+    QCOMPARE(e.tabla(), QStringLiteral("Gastos"));
+    QCOMPARE(e.numCampos(), 3);
+    QCOMPARE(e.nombreCampo(2), QStringLiteral("IMPORTE"));
+    // Insertion order, not sorted.
+    QStringList conceptos;
+    for (e.primero(); !e.fin(); e.siguiente())
+        conceptos << e.texto(1);
+    QCOMPARE(conceptos, (QStringList{"Lavado", "Aceite", "Aceite"}));
+    QVERIFY(e.ultimo());
+    QCOMPARE(e.valor("IMPORTE").toDouble(), 30.0);
+    // An empty set: move first fails, end is true at once.
+    entorno_->sql("DELETE FROM Gastos");
+    QVERIFY(e.refrescar());
+    QVERIFY(!e.primero());
+    QVERIFY(e.fin());
+    QVERIFY(e.valor(0).isNull());
+}
+
+void TstEnlace::duplicadosSeBorranUnoAUno()
+{
+    bd::Enlace e;
+    e.setOrigen("Gastos");
+    QVERIFY(e.refrescar());
+    e.irA(1);
+    QVERIFY(e.borrar());
+    QCOMPARE(e.numFilas(), 2);
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec("SELECT count(*) FROM Gastos WHERE CONCEPTO='Aceite'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    // Editing one of two identical rows changes only that one.
+    entorno_->sql("INSERT INTO Gastos VALUES ('01/01/2005', 'Aceite', 30)");
+    QVERIFY(e.refrescar());
+    e.irA(2);
+    QVERIFY(e.editar());
+    e.escribir(2, 35.5);
+    QVERIFY(e.actualizar());
+    QVERIFY(q.exec("SELECT IMPORTE FROM Gastos ORDER BY rowid"));
+    QList<double> importes;
+    while (q.next())
+        importes << q.value(0).toDouble();
+    QCOMPARE(importes, (QList<double>{10, 30, 35.5}));
+}
+
+void TstEnlace::anadirYEditar()
+{
+    bd::Enlace e;
+    e.setOrigen("Gastos");
+    QVERIFY(e.refrescar());
+    QVERIFY(e.anadir());
+    e.escribir("FECHA", "03/03/2005");
+    e.escribir("CONCEPTO", "Peaje 'AP-7'");
+    QVERIFY(e.actualizar());
+    QCOMPARE(e.numFilas(), 4);
+    QVERIFY(e.ultimo());
+    QCOMPARE(e.texto(1), QStringLiteral("Peaje 'AP-7'"));
+    QVERIFY(e.valor(2).isNull());
+    // A value the field cannot take is refused and nothing changes.
+    entorno_->sql("CREATE TABLE Estricta (N INTEGER NOT NULL)");
+    bd::Enlace s;
+    s.setOrigen("Estricta");
+    QVERIFY(s.refrescar());
+    QVERIFY(s.anadir());
+    QVERIFY(!s.actualizar());
+    QCOMPARE(s.numFilas(), 0);
+}
+
+void TstEnlace::soloLectura()
+{
+    bd::Enlace e;
+    e.setOrigen("Gastos");
+    e.setSoloLectura(true);
+    QVERIFY(e.refrescar());
+    QVERIFY(!e.anadir());
+    QVERIFY(!e.editar());
+    QVERIFY(!e.borrar());
+    QVERIFY(!e.modelo()->setData(e.modelo()->index(0, 1), "Otro"));
+    QVERIFY(!(e.modelo()->flags(e.modelo()->index(0, 1)) & Qt::ItemIsEditable));
+    QCOMPARE(e.numFilas(), 3);
+    // A select statement is never writable.
+    bd::Enlace c;
+    c.setOrigen("SELECT * FROM Gastos;");
+    QVERIFY(c.refrescar());
+    QVERIFY(!c.anadir());
+}
+
+void TstEnlace::baseDatosAusenteNoSeCrea()
+{
+    const QString ruta = entorno_->fichero("otra.mdb");
+    bd::Enlace e;
+    e.setBaseDatos(ruta);
+    e.setOrigen("Gastos");
+    QVERIFY(!e.refrescar());
+    QVERIFY(!QFile::exists(ruta));
+    // A file that is not a database is refused too.
+    entorno_->escribir("otra.mdb", "esto no es una base de datos");
+    QVERIFY(!bd::esBaseDatos(ruta));
+    QVERIFY(!e.refrescar());
+    QVERIFY(!e.ultimoError().isEmpty());
+}
+
+void TstEnlace::rejillaEscribeLoTecleado()
+{
+    bd::Enlace e;
+    e.setOrigen("Gastos");
+    QVERIFY(e.refrescar());
+    bd::RejillaEnlazada rejilla;
+    rejilla.setEnlace(&e);
+    rejilla.setSoloLectura(false);
+    rejilla.setColumnas({"CONCEPTO", "IMPORTE"});
+    QVERIFY(rejilla.model()->setData(rejilla.model()->index(0, 1), "Lavado completo"));
+    QTRY_VERIFY(!e.modeloTabla()->isDirty());
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec("SELECT CONCEPTO FROM Gastos ORDER BY rowid LIMIT 1"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Lavado completo"));
+    rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+    QCOMPARE(e.fila(), 2);
+    QCOMPARE(rejilla.textoCelda(0), QStringLiteral("Aceite"));
+    // Read-only grid: typing is refused.
+    rejilla.setSoloLectura(true);
+    e.setSoloLectura(true);
+    QVERIFY(!rejilla.model()->setData(rejilla.model()->index(0, 1), "x"));
+}
+
+void TstEnlace::guion()
+{
+    const QStringList s = plataforma::dividirSentencias(
+        "-- comentario; con punto y coma\nCREATE TABLE t (a TEXT);\n"
+        "INSERT INTO t VALUES ('uno; dos');/* otro; */INSERT INTO t VALUES ('it''s');");
+    QCOMPARE(s.size(), 3);
+    QCOMPARE(s[1], QStringLiteral("INSERT INTO t VALUES ('uno; dos')"));
+    QSqlDatabase db = bd::principal();
+    QString error;
+    QVERIFY(!plataforma::ejecutarGuion(db, "CREATE TABLE z (a); INSERT INTO nada VALUES (1);", &error));
+    QVERIFY(!bd::nombreTabla(db, "z")); // rolled back whole
+}
+
+void TstEnlace::registro()
+{
+    QVERIFY(ui::RegistroVentanas::existe("VentanaPrueba"));
+    QCOMPARE(ui::RegistroVentanas::titulo("VentanaPrueba"), QStringLiteral("Prueba"));
+    bool vista = false;
+    ui::RegistroVentanas::setObservador([&](QDialog* d) {
+        vista = d->objectName() == "VentanaPrueba" && d->windowModality() == Qt::ApplicationModal;
+        QTimer::singleShot(0, d, &QDialog::accept);
+    });
+    QCOMPARE(ui::RegistroVentanas::abrir("VentanaPrueba"), int(QDialog::Accepted));
+    QVERIFY(vista);
+    ui::RegistroVentanas::setObservador({});
+    QCOMPARE(ui::RegistroVentanas::abrir("NoConstruida"), -1);
+    QCOMPARE(entorno_->dialogos().ultimoMensaje(), QStringLiteral("Opcion no implementada por el momento."));
+    QCOMPARE(entorno_->dialogos().mensajes.last().titulo, QStringLiteral("Kovalis"));
+
+    // A second window under a name already taken is refused; the first stays.
+    QVERIFY(!ui::RegistroVentanas::registrar("VentanaPrueba", "Otra", [](QWidget* p) -> QDialog* {
+        auto* d = new QDialog(p);
+        d->setObjectName("Otra");
+        return d;
+    }));
+    QCOMPARE(ui::RegistroVentanas::titulo("VentanaPrueba"), QStringLiteral("Prueba"));
+    std::unique_ptr<QDialog> d(ui::RegistroVentanas::crear("VentanaPrueba", nullptr));
+    QCOMPARE(d->objectName(), QStringLiteral("VentanaPrueba"));
+}
+
+QTEST_MAIN(TstEnlace)
+#include "tst_enlace.moc"

@@ -1,0 +1,309 @@
+// The numbers module: readings, renderings, format patterns and the currency
+// helpers, with the worked figures the windows rely on.
+#include "base/Compartido.h"
+#include "base/Estado.h"
+#include "base/Numeros.h"
+#include "Entorno.h"
+
+#include <QTest>
+#include <cfloat>
+#include <climits>
+
+using namespace kov;
+
+class TstNumeros : public QObject {
+    Q_OBJECT
+private slots:
+    void val_data();
+    void val();
+    void leerDoble_data();
+    void leerDoble();
+    void leerSimpleDesborda();
+    void textoSimple_data();
+    void textoSimple();
+    void textoDoble_data();
+    void textoDoble();
+    void formato_data();
+    void formato();
+    void enteros();
+    void eurosAPesetas_data();
+    void eurosAPesetas();
+    void pesetasAEuros_data();
+    void pesetasAEuros();
+    void formatearDecimales_data();
+    void formatearDecimales();
+    void cambiarPuntosComas();
+    void contieneTexto_data();
+    void contieneTexto();
+    void preguntarSeguro();
+    void informarError();
+};
+
+void TstNumeros::val_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<double>("esperado");
+    QTest::newRow("comma ends the number") << "12,5" << 12.0;
+    QTest::newRow("0,9 reads 0") << "0,9" << 0.0;
+    QTest::newRow("point") << "-3.5" << -3.5;
+    QTest::newRow("blanks anywhere") << " 1 2\t3" << 123.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("exponent") << "1e3km" << 1000.0;
+    QTest::newRow("leading point") << "+.5" << 0.5;
+    QTest::newRow("stops at letter") << "100km" << 100.0;
+}
+
+void TstNumeros::val()
+{
+    QFETCH(QString, texto);
+    QFETCH(double, esperado);
+    QCOMPARE(num::Val(texto), esperado);
+}
+
+void TstNumeros::leerDoble_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("esperado");
+    QTest::newRow("decimal comma") << "1,5" << true << 1.5;
+    QTest::newRow("blanks around") << " 2 " << true << 2.0;
+    QTest::newRow("negative fraction") << "-,5" << true << -0.5;
+    QTest::newRow("exponent") << "1,5E3" << true << 1500.0;
+    QTest::newRow("point fails") << "1.5" << false << 0.0;
+    QTest::newRow("empty fails") << "" << false << 0.0;
+    QTest::newRow("letters fail") << "abc" << false << 0.0;
+    QTest::newRow("trailing junk fails") << "1,5x" << false << 0.0;
+    QTest::newRow("inner blank fails") << "1 5" << false << 0.0;
+}
+
+void TstNumeros::leerDoble()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, ok);
+    QFETCH(double, esperado);
+    const auto v = num::LeerDoble(texto);
+    QCOMPARE(v.has_value(), ok);
+    if (ok)
+        QCOMPARE(*v, esperado);
+}
+
+void TstNumeros::leerSimpleDesborda()
+{
+    QVERIFY(!num::LeerSimple("1E39").has_value());
+    QCOMPARE(*num::LeerSimple("1E38"), 1e38f);
+    QVERIFY(!num::LeerEntero16("40000").has_value());
+    QCOMPARE(*num::LeerEntero16("2,5"), 2);
+    // Huge values are refused before any whole-number conversion.
+    QVERIFY(!num::LeerEntero16("1E308").has_value());
+    QVERIFY(!num::LeerEntero16("-1E308").has_value());
+    QVERIFY(!num::LeerEntero16("32767,5").has_value());
+    QCOMPARE(*num::LeerEntero16("-32768"), -32768);
+    QCOMPARE(num::ACEntero(1e300), LLONG_MAX);
+    QCOMPARE(num::ACEntero(-1e300), LLONG_MIN);
+    QCOMPARE(*num::LeerEntero32("1000"), 1000);
+}
+
+void TstNumeros::textoSimple_data()
+{
+    QTest::addColumn<float>("v");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("exponent past 7 digits") << 12345678.0f << "1,234568E+07";
+    QTest::newRow("third") << 1.0f / 3.0f << "0,3333333";
+    QTest::newRow("tenth") << 0.1f << "0,1";
+    QTest::newRow("negative") << -2.5f << "-2,5";
+    QTest::newRow("whole") << 100.0f << "100";
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("seven digits") << 1234567.0f << "1234567";
+    QTest::newRow("ten million") << 10000000.0f << "1E+07";
+}
+
+void TstNumeros::textoSimple()
+{
+    QFETCH(float, v);
+    QFETCH(QString, esperado);
+    QCOMPARE(num::TextoSimple(v), esperado);
+}
+
+void TstNumeros::textoDoble_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("third") << 1.0 / 3.0 << "0,333333333333333";
+    QTest::newRow("tenth") << 0.1 << "0,1";
+    QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("exponent") << 1e15 << "1E+15";
+    QTest::newRow("small") << 0.000012 << "1,2E-05";
+    QTest::newRow("negative") << -1234.5 << "-1234,5";
+    // The top of the range cuts its last digit so the text reads back.
+    QTest::newRow("largest") << DBL_MAX << "1,79769313486231E+308";
+    QTest::newRow("largest negative") << -DBL_MAX << "-1,79769313486231E+308";
+}
+
+void TstNumeros::textoDoble()
+{
+    QFETCH(double, v);
+    QFETCH(QString, esperado);
+    QCOMPARE(num::TextoDoble(v), esperado);
+    QVERIFY(num::LeerDoble(esperado).has_value());
+}
+
+void TstNumeros::formato_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("half up on decimal value") << 2.675 << "0.00" << "2,68";
+    QTest::newRow("1,005") << 1.005 << "0.00" << "1,01";
+    QTest::newRow("half away from zero") << 2.5 << "0" << "3";
+    QTest::newRow("negative half") << -2.5 << "0" << "-3";
+    QTest::newRow("no negative zero") << -0.004 << "0.00" << "0,00";
+    QTest::newRow("pads decimals") << 3.0 << "0.00" << "3,00";
+    QTest::newRow("one decimal") << 12.34 << "#0.0" << "12,3";
+    QTest::newRow("carry") << 9.96 << "0.0" << "10,0";
+    QTest::newRow("small rounds up") << 0.05 << "#0.0" << "0,1";
+    QTest::newRow("grouping") << 1234567.891 << "#,##0.00" << "1.234.567,89";
+    QTest::newRow("three decimals") << 1.0 / 166.386 << "0.000" << "0,006";
+    QTest::newRow("quotient 250 pts") << 250 / 166.386 << "0" << "2";
+}
+
+void TstNumeros::formato()
+{
+    QFETCH(double, v);
+    QFETCH(QString, patron);
+    QFETCH(QString, esperado);
+    QCOMPARE(num::Formato(v, patron), esperado);
+}
+
+void TstNumeros::enteros()
+{
+    QCOMPARE(num::Int(-2.2), -3.0);
+    QCOMPARE(num::Int(2.9), 2.0);
+    QCOMPARE(num::ACEntero(2.5), 2LL);
+    QCOMPARE(num::ACEntero(3.5), 4LL);
+    QCOMPARE(num::ACEntero(-2.5), -2LL);
+    QCOMPARE(num::Redondear(2.675, 2), 2.68);
+    // A single's value is formatted from its own 7 digits.
+    QCOMPARE(num::FormatoSimple(2.675f, "0.00"), QStringLiteral("2,68"));
+}
+
+void TstNumeros::eurosAPesetas_data()
+{
+    QTest::addColumn<float>("euros");
+    QTest::addColumn<float>("pesetas");
+    QTest::newRow("1") << 1.0f << 166.0f;
+    QTest::newRow("6,01") << 6.01f << 1000.0f;
+    QTest::newRow("10") << 10.0f << 1664.0f;
+    QTest::newRow("0,01") << 0.01f << 2.0f;
+    QTest::newRow("-1") << -1.0f << -166.0f;
+    QTest::newRow("0") << 0.0f << 0.0f;
+}
+
+void TstNumeros::eurosAPesetas()
+{
+    QFETCH(float, euros);
+    QFETCH(float, pesetas);
+    QCOMPARE(EurosAPesetas(euros), pesetas);
+}
+
+void TstNumeros::pesetasAEuros_data()
+{
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<float>("pesetas");
+    QTest::addColumn<float>("euros");
+    QTest::newRow("rate") << 2 << 166.386f << 1.0f;
+    QTest::newRow("1000") << 2 << 1000.0f << 6.01f;
+    QTest::newRow("100") << 2 << 100.0f << 0.6f;
+    QTest::newRow("0 decimals") << 0 << 250.0f << 2.0f;
+    QTest::newRow("1 decimal") << 1 << 250.0f << 1.5f;
+    QTest::newRow("3 decimals") << 3 << 1.0f << 0.006f;
+    QTest::newRow("other decimals") << 4 << 1000.0f << 0.0f;
+}
+
+void TstNumeros::pesetasAEuros()
+{
+    QFETCH(int, decimales);
+    QFETCH(float, pesetas);
+    QFETCH(float, euros);
+    reiniciarEstado();
+    estado().Configuracion.DecimalesEuro = static_cast<int16_t>(decimales);
+    QCOMPARE(PesetasAEuros(pesetas), euros);
+}
+
+void TstNumeros::formatearDecimales_data()
+{
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<float>("importe");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("2") << 2 << 3.0f << "3,00";
+    QTest::newRow("1") << 1 << 2.25f << "2,3";
+    QTest::newRow("0") << 0 << 2.5f << "3";
+    QTest::newRow("other") << 3 << 2.5f << "";
+}
+
+void TstNumeros::formatearDecimales()
+{
+    QFETCH(int, decimales);
+    QFETCH(float, importe);
+    QFETCH(QString, esperado);
+    reiniciarEstado();
+    estado().Configuracion.DecimalesEuro = static_cast<int16_t>(decimales);
+    QCOMPARE(FormatearDecimales(importe), esperado);
+}
+
+void TstNumeros::cambiarPuntosComas()
+{
+    QCOMPARE(CambiarPuntosComas("1.234.5"), QStringLiteral("1,234,5"));
+    QCOMPARE(CambiarPuntosComas(""), QString());
+    QCOMPARE(CambiarPuntosComas("a,b"), QStringLiteral("a,b"));
+    // No 16-bit limit on the length.
+    QCOMPARE(CambiarPuntosComas(QString(40000, u'.')), QString(40000, u','));
+}
+
+void TstNumeros::contieneTexto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("buscado");
+    QTest::addColumn<bool>("esperado");
+    QTest::newRow("case-insensitive") << "Gasoleo A" << "gasoleo" << true;
+    QTest::newRow("longer sought") << "Gas" << "Gasolina" << false;
+    QTest::newRow("empty sought") << "Diesel" << "" << true;
+    QTest::newRow("empty both") << "" << "" << true;
+    QTest::newRow("match at end") << "Sin plomo 95" << "95" << true;
+    QTest::newRow("accents not folded") << "Gasóleo" << "gasoleo" << false;
+}
+
+void TstNumeros::contieneTexto()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, buscado);
+    QFETCH(bool, esperado);
+    QCOMPARE(ContieneTexto(texto, buscado), esperado);
+}
+
+void TstNumeros::preguntarSeguro()
+{
+    kovtest::Entorno entorno(false);
+    entorno.dialogos().respuestas << ui::vbNo;
+    QCOMPARE(PreguntarSeguro("Borrar"), ui::vbNo);
+    QCOMPARE(entorno.dialogos().mensajes.size(), 1);
+    QCOMPARE(entorno.dialogos().mensajes[0].texto, QString(37, u' ') + QStringLiteral("¿Esta seguro?"));
+    QCOMPARE(entorno.dialogos().mensajes[0].titulo, QStringLiteral("Borrar"));
+    QVERIFY(entorno.dialogos().mensajes[0].botones == ui::Botones::SiNo);
+}
+
+void TstNumeros::informarError()
+{
+    kovtest::Entorno entorno;
+    entorno.activarLog();
+    InformarError("Registrar(GuardarConfiguracion): Error sin determinar.");
+    InformarError("ERROR: No hay ninguna impresora instalada");
+    QCOMPARE(entorno.dialogos().textosMensajes(),
+             (QStringList{"Registrar(GuardarConfiguracion): Error sin determinar.",
+                          "ERROR: No hay ninguna impresora instalada"}));
+    QCOMPARE(entorno.log(), (QStringList{"1|ERROR|Registrar(GuardarConfiguracion): Error sin determinar",
+                                         "2|ERROR|ERROR: No hay ninguna impresora instalada"}));
+}
+
+QTEST_MAIN(TstNumeros)
+#include "tst_numeros.moc"
