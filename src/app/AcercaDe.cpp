@@ -128,21 +128,6 @@ QStringList LineasImpresionVersiones(const QString& version, const QStringList& 
     return lineas;
 }
 
-const DatosAutoria& Autoria()
-{
-    static const DatosAutoria d{
-        QStringLiteral("Equipo de desarrollo de Kovalis"),
-        QStringLiteral("contacto@kovalis.example"),
-        DireccionWebAplicacion(),
-        DireccionWebPortal(),
-        QStringLiteral("https://autor.kovalis.example/"),
-        QStringLiteral("2001"),
-        QStringLiteral("Julio 2005"),
-        QStringLiteral("Kovalis Software"),
-    };
-    return d;
-}
-
 namespace {
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QString& tooltip = QString())

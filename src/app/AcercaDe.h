@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Autoria.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -32,19 +34,6 @@ QString DetalleVersion(const QString& entrada);
 // What "Imprimir versiones" prints: a blank line, "Kovalis versión " and the
 // running version, a blank line, then every entry.
 QStringList LineasImpresionVersiones(const QString& version, const QStringList& entradas);
-
-// Deployment details shown in the window.
-struct DatosAutoria {
-    QString autor;
-    QString email;
-    QString webAplicacion;
-    QString webPortal;
-    QString webAutor;
-    QString inicioDesarrollo;
-    QString fechaVersion;
-    QString entidad;
-};
-const DatosAutoria& Autoria();
 
 // The About window: title, running version, contact lines and the list of
 // modules; prints the list and opens support, update and system information.

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Estado.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,11 +12,6 @@ namespace bd {
 class Enlace;
 class RejillaEnlazada;
 } // namespace bd
-
-// The table the generic table viewer shows: the caller sets it right before
-// it opens the window "MostrarTabla"; it keeps its value until the next
-// caller sets it.
-inline QString NombreTablaMostrar;
 
 // Shows any table of kovalis.mdb in a bound grid, read-only until the user
 // unticks "Solo lectura" and confirms the warning. Only an existing table is

@@ -9,6 +9,11 @@
 
 namespace kov {
 
+// The table the generic table viewer shows: the caller sets it right before
+// it opens the window "MostrarTabla"; it keeps its value until the next
+// caller sets it.
+inline QString NombreTablaMostrar;
+
 // One row of the link table: key, caption, description, address.
 struct FilaUrl {
     QString Clave, Titulo, Detalle, Direccion;

@@ -1,5 +1,5 @@
 // Trip distance and cost over the table Distancias.
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Estado.h"
 #include "calculators/Simuladores.h"
 #include "calculators/core/Viajes.h"

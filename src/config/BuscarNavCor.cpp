@@ -12,7 +12,7 @@
 
 namespace kov::config {
 
-BuscarNavCor::BuscarNavCor(QWidget* parent) : app::DialogoCentrado(parent)
+BuscarNavCor::BuscarNavCor(QWidget* parent) : ui::DialogoCentrado(parent)
 {
     setObjectName(QStringLiteral("BuscarNavCor"));
     setWindowTitle(QStringLiteral("Buscar Navegador/Correo"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 
 class QLineEdit;
 
@@ -9,7 +9,7 @@ namespace kov::config {
 // program, and "Aplicar" writes the path into the browser or mail-client box
 // of the open settings panel (PanelConfiguracionActivo, ModoBuscarNavCor).
 // It opens centred on the screen.
-class BuscarNavCor : public app::DialogoCentrado {
+class BuscarNavCor : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit BuscarNavCor(QWidget* parent = nullptr);

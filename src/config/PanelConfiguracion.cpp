@@ -1,7 +1,7 @@
 #include "config/PanelConfiguracion.h"
 
 #include "kit/Controles.h"
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Compartido.h"
 #include "base/Contrasenas.h"
 #include "base/Estado.h"

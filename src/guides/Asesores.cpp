@@ -1,6 +1,6 @@
 #include "guides/Asesores.h"
 
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Numeros.h"
 #include "guides/FormularioGuia.h"
 #include "guides/core/TablaGuia.h"
@@ -372,7 +372,7 @@ void Alcoholimetro::cmdBuscarBebidas_Click()
 
 // ---- AlcoholimetroSB ----
 
-AlcoholimetroSB::AlcoholimetroSB(QWidget* padre) : app::DialogoCentrado(padre)
+AlcoholimetroSB::AlcoholimetroSB(QWidget* padre) : ui::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("AlcoholimetroSB"));
     setWindowTitle(QStringLiteral("Lista"));

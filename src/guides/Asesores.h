@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 #include "guides/core/Asesores.h"
 #include "kit/VentanaComandos.h"
 
@@ -74,7 +74,7 @@ private:
 };
 
 // The drinks picker: a double click hands the drink's strength over.
-class AlcoholimetroSB : public app::DialogoCentrado {
+class AlcoholimetroSB : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit AlcoholimetroSB(QWidget* padre = nullptr);

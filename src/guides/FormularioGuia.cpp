@@ -1,6 +1,6 @@
 #include "guides/FormularioGuia.h"
 
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Compartido.h"
 #include "base/Lanzadores.h"
 #include "base/Log.h"

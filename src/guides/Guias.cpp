@@ -1,6 +1,6 @@
 #include "guides/Guias.h"
 
-#include "app/AcercaDe.h"
+#include "base/Autoria.h"
 #include "base/Lanzadores.h"
 #include "base/Dialogos.h"
 #include "kit/RegistroVentanas.h"

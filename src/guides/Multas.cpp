@@ -1,7 +1,7 @@
 #include "guides/Multas.h"
 
 #include "base/Estado.h"
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Compartido.h"
 #include "base/Lanzadores.h"
 #include "guides/core/TablaGuia.h"
@@ -195,7 +195,7 @@ void Multas::GuardarModificaciones()
         InformarError(QStringLiteral("Multas(ProcesoGuardarModificaciones): Error sin deternimar."), this);
 }
 
-MultasCab::MultasCab(QWidget* padre) : app::DialogoCentrado(padre)
+MultasCab::MultasCab(QWidget* padre) : ui::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("MultasCab"));
     setWindowTitle(QStringLiteral("Cabecera de multas"));

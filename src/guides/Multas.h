@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 #include "guides/FormularioGuia.h"
 #include "guides/core/Asesores.h"
 
@@ -43,7 +43,7 @@ private:
 };
 
 // The appeal-letter header: every box filled, then handed to the adviser.
-class MultasCab : public app::DialogoCentrado {
+class MultasCab : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit MultasCab(QWidget* padre = nullptr);

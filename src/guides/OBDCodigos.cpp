@@ -257,7 +257,7 @@ void OBDCodigos::ProcesoEjemplo()
     txtCode_->setText(QStringLiteral("P0450"));
 }
 
-MostrarCodigosOBD::MostrarCodigosOBD(QWidget* padre) : app::DialogoCentrado(padre)
+MostrarCodigosOBD::MostrarCodigosOBD(QWidget* padre) : ui::DialogoCentrado(padre)
 {
     setObjectName(QStringLiteral("MostrarCodigosOBD"));
     setWindowTitle(QStringLiteral("Mostrar lista de códigos OBD"));

@@ -1,6 +1,6 @@
 #pragma once
 #include "kit/ServicioInforme.h"
-#include "app/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 #include "guides/core/CodigosOBD.h"
 #include "kit/VentanaComandos.h"
 
@@ -55,7 +55,7 @@ private:
 };
 
 // The code table browser: one family's whole table in a read-only grid.
-class MostrarCodigosOBD : public app::DialogoCentrado {
+class MostrarCodigosOBD : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit MostrarCodigosOBD(QWidget* padre = nullptr);

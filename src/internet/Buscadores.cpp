@@ -1,6 +1,6 @@
 #include "internet/Buscadores.h"
 
-#include "app/MostrarTabla.h"
+#include "base/Estado.h"
 #include "base/Estado.h"
 #include "base/Lanzadores.h"
 #include "base/Log.h"

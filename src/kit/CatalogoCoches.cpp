@@ -61,7 +61,7 @@ void MostrarDatosCoches(QWidget* padre)
     baseDatosCatalogo().clear();
 }
 
-ErrorBD::ErrorBD(QWidget* parent) : app::DialogoCentrado(parent)
+ErrorBD::ErrorBD(QWidget* parent) : ui::DialogoCentrado(parent)
 {
     setObjectName(QStringLiteral("ErrorBD"));
     setWindowTitle(QStringLiteral("Error en base de datos"));

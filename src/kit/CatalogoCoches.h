@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogoCentrado.h"
+#include "kit/DialogoCentrado.h"
 #include "base/Compartido.h"
 #include <QString>
 
@@ -25,7 +25,7 @@ void MostrarDatosCoches(QWidget* padre = nullptr);
 QString BaseDatosCatalogo();
 
 // The dialog "Error en base de datos", centred on the screen.
-class ErrorBD : public app::DialogoCentrado {
+class ErrorBD : public ui::DialogoCentrado {
     Q_OBJECT
 public:
     explicit ErrorBD(QWidget* parent = nullptr);
