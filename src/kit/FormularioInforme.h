@@ -33,7 +33,7 @@
 // Accion::Propia and the function they run (abrirVentana("X") opens a
 // window by name over the report). The frame itself (fixed border,
 // centring, the toolbar dispatched on its keys, the menu bar) is
-// ui::VentanaComandos (platform/ui/VentanaComandos.h), which every window
+// ui::VentanaComandos (kit/VentanaComandos.h), which every window
 // with a toolbar shares. Register a member with a small
 // subclass whose constructor passes its definition, then
 // KOV_REGISTRAR_VENTANA (see Informes.h). Saving and printing go through

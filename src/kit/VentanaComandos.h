@@ -22,7 +22,7 @@ class QToolBar;
 //       {
 //           setTextosLog("Entrada a mi ventana", "Salida de mi ventana");
 //           auto* capa = new QVBoxLayout(this);
-//           ... controls (platform/ui/Controles.h) ...
+//           ... controls (kit/Controles.h) ...
 //           ponerComandos(capa,
 //               {{"&Archivo", "menuArchivo", {{"&Guardar", "menuGuardar", [this] { ProcesoGuardar(); }},
 //                                             ComandoMenu::separador(),
