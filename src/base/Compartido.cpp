@@ -11,6 +11,8 @@ namespace kov {
 
 QString CambiarPuntosComas(const QString& texto)
 {
+    if (const auto v = num::LeerDoble(texto))
+        return num::TextoDoble(*v);
     QString r = texto;
     r.replace(u'.', u',');
     return r;

@@ -19,7 +19,10 @@ inline QString RutaBaseDatosLocalizada;
 // A text of the program's own tables, written in UTF-8 in the sources.
 inline QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
 
-// Every "." becomes ","; nothing else changes.
+// A box's text made ready for reading with a decimal comma. A number (as
+// the user types it, see num::LeerDoble) is written back as read:
+// "13.565" becomes "13565", "5.7" becomes "5,7", "1.000,5" becomes "1000,5".
+// Any other text has every "." turned into ","; nothing else changes.
 QString CambiarPuntosComas(const QString& texto);
 
 // Euros to whole pesetas, to the nearest peseta (halves away from zero):

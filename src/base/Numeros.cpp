@@ -1,11 +1,13 @@
 #include "base/Numeros.h"
 
+#include <QStringList>
+
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace kov::num {
 
@@ -21,6 +23,27 @@ struct Decimal {
     bool cero = true;
 };
 
+// Text to double with "." as the decimal point, whatever the process locale.
+double aDoble(const std::string& s)
+{
+    double v = 0;
+    const char* const fin = s.data() + s.size();
+    const char* inicio = s.data();
+    if (inicio != fin && *inicio == '+')
+        ++inicio; // from_chars takes no plus sign
+    const auto r = std::from_chars(inicio, fin, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the range: infinity (or zero for a tiny value), as strtod gives.
+        const bool negativo = inicio != fin && *inicio == '-';
+        const auto e = s.find_first_of("eE");
+        const bool pequeno = e != std::string::npos && s.find('-', e) != std::string::npos;
+        if (pequeno)
+            return negativo ? -0.0 : 0.0;
+        return negativo ? -HUGE_VAL : HUGE_VAL;
+    }
+    return r.ec == std::errc() ? v : 0.0;
+}
+
 Decimal descomponer(double v, int sig)
 {
     Decimal d;
@@ -28,15 +51,19 @@ Decimal descomponer(double v, int sig)
         return d;
     d.negativo = v < 0;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
     // buf: d.ddddde[+-]XX
-    std::string s(buf);
+    std::string s(buf, r.ptr);
     const auto e = s.find('e');
     std::string mant = s.substr(0, e);
-    const int exp = std::atoi(s.c_str() + e + 1);
+    int exp = 0;
+    const char* inicioExp = s.c_str() + e + 1;
+    if (*inicioExp == '+')
+        ++inicioExp;
+    std::from_chars(inicioExp, s.c_str() + s.size(), exp);
     // Near the top of the range the rounded digits can exceed the largest
     // finite value; cut the last digit instead so the text reads back.
-    if (!std::isfinite(std::strtod(s.c_str(), nullptr))) {
+    if (!std::isfinite(aDoble(s))) {
         for (auto i = mant.size(); i-- > 0;) {
             if (mant[i] == '.')
                 continue;
@@ -229,7 +256,7 @@ int leerNumero(const QString& s, int i, QChar separador, double& valor)
             i = j;
         }
     }
-    valor = std::strtod(b.c_str(), nullptr);
+    valor = aDoble(b);
     return i - inicio;
 }
 
@@ -251,11 +278,74 @@ double Val(const QString& texto)
 std::optional<double> LeerDoble(const QString& texto)
 {
     const QString s = texto.trimmed();
-    if (s.isEmpty())
+    const int n = s.size();
+    int i = 0;
+    std::string b;
+    if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        b.push_back(s[i++] == u'-' ? '-' : '+');
+    const auto esDigito = [&](int k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
+
+    // The whole part as typed: digits with any points among them.
+    QList<QString> grupos{QString()};
+    while (i < n && (esDigito(i) || s[i] == u'.')) {
+        if (s[i] == u'.')
+            grupos.append(QString());
+        else
+            grupos.last() += s[i];
+        ++i;
+    }
+    const bool coma = i < n && s[i] == u',';
+    QString fraccion;
+    if (coma) {
+        ++i;
+        while (esDigito(i))
+            fraccion += s[i++];
+    }
+    // Points group thousands: one to three digits not starting with 0, then
+    // groups of exactly three.
+    const auto agrupa = [&]() {
+        const QString& primero = grupos.first();
+        if (primero.isEmpty() || primero.size() > 3 || primero[0] == u'0')
+            return false;
+        for (int k = 1; k < grupos.size(); ++k)
+            if (grupos[k].size() != 3)
+                return false;
+        return true;
+    };
+    QString entera;
+    if (grupos.size() == 1) {
+        entera = grupos.first();
+    } else if (agrupa()) {
+        entera = grupos.join(QString());
+    } else if (grupos.size() == 2 && !coma) {
+        // A single point that groups nothing is the decimal mark.
+        entera = grupos[0];
+        fraccion = grupos[1];
+    } else {
         return std::nullopt;
-    double v = 0;
-    const int n = leerNumero(s, 0, u',', v);
-    if (n == 0 || n != s.size() || !std::isfinite(v))
+    }
+    if (entera.isEmpty() && fraccion.isEmpty())
+        return std::nullopt;
+    b += entera.isEmpty() ? std::string("0") : entera.toStdString();
+    if (!fraccion.isEmpty()) {
+        b.push_back('.');
+        b += fraccion.toStdString();
+    }
+    // An exponent, as the program writes large and small numbers ("1,5E+20").
+    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        ++i;
+        b.push_back('e');
+        if (i < n && (s[i] == u'+' || s[i] == u'-'))
+            b.push_back(s[i++] == u'-' ? '-' : '+');
+        if (!esDigito(i))
+            return std::nullopt;
+        while (esDigito(i))
+            b.push_back(static_cast<char>(s[i++].unicode()));
+    }
+    if (i != n)
+        return std::nullopt;
+    const double v = aDoble(b);
+    if (!std::isfinite(v))
         return std::nullopt;
     return v;
 }

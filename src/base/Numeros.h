@@ -13,9 +13,15 @@ namespace kov::num {
 // It never fails.
 double Val(const QString& texto);
 
-// Spanish reading: optional blanks around, optional sign, digits with an
-// optional decimal comma and an optional exponent ("1,5", "-2", ",5",
-// "1,5E3"). Anything else, the empty text included, is a failure.
+// The reading of a number the user typed, as people in Spain write it.
+// Blanks around are ignored; an optional sign; the comma is the decimal
+// mark; points that group thousands (one to three digits not starting with
+// 0, then groups of a point and exactly three digits) are thousands marks:
+// "12.000" is 12000, "1.000,5" is 1000,5. A single point that groups
+// nothing, in a number with no comma, is the decimal mark ("1.5", "0.125").
+// An exponent may follow, as the program writes it ("1,5E+20"). Anything
+// else fails, the empty text included: letters after the number, two
+// commas, a point after the comma, points that group wrongly, a sign alone.
 std::optional<double> LeerDoble(const QString& texto);
 // The same, to single precision: a value beyond the single range fails.
 std::optional<float> LeerSimple(const QString& texto);

@@ -5,7 +5,10 @@
 #include "base/Numeros.h"
 #include "Entorno.h"
 
+#include <QApplication>
 #include <QTest>
+#include <clocale>
+#include <cstdio>
 #include <cfloat>
 #include <climits>
 
@@ -70,11 +73,36 @@ void TstNumeros::leerDoble_data()
     QTest::newRow("blanks around") << " 2 " << true << 2.0;
     QTest::newRow("negative fraction") << "-,5" << true << -0.5;
     QTest::newRow("exponent") << "1,5E3" << true << 1500.0;
-    QTest::newRow("point fails") << "1.5" << false << 0.0;
+    QTest::newRow("exponent as written") << "1,234568E+07" << true << 12345680.0;
+    QTest::newRow("thousands") << "12.000" << true << 12000.0;
+    QTest::newRow("cubic capacity") << "1.596" << true << 1596.0;
+    QTest::newRow("a million") << "1.000.000" << true << 1000000.0;
+    QTest::newRow("thousands and comma") << "1.000,5" << true << 1000.5;
+    QTest::newRow("negative grouped") << "-1.234,56" << true << -1234.56;
+    QTest::newRow("plus sign") << "+12.000" << true << 12000.0;
+    QTest::newRow("point as decimal mark") << "1.5" << true << 1.5;
+    QTest::newRow("point, two decimals") << "45.25" << true << 45.25;
+    QTest::newRow("point after zero") << "0.125" << true << 0.125;
+    QTest::newRow("point, four decimals") << "13.5650" << true << 13.565;
+    QTest::newRow("leading point") << ".5" << true << 0.5;
+    QTest::newRow("blanks and tab") << "\t 12.000 " << true << 12000.0;
     QTest::newRow("empty fails") << "" << false << 0.0;
+    QTest::newRow("blanks fail") << "   " << false << 0.0;
     QTest::newRow("letters fail") << "abc" << false << 0.0;
+    QTest::newRow("letters after fail") << "12abc" << false << 0.0;
+    QTest::newRow("unit after fails") << "12 km" << false << 0.0;
     QTest::newRow("trailing junk fails") << "1,5x" << false << 0.0;
     QTest::newRow("inner blank fails") << "1 5" << false << 0.0;
+    QTest::newRow("two commas fail") << "1,5,3" << false << 0.0;
+    QTest::newRow("point after comma fails") << "1,000.5" << false << 0.0;
+    QTest::newRow("bad grouping fails") << "1.00.000" << false << 0.0;
+    QTest::newRow("group of four fails") << "1.0000,5" << false << 0.0;
+    QTest::newRow("grouped zero fails") << "0.125,5" << false << 0.0;
+    QTest::newRow("two points not grouping fail") << "1.5.3" << false << 0.0;
+    QTest::newRow("sign alone fails") << "-" << false << 0.0;
+    QTest::newRow("comma alone fails") << "," << false << 0.0;
+    QTest::newRow("bare exponent fails") << "1E" << false << 0.0;
+    QTest::newRow("beyond double range fails") << "1E400" << false << 0.0;
 }
 
 void TstNumeros::leerDoble()
@@ -254,6 +282,11 @@ void TstNumeros::formatearDecimales()
 void TstNumeros::cambiarPuntosComas()
 {
     QCOMPARE(CambiarPuntosComas("1.234.5"), QStringLiteral("1,234,5"));
+    // A number is written back as read.
+    QCOMPARE(CambiarPuntosComas("13.565"), QStringLiteral("13565"));
+    QCOMPARE(CambiarPuntosComas("5.7"), QStringLiteral("5,7"));
+    QCOMPARE(CambiarPuntosComas(" 1.000,5 "), QStringLiteral("1000,5"));
+    QCOMPARE(CambiarPuntosComas("12abc"), QStringLiteral("12abc"));
     QCOMPARE(CambiarPuntosComas(""), QString());
     QCOMPARE(CambiarPuntosComas("a,b"), QStringLiteral("a,b"));
     // No 16-bit limit on the length.
@@ -305,5 +338,23 @@ void TstNumeros::informarError()
                                          "2|ERROR|ERROR: No hay ninguna impresora instalada"}));
 }
 
-QTEST_MAIN(TstNumeros)
+// The whole table runs under each process locale the program may meet: the
+// C library's conversions follow it (a Spanish one writes and expects a
+// decimal comma), the program's must not.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int fallos = 0;
+    for (const char* local : {"es_ES.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "C"}) {
+        if (!std::setlocale(LC_ALL, local)) {
+            std::fprintf(stderr, "FAIL: locale %s is not installed (scripts/install-deps generates it)\n", local);
+            ++fallos;
+            continue;
+        }
+        std::printf("Process locale: %s\n", local);
+        TstNumeros prueba;
+        fallos += QTest::qExec(&prueba, argc, argv);
+    }
+    return fallos;
+}
 #include "tst_numeros.moc"
