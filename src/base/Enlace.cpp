@@ -365,6 +365,22 @@ QString Enlace::texto(int campo) const
     return v.isNull() ? QString() : v.toString();
 }
 
+QVariant Enlace::valorFila(int fila, int campo) const
+{
+    const QAbstractItemModel* m = modelo();
+    if (!m || fila < 0 || fila >= m->rowCount())
+        return {};
+    if (tablaModelo_ && !tabla_.isEmpty())
+        return tablaModelo_->record(fila).value(campo);
+    return consultaModelo_->record(fila).value(campo);
+}
+
+QString Enlace::textoFila(int fila, int campo) const
+{
+    const QVariant v = valorFila(fila, campo);
+    return v.isNull() ? QString() : v.toString();
+}
+
 bool Enlace::anadir()
 {
     if (soloLectura_ || !modeloTabla())

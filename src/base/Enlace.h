@@ -114,6 +114,10 @@ public:
     QVariant valor(int campo) const;
     QVariant valor(const QString& campo) const;
     QString texto(int campo) const; // no value reads as ""
+    // A field of row `fila` read without moving there (nothing outside the
+    // rows), so a bound grid's cursor stays where it is.
+    QVariant valorFila(int fila, int campo) const;
+    QString textoFila(int fila, int campo) const;
 
     bool anadir();
     bool editar();

@@ -375,6 +375,7 @@ public:
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Resultado"));
         dbgTabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dbgTabla_->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between cells
         dbgTabla_->verticalHeader()->hide();
         capa->addWidget(dbgTabla_, 1);
         // Said only when the rows shown are not all the statement would give.

@@ -59,6 +59,7 @@ public:
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Log"));
         dbgTabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dbgTabla_->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between rows
         dbgTabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
         dbgTabla_->setSelectionMode(QAbstractItemView::SingleSelection);
         dbgTabla_->verticalHeader()->hide();

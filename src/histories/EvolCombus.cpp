@@ -51,6 +51,7 @@ EvolCombus::EvolCombus(QWidget* padre)
     tabla_->setObjectName(QStringLiteral("Tabla"));
     tabla_->setAccessibleName(QStringLiteral("Evolución"));
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move between cells
     tabla_->horizontalHeader()->hide();
     tabla_->verticalHeader()->hide();
     tabla_->setMinimumSize(ui::twips(8085), ui::twips(3210));

@@ -19,7 +19,8 @@ RejillaEnlazada::RejillaEnlazada(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSoloLectura(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    setTabKeyNavigation(true);
+    // Tab and Shift+Tab go on to the window's other controls; the arrows move between cells.
+    setTabKeyNavigation(false);
 }
 
 void RejillaEnlazada::setEnlace(Enlace* enlace)

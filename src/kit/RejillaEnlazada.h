@@ -9,7 +9,9 @@ class Enlace;
 // editing rows (all off = read-only); typed edits are written through the
 // binding; its current row follows the binding's and the other way round.
 //
-// Keys: Enter on a row does what a double-click does (when the window acts
+// Keys: the arrows move between cells; Tab and Shift+Tab leave the grid for
+// the window's next or previous control, never trapping the keyboard in it.
+// Enter on a row does what a double-click does (when the window acts
 // on double-clicks). The Delete key never deletes a row on its own: a
 // window with its own delete command connects borrarPedido to it (its
 // question, its read-only refusal); elsewhere the grid asks before it

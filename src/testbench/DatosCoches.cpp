@@ -86,9 +86,7 @@ DatosCoches::DatosCoches(QWidget* padre)
 
 void DatosCoches::CargarMarcas()
 {
-    QStringList marcas{kTodas};
-    for (tbl_->primero(); !tbl_->fin(); tbl_->siguiente())
-        marcas << tbl_->texto(1);
+    QStringList marcas = QStringList{kTodas} + textosCampo(1);
     tbl_->primero();
     BorrarDuplicadosLista(marcas);
     Marcas_->addItems(marcas);

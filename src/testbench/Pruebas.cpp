@@ -158,15 +158,15 @@ void Pruebas::Form_Load()
 
     const QList<FiltroCombo>& f = FiltrosCombos();
     for (int c = 0; c < combos_.size(); ++c) {
+        // All entries at once: one change of the list for screen readers, not one per entry.
+        QStringList textos;
         for (const EntradaFiltro& e : f[c].entradas)
-            combos_[c]->addItem(e.texto);
+            textos << e.texto;
+        combos_[c]->addItems(textos);
         combos_[c]->setCurrentIndex(0);
     }
 
-    QStringList marcas;
-    for (tbl_->primero(); !tbl_->fin(); tbl_->siguiente())
-        marcas << tbl_->texto(1);
-    lstMarcas_->addItems(ListaMarcasOrdenada(marcas));
+    lstMarcas_->addItems(ListaMarcasOrdenada(textosCampo(1)));
     tbl_->primero();
 }
 

@@ -160,10 +160,24 @@ QStringList VentanaTabla::textosFila(int desde, int hasta) const
 QList<QStringList> VentanaTabla::textosFilas(int desde, int hasta)
 {
     QList<QStringList> filas;
-    for (tbl_->primero(); !tbl_->fin(); tbl_->siguiente())
-        filas << textosFila(desde, hasta);
+    const int n = tbl_->numFilas();
+    for (int f = 0; f < n; ++f) {
+        QStringList t;
+        for (int c = desde; c <= hasta; ++c)
+            t << TextoValor(tbl_->valorFila(f, c));
+        filas << t;
+    }
     tbl_->primero();
     return filas;
+}
+
+QStringList VentanaTabla::textosCampo(int campo)
+{
+    QStringList t;
+    const int n = tbl_->numFilas();
+    for (int f = 0; f < n; ++f)
+        t << tbl_->textoFila(f, campo);
+    return t;
 }
 
 } // namespace kov::pruebas

@@ -51,6 +51,10 @@ protected:
     // of every row from the first (the binding is left on the first row).
     QStringList textosFila(int desde, int hasta) const;
     QList<QStringList> textosFilas(int desde, int hasta);
+    // Field `campo` of every row as text ("" for no value). Rows are read
+    // where they lie: the grid's cursor does not walk through them, so a
+    // screen reader is not sent an event for each row.
+    QStringList textosCampo(int campo);
     // The binding stands on a stored row (not the grid's new-row line).
     bool hayFilaActual() const;
 

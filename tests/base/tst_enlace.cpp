@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,8 @@ private slots:
     void origen_data();
     void origen();
     void recorrido();
+    void filasSinMoverse_data();
+    void filasSinMoverse();
     void duplicadosSeBorranUnoAUno();
     void anadirYEditar();
     void soloLectura();
@@ -111,6 +114,40 @@ void TstEnlace::recorrido()
     QVERIFY(!e.primero());
     QVERIFY(e.fin());
     QVERIFY(e.valor(0).isNull());
+}
+
+void TstEnlace::filasSinMoverse_data()
+{
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QStringList>("conceptos");
+    QTest::newRow("table") << "Gastos" << QStringList{"Lavado", "Aceite", "Aceite", ""};
+    QTest::newRow("select") << "SELECT CONCEPTO, FECHA FROM Gastos WHERE FECHA LIKE '01/01/*' OR CONCEPTO IS NULL"
+                            << QStringList{"Aceite", "Aceite", ""};
+}
+
+// Any row is read where it lies: the current row stays and nothing tells
+// a bound grid to move.
+void TstEnlace::filasSinMoverse()
+{
+    QFETCH(QString, origen);
+    QFETCH(QStringList, conceptos);
+    entorno_->sql("INSERT INTO Gastos VALUES ('01/03/2005', NULL, 5)");
+    bd::Enlace e;
+    e.setOrigen(origen);
+    QVERIFY(e.refrescar());
+    QVERIFY(e.ultimo());
+    const int actual = e.fila();
+    const int campo = e.nombreCampo(0) == QLatin1String("CONCEPTO") ? 0 : 1;
+    QSignalSpy movimientos(&e, &bd::Enlace::filaCambiada);
+    QStringList leidos;
+    for (int f = 0; f < e.numFilas(); ++f)
+        leidos << e.textoFila(f, campo);
+    QCOMPARE(leidos, conceptos);
+    QVERIFY(e.valorFila(e.numFilas() - 1, campo).isNull());
+    QVERIFY(e.valorFila(-1, campo).isNull());
+    QVERIFY(e.valorFila(e.numFilas(), campo).isNull());
+    QCOMPARE(e.fila(), actual);
+    QCOMPARE(movimientos.count(), 0);
 }
 
 void TstEnlace::duplicadosSeBorranUnoAUno()

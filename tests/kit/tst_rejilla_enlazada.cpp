@@ -1,7 +1,8 @@
 // The bound grid of the window kit in every window that has one: the Delete
 // key never deletes a row unasked (read-only on and off), screen readers
-// hear a cell as the grid shows it, and lists, grids and combo boxes offer
-// their tooltip as their accessible description.
+// hear a cell as the grid shows it, Tab leaves every grid of the program
+// while the arrows move between its cells, and lists, grids and combo boxes
+// offer their tooltip as their accessible description.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "app/MostrarTabla.h"
@@ -9,8 +10,10 @@
 #include "base/BaseDatos.h"
 #include "base/Enlace.h"
 #include "kit/RejillaEnlazada.h"
+#include "dbadmin/core/ConsultasSQL.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -18,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kovtest;
 using kov::bd::RejillaEnlazada;
@@ -68,6 +72,18 @@ QStringList mostrado(Entorno& e)
     return r;
 }
 
+// The control that has the keyboard, by its name: a toolbar key by its
+// action's, a part of a control (the box of a combo) by its owner's.
+QString nombreFoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction())
+        return b->defaultAction()->objectName();
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("<ninguno>");
+}
+
 } // namespace
 
 class TstRejillaEnlazada : public QObject {
@@ -77,6 +93,8 @@ private slots:
     void teclaSuprimir();
     void celdaAccesible_data();
     void celdaAccesible();
+    void tabSaleDeLaRejilla_data();
+    void tabSaleDeLaRejilla();
     void descripciones_data();
     void descripciones();
     void descripcionSigueAlTooltip();
@@ -211,6 +229,75 @@ void TstRejillaEnlazada::celdaAccesible()
     QAccessibleInterface* celda = a->tableInterface()->cellAt(0, columna);
     QVERIFY(celda);
     QCOMPARE(celda->text(QAccessible::Name), dibujado);
+}
+
+void TstRejillaEnlazada::tabSaleDeLaRejilla_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla"); // the table shown (the SQL result: the table read)
+    QTest::addColumn<QStringList>("preparar");
+    QTest::addColumn<QString>("siguiente");
+    QTest::addColumn<QString>("anterior");
+    const QStringList nada;
+    const QStringList log{"INSERT INTO log VALUES (1,'INFORMACION','1/07/2005','10:00:00','Uno'),"
+                          "(2,'ERROR','1/07/2005','10:00:05','Dos')"};
+    // Each grid's neighbours in its window's order.
+    QTest::newRow("histórico") << "HistoricoGastosVarios" << "GastosVarios" << nada << "lblNgastos"
+                               << "Toolbar1_AcercaDe";
+    QTest::newRow("banco de pruebas") << "Pruebas" << "Pruebas" << nada << "chkModoSoloLectura" << "Toolbar1_AcercaDe";
+    QTest::newRow("catálogo de coches") << "DatosCoches" << "DatosCoches" << nada << "chkModoSoloLectura"
+                                        << "Toolbar1_AcercaDe";
+    QTest::newRow("pruebas propias") << "PruebasPropias" << "PruebasPropias" << nada << "chkModoSoloLectura"
+                                     << "Toolbar1_AcercaDe";
+    QTest::newRow("visor de tablas") << "MostrarTabla" << "DatosURL" << nada << "chkModoSoloLectura" << "cmdAceptar";
+    QTest::newRow("mini gestor") << "MiniGes" << "Agenda"
+                                 << QStringList{"INSERT INTO Agenda (NOMBRE) VALUES ('Ana'), ('Luis')"} << "cbTabla"
+                                 << "cmdBuscar";
+    QTest::newRow("lista de tablas") << "Tablas" << "DatosURL" << nada << "chkModoSoloLectura" << "ListaTablas";
+    QTest::newRow("códigos OBD") << "MostrarCodigosOBD" << "" << nada << "cmdAceptar" << "optChryslerJeep";
+    QTest::newRow("resultado SQL") << "SQL_Resultado" << "DatosURL" << nada << "cmdSalir" << "cmdSalir";
+    QTest::newRow("log") << "VerLog" << "" << log << "Toolbar1_Salir" << "lblMostrar";
+    QTest::newRow("evolución del combustible") << "EvolCombus" << "" << nada << "Toolbar1_Salir" << "txtPorcentaje";
+}
+
+// Tab and Shift+Tab take the keyboard out of the grid to the window's next
+// and previous controls (no keyboard trap); the arrows move between cells.
+void TstRejillaEnlazada::tabSaleDeLaRejilla()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(QStringList, preparar);
+    QFETCH(QString, siguiente);
+    QFETCH(QString, anterior);
+    Entorno e;
+    for (const QString& s : preparar)
+        e.sql(s);
+    kov::bdadmin::SentenciaSQL() = QStringLiteral("SELECT * FROM ") + tabla;
+    auto v = abrir(e, ventana, tabla, false);
+    QVERIFY(v);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    auto* rejilla = v->findChild<QTableView*>();
+    QVERIFY(rejilla && rejilla->model() && rejilla->model()->rowCount() >= 2);
+    QHeaderView* columnas = rejilla->horizontalHeader();
+    const QModelIndex celda = rejilla->model()->index(0, columnas->logicalIndex(0));
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QCOMPARE(QApplication::focusWidget(), rejilla);
+    QCOMPARE(rejilla->currentIndex(), celda);
+
+    QTest::keyClick(rejilla, Qt::Key_Right);
+    QTest::keyClick(rejilla, Qt::Key_Down);
+    const QModelIndex movida = rejilla->currentIndex();
+    QCOMPARE(movida.row(), 1);
+    QCOMPARE(columnas->visualIndex(movida.column()), 1);
+
+    QTest::keyClick(rejilla, Qt::Key_Tab);
+    QCOMPARE(nombreFoco(), siguiente);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), rejilla);
+    QCOMPARE(rejilla->currentIndex(), movida); // the cell stays where the arrows left it
+    QTest::keyClick(rejilla, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(nombreFoco(), anterior);
 }
 
 void TstRejillaEnlazada::descripciones_data()
