@@ -130,7 +130,8 @@ const QString kLineaLimites = QStringLiteral(
 // One outcome: "rechazada" (the failure message, empty grid), "filas" or
 // "filas:<n>" (rows, no note), "recortada" (the first rows and the note
 // that says so), "cortada:<n>" (n rows, some value shown cut, and the note
-// that says so), or "<limit>" / "<limit>:<n>" (stopped after giving no rows
+// that says so), "datos" (the first rows, fewer than the row limit, cut at
+// the memory their copy may take, and the note that says so), or "<limit>" / "<limit>:<n>" (stopped after giving no rows
 // or n rows, with the note that says why): "detenida" for the time,
 // "memoria", "temporal" or "valor". A note ends with the limits.
 void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e, qsizetype mensajesAntes)
@@ -158,6 +159,12 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
         QCOMPARE(visto.filas, bdadmin::kFilasMaximasLectura);
         QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
                                    .arg(bdadmin::kFilasMaximasLectura));
+        return;
+    }
+    if (clase == QLatin1String("datos")) {
+        QVERIFY(visto.filas > 0 && visto.filas < bdadmin::kFilasMaximasLectura);
+        QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado porque ocupaba más de 64 MB: se muestran "
+                                              "solo las primeras %1 filas.").arg(visto.filas));
         return;
     }
     QCOMPARE(visto.filas, filas);
@@ -483,6 +490,10 @@ void TstVentanasSQL::limites_data()
     QTest::newRow("10000 filas de 1 MB") << filas + " LIMIT 10000" << "cortada:10000" << "";
     QTest::newRow("100 columnas de 1 MB") << columnas(100) << "cortada:1" << "";
     QTest::newRow("2000 columnas de 1 MB") << columnas(2000) << "memoria" << "";
+    QTest::newRow("filas de 2000 columnas")
+        << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT "
+               + QStringList(2000, QStringLiteral("x")).join(u',') + " FROM c"
+        << "datos" << "1";
     QTest::newRow("10000 filas de 1 MB al azar") << filas + " ORDER BY random() LIMIT 10000" << "temporal" << "";
     QTest::newRow("un valor de 1 MB") << "SELECT printf('%.*c', 1000000, 'a')" << "cortada:1"
                                       << QString(1000, u'a') + QStringLiteral("\u2026 (1.000.000 caracteres)");
