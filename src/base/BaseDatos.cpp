@@ -7,93 +7,10 @@
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlResult>
-
-#include <sqlite3.h>
-
-#include <chrono>
 
 namespace kov::bd {
 
 namespace {
-
-// The engine's own handle of a connection of the Qt driver, or null.
-sqlite3* manejador(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
-
-sqlite3_stmt* sentenciaCompilada(const QSqlQuery& q)
-{
-    if (!q.result())
-        return nullptr;
-    const QVariant v = q.result()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(v.constData());
-}
-
-// Settings that may be read: the description of the tables and of the file.
-// None of them may be given a value.
-bool pragmaDeLectura(const char* nombre, const char* argumento)
-{
-    static const char* const informativos[] = {
-        "table_info", "table_xinfo", "table_list", "index_list", "index_info", "index_xinfo", "foreign_key_list",
-        "foreign_key_check", "database_list", "collation_list", "function_list", "module_list", "pragma_list",
-        "compile_options", "integrity_check", "quick_check"};
-    static const char* const valores[] = {
-        "user_version", "schema_version", "application_id", "page_size", "page_count", "freelist_count",
-        "encoding", "max_page_count", "auto_vacuum", "journal_mode", "query_only", "foreign_keys"};
-    if (!nombre)
-        return false;
-    for (const char* n : informativos)
-        if (sqlite3_stricmp(nombre, n) == 0)
-            return true;
-    // A setting is read when it is named alone; "= value" would change it.
-    if (argumento)
-        return false;
-    for (const char* n : valores)
-        if (sqlite3_stricmp(nombre, n) == 0)
-            return true;
-    return false;
-}
-
-// The authorizer of a protected connection: reading only.
-int autorizarLectura(void*, int accion, const char* a1, const char* a2, const char*, const char*)
-{
-    switch (accion) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_FUNCTION:
-        // The tokenizer hook hands out and takes raw memory addresses; an
-        // extension would run foreign code.
-        if (a2 && (sqlite3_stricmp(a2, "fts3_tokenizer") == 0 || sqlite3_stricmp(a2, "load_extension") == 0))
-            return SQLITE_DENY;
-        return SQLITE_OK;
-    case SQLITE_PRAGMA:
-        return pragmaDeLectura(a1, a2) ? SQLITE_OK : SQLITE_DENY;
-    default:
-        // Writes, schema changes, transactions and savepoints, ATTACH and
-        // DETACH, ANALYZE, REINDEX, virtual tables.
-        return SQLITE_DENY;
-    }
-}
-
-qint64 ahoraMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Engine steps between two checks of a statement's limit.
-constexpr int kPasosPorComprobacion = 1000;
 
 std::function<QString()>& proveedorCarpeta()
 {
@@ -220,62 +137,6 @@ std::optional<QString> nombreTabla(const QSqlDatabase& db, const QString& nombre
         if (t.compare(buscado, Qt::CaseInsensitive) == 0)
             return t;
     return std::nullopt;
-}
-
-bool protegerLectura(const QSqlDatabase& db)
-{
-    sqlite3* h = manejador(db);
-    if (!h)
-        return false;
-    int hecho = 0;
-    bool ok = sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, &hecho) == SQLITE_OK && hecho == 0;
-    ok = sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, &hecho) == SQLITE_OK && hecho == 1 && ok;
-    sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_limit(h, SQLITE_LIMIT_LENGTH, kLongitudMaximaLectura);
-    ok = sqlite3_set_authorizer(h, autorizarLectura, nullptr) == SQLITE_OK && ok;
-    return ok;
-}
-
-bool sentenciaSoloLee(const QSqlQuery& q)
-{
-    sqlite3_stmt* st = sentenciaCompilada(q);
-    return st && sqlite3_stmt_readonly(st) != 0;
-}
-
-void cerrarTransaccionAbierta(const QSqlDatabase& db)
-{
-    sqlite3* h = manejador(db);
-    if (!h || sqlite3_get_autocommit(h))
-        return;
-    // The authorizer refuses ROLLBACK like any other transaction statement:
-    // step aside for this one.
-    sqlite3_set_authorizer(h, nullptr, nullptr);
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_set_authorizer(h, autorizarLectura, nullptr);
-}
-
-LimiteConsulta::LimiteConsulta(const QSqlDatabase& db, qint64 pasos, qint64 milisegundos)
-    : db_(manejador(db)), pasosRestantes_(pasos), finMs_(ahoraMs() + milisegundos)
-{
-    if (db_)
-        sqlite3_progress_handler(static_cast<sqlite3*>(db_), kPasosPorComprobacion, &LimiteConsulta::comprobar, this);
-}
-
-LimiteConsulta::~LimiteConsulta()
-{
-    if (db_)
-        sqlite3_progress_handler(static_cast<sqlite3*>(db_), 0, nullptr, nullptr);
-}
-
-int LimiteConsulta::comprobar(void* limite)
-{
-    auto* l = static_cast<LimiteConsulta*>(limite);
-    l->pasosRestantes_ -= kPasosPorComprobacion;
-    if (l->pasosRestantes_ < 0 || ahoraMs() > l->finMs_)
-        l->superado_ = true;
-    return l->superado_ ? 1 : 0;
 }
 
 QString adaptarSentencia(const QString& sentencia)

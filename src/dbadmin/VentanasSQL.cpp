@@ -8,6 +8,7 @@
 #include "base/Dialogos.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
+#include "kit/TrabajoAparte.h"
 #include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
@@ -33,6 +34,11 @@ namespace kov::bdadmin {
 namespace {
 
 QString rutaBase() { return QDir(estado().RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")); }
+
+// How long the result window waits for a statement: past the statement's
+// own limit, so that the engine stops it first and the rows read until then
+// are shown; the wait gives up a second later.
+constexpr int kMsEsperaLectura = int(kMsMaximosLectura) + 2000;
 
 // ------------------------------------------------------------ query builder
 
@@ -378,7 +384,8 @@ public:
         dbgTabla_->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between cells
         dbgTabla_->verticalHeader()->hide();
         capa->addWidget(dbgTabla_, 1);
-        // Said only when the rows shown are not all the statement would give.
+        // Said only when the rows shown are not all the statement would give
+        // or a value is shown cut, with the limits of a statement.
         lblNota_ = new QLabel(this);
         lblNota_->setObjectName(QStringLiteral("lblNota"));
         lblNota_->setWordWrap(true);
@@ -395,25 +402,47 @@ public:
 private:
     void Form_Load()
     {
-        QString error;
+        // The statement runs off the window's thread; the program keeps
+        // answering while it does.
+        struct Trabajo {
+            Lectura l;
+            QString error;
+            bool ok = false;
+            ControlLectura control;
+        };
+        auto t = std::make_shared<Trabajo>();
+        const QString ruta = rutaBase();
+        const QString sentencia = SentenciaSQL();
+        const bool terminado = ui::esperarTrabajo(
+            parentWidget() ? parentWidget() : this, QStringLiteral("Ejecutando la sentencia SQL..."),
+            [t, ruta, sentencia] { t->ok = ejecutarLectura(t->l, ruta, sentencia, &t->error, &t->control); },
+            [t] { t->control.detener(); }, kMsEsperaLectura);
         Lectura l;
-        if (!ejecutarLectura(l, rutaBase(), SentenciaSQL(), &error)) {
+        if (!terminado) {
+            // The engine did not come back from one long step in time: the
+            // window gives up on it (it ends on its own).
+            l.limite = Limite::Tiempo;
+            l.detenida = true;
+        } else if (!t->ok) {
             const QString texto = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
             ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
             EscribirLogError(texto.chopped(1));
             return;
+        } else {
+            l = std::move(t->l);
         }
-        if (l.detenida && l.filas.isEmpty())
-            ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila."));
-        else if (l.detenida)
-            ponerNota(QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 filas "
-                                     "leídas hasta entonces.").arg(l.filas.size()));
-        else if (l.recortada)
-            ponerNota(QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
-                          .arg(l.filas.size()));
+        const QString nota = notaLectura(l);
+        if (!nota.isEmpty())
+            ponerNota(nota);
         Tabla_->poner(std::move(l));
         dbgTabla_->setModel(Tabla_);
+        // Widths from the first rows, and no column wider than the grid.
+        dbgTabla_->horizontalHeader()->setResizeContentsPrecision(100);
         dbgTabla_->resizeColumnsToContents();
+        const int maximo = ui::twips(9000) * 2 / 3;
+        for (int c = 0; c < Tabla_->columnCount(); ++c)
+            if (dbgTabla_->columnWidth(c) > maximo)
+                dbgTabla_->setColumnWidth(c, maximo);
         EscribirLogInformacion(QStringLiteral("Mostrado resultado de sentencia SQL"));
     }
 

@@ -36,6 +36,12 @@ private slots:
     void ejecutar();
     void busqueda_data();
     void busqueda();
+    void lecturasCorrientes_data();
+    void lecturasCorrientes();
+    void funcionesComoLasDelMotor_data();
+    void funcionesComoLasDelMotor();
+    void textos_data();
+    void textos();
 };
 
 void TstConsultasSQL::asistente_data()
@@ -191,6 +197,107 @@ void TstConsultasSQL::busqueda()
     QCOMPARE(tablasMiniGes(), QStringList({"Agenda", "Libros", "Musica"}));
     QCOMPARE(anchosMiniGes(QStringLiteral("Agenda")).size(), 7);
     QCOMPARE(anchosMiniGes(QStringLiteral("agenda")).size(), 0);
+}
+
+void TstConsultasSQL::lecturasCorrientes_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QStringList>("valores"); // that column, row by row, as shown
+    QTest::newRow("comentario tras la sentencia") << "SELECT 1 AS uno; -- fin;" << "uno" << QStringList{"1"};
+    QTest::newRow("sentencias vacias alrededor") << "; /* a */ ; SELECT 2 AS dos ; ; -- b" << "dos" << QStringList{"2"};
+    QTest::newRow("columnas de una tabla") << "SELECT * FROM pragma_table_info('Avisos')" << "name"
+                                           << QStringList{"NºAVISO", "FECHA", "DESCRIPCION"};
+    QTest::newRow("indices de una tabla") << "SELECT * FROM pragma_index_list('Avisos')" << "name"
+                                          << QStringList{"sqlite_autoindex_Avisos_1"};
+    QTest::newRow("json como tabla") << "SELECT * FROM json_each('[1,2,3]')" << "value" << QStringList{"1", "2", "3"};
+    QTest::newRow("dos funciones de tabla")
+        << "SELECT p.name FROM pragma_table_info('Avisos') p, json_each('[1]') WHERE p.cid = 1" << "name"
+        << QStringList{"FECHA"};
+    QTest::newRow("modo del diario") << "PRAGMA journal_mode" << "journal_mode" << QStringList{"delete"};
+}
+
+// Plain reads run, with their rows.
+void TstConsultasSQL::lecturasCorrientes()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(QString, columna);
+    QFETCH(QStringList, valores);
+    kovtest::Entorno e;
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error), qPrintable(error));
+    const int c = int(l.columnas.indexOf(columna));
+    QVERIFY(c >= 0);
+    QStringList vistos;
+    for (const QVariantList& fila : l.filas)
+        vistos << textoCelda(fila[c]);
+    QCOMPARE(vistos, valores);
+    QCOMPARE(l.limite, Limite::Ninguno);
+}
+
+void TstConsultasSQL::funcionesComoLasDelMotor_data()
+{
+    QTest::addColumn<QString>("expresion");
+    for (const char* x :
+         {"instr('añoaño', 'o')", "instr('añoaño', 'ño')", "instr('abc', '')", "instr('', 'a')", "instr(NULL, 'a')",
+          "instr(x'00010203', x'0203')", "instr(x'616263', 'c')", "instr(12345, 34)", "instr('a' || x'80' || 'b', x'80')",
+          "replace('aaaa', 'aa', 'b')", "replace('abc', '', 'x')", "replace(12, '', 'x')", "replace('abc', 'b', NULL)",
+          "replace('ñaña', 'ñ', 'n')", "replace(NULL, 'a', 'b')", "trim('  x  ')", "ltrim('  x  ')", "rtrim('  x  ')",
+          "trim('xxaxx', 'x')", "ltrim('ñañ', 'ñ')", "rtrim('abcba', 'ab')", "trim('abc', '')", "trim(NULL)",
+          "trim('abc', NULL)", "trim(123.0, '0')", "'Cambio de aceite' LIKE '%ACEITE'", "'abc' LIKE 'a_c'",
+          "'a%c' LIKE 'a\\%c' ESCAPE '\\'", "like('a_c', 'abc')", "'abc' GLOB 'a*'", "'abc' GLOB '[a-b]?c'",
+          "'ñ' LIKE 'Ñ'", "x'41' LIKE 'A'", "json_patch('{\"a\":1,\"b\":2}', '{\"b\":null,\"c\":3}')",
+          "json_array(json_patch('{}', '{\"a\":[1]}'))"})
+        QTest::newRow(x) << QString::fromUtf8(x);
+}
+
+// The functions the SQL windows replace give what the engine's own give.
+void TstConsultasSQL::funcionesComoLasDelMotor()
+{
+    QFETCH(QString, expresion);
+    kovtest::Entorno e;
+    const QString sentencia = QStringLiteral("SELECT %1, typeof(%1)").arg(expresion);
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(sentencia) && q.next());
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error), qPrintable(error));
+    QCOMPARE(l.filas.size(), 1);
+    QCOMPARE(textoCelda(l.filas[0][1]), q.value(1).toString());
+    QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
+}
+
+void TstConsultasSQL::textos_data()
+{
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("real") << QVariant(10.9) << "10,9";
+    QTest::newRow("real negativo") << QVariant(-0.25) << "-0,25";
+    QTest::newRow("real grande") << QVariant(1e20) << "1E+20";
+    QTest::newRow("entero") << QVariant(qlonglong(1234567)) << "1234567";
+    QTest::newRow("texto con punto") << QVariant(QStringLiteral("10.9")) << "10.9";
+    QTest::newRow("nulo") << QVariant() << "";
+    QTest::newRow("binario") << QVariant(QByteArray("AB")) << "AB";
+    QTest::newRow("texto cortado") << QVariant::fromValue(ValorCortado{QStringLiteral("abc"), 1234567, false})
+                                   << "abc\u2026 (1.234.567 caracteres)";
+    QTest::newRow("binario cortado") << QVariant::fromValue(ValorCortado{QStringLiteral("AB"), 2000, true})
+                                     << "AB\u2026 (2.000 bytes)";
+}
+
+// A cell's text, the same whatever the system's language.
+void TstConsultasSQL::textos()
+{
+    QFETCH(QVariant, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(bdadmin::textoCelda(valor), texto);
+    ModeloLectura m;
+    Lectura l;
+    l.columnas << QStringLiteral("x");
+    l.filas << QVariantList{valor};
+    m.poner(l);
+    QCOMPARE(m.data(m.index(0, 0)).toString(), texto);
+    QCOMPARE(m.data(m.index(0, 0), Qt::AccessibleTextRole).toString(), texto);
 }
 
 QTEST_MAIN(TstConsultasSQL)

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -17,6 +19,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QStyledItemDelegate>
 
 using namespace kov;
 using namespace kovtest;
@@ -46,6 +53,19 @@ QByteArray huella(const QString& ruta)
     return h.result().toHex();
 }
 
+// A figure of the process's own accounts: "VmRSS:" or "VmHWM:" (kB) of
+// /proc/self/status, "wchar:" (bytes written) of /proc/self/io.
+qint64 cifraProceso(const char* fichero, const QByteArray& campo)
+{
+    QFile f(QString::fromLatin1(fichero));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linea : f.readAll().split('\n'))
+        if (linea.startsWith(campo))
+            return linea.mid(campo.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
 // Clicks a key of the window's toolbar with the mouse.
 void clicBarra(QWidget* v, const QString& clave)
 {
@@ -64,31 +84,56 @@ void marcar(QCheckBox* c)
 }
 
 // What the result grid showed: its rows (-1 when it stayed empty after the
-// failure message) and its note ("" when hidden).
+// failure message), its note ("" when hidden), the text of its first cell
+// as drawn and as a screen reader hears it, and the milliseconds from the
+// click to the window.
 struct Visto {
     int filas = -2;
     QString nota;
+    QString primera;
+    QString oida;
+    qint64 ms = -1;
 };
 
 // Clicks "Ejecutar" and reads the result window as it opens, then leaves it.
 Visto ejecutar(QWidget* v, GuionVentanas& guion)
 {
     Visto r;
-    guion.cuando(QStringLiteral("SQL_Resultado"), [&r](QDialog* d) {
+    QElapsedTimer reloj;
+    guion.cuando(QStringLiteral("SQL_Resultado"), [&r, &reloj](QDialog* d) {
+        r.ms = reloj.elapsed();
         auto* g = hijo<QTableView>(d, "dbgTabla");
         r.filas = g->model() ? g->model()->rowCount() : -1;
         auto* nota = hijo<QLabel>(d, "lblNota");
         r.nota = nota->isVisibleTo(d) ? nota->text() : QString();
+        if (r.filas > 0 && g->model()->columnCount() > 0) {
+            const QModelIndex i = g->model()->index(0, 0);
+            if (auto* delegado = qobject_cast<QStyledItemDelegate*>(g->itemDelegateForIndex(i)))
+                r.primera = delegado->displayText(i.data(), g->locale());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(g);
+            if (a && a->tableInterface())
+                if (QAccessibleInterface* celda = a->tableInterface()->cellAt(0, 0))
+                    r.oida = celda->text(QAccessible::Name);
+        }
         clic(d, QStringLiteral("cmdSalir"));
     });
+    reloj.start();
     clicBarra(v, QStringLiteral("Ejecutar"));
     return r;
 }
 
-// One outcome: "rechazada" (the failure message, empty grid), "filas" (rows,
-// no note), "recortada" (the first rows and the note that says so),
-// "detenida" or "detenida:<n>" (stopped after giving no rows or n rows, with
-// the note that says so).
+// The line of the note that states the limits of every statement.
+const QString kLineaLimites = QStringLiteral(
+    "Límites de cada consulta: 10 segundos, 10000 filas y 64 MB de resultado, 256 MB de memoria, 192 MB de "
+    "espacio temporal y 1.048.576 bytes por valor.");
+
+// One outcome: "rechazada" (the failure message, empty grid), "filas" or
+// "filas:<n>" (rows, no note), "recortada" (the first rows and the note
+// that says so), "cortada:<n>" (n rows, some value shown cut, and the note
+// that says so), "datos" (the first rows, fewer than the row limit, cut at
+// the memory their copy may take, and the note that says so), or "<limit>" / "<limit>:<n>" (stopped after giving no rows
+// or n rows, with the note that says why): "detenida" for the time,
+// "memoria", "temporal" or "valor". A note ends with the limits.
 void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e, qsizetype mensajesAntes)
 {
     const QString fallo = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
@@ -99,23 +144,46 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
         return;
     }
     QCOMPARE(e.dialogos().mensajes.size(), mensajesAntes);
-    if (esperado == QLatin1String("filas")) {
+    const QString clase = esperado.section(u':', 0, 0);
+    const int filas = esperado.section(u':', 1).toInt();
+    const QStringList nota = visto.nota.split(u'\n');
+    if (clase == QLatin1String("filas")) {
+        if (esperado.contains(u':'))
+            QCOMPARE(visto.filas, filas);
         QVERIFY(visto.filas >= 0);
         QCOMPARE(visto.nota, QString());
-    } else if (esperado == QLatin1String("recortada")) {
-        QCOMPARE(visto.filas, bdadmin::kFilasMaximasLectura);
-        QCOMPARE(visto.nota, QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
-                                 .arg(bdadmin::kFilasMaximasLectura));
-    } else {
-        QCOMPARE(esperado.section(u':', 0, 0), QStringLiteral("detenida"));
-        QCOMPARE(visto.filas, esperado.section(u':', 1).toInt());
-        if (visto.filas == 0)
-            QCOMPARE(visto.nota,
-                     QStringLiteral("La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila."));
-        else
-            QCOMPARE(visto.nota, QStringLiteral("La consulta se ha detenido porque tardaba demasiado: se muestran las %1 "
-                                                "filas leídas hasta entonces.").arg(visto.filas));
+        return;
     }
+    QCOMPARE(nota.last(), kLineaLimites);
+    if (clase == QLatin1String("recortada")) {
+        QCOMPARE(visto.filas, bdadmin::kFilasMaximasLectura);
+        QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
+                                   .arg(bdadmin::kFilasMaximasLectura));
+        return;
+    }
+    if (clase == QLatin1String("datos")) {
+        QVERIFY(visto.filas > 0 && visto.filas < bdadmin::kFilasMaximasLectura);
+        QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado porque ocupaba más de 64 MB: se muestran "
+                                              "solo las primeras %1 filas.").arg(visto.filas));
+        return;
+    }
+    QCOMPARE(visto.filas, filas);
+    if (clase == QLatin1String("cortada")) {
+        QCOMPARE(nota, QStringList({"Los valores de más de 1000 caracteres se muestran cortados, con su longitud completa.",
+                                    kLineaLimites}));
+        return;
+    }
+    const QHash<QString, QString> porque{{"detenida", "porque tardaba demasiado"},
+                                         {"memoria", "porque necesitaba demasiada memoria"},
+                                         {"temporal", "porque necesitaba demasiado espacio temporal"},
+                                         {"valor", "porque daba un valor demasiado largo"},
+                                         {"usuario", "a petición del usuario"}};
+    QVERIFY2(porque.contains(clase), qPrintable(esperado));
+    if (filas == 0)
+        QCOMPARE(nota.first(), QStringLiteral("La consulta se ha detenido %1, antes de dar ninguna fila.").arg(porque[clase]));
+    else
+        QCOMPARE(nota.first(), QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta "
+                                              "entonces.").arg(porque[clase]).arg(filas));
 }
 
 // After hostile statements: the file is byte for byte as it was, and the
@@ -142,6 +210,11 @@ private slots:
     void directoSoloLee();
     void asistenteSoloLee_data();
     void asistenteSoloLee();
+    void limites_data();
+    void limites();
+    void celdasComoSeVen_data();
+    void celdasComoSeVen();
+    void detenerAMano();
 };
 
 void TstVentanasSQL::directo_data()
@@ -276,10 +349,28 @@ void TstVentanasSQL::directoSoloLee_data()
     QTest::newRow("ajuste como tabla") << QStringList{"select * from pragma_query_only(0)", "PRAGMA query_only"}
                                        << QStringList{"rechazada", "filas"};
     QTest::newRow("extension") << QStringList{"select load_extension('libc.so.6')"} << QStringList{"rechazada"};
-    QTest::newRow("valor enorme") << QStringList{"select length(randomblob(100000000))"} << QStringList{"rechazada"};
+    QTest::newRow("valor enorme") << QStringList{"select length(randomblob(100000000))"} << QStringList{"valor"};
+    QTest::newRow("actualizar el esquema")
+        << QStringList{"select * from json_each('[1]')", "UPDATE sqlite_master SET sql = 'x'",
+                       "UPDATE sqlite_master SET sql = 'x' WHERE name = 'Avisos' RETURNING name"}
+        << QStringList{"filas:1", "rechazada", "rechazada"};
     QTest::newRow("analizar") << QStringList{"ANALYZE"} << QStringList{"rechazada"};
     QTest::newRow("lectura de ajustes") << QStringList{"PRAGMA table_info(Avisos)", "PRAGMA user_version"}
                                         << QStringList{"filas", "filas"};
+    // Ordinary reads: a comment after the last statement, the table-valued
+    // functions (whose first use makes the engine ask about the schema
+    // table) and a setting the guard lets be read.
+    QTest::newRow("comentario tras la sentencia") << QStringList{"SELECT 1; -- fin"} << QStringList{"filas:1"};
+    QTest::newRow("columnas como tabla") << QStringList{"SELECT * FROM pragma_table_info('Avisos')"}
+                                         << QStringList{"filas:3"};
+    QTest::newRow("indices como tabla") << QStringList{"SELECT * FROM pragma_index_list('Avisos')"}
+                                        << QStringList{"filas:1"};
+    QTest::newRow("json como tabla") << QStringList{"SELECT * FROM json_each('[1,2,3]')"} << QStringList{"filas:3"};
+    QTest::newRow("modo del diario") << QStringList{"PRAGMA journal_mode"} << QStringList{"filas:1"};
+    QTest::newRow("escritura tras una funcion de tabla")
+        << QStringList{"SELECT * FROM json_each('[1]') ; DELETE FROM Avisos", "PRAGMA journal_mode; PRAGMA query_only=0",
+                       "PRAGMA journal_mode=MEMORY"}
+        << QStringList{"rechazada", "rechazada", "rechazada"};
     QTest::newRow("recursiva sin fin")
         << QStringList{"with recursive c(x) as (select 1 union all select x+1 from c) select x from c"}
         << QStringList{"recortada"};
@@ -367,6 +458,155 @@ void TstVentanasSQL::asistenteSoloLee()
     if (esperado == QLatin1String("filas"))
         QCOMPARE(visto.filas, 1);
     comprobarIntacta(e, antes);
+}
+
+void TstVentanasSQL::limites_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<QString>("esperado"); // as in directoSoloLee
+    QTest::addColumn<QString>("primera");  // the first cell as shown and heard; "" = not checked
+    const QString filas = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                                         "SELECT zeroblob(1000000) FROM c");
+    auto columnas = [](int n) {
+        return QStringLiteral("WITH z(b) AS (SELECT zeroblob(1000000)) SELECT ") + QStringList(n, QStringLiteral("b")).join(u',')
+            + QStringLiteral(" FROM z");
+    };
+    QTest::newRow("instr sobre valores de 16 MB")
+        << "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')" << "filas:1" << "";
+    QTest::newRow("valor de 16 MB") << "SELECT length(zeroblob(16000000))" << "valor" << "";
+    QTest::newRow("instr sobre valores de 1 MB")
+        << "SELECT instr(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b')" << "filas:1" << "0";
+    QTest::newRow("replace sobre valores de 1 MB")
+        << "SELECT length(replace(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b', 'x'))"
+        << "filas:1" << "1000000";
+    QTest::newRow("trim con un juego de 1 MB")
+        << "SELECT length(trim(printf('%.*c', 1000000, 'a'), printf('%.*c', 999999, 'b') || 'a'))" << "filas:1" << "0";
+    QTest::newRow("like con un patrón largo")
+        << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 49000, 'a') || 'b'" << "detenida" << "";
+    QTest::newRow("muchas llamadas a like")
+        << "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 200, 'a') || 'b') SELECT "
+               + QStringList(600, QStringLiteral("a LIKE p")).join(u',') + " FROM v"
+        << "detenida" << "";
+    QTest::newRow("10000 filas de 1 MB") << filas + " LIMIT 10000" << "cortada:10000" << "";
+    QTest::newRow("100 columnas de 1 MB") << columnas(100) << "cortada:1" << "";
+    QTest::newRow("2000 columnas de 1 MB") << columnas(2000) << "memoria" << "";
+    QTest::newRow("filas de 2000 columnas")
+        << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT "
+               + QStringList(2000, QStringLiteral("x")).join(u',') + " FROM c"
+        << "datos" << "1";
+    QTest::newRow("10000 filas de 1 MB al azar") << filas + " ORDER BY random() LIMIT 10000" << "temporal" << "";
+    QTest::newRow("un valor de 1 MB") << "SELECT printf('%.*c', 1000000, 'a')" << "cortada:1"
+                                      << QString(1000, u'a') + QStringLiteral("\u2026 (1.000.000 caracteres)");
+}
+
+// Statements that would freeze the program or take the machine's memory or
+// disk: each ends, with its rows or a note that says which limit stopped
+// it, within 15 seconds of the click, while the program grows by at most
+// 512 MB and writes at most 256 MB. A long value shows cut, with its length.
+void TstVentanasSQL::limites()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(QString, esperado);
+    QFETCH(QString, primera);
+    Entorno e;
+    GuionVentanas guion;
+    auto v = abrirVentana(QStringLiteral("SQL_Directo"));
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"), sentencia);
+    const qint64 residenteAntes = cifraProceso("/proc/self/status", "VmRSS:");
+    {
+        // The peak starts again from here.
+        QFile picos(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(picos.open(QIODevice::WriteOnly) && picos.write("5") == 1);
+    }
+    const qint64 escritoAntes = cifraProceso("/proc/self/io", "wchar:");
+    QVERIFY(residenteAntes > 0 && escritoAntes >= 0);
+    const qsizetype mensajes = e.dialogos().mensajes.size();
+    const Visto visto = ejecutar(v.get(), guion);
+    const qint64 crecido = (cifraProceso("/proc/self/status", "VmHWM:") - residenteAntes) * 1024;
+    const qint64 escrito = cifraProceso("/proc/self/io", "wchar:") - escritoAntes;
+    qDebug("%lld ms, %lld MB más, %lld MB escritos", visto.ms, crecido >> 20, escrito >> 20);
+    comprobarResultado(visto, esperado, e, mensajes);
+    QVERIFY2(visto.ms >= 0 && visto.ms <= 15000, qPrintable(QStringLiteral("%1 ms").arg(visto.ms)));
+    QVERIFY2(crecido <= 512LL * 1024 * 1024, qPrintable(QStringLiteral("%1 MB más").arg(crecido >> 20)));
+    QVERIFY2(escrito <= 256LL * 1024 * 1024, qPrintable(QStringLiteral("%1 MB escritos").arg(escrito >> 20)));
+    if (!primera.isEmpty()) {
+        QCOMPARE(visto.primera, primera);
+        QCOMPARE(visto.oida, primera);
+    }
+}
+
+// A statement that lasts can be stopped from the window that says it is
+// running; the program answers meanwhile.
+void TstVentanasSQL::detenerAMano()
+{
+    Entorno e;
+    crearAvisos(e);
+    GuionVentanas guion;
+    auto v = abrirVentana(QStringLiteral("SQL_Directo"));
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"),
+                     QStringLiteral("with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c"));
+    auto espera = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("EsperaTrabajo") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QString aviso;
+    cuandoSe([&] { return espera() != nullptr; },
+             [&] {
+                 aviso = espera()->findChild<QLabel*>(QStringLiteral("lblTexto"))->text();
+                 clic(espera(), QStringLiteral("cmdDetener"));
+             });
+    const qsizetype mensajes = e.dialogos().mensajes.size();
+    const Visto visto = ejecutar(v.get(), guion);
+    QCOMPARE(aviso, QStringLiteral("Ejecutando la sentencia SQL..."));
+    comprobarResultado(visto, QStringLiteral("usuario"), e, mensajes);
+    QVERIFY2(visto.ms < 5000, qPrintable(QString::number(visto.ms)));
+}
+
+void TstVentanasSQL::celdasComoSeVen_data()
+{
+    QTest::addColumn<QString>("idioma"); // the program's language; "" = the system's, as the test runs
+    QTest::newRow("el del sistema") << "";
+    QTest::newRow("C") << "C";
+    QTest::newRow("inglés") << "en_US";
+    QTest::newRow("español") << "es_ES";
+}
+
+// Numbers show with the decimal comma whatever the language the program
+// runs in, and a screen reader hears each cell of the result as it shows.
+void TstVentanasSQL::celdasComoSeVen()
+{
+    QFETCH(QString, idioma);
+    const QLocale antes;
+    const auto restaurar = qScopeGuard([antes] { QLocale::setDefault(antes); });
+    if (!idioma.isEmpty())
+        QLocale::setDefault(QLocale(idioma));
+    Entorno e;
+    GuionVentanas guion;
+    QStringList vistas, oidas;
+    guion.cuando(QStringLiteral("SQL_Resultado"), [&](QDialog* d) {
+        auto* g = hijo<QTableView>(d, "dbgTabla");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(g);
+        QVERIFY(g->model() && a && a->tableInterface());
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QModelIndex i = g->model()->index(0, c);
+            auto* delegado = qobject_cast<QStyledItemDelegate*>(g->itemDelegateForIndex(i));
+            QVERIFY(delegado);
+            vistas << delegado->displayText(i.data(), g->locale());
+            QAccessibleInterface* celda = a->tableInterface()->cellAt(0, c);
+            QVERIFY(celda);
+            oidas << celda->text(QAccessible::Name);
+        }
+        clic(d, QStringLiteral("cmdSalir"));
+    });
+    auto v = abrirVentana(QStringLiteral("SQL_Directo"));
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"),
+                     QStringLiteral("SELECT 10.9, 1234567.25, -0.5, 3, 'ITV', 'a.b,c', NULL, 1e20, x'4142'"));
+    clicBarra(v.get(), QStringLiteral("Ejecutar"));
+    const QStringList esperadas{"10,9", "1234567,25", "-0,5", "3", "ITV", "a.b,c", "", "1E+20", "AB"};
+    QCOMPARE(vistas, esperadas);
+    QCOMPARE(oidas, esperadas);
 }
 
 QTEST_MAIN(TstVentanasSQL)

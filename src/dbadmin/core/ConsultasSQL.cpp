@@ -1,7 +1,8 @@
 #include "dbadmin/core/ConsultasSQL.h"
 
-#include "dbadmin/core/OperacionesBD.h"
+#include "dbadmin/core/LecturaProtegida.h"
 #include "base/BaseDatos.h"
+#include "base/Numeros.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,66 +64,142 @@ std::optional<QString> construirSentencia(const DatosAsistente& d)
 
 QString sentenciaDirecta(const QString& texto) { return texto.endsWith(u';') ? texto : texto + u';'; }
 
-bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error)
+bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
+                     ControlLectura* control)
 {
     lectura = {};
-    auto fallo = [&](const QString& e) {
+    SentenciaProtegida s(ruta, bd::adaptarSentencia(sentencia), control);
+    auto detenida = [&lectura](Limite l) {
+        lectura.limite = l;
+        lectura.detenida = true;
+        return true;
+    };
+    if (!s.preparada()) {
+        if (s.limite() != Limite::Ninguno)
+            return detenida(s.limite());
         lectura = {};
         if (error)
-            *error = e;
+            *error = s.error();
         return false;
-    };
-    QString e;
-    QSqlDatabase db = conexionLectura(ruta, &e);
-    if (!db.isOpen())
-        return fallo(e);
-    QString sql = bd::adaptarSentencia(sentencia).trimmed();
-    while (sql.endsWith(u';'))
-        sql = sql.chopped(1).trimmed();
-    if (sql.isEmpty())
-        return fallo(QStringLiteral("La sentencia esta vacia"));
-
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // Whatever happens, nothing of the statement stays open on the file.
-    struct Cierre {
-        QSqlQuery& q;
-        QSqlDatabase& db;
-        ~Cierre()
-        {
-            q.finish();
-            bd::cerrarTransaccionAbierta(db);
-        }
-    } cierre{q, db};
-    bd::LimiteConsulta limite(db, kPasosMaximosLectura, kMsMaximosLectura);
-    if (!q.prepare(sql))
-        return fallo(q.lastError().text());
-    if (!bd::sentenciaSoloLee(q))
-        return fallo(QStringLiteral("La sentencia no es de solo lectura"));
-    const bool hecha = q.exec();
-    if (!hecha && !limite.superado())
-        return fallo(q.lastError().text());
-    if (hecha && !q.isSelect())
-        return fallo(QStringLiteral("La sentencia no devuelve registros"));
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        lectura.columnas << r.fieldName(i);
-    while (hecha && q.next()) {
+    }
+    lectura.columnas = s.columnas();
+    const int columnas = int(lectura.columnas.size());
+    qint64 copiado = 0;
+    while (s.siguiente()) {
         if (lectura.filas.size() == kFilasMaximasLectura) {
+            lectura.limite = Limite::Filas;
             lectura.recortada = true;
-            break;
+            return true;
         }
         QVariantList fila;
-        fila.reserve(r.count());
-        for (int i = 0; i < r.count(); ++i)
-            fila << q.value(i);
+        fila.reserve(columnas);
+        qint64 bytesFila = 64 + qint64(sizeof(QVariant)) * columnas;
+        int cortados = 0;
+        for (int i = 0; i < columnas; ++i) {
+            QVariant v;
+            bool cortado = false;
+            qint64 bytes = 0;
+            if (!s.celda(i, v, cortado, bytes))
+                return detenida(s.limite());
+            fila << v;
+            bytesFila += bytes;
+            cortados += cortado ? 1 : 0;
+        }
+        if (copiado + bytesFila > kBytesMaximosLectura) {
+            lectura.limite = Limite::Datos;
+            lectura.recortada = true;
+            return true;
+        }
+        copiado += bytesFila;
         lectura.filas << fila;
+        lectura.valoresCortados += cortados;
     }
-    if (limite.superado())
-        lectura.detenida = true;
-    else if (!lectura.recortada && q.lastError().isValid())
-        return fallo(q.lastError().text());
+    if (s.limite() != Limite::Ninguno)
+        return detenida(s.limite());
+    if (!s.error().isEmpty()) {
+        lectura = {};
+        if (error)
+            *error = s.error();
+        return false;
+    }
     return true;
+}
+
+QString textoCelda(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    if (valor.userType() == qMetaTypeId<ValorCortado>()) {
+        const auto c = valor.value<ValorCortado>();
+        return c.inicio + QStringLiteral("\u2026 (%1 %2)").arg(num::Formato(double(c.longitud), QStringLiteral("#,##0")),
+                                                         c.binario ? QStringLiteral("bytes") : QStringLiteral("caracteres"));
+    }
+    switch (valor.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return num::TextoDoble(valor.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(valor.toLongLong());
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(valor.toByteArray());
+    default:
+        return valor.toString();
+    }
+}
+
+QString notaLectura(const Lectura& l)
+{
+    QStringList lineas;
+    const qsizetype n = l.filas.size();
+    auto detenida = [n](const QString& porque) {
+        return n == 0 ? QStringLiteral("La consulta se ha detenido %1, antes de dar ninguna fila.").arg(porque)
+                      : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
+                            .arg(porque)
+                            .arg(n);
+    };
+    switch (l.limite) {
+    case Limite::Ninguno:
+        break;
+    case Limite::Filas:
+        lineas << QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.").arg(n);
+        break;
+    case Limite::Datos:
+        lineas << QStringLiteral("El resultado se ha recortado porque ocupaba más de %1 MB: se muestran solo las "
+                                 "primeras %2 filas.")
+                      .arg(kBytesMaximosLectura >> 20)
+                      .arg(n);
+        break;
+    case Limite::Tiempo:
+        lineas << detenida(QStringLiteral("porque tardaba demasiado"));
+        break;
+    case Limite::Memoria:
+        lineas << detenida(QStringLiteral("porque necesitaba demasiada memoria"));
+        break;
+    case Limite::Temporal:
+        lineas << detenida(QStringLiteral("porque necesitaba demasiado espacio temporal"));
+        break;
+    case Limite::Valor:
+        lineas << detenida(QStringLiteral("porque daba un valor demasiado largo"));
+        break;
+    case Limite::Usuario:
+        lineas << detenida(QStringLiteral("a petición del usuario"));
+        break;
+    }
+    if (l.valoresCortados > 0)
+        lineas << QStringLiteral("Los valores de más de %1 caracteres se muestran cortados, con su longitud completa.")
+                      .arg(kCaracteresCelda);
+    if (lineas.isEmpty())
+        return {};
+    lineas << QStringLiteral("Límites de cada consulta: %1 segundos, %2 filas y %3 MB de resultado, %4 MB de memoria, "
+                             "%5 MB de espacio temporal y %6 bytes por valor.")
+                  .arg(kMsMaximosLectura / 1000)
+                  .arg(kFilasMaximasLectura)
+                  .arg(kBytesMaximosLectura >> 20)
+                  .arg(kMemoriaMaximaLectura >> 20)
+                  .arg(kTemporalMaximoLectura >> 20)
+                  .arg(num::Formato(kLongitudMaximaValor, QStringLiteral("#,##0")));
+    return lineas.join(u'\n');
 }
 
 void ModeloLectura::poner(Lectura l)
@@ -143,9 +220,12 @@ QVariant ModeloLectura::data(const QModelIndex& i, int rol) const
 {
     if (!i.isValid() || i.row() >= l_.filas.size() || i.column() >= l_.filas[i.row()].size())
         return {};
-    if (rol != Qt::DisplayRole && rol != Qt::EditRole)
-        return {};
-    return l_.filas[i.row()][i.column()];
+    const QVariant& v = l_.filas[i.row()][i.column()];
+    if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
+        return textoCelda(v);
+    if (rol == Qt::EditRole)
+        return v;
+    return {};
 }
 
 QVariant ModeloLectura::headerData(int seccion, Qt::Orientation o, int rol) const

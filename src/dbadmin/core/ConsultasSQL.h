@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <optional>
+
+struct sqlite3;
 
 // Statements of the SQL windows: the builder's select statement, the typed
 // statement as it is handed over, running a statement read-only, and the
@@ -41,27 +45,78 @@ std::optional<QString> construirSentencia(const DatosAsistente& d);
 // The typed statement as run: a ";" is added when it does not end with one.
 QString sentenciaDirecta(const QString& texto);
 
-// What a statement of the SQL windows gave.
+// Why a statement of the SQL windows gave less than all it would: the row
+// limit or the result budget cut it, or it ran past its time, its working
+// memory, its temporary space, a value was longer than allowed, or the user
+// stopped it.
+enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Usuario };
+
+// A value too long to keep whole: its first kCaracteresCelda characters
+// (bytes for a binary value, read as text) and its full length.
+struct ValorCortado {
+    QString inicio;
+    qint64 longitud = 0;
+    bool binario = false;
+};
+
+// What a statement of the SQL windows gave. A cell holds null, a whole
+// number (qlonglong), a real (double), a text (QString), a binary value
+// (QByteArray) or, for a value longer than kCaracteresCelda characters or
+// bytes, a ValorCortado.
 struct Lectura {
     QStringList columnas;
     QList<QVariantList> filas;
     bool recortada = false; // it had more rows than are read: the rest were left
-    bool detenida = false;  // it ran past its limit and was stopped: the rows read until then
+    bool detenida = false;  // it ran past a limit and was stopped: the rows read until then
+    Limite limite = Limite::Ninguno;
+    int valoresCortados = 0; // values shown cut
 };
-// The most rows read of one statement, and the work it may take (engine
-// steps and time) before it is stopped.
+
+// The limits of one statement: the rows read and the memory their copy may
+// take; the time it may run, the engine's working memory and temporary
+// files it may use, and the longest value it may make (in bytes); the
+// characters of a value shown in its cell.
 inline constexpr int kFilasMaximasLectura = 10000;
-inline constexpr qint64 kPasosMaximosLectura = 100'000'000;
+inline constexpr qint64 kBytesMaximosLectura = 64 * 1024 * 1024;
 inline constexpr qint64 kMsMaximosLectura = 10'000;
+inline constexpr qint64 kMemoriaMaximaLectura = 256 * 1024 * 1024;
+inline constexpr qint64 kTemporalMaximoLectura = 192 * 1024 * 1024;
+inline constexpr int kLongitudMaximaValor = 1024 * 1024;
+inline constexpr int kCaracteresCelda = 1000;
 
-// Runs `sentencia` on the read-only connection to `ruta` (one statement; a
-// final ";" is allowed) and reads its rows into `lectura`, up to the limits
-// above. False (and `error` set) when the statement is refused, fails,
-// would change anything or yields no rows to show. The statement is
-// finished on return: nothing of it stays open on the file.
-bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr);
+// Stops a statement running on another thread (detener may be called from
+// any thread, before, during or after the statement).
+class ControlLectura {
+public:
+    void detener();
+    bool pedido() const { return pedido_.load(); }
 
-// The rows of a Lectura for a grid, read-only.
+private:
+    friend class SentenciaProtegida;
+    std::atomic<bool> pedido_{false};
+    std::mutex m_;
+    sqlite3* db_ = nullptr; // the statement's connection while it is open
+};
+
+// Runs `sentencia` on a read-only connection of its own to `ruta` (one
+// statement; comments and empty statements around it are allowed) and reads
+// its rows into `lectura`, up to the limits above. False (and `error` set)
+// when the statement is refused, fails, would change anything or yields no
+// rows to show. The statement is finished and its connection closed on
+// return. Runs on the calling thread; `control` lets another thread stop it.
+bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr,
+                     ControlLectura* control = nullptr);
+
+// The text of a cell as the grid shows it: numbers with the decimal comma
+// whatever the system's language, a cut value with its full length.
+QString textoCelda(const QVariant& valor);
+// The note the result window shows under the grid: what was cut or why the
+// statement stopped, and the limits; empty when the rows are all there and
+// no value was cut.
+QString notaLectura(const Lectura& l);
+
+// The rows of a Lectura for a grid, read-only: a cell shows, and is read out
+// to screen readers as, its textoCelda.
 class ModeloLectura : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -87,3 +142,5 @@ QList<double> anchosMiniGes(const QString& tabla);
 QString condicionBusqueda(const QSqlDatabase& db, const QString& campo, const QString& texto);
 
 } // namespace kov::bdadmin
+
+Q_DECLARE_METATYPE(kov::bdadmin::ValorCortado)

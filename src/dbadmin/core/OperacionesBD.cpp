@@ -21,8 +21,6 @@ namespace {
 Resultado bien(const QString& d = QString()) { return {true, 0, d}; }
 Resultado mal(int n, const QString& d) { return {false, n, d}; }
 
-QString nombreLectura(const QString& ruta) { return QStringLiteral("kovro:") + QFileInfo(ruta).absoluteFilePath(); }
-
 // A private read-write connection to one file, removed with this object.
 class ConexionPropia {
 public:
@@ -115,55 +113,12 @@ FicheroLiberado::FicheroLiberado(const QString& ruta)
     if (logEnlazado_)
         DesenlazarLog();
     bd::cerrar(ruta);
-    const QString ro = nombreLectura(ruta);
-    if (QSqlDatabase::contains(ro)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(ro, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(ro);
-    }
 }
 
 FicheroLiberado::~FicheroLiberado()
 {
     if (logEnlazado_)
         EnlazarLog();
-}
-
-QSqlDatabase conexionLectura(const QString& ruta, QString* error)
-{
-    const QString nombre = nombreLectura(ruta);
-    if (QSqlDatabase::contains(nombre)) {
-        QSqlDatabase db = QSqlDatabase::database(nombre, true);
-        if (db.isOpen() && QFileInfo::exists(ruta))
-            return db;
-    }
-    const Resultado r = comprobarFichero(ruta);
-    if (!r.ok) {
-        if (error)
-            *error = r.descripcion;
-        return {};
-    }
-    QSqlDatabase db = QSqlDatabase::contains(nombre) ? QSqlDatabase::database(nombre, false)
-                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    db.setDatabaseName(QFileInfo(ruta).absoluteFilePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        if (error)
-            *error = db.lastError().text();
-        return {};
-    }
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
-    // The engine itself keeps the connection to reading: without that guard
-    // no statement runs on it.
-    if (!bd::protegerLectura(db)) {
-        if (error)
-            *error = QStringLiteral("No se puede abrir la base de datos %1 en modo de solo lectura").arg(ruta);
-        db.close();
-        return {};
-    }
-    return db;
 }
 
 // ---------------------------------------------------------------- compaction

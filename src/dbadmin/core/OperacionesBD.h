@@ -45,11 +45,6 @@ private:
     bool logEnlazado_ = false;
 };
 
-// A connection of its own to `ruta`, opened read-only: statements typed by
-// the user run on it and cannot change the file. Invalid (and `error` set)
-// when the file is missing or not a database.
-QSqlDatabase conexionLectura(const QString& ruta, QString* error = nullptr);
-
 // Compacts `destino` into the scratch file beside it (an old scratch file
 // is removed first), then puts the compacted copy in place of `destino` in
 // one step. On failure the target is as it was and no scratch file stays.

@@ -1,0 +1,114 @@
+// Work run off the window's thread: the program keeps answering while it
+// runs, a window offers to stop it when it lasts, and a wait that runs out
+// gives up on work that does not stop.
+#include "ControlesPrueba.h"
+#include "kit/TrabajoAparte.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace kovtest;
+
+namespace {
+
+QDialog* ventanaEspera()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("EsperaTrabajo") && w->isVisible())
+            return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+} // namespace
+
+class TstTrabajoAparte : public QObject {
+    Q_OBJECT
+private slots:
+    void esperar_data();
+    void esperar();
+};
+
+void TstTrabajoAparte::esperar_data()
+{
+    QTest::addColumn<int>("msTrabajo");   // how long the work runs unless stopped
+    QTest::addColumn<bool>("atiende");    // whether it stops when asked
+    QTest::addColumn<bool>("pulsar");     // whether "Detener" is clicked when the window shows
+    QTest::addColumn<int>("plazoMs");
+    QTest::addColumn<bool>("terminado");  // what the wait answers
+    QTest::addColumn<bool>("conVentana"); // whether the window showed
+    QTest::addColumn<int>("detenciones"); // times the work was asked to stop
+    QTest::newRow("breve") << 0 << true << false << 5000 << true << false << 0;
+    QTest::newRow("larga") << 800 << true << false << 5000 << true << true << 0;
+    QTest::newRow("detenida a mano") << 20000 << true << true << 20000 << true << true << 1;
+    QTest::newRow("detenida por el plazo") << 20000 << true << false << 600 << true << true << 1;
+    QTest::newRow("sin respuesta") << 2500 << false << false << 400 << false << true << 1;
+}
+
+void TstTrabajoAparte::esperar()
+{
+    QFETCH(int, msTrabajo);
+    QFETCH(bool, atiende);
+    QFETCH(bool, pulsar);
+    QFETCH(int, plazoMs);
+    QFETCH(bool, terminado);
+    QFETCH(bool, conVentana);
+    QFETCH(int, detenciones);
+    struct Compartido {
+        std::atomic<bool> parar{false};
+        std::atomic<bool> fin{false};
+    };
+    auto c = std::make_shared<Compartido>();
+    int pedidas = 0;
+    bool vista = false;
+    // The program answers while the work runs: a timer keeps firing.
+    int latidos = 0;
+    QTimer latido;
+    connect(&latido, &QTimer::timeout, this, [&] { ++latidos; });
+    latido.start(20);
+    cuandoSe([] { return ventanaEspera() != nullptr; },
+             [&] {
+                 vista = true;
+                 if (pulsar)
+                     QVERIFY(clic(ventanaEspera(), QStringLiteral("cmdDetener")));
+             },
+             msTrabajo + 1000);
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool hecho = kov::ui::esperarTrabajo(
+        nullptr, QStringLiteral("Trabajando"),
+        [c, msTrabajo, atiende] {
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(msTrabajo);
+            while (std::chrono::steady_clock::now() < fin && !(atiende && c->parar))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            c->fin = true;
+        },
+        [&] {
+            ++pedidas;
+            c->parar = true;
+        },
+        plazoMs);
+    const qint64 ms = reloj.elapsed();
+    QCOMPARE(hecho, terminado);
+    QCOMPARE(hecho, c->fin.load());
+    QCOMPARE(vista, conVentana);
+    QCOMPARE(pedidas, detenciones);
+    QVERIFY(ventanaEspera() == nullptr);
+    if (msTrabajo >= 800)
+        QVERIFY2(latidos >= 10, qPrintable(QString::number(latidos)));
+    if (!terminado)
+        QVERIFY2(ms < plazoMs + 2000, qPrintable(QString::number(ms)));
+    // Work given up on ends on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(c->fin.load(), msTrabajo + 2000);
+}
+
+QTEST_MAIN(TstTrabajoAparte)
+#include "tst_trabajoaparte.moc"
