@@ -64,18 +64,8 @@ EuroCalculadora::EuroCalculadora(QWidget* padre)
 
 void EuroCalculadora::Origen_Change()
 {
-    if (optPesetas_->isChecked()) {
-        const Conversion c = ConvertirAPesetas(Origen_->text());
-        if (c.origen != Origen_->text()) {
-            // Rewriting the box converts again, on the same amount.
-            Origen_->setText(c.origen);
-            Origen_->setCursorPosition(int(c.origen.size()));
-            return;
-        }
-        Destino_->setText(c.destino);
-    } else {
-        Destino_->setText(ConvertirAEuros(Origen_->text()).destino);
-    }
+    const QString t = Origen_->text();
+    Destino_->setText(optPesetas_->isChecked() ? ConvertirAPesetas(t) : ConvertirAEuros(t));
 }
 
 void EuroCalculadora::Inicializar()

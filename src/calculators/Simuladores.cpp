@@ -17,11 +17,11 @@ const QString kNoDisponible = QStringLiteral("Opcion no disponible por el moment
 
 // A peseta amount of the examples in the configured currency: as it is in
 // pesetas, else converted with the configured decimals.
-QString importeEjemplo(const char* pesetas)
+QString importeEjemplo(int pesetas)
 {
     if (calculos::enPesetas())
-        return QString::fromLatin1(pesetas);
-    return num::TextoSimple(PesetasAEuros(num::Simple(num::Val(QString::fromLatin1(pesetas)))));
+        return QString::number(pesetas);
+    return num::TextoSimple(PesetasAEuros(static_cast<float>(pesetas)));
 }
 
 const QStringList kPlazos{"12", "24", "36", "48", "60", "75", "90"};
@@ -187,8 +187,8 @@ DefinicionCalculo definicionSimuladorCredito()
                                   "Imprimir formulario", "Inicializar entrada de datos", "Mostrar datos para ejemplo",
                                   "Informe de amortizacion de credito", "Temas de ayuda", "Acerca de la aplicacion"});
     d.calcular = calculos::sobreTextos(calculos::CalcularCredito);
-    d.ejemplo = {{"txtPVP", importeEjemplo("2500000")},
-                 {"txtEntrada", importeEjemplo("1000000")},
+    d.ejemplo = {{"txtPVP", importeEjemplo(2500000)},
+                 {"txtEntrada", importeEjemplo(1000000)},
                  {"cbPlazos", "36"},
                  {"txtInteres", "7"}};
     d.inicializar = todos({"txtPVP", "txtEntrada", "cbPlazos", "txtInteres"}, DefinicionCalculo::caracterInicializacion())
@@ -254,7 +254,7 @@ DefinicionCalculo definicionSimuladorCredito2()
                                   "Configurar con los datos de un ejemplo", "Informe de amortizacion del credito",
                                   "Ayuda de la utilidad", "Informacion sobre Acerca De"});
     d.calcular = calculos::sobreTextos(calculos::CalcularImporteDisponible);
-    d.ejemplo = {{"txtMensualidad", importeEjemplo("50000")}, {"cbPlazos", "60"}, {"txtInteres", "7"}};
+    d.ejemplo = {{"txtMensualidad", importeEjemplo(50000)}, {"cbPlazos", "60"}, {"txtInteres", "7"}};
     d.inicializar = todos({"txtMensualidad", "cbPlazos", "txtInteres"}, DefinicionCalculo::caracterInicializacion())
                     + todos({"lblImporteDisponible"}, QStringLiteral("0"));
     ponerLineas(d, [](const Controles& t, bool impreso) {

@@ -296,21 +296,21 @@ DefinicionCalculo definicionKmPagado()
     d.calcular = calculos::sobreTextos(calculos::CalcularKmPagado);
     struct {
         const char* control;
-        const char* valor;
-        bool importe;
+        int valor;
+        bool importe; // in pesetas, converted in euro mode
     } const ejemplo[] = {
-        {"txtKmTrabajo", "25000", false},             {"txtKmOcio", "15000", false},
-        {"txtConsumoMedio", "7", false},              {"txtCosteRevisiones", "40000", true},
-        {"txtKMentreRevision", "30000", false},       {"txtCosteCambioAceite", "12000", true},
-        {"txtKMentreCambioAceite", "15000", false},   {"txtCosteAverias", "40000", true},
-        {"txtCosteMantenimiento", "70000", true},     {"txtPrecioVehiculo", "2500000", true},
-        {"txtCosteSegurosImpuestos", "160000", true}, {"txtCosteCambioRuebas", "50000", true},
-        {"txtKMentreCambioRuebas", "30000", false},
+        {"txtKmTrabajo", 25000, false},             {"txtKmOcio", 15000, false},
+        {"txtConsumoMedio", 7, false},              {"txtCosteRevisiones", 40000, true},
+        {"txtKMentreRevision", 30000, false},       {"txtCosteCambioAceite", 12000, true},
+        {"txtKMentreCambioAceite", 15000, false},   {"txtCosteAverias", 40000, true},
+        {"txtCosteMantenimiento", 70000, true},     {"txtPrecioVehiculo", 2500000, true},
+        {"txtCosteSegurosImpuestos", 160000, true}, {"txtCosteCambioRuebas", 50000, true},
+        {"txtKMentreCambioRuebas", 30000, false},
     };
     for (const auto& f : ejemplo) {
-        QString valor = QString::fromLatin1(f.valor);
-        if (f.importe && calculos::enEuros())
-            valor = num::FormatoSimple(PesetasAEuros(num::Simple(num::Val(valor))), QStringLiteral("0"));
+        const QString valor = f.importe && calculos::enEuros()
+                                  ? num::FormatoSimple(PesetasAEuros(static_cast<float>(f.valor)), QStringLiteral("0"))
+                                  : QString::number(f.valor);
         d.ejemplo.append({QString::fromLatin1(f.control), valor});
     }
     d.inicializar = todos({"txtKmTrabajo", "txtKmOcio", "txtConsumoMedio", "txtCosteRevisiones", "txtKMentreRevision",

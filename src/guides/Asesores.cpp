@@ -5,6 +5,7 @@
 #include "guides/FormularioGuia.h"
 #include "guides/core/TablaGuia.h"
 #include "kit/Controles.h"
+#include "kit/core/Resultado.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QAction>
@@ -307,24 +308,35 @@ void Alcoholimetro::ponerResultados(const QString& nivel, const QString& tiempo)
     lblTiempo_->setAccessibleName(tiempo);
 }
 
-double Alcoholimetro::leer(int caja)
+std::optional<double> Alcoholimetro::leer(int caja)
 {
+    // An empty box counts as 0; a number is shown back as read ("0.5"
+    // becomes "0,5"); anything else is left as typed and refused.
     QComboBox* c = cajas_.at(caja);
-    c->setEditText(FormatoPunto(c->currentText()));
-    return num::Val(c->currentText());
+    const auto v = calculos::LeerDobleOCero(c->currentText());
+    if (v && !c->currentText().trimmed().isEmpty())
+        c->setEditText(num::TextoDoble(*v));
+    return v;
 }
 
 void Alcoholimetro::ProcesoCalcular()
 {
     ResultadoAlcohol r;
     if (vasca_->isChecked()) {
-        const double l = leer(0), p = leer(1), w = leer(2);
-        r = guias::FormulaVasca(l, p, w);
+        const auto l = leer(0), p = leer(1), w = leer(2);
+        if (l && p && w)
+            r = guias::FormulaVasca(*l, *p, *w);
+        else
+            r.error = TextoSinResultado();
     } else {
-        const double h = leer(3), l = leer(0), p = leer(1), w = leer(2);
-        r = guias::FormulaInglesa(h, l, p, w);
+        const auto h = leer(3), l = leer(0), p = leer(1), w = leer(2);
+        if (h && l && p && w)
+            r = guias::FormulaInglesa(*h, *l, *p, *w);
+        else
+            r.error = TextoSinResultado();
     }
     if (!r.error.isEmpty()) {
+        ponerResultados(QStringLiteral("0"), QStringLiteral("0")); // no figure of an earlier calculation stays
         aviso(r.error);
         return;
     }

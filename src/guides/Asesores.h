@@ -3,6 +3,8 @@
 #include "guides/core/Asesores.h"
 #include "kit/VentanaComandos.h"
 
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -62,7 +64,7 @@ public:
     void cmdBuscarBebidas_Click();
 
 private:
-    double leer(int caja);
+    std::optional<double> leer(int caja);
     void ponerResultados(const QString& nivel, const QString& tiempo);
 
     QList<QComboBox*> cajas_;

@@ -1,5 +1,6 @@
 // The three small engine calculators: fiscal horsepower, weight/power and
 // torque to power. Each is a VentanaCalculo described by its data.
+#include "base/Compartido.h"
 #include "kit/VentanaCalculo.h"
 #include "kit/RegistroVentanas.h"
 #include "vehicle/core/CalculosMotor.h"
@@ -81,6 +82,8 @@ DefinicionCalculo definicionPotenciaFiscal()
     d.calcular = [](VentanaCalculo& v) {
         const auto r = PotenciaFiscal(v.texto(QStringLiteral("txtCilindrada")), v.texto(QStringLiteral("txtCilindros")));
         if (!r) {
+            // No figure of an earlier calculation stays.
+            v.poner(QStringLiteral("lblPotenciaFiscal"), DefinicionCalculo::caracterInicializacion());
             v.fallo(QStringLiteral(
                 "PotenciaFiscal(ProcesoCalcular): Error sin determinar en entrada de datos o proceso de calculo."));
             return false;
@@ -143,14 +146,12 @@ DefinicionCalculo definicionPesoPotencia()
                                             v.texto(QStringLiteral("txtPotenciaCoche1")),
                                             v.texto(QStringLiteral("txtPesoCoche2")),
                                             v.texto(QStringLiteral("txtPotenciaCoche2")));
-        if (r) {
-            v.poner(QStringLiteral("lblRelacionCoche1"), r->relacion1);
-            v.poner(QStringLiteral("lblRelacionCoche2"), r->relacion2);
-            if (r->frase) {
-                v.poner(QStringLiteral("lblResultado"), *r->frase);
-                return true;
-            }
-        }
+        // What the inputs give is shown; no figure of an earlier calculation stays.
+        v.poner(QStringLiteral("lblRelacionCoche1"), r ? r->relacion1 : QStringLiteral("0"));
+        v.poner(QStringLiteral("lblRelacionCoche2"), r ? r->relacion2 : QStringLiteral("0"));
+        v.poner(QStringLiteral("lblResultado"), r && r->frase ? *r->frase : QString());
+        if (r && r->frase)
+            return true;
         v.fallo(QStringLiteral(
             "RelacionPesoPotencia(ProcesoCalcular): Error sin determinar en entrada o proceso de calculo."));
         return false;
@@ -220,11 +221,13 @@ DefinicionCalculo definicionRendimientos()
             v.mensaje(QStringLiteral("No ha seleccionado todavia el tipo de calculo"));
             return false;
         }
+        // The boxes show the numbers as read.
         for (const char* n : {"txtEntrada1", "txtEntrada2"})
-            v.poner(QString::fromLatin1(n), FormatoPunto(v.texto(QString::fromLatin1(n))));
+            v.poner(QString::fromLatin1(n), CambiarPuntosComas(v.texto(QString::fromLatin1(n))));
         const auto r = PotenciaDesdePar(static_cast<UnidadPar>(tipo), v.texto(QStringLiteral("txtEntrada1")),
                                         v.texto(QStringLiteral("txtEntrada2")));
         if (!r) {
+            v.poner(QStringLiteral("lblResultado"), QStringLiteral("0"));
             v.fallo(tipo == 1 ? QStringLiteral("CalculosRendimientos(CalcularPotenciaRPM): Error sin determinar.")
                               : QStringLiteral("CalculosRendimiento(CalcularPotenciaRPM2): Error sin determinar."));
             return false;

@@ -87,14 +87,20 @@ void mostrar(VentanaCalculo& v, const ResultadoNeumaticos& r)
     v.color(QStringLiteral("lblDiferencia"), r.excede ? QColor(192, 0, 0) : QColor(0, 192, 0));
 }
 
-// Clears the figures and the six lists' texts (the lists keep their entries).
-void limpiar(VentanaCalculo& v)
+// Puts every figure back to "0".
+void limpiarFiguras(VentanaCalculo& v)
 {
     for (const FilaNeumatico& f : kFilas)
         for (const char* n : {f.valor1, f.valor2, f.diferencia})
             v.poner(s(n), QStringLiteral("0"));
     v.poner(QStringLiteral("lblDiferencia"), QStringLiteral("0"));
     v.color(QStringLiteral("lblDiferencia"), QColor());
+}
+
+// Clears the figures and the six lists' texts (the lists keep their entries).
+void limpiar(VentanaCalculo& v)
+{
+    limpiarFiguras(v);
     for (const QString& c : kCombos)
         v.poner(c, QString());
 }
@@ -181,6 +187,7 @@ DefinicionCalculo definicionNeumaticos()
     d.calcular = [](VentanaCalculo& v) {
         const auto r = CalcularNeumaticos(medida(v, 1), medida(v, 2));
         if (!r) {
+            limpiarFiguras(v); // no figure of an earlier calculation stays
             v.falloEn(QStringLiteral("ProcesoCalcular"));
             return false;
         }
@@ -209,6 +216,7 @@ DefinicionCalculo definicionNeumaticos()
     d.procedimientos.insert(proc::Guardar, [](VentanaCalculo& v) {
         const auto r = CalcularNeumaticos(medida(v, 1), medida(v, 2));
         if (!r) {
+            limpiarFiguras(v); // no figure of an earlier calculation stays
             v.falloEn(QStringLiteral("ProcesoGuardar"));
             return;
         }

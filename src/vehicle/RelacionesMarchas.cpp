@@ -66,6 +66,12 @@ bool calcular(VentanaCalculo& v)
         const bool bien = CalcularCoche(c);
         escribirResultados(v, coche, c);
         if (!bien) {
+            // Car 2 is not calculated then: no figure of an earlier calculation stays.
+            if (coche == 1) {
+                CocheMarchas otro = LeerCoche(v, 2);
+                otro.velCorte = {};
+                escribirResultados(v, 2, otro);
+            }
             v.falloEn(QStringLiteral("ProcesoCalcular"));
             return false;
         }

@@ -19,32 +19,35 @@ private slots:
 void TstDeskConversor::aPesetas_data()
 {
     QTest::addColumn<QString>("tecleado");
-    QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("resultado");
-    QTest::newRow("1") << "1" << "1" << "166";
-    QTest::newRow("comma becomes a point") << "1,5" << "1.5" << "250"; // 249,579 to the nearest
-    QTest::newRow("100") << "100" << "100" << "16639";
-    QTest::newRow("6,01 is 1000") << "6,01" << "6.01" << "1000";
-    QTest::newRow("10") << "10" << "10" << "1664";
-    QTest::newRow("-1") << "-1" << "-1" << "-166";
-    QTest::newRow("empty") << "" << "" << "0";
-    QTest::newRow("no number") << "abc" << "abc" << "0";
-    QTest::newRow("too large") << "1E300" << "1E300" << textoFueraDeRango();
-    QTest::newRow("pesetas too large") << "1E37" << "1E37" << textoFueraDeRango();
-    QTest::newRow("point and comma: refused") << "1.000,5" << "1.000,5" << textoCantidadNoValida();
-    QTest::newRow("two points: refused") << "1.000.000" << "1.000.000" << textoCantidadNoValida();
-    QTest::newRow("two commas: refused") << "-1,000,5" << "-1,000,5" << textoCantidadNoValida();
-    QTest::newRow("one mark, then words") << "1,5 euros." << "1.5 euros." << "250";
+    const QString noValida = textoCantidadNoValida();
+    QTest::newRow("1") << "1" << "166";
+    QTest::newRow("decimal comma") << "1,5" << "250"; // 249,579 to the nearest
+    QTest::newRow("lone point is decimal") << "1.5" << "250";
+    QTest::newRow("100") << "100" << "16639";
+    QTest::newRow("6,01 is 1000") << "6,01" << "1000";
+    QTest::newRow("10") << "10" << "1664";
+    QTest::newRow("-1") << "-1" << "-166";
+    QTest::newRow("blanks around") << " 12 " << "1997";
+    QTest::newRow("thousands point") << "12.000" << "1996632";
+    QTest::newRow("thousands and decimals") << "1.000,5" << "166469";
+    QTest::newRow("empty") << "" << "0";
+    QTest::newRow("no number") << "abc" << noValida;
+    QTest::newRow("letters after") << "12abc" << noValida;
+    QTest::newRow("one mark, then words") << "1,5 euros." << noValida;
+    QTest::newRow("two commas") << "-1,000,5" << noValida;
+    QTest::newRow("points grouping wrongly") << "1.00.000" << noValida;
+    QTest::newRow("point after comma") << "1,000.5" << noValida;
+    QTest::newRow("sign alone") << "-" << noValida;
+    QTest::newRow("too large") << "1E300" << textoFueraDeRango();
+    QTest::newRow("pesetas too large") << "1E37" << textoFueraDeRango();
 }
 
 void TstDeskConversor::aPesetas()
 {
     QFETCH(QString, tecleado);
-    QFETCH(QString, caja);
     QFETCH(QString, resultado);
-    const Conversion c = ConvertirAPesetas(tecleado);
-    QCOMPARE(c.origen, caja);
-    QCOMPARE(c.destino, resultado);
+    QCOMPARE(ConvertirAPesetas(tecleado), resultado);
 }
 
 void TstDeskConversor::aEuros_data()
@@ -52,11 +55,14 @@ void TstDeskConversor::aEuros_data()
     QTest::addColumn<int>("decimales");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("resultado");
+    const QString noValida = textoCantidadNoValida();
     QTest::newRow("2: 1000") << 2 << "1000" << "6,01";
     QTest::newRow("2: 998 shows 6") << 2 << "998" << "6";
     QTest::newRow("2: 166386") << 2 << "166386" << "1000";
     QTest::newRow("2: comma is the decimal mark") << 2 << "1000,99" << "6,02";
-    QTest::newRow("2: point is the decimal mark") << 2 << "1.5" << "0,01";
+    QTest::newRow("2: lone point is the decimal mark") << 2 << "1.5" << "0,01";
+    QTest::newRow("2: thousands point") << 2 << "12.000" << "72,12";
+    QTest::newRow("2: thousands and decimals") << 2 << "1.000,5" << "6,01";
     QTest::newRow("0: 1000") << 0 << "1000" << "6";
     QTest::newRow("1: 1000") << 1 << "1000" << "6";
     QTest::newRow("3: 1000") << 3 << "1000" << "6,01";
@@ -65,9 +71,9 @@ void TstDeskConversor::aEuros_data()
     QTest::newRow("-1: always 0") << -1 << "1000" << "0";
     QTest::newRow("2: empty") << 2 << "" << "0";
     QTest::newRow("2: too large") << 2 << "1E300" << textoFueraDeRango();
-    QTest::newRow("2: point and comma: refused") << 2 << "1.000,5" << textoCantidadNoValida();
-    QTest::newRow("2: spaced marks: refused") << 2 << "1. 000 ,5" << textoCantidadNoValida();
-    QTest::newRow("2: blanks as thousands") << 2 << "1 000,5" << "6,01";
+    QTest::newRow("2: letters after") << 2 << "12abc" << noValida;
+    QTest::newRow("2: spaced marks") << 2 << "1. 000 ,5" << noValida;
+    QTest::newRow("2: blanks as thousands") << 2 << "1 000,5" << noValida;
 }
 
 void TstDeskConversor::aEuros()
@@ -77,9 +83,7 @@ void TstDeskConversor::aEuros()
     QFETCH(QString, resultado);
     kov::reiniciarEstado();
     kov::estado().Configuracion.DecimalesEuro = int16_t(decimales);
-    const Conversion c = ConvertirAEuros(tecleado);
-    QCOMPARE(c.origen, tecleado);
-    QCOMPARE(c.destino, resultado);
+    QCOMPARE(ConvertirAEuros(tecleado), resultado);
 }
 
 QTEST_GUILESS_MAIN(TstDeskConversor)

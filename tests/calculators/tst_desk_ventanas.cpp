@@ -177,7 +177,7 @@ void TstDeskVentanas::euroCalculadora()
     QVERIFY(hijo<QRadioButton>(v.get(), "optPesetas")->isChecked());
     QCOMPARE(texto(v.get(), "Destino"), QString());
     QTest::keyClicks(hijo<QLineEdit>(v.get(), "Origen"), "1,5");
-    QCOMPARE(texto(v.get(), "Origen"), QString("1.5"));
+    QCOMPARE(texto(v.get(), "Origen"), QString("1,5"));
     QCOMPARE(texto(v.get(), "Destino"), QString("250"));
     escribir(v.get(), "Origen", "12");
     QCOMPARE(texto(v.get(), "Destino"), QString("1997"));
@@ -199,24 +199,28 @@ void TstDeskVentanas::euroCalculadora()
 void TstDeskVentanas::euroCalculadoraMarcas_data()
 {
     QTest::addColumn<QString>("opcion");
-    QTest::addColumn<QString>("tecleado");
-    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado"); // "\b" is the backspace key
     QTest::addColumn<QString>("resultado");
     const QString noValida = kov::calculadoras::textoCantidadNoValida();
-    QTest::newRow("euros, point and comma") << "optPesetas" << "1.000,5" << "1.000,5" << noValida;
-    QTest::newRow("pesetas, point and comma") << "optEuros" << "1.000,5" << "1.000,5" << noValida;
-    QTest::newRow("pesetas, two points") << "optEuros" << "1.000.000" << "1.000.000" << noValida;
-    QTest::newRow("euros, decimal comma") << "optPesetas" << "1000,5" << "1000.5" << "166469";
-    QTest::newRow("pesetas, decimal comma") << "optEuros" << "1000,5" << "1000,5" << "6,01";
+    QTest::newRow("to pesetas, thousands point") << "optPesetas" << "12.000" << "1996632";
+    QTest::newRow("to pesetas, thousands and decimals") << "optPesetas" << "1.000,5" << "166469";
+    QTest::newRow("to pesetas, lone point") << "optPesetas" << "1.5" << "250";
+    QTest::newRow("to pesetas, letters after") << "optPesetas" << "12abc" << noValida;
+    QTest::newRow("to pesetas, emptied") << "optPesetas" << "5\b" << "0";
+    QTest::newRow("to euros, thousands point") << "optEuros" << "12.000" << "72,12";
+    QTest::newRow("to euros, thousands and decimals") << "optEuros" << "1.000,5" << "6,01";
+    QTest::newRow("to euros, lone point") << "optEuros" << "1.5" << "0,01";
+    QTest::newRow("to euros, letters after") << "optEuros" << "12abc" << noValida;
+    QTest::newRow("to euros, emptied") << "optEuros" << "5\b" << "0";
+    QTest::newRow("to euros, point after comma") << "optEuros" << "1,000.5" << noValida;
 }
 
-// A number with a point and a comma is not read as far as its second mark:
-// the box keeps what was typed and the result says it is not a number.
+// What is typed is read as a number is written in Spain, key by key; the
+// box keeps what was typed.
 void TstDeskVentanas::euroCalculadoraMarcas()
 {
     QFETCH(QString, opcion);
     QFETCH(QString, tecleado);
-    QFETCH(QString, caja);
     QFETCH(QString, resultado);
     kov::estado().Configuracion.DecimalesEuro = 2;
     auto v = abrirVentana("EuroCalculadora");
@@ -225,7 +229,7 @@ void TstDeskVentanas::euroCalculadoraMarcas()
     QTest::mouseClick(hijo<QRadioButton>(v.get(), opcion), Qt::LeftButton);
     QVERIFY(hijo<QRadioButton>(v.get(), opcion)->isChecked());
     QTest::keyClicks(hijo<QLineEdit>(v.get(), "Origen"), tecleado);
-    QCOMPARE(texto(v.get(), "Origen"), caja);
+    QCOMPARE(texto(v.get(), "Origen"), QString(tecleado).remove(QStringLiteral("5\b")));
     QCOMPARE(texto(v.get(), "Destino"), resultado);
     v->close();
 }

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <memory>
 
 using namespace kov;
@@ -48,6 +50,28 @@ void configurar(const QString& moneda)
     estado().PrecioGasoilActual = QStringLiteral("119");
 }
 
+// Types `texto` with the keys into a box (or a combo's own box), over
+// whatever it held.
+void teclear(QWidget* v, const QString& control, const QString& texto)
+{
+    QWidget* w = v->findChild<QWidget*>(control);
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        w = cb->lineEdit();
+    QVERIFY2(w, qPrintable(control));
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClicks(w, texto);
+}
+
+// A mouse click on a toolbar key.
+void clicClave(QWidget* v, const QString& clave)
+{
+    auto* barra = v->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QAction* a = v->findChild<QAction*>(QStringLiteral("Toolbar1_") + clave);
+    QVERIFY2(barra && a && barra->widgetForAction(a), qPrintable(clave));
+    QTest::mouseClick(barra->widgetForAction(a), Qt::LeftButton);
+}
+
 } // namespace
 
 class TstVentanasFinanzas : public QObject {
@@ -66,6 +90,8 @@ private slots:
     void informeRechazado();
     void distanciaGasto();
     void kmPagadoEurosYAviso();
+    void lecturaTecleada_data();
+    void lecturaTecleada();
 
 private:
     std::unique_ptr<kovtest::Entorno> entorno_;
@@ -328,6 +354,126 @@ void TstVentanasFinanzas::kmPagadoEurosYAviso()
     kovtest::GuionVentanas guion;
     v->findChild<QAction*>(QStringLiteral("menuAviso"))->trigger();
     QCOMPARE(guion.abiertas, QStringList{"KmPagadoAviso"});
+}
+
+void TstVentanasFinanzas::lecturaTecleada_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("moneda");
+    QTest::addColumn<QStringList>("tecleado"); // control=text, typed in this order
+    QTest::addColumn<QStringList>("esperado"); // control=text after the calculation
+    QTest::addColumn<QStringList>("mensajes");
+    const QString credito = "SimuladorCredito", consumo = "SimuladorConsumoMedio", inversion = "SimuladorInteres";
+    const QString falloCredito = "SimuladorCredito(CalcularCredito): Error sin determinar.";
+    const QString falloConsumo = "SimuladorConsumoMedio(CalcularConsumo): Error sin determinar.";
+    // Each row starts from the example calculated, so a refused row shows
+    // that no figure of that calculation stays.
+    const QStringList sinCredito{"lblImporte=0", "lblMensualidad=0", "lblTotalDevolver=0"};
+    const auto pvp = [](const char* t) {
+        return QStringList{QStringLiteral("txtPVP=") + t, "txtEntrada=", "cbPlazos=36", "txtInteres=5"};
+    };
+    QTest::newRow("credito 12.000") << credito << "Euros" << pvp("12.000")
+                                    << QStringList{"txtPVP=12000", "txtEntrada=0", "lblImporte=12000,00",
+                                                   "lblMensualidad=359,65", "lblTotalDevolver=12947,40"}
+                                    << QStringList{};
+    QTest::newRow("credito 1.000,5") << credito << "Euros" << pvp("1.000,5")
+                                     << QStringList{"txtPVP=1000,5", "lblImporte=1000,50", "lblMensualidad=29,99",
+                                                    "lblTotalDevolver=1079,64"}
+                                     << QStringList{};
+    QTest::newRow("credito 1.5") << credito << "Euros" << pvp("1.5")
+                                 << QStringList{"txtPVP=1,5", "lblImporte=1,50", "lblMensualidad=0,04",
+                                                "lblTotalDevolver=1,44"}
+                                 << QStringList{};
+    QTest::newRow("credito 12abc") << credito << "Euros" << pvp("12abc") << (QStringList{"txtPVP=12abc"} + sinCredito)
+                                   << QStringList{falloCredito};
+    QTest::newRow("credito pesetas 12.000")
+        << credito << "Pesetas" << pvp("12.000")
+        << QStringList{"lblImporte=12000", "lblMensualidad=359", "lblTotalDevolver=12924"} << QStringList{};
+
+    const QStringList sinConsumo{"lblConsumoMedio=0", "lblCoste100km=0"};
+    QTest::newRow("consumo km 12.000") << consumo << "Pesetas"
+                                       << QStringList{"txtKilometrosRealizados=12.000", "txtLitrosRepostados=45"}
+                                       << QStringList{"lblConsumoMedio=0,38", "lblCoste100km=49,78"} << QStringList{};
+    QTest::newRow("consumo km 1.000,5") << consumo << "Pesetas"
+                                        << QStringList{"txtKilometrosRealizados=1.000,5", "txtLitrosRepostados=45"}
+                                        << QStringList{"lblConsumoMedio=4,50", "lblCoste100km=589,5"}
+                                        << QStringList{};
+    QTest::newRow("consumo km 1.5") << consumo << "Pesetas"
+                                    << QStringList{"txtKilometrosRealizados=1.5", "txtLitrosRepostados=45"}
+                                    << QStringList{"lblConsumoMedio=3000,00", "lblCoste100km=393000"}
+                                    << QStringList{};
+    QTest::newRow("consumo km 12abc") << consumo << "Pesetas"
+                                      << QStringList{"txtKilometrosRealizados=12abc", "txtLitrosRepostados=45"}
+                                      << sinConsumo << QStringList{falloConsumo};
+    QTest::newRow("consumo litros 1.000,5")
+        << consumo << "Pesetas" << QStringList{"txtKilometrosRealizados=700", "txtLitrosRepostados=1.000,5"}
+        << QStringList{"lblConsumoMedio=142,93", "lblCoste100km=18723,83"} << QStringList{};
+    QTest::newRow("consumo litros abc") << consumo << "Pesetas"
+                                        << QStringList{"txtKilometrosRealizados=700", "txtLitrosRepostados=abc"}
+                                        << sinConsumo << QStringList{falloConsumo};
+    QTest::newRow("consumo litros vacios: ninguno")
+        << consumo << "Pesetas" << QStringList{"txtKilometrosRealizados=700", "txtLitrosRepostados="}
+        << QStringList{"lblConsumoMedio=0,00", "lblCoste100km=0"} << QStringList{};
+    QTest::newRow("consumo km vacios") << consumo << "Pesetas"
+                                       << QStringList{"txtKilometrosRealizados=", "txtLitrosRepostados=45"}
+                                       << sinConsumo << QStringList{falloConsumo};
+
+    // The example is compound ("Acumulado" ticked): 400000 at 3 % for 10 years.
+    QTest::newRow("inversion 12.000") << inversion << "Pesetas" << QStringList{"txtCantidadInvertida=12.000"}
+                                      << QStringList{"txtCantidadInvertida=12000", "lblTotal=16127"} << QStringList{};
+    QTest::newRow("inversion 1.000,5") << inversion << "Pesetas" << QStringList{"txtCantidadInvertida=1.000,5"}
+                                       << QStringList{"txtCantidadInvertida=1000,5", "lblTotal=1345"}
+                                       << QStringList{};
+    QTest::newRow("inversion anos 1.5") << inversion << "Pesetas" << QStringList{"cbAnos=1.5"}
+                                        << QStringList{"lblTotal=424360"} << QStringList{};
+    QTest::newRow("inversion anos 12abc")
+        << inversion << "Pesetas" << QStringList{"cbAnos=12abc"} << QStringList{"lblTotal=0"}
+        << QStringList{"SimuladorInteres(CalcularInteresAcumulado): Error sin determinar."};
+    QTest::newRow("inversion anos vacios: ninguno") << inversion << "Pesetas" << QStringList{"cbAnos="}
+                                                    << QStringList{"lblTotal=0"} << QStringList{};
+
+    const QString fallo = "DistanciaGasto(ProcesoCalcular: Error sin determinar.";
+    QTest::newRow("viaje consumo vacio: ninguno")
+        << "DistanciaGasto" << "Pesetas" << QStringList{"txtConsumoMedio="}
+        << QStringList{"lblResultadoLitros=0", "lblResultadoGastoCarburante=0", "lblResultadoTiempoAprox=5h 7m"}
+        << QStringList{};
+    QTest::newRow("viaje consumo 12abc")
+        << "DistanciaGasto" << "Pesetas" << QStringList{"txtConsumoMedio=12abc"}
+        << QStringList{"lblResultadoLitros=", "lblResultadoGastoCarburante=", "lblResultadoTiempoAprox="}
+        << QStringList{fallo};
+    QTest::newRow("viaje consumo 6.5")
+        << "DistanciaGasto" << "Pesetas" << QStringList{"txtConsumoMedio=6.5"}
+        << QStringList{"txtConsumoMedio=6,5", "lblResultadoLitros=40", "lblResultadoGastoCarburante=5237"}
+        << QStringList{};
+    QTest::newRow("viaje velocidad 0: sin tiempo")
+        << "DistanciaGasto" << "Pesetas" << QStringList{"txtVelocidadMedia=0"}
+        << QStringList{"lblResultadoLitros=43", "lblResultadoTiempoAprox="} << QStringList{};
+}
+
+// Numbers typed with the keys as people in Spain write them, then a click
+// on "Calcular": the figures shown, the boxes as written back, the messages.
+void TstVentanasFinanzas::lecturaTecleada()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, moneda);
+    QFETCH(QStringList, tecleado);
+    QFETCH(QStringList, esperado);
+    QFETCH(QStringList, mensajes);
+    configurar(moneda);
+    auto v = abrir(ventana);
+    QVERIFY(v);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    clicClave(v.get(), QStringLiteral("Ejemplo"));
+    clicClave(v.get(), QStringLiteral("Calcular"));
+    QCOMPARE(entorno_->dialogos().textosMensajes(), QStringList{});
+    for (const QString& t : tecleado)
+        teclear(v.get(), t.section(u'=', 0, 0), t.section(u'=', 1));
+    clicClave(v.get(), QStringLiteral("Calcular"));
+    for (const QString& e : esperado)
+        QCOMPARE(e.section(u'=', 0, 0) + u'=' + v->texto(e.section(u'=', 0, 0)), e);
+    QCOMPARE(entorno_->dialogos().textosMensajes(), mensajes);
+    v->close();
 }
 
 QTEST_MAIN(TstVentanasFinanzas)

@@ -44,7 +44,8 @@ void aplicar(HojaCurvas& h, const QStringList& cambios)
 }
 
 // Runs one procedure with every one of its results marked, and checks it
-// stopped at `fallo`: cells before it renewed, it and every later one kept.
+// stopped at `fallo`: cells before it renewed, it and every later one
+// emptied (no figure of an earlier run stays).
 void comprobarParada(HojaCurvas& h, const QVector<Celda>& parte, const QString& fallo)
 {
     Hoja hoja = h.hoja();
@@ -58,7 +59,7 @@ void comprobarParada(HojaCurvas& h, const QVector<Celda>& parte, const QString& 
         if (antes)
             QVERIFY2(hoja.value(c.nombre) != kIntacta, qPrintable(c.nombre));
         else
-            QVERIFY2(hoja.value(c.nombre) == kIntacta, qPrintable(c.nombre));
+            QVERIFY2(hoja.value(c.nombre).isEmpty(), qPrintable(c.nombre));
     }
 }
 
@@ -122,8 +123,8 @@ void TstCurvasHoja::motorSeDetieneEnElFallo()
     };
     QCOMPARE(ejecutar(celdas, hoja), QString("b"));
     QCOMPARE(hoja.value("a"), QString("1,3"));
-    QCOMPARE(hoja.value("b"), QString("viejo"));
-    QCOMPARE(hoja.value("c"), QString("viejo"));
+    QCOMPARE(hoja.value("b"), QString());
+    QCOMPARE(hoja.value("c"), QString());
     // The later cell reads the rounded text of the earlier one.
     hoja.insert("y", "2");
     const QVector<Celda> encadenadas{celdas[0], celdaNumero("c", "0.000", [](const Lectura& l) { return l("a") * 3; })};
@@ -137,7 +138,7 @@ void TstCurvasHoja::falloParte1_data()
     QTest::addColumn<QString>("fallo");
     QTest::newRow("no final drive") << QStringList{"b7="} << "c2";
     QTest::newRow("second gear not a number") << QStringList{"b3=abc"} << "c3";
-    QTest::newRow("gear with a point") << QStringList{"b2=0.2896"} << "c2";
+    QTest::newRow("gear with letters after") << QStringList{"b2=0,2896x"} << "c2";
     QTest::newRow("zero gear") << QStringList{"b4=0"} << "d4";
     QTest::newRow("overall ratio shows as zero") << QStringList{"b2=0,00001"} << "d2";
     QTest::newRow("no radius") << QStringList{"b8="} << "b9";
@@ -147,7 +148,7 @@ void TstCurvasHoja::falloParte1_data()
     QTest::newRow("torque overflows") << QStringList{"c20=1E308"} << "c21";
     QTest::newRow("no rpm in f") << QStringList{"f19="} << "f27";
     QTest::newRow("no drag coefficient") << QStringList{"b47="} << "b36";
-    QTest::newRow("drag with a point") << QStringList{"b47=0.31"} << "b36";
+    QTest::newRow("drag grouped wrongly") << QStringList{"b47=0.3.1"} << "b36";
     QTest::newRow("speed in g not a number") << QStringList{"g35=x"} << "g36";
     QTest::newRow("all ends well") << QStringList{} << "";
 }
@@ -191,7 +192,7 @@ void TstCurvasHoja::sinEntradasNadaCambia()
     QCOMPARE(fallos.parte1, QString("c2"));
     QCOMPARE(fallos.parte2, QString("b54"));
     for (const QString& r : HojaCurvas::resultados())
-        QCOMPARE(h.texto(r), QString("0"));
+        QCOMPARE(h.texto(r), QString());
 }
 
 void TstCurvasHoja::parte2CorreTrasFalloDeParte1()
@@ -201,16 +202,22 @@ void TstCurvasHoja::parte2CorreTrasFalloDeParte1()
     h.fijar("b46", "10000");
     h.fijar("b35", "");
     const auto fallos = h.calcular();
+    // The second procedure runs, on run speeds the first one left empty.
     QCOMPARE(fallos.parte1, QString("c13"));
-    QCOMPARE(fallos.parte2, QString());
-    QCOMPARE(h.texto("b36"), QString("280")); // old, from the first run
-    QCOMPARE(h.texto("b54"), QString("200")); // new weight
+    QCOMPARE(fallos.parte2, QString("b54"));
+    QCOMPARE(h.texto("c6"), QString("0,41147")); // renewed before the failure
+    QCOMPARE(h.texto("b36"), QString());        // not the first run's figure
+    QCOMPARE(h.texto("b54"), QString());
 }
 
 void TstCurvasHoja::bordes_data()
 {
     QTest::addColumn<QStringList>("cambios");
     QTest::addColumn<QStringList>("esperado");
+    // Inputs read as typed numbers: a lone point is a decimal mark, points
+    // group thousands.
+    QTest::newRow("gear with a lone point") << QStringList{"b2=0.2896"} << QStringList{"c2=0,07860", "d2=12,72265"};
+    QTest::newRow("weight with a thousands point") << QStringList{"b46=14.000"} << QStringList{"b36=280", "b54=280"};
     QTest::newRow("6000 rpm")
         << QStringList{"b10=6000"} << QStringList{"c13=55,6", "c14=102,8", "c15=167,3", "c16=233,7", "c17=291,3"};
     QTest::newRow("speed below zero") << QStringList{"g35=-100"} << QStringList{"g36=626", "g42=7588", "g44=9559"};

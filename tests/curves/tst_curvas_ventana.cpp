@@ -106,15 +106,20 @@ void TstCurvasVentana::fallos_data()
     QTest::addColumn<QStringList>("cambios");
     QTest::addColumn<QStringList>("mensajes");
     QTest::addColumn<QStringList>("celdas"); // cell=text after the run
+    // A failing cell and every later one of its procedure show no figure; the
+    // acceleration table, which reads the run speeds the first procedure
+    // leaves empty then, fails in its turn.
     QTest::newRow("nothing typed") << false << QStringList{} << QStringList{kParte1, kParte2}
-                                   << QStringList{"c2=0", "b36=0", "b54=0", "p58=0"};
+                                   << QStringList{"c2=", "b36=", "b54=", "p58="};
     QTest::newRow("speed not a number in the road table")
-        << true << QStringList{"g35=x"} << QStringList{kParte1}
-        << QStringList{"j31=218", "f44=9435", "g36=0", "l44=0", "c52=0", "c53=0", "b54=280", "c54=280"};
+        << true << QStringList{"g35=x"} << QStringList{kParte1, kParte2}
+        << QStringList{"j31=218", "f44=9435", "g36=", "l44=", "c52=", "c53=", "b54=", "c54="};
     QTest::newRow("zero weight") << true << QStringList{"b46=0"} << QStringList{kParte2}
-                                 << QStringList{"b36=0", "b56=1,07", "b57=0", "p58=0"};
-    QTest::newRow("decimal point refused") << true << QStringList{"b2=0.2896"} << QStringList{kParte1}
-                                           << QStringList{"c2=0", "b54=280", "b58=0,00"};
+                                 << QStringList{"b36=0", "b56=1,07", "b57=", "p58="};
+    QTest::newRow("points grouping wrongly") << true << QStringList{"b2=0.28.96"} << QStringList{kParte1, kParte2}
+                                             << QStringList{"c2=", "b54=", "b58="};
+    QTest::newRow("lone point is a decimal mark") << true << QStringList{"b2=0.2896"} << QStringList{}
+                                                  << QStringList{"c2=0,07860", "b54=280", "b58=0,00", "p58=13,81"};
 }
 
 void TstCurvasVentana::fallos()

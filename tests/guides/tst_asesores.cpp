@@ -2,6 +2,7 @@
 // formulas, the appeal header's check order and the composed letter.
 #include "base/Numeros.h"
 #include "guides/core/Asesores.h"
+#include "kit/core/Resultado.h"
 
 #include <QTest>
 
@@ -86,7 +87,7 @@ void TstAsesores::alcohol()
     QFETCH(QString, inglesa);
     QFETCH(QString, vasca);
     QFETCH(QString, tiempo);
-    auto leer = [](const QString& t) { return kov::num::Val(FormatoPunto(t)); };
+    auto leer = [](const QString& t) { return kov::calculos::LeerDobleOCero(t).value_or(-1); };
     const ResultadoAlcohol a = FormulaInglesa(leer(horas), leer(litros), leer(porcentaje), leer(peso));
     const ResultadoAlcohol b = FormulaVasca(leer(litros), leer(porcentaje), leer(peso));
     if (inglesa.isEmpty()) {
@@ -99,7 +100,6 @@ void TstAsesores::alcohol()
     QCOMPARE(b.nivel, vasca);
     QCOMPARE(a.tiempo, tiempo);
     QCOMPARE(b.tiempo, tiempo);
-    QCOMPARE(FormatoPunto(QStringLiteral("0,5")), QStringLiteral("0.5"));
 }
 
 void TstAsesores::cabecera_data()

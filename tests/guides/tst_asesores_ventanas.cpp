@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolBar>
 #include <functional>
 
 using namespace kov::guias;
@@ -17,6 +19,8 @@ class TstAsesoresVentanas : public QObject {
 private slots:
     void compra();
     void alcoholimetro();
+    void alcoholimetroTecleado_data();
+    void alcoholimetroTecleado();
     void selectorBebidas();
 };
 
@@ -66,7 +70,7 @@ void TstAsesoresVentanas::alcoholimetro()
     v.caja(2)->setEditText(QStringLiteral("70"));
     v.caja(3)->setEditText(QStringLiteral("1"));
     v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
-    QCOMPARE(v.caja(0)->currentText(), QStringLiteral("0.5"));
+    QCOMPARE(v.caja(0)->currentText(), QStringLiteral("0,5"));
     QCOMPARE(v.nivel(), QStringLiteral("2,56"));
     QCOMPARE(v.tiempo(), QStringLiteral("2,86"));
 
@@ -76,17 +80,69 @@ void TstAsesoresVentanas::alcoholimetro()
     v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
     QCOMPARE(v.nivel(), QStringLiteral("2,29-2,41"));
 
-    // A weight of 0: the message and the results as they were.
+    // A weight of 0: the message, and no figure of the earlier calculation.
     v.caja(2)->setEditText(QStringLiteral("0"));
     v.Toolbar1_ButtonClick(QStringLiteral("Calcular"));
     QCOMPARE(e.dialogos().ultimoMensaje(), TextoPesoCero());
-    QCOMPARE(v.nivel(), QStringLiteral("2,29-2,41"));
+    QCOMPARE(v.nivel(), QStringLiteral("0"));
+    QCOMPARE(v.tiempo(), QStringLiteral("0"));
 
     v.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
     QCOMPARE(v.caja(2)->currentText(), QStringLiteral("75"));
     QCOMPARE(v.nivel(), QStringLiteral("0"));
     v.Toolbar1_ButtonClick(QStringLiteral("Salir"));
     QCOMPARE(e.log().last().section(u'|', 2), QStringLiteral("Salida de test de alcohol en sangre"));
+}
+
+void TstAsesoresVentanas::alcoholimetroTecleado_data()
+{
+    QTest::addColumn<QStringList>("tecleado"); // litres, percentage, weight, hours, typed with the keys
+    QTest::addColumn<QStringList>("cajas");    // the boxes after the calculation
+    QTest::addColumn<QString>("nivel");
+    QTest::addColumn<QString>("tiempo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("lone point") << QStringList{"0.5", "40", "70", "1"} << QStringList{"0,5", "40", "70", "1"} << "2,56"
+                                << "2,86" << "";
+    QTest::newRow("thousands and decimals") << QStringList{"1.000,5", "40", "70", "1"}
+                                            << QStringList{"1000,5", "40", "70", "1"} << "5429,53" << "5717,14" << "";
+    QTest::newRow("thousands point") << QStringList{"0,5", "40", "1.000", "1"} << QStringList{"0,5", "40", "1000", "1"}
+                                     << "0,04" << "2,86" << "";
+    QTest::newRow("empty hours: none") << QStringList{"0,5", "40", "70", ""} << QStringList{"0,5", "40", "70", ""}
+                                       << "2,71" << "2,86" << "";
+    QTest::newRow("letters after") << QStringList{"0,5", "40", "12abc", "1"} << QStringList{"0,5", "40", "12abc", "1"}
+                                   << "0" << "0" << TextoSinResultado();
+}
+
+// Numbers typed with the keys as people in Spain write them, then a click on
+// "Calcular", after an earlier calculation: the boxes show what was read.
+void TstAsesoresVentanas::alcoholimetroTecleado()
+{
+    QFETCH(QStringList, tecleado);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, nivel);
+    QFETCH(QString, tiempo);
+    QFETCH(QString, mensaje);
+    kovtest::Entorno e;
+    Alcoholimetro v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* barra = v.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QWidget* calcular = barra->widgetForAction(v.findChild<QAction*>(QStringLiteral("Toolbar1_Calcular")));
+    v.Toolbar1_ButtonClick(QStringLiteral("Ejemplo"));
+    QTest::mouseClick(calcular, Qt::LeftButton);
+    QCOMPARE(v.nivel(), QStringLiteral("1,60"));
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* caja = v.caja(i)->lineEdit();
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QTest::keyClicks(caja, tecleado[i]);
+    }
+    QTest::mouseClick(calcular, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(v.caja(i)->currentText(), cajas[i]);
+    QCOMPARE(v.nivel(), nivel);
+    QCOMPARE(v.tiempo(), tiempo);
+    QCOMPARE(e.dialogos().ultimoMensaje(), mensaje);
 }
 
 void TstAsesoresVentanas::selectorBebidas()

@@ -705,7 +705,9 @@ void TstInternet::ventanaCorreo()
     for (const auto& [numero, mensaje] :
          {std::pair{"0,6", "ERROR: No se puede enviar menos de un mensaje."},
           std::pair{"abc", "ERROR: No se puede enviar menos de un mensaje."},
-          std::pair{"101", "ERROR: No se pueden enviar mas de 100 mensajes."}}) {
+          std::pair{"3abc", "ERROR: No se puede enviar menos de un mensaje."}, // not read from the front
+          std::pair{"101", "ERROR: No se pueden enviar mas de 100 mensajes."},
+          std::pair{"1.000", "ERROR: No se pueden enviar mas de 100 mensajes."}}) {
         kovtest::escribir(&w, "txtNumEmail", QString::fromLatin1(numero));
         w.ProcesoEnviar();
         QCOMPARE(e.dialogos().ultimoMensaje(), QString::fromUtf8(mensaje));

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 
 using namespace kovtest;
 
@@ -49,6 +50,25 @@ void ejecutar(QWidget* v, const QStringList& pasos)
         const bool hecho = p.startsWith(QLatin1String("menu:")) ? pulsar(v, p.mid(5)) : pulsarClave(v, p);
         QVERIFY2(hecho, qPrintable(p));
     }
+}
+
+// Types `texto` with the keys into a box, over whatever it held.
+void teclear(QWidget* v, const QString& caja, const QString& t)
+{
+    auto* e = v->findChild<QLineEdit*>(caja);
+    QVERIFY2(e, qPrintable(caja));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, t);
+}
+
+// A mouse click on a toolbar key.
+void clicClave(QWidget* v, const QString& clave)
+{
+    auto* barra = v->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QAction* a = v->findChild<QAction*>(QStringLiteral("Toolbar1_") + clave);
+    QVERIFY2(barra && a && barra->widgetForAction(a), qPrintable(clave));
+    QTest::mouseClick(barra->widgetForAction(a), Qt::LeftButton);
 }
 
 } // namespace
@@ -149,6 +169,99 @@ private slots:
             if (m.contains(QLatin1String("Error sin determinar")))
                 errores << kov::SinPuntoFinal(m);
         QCOMPARE(erroresLog(*entorno_), errores);
+    }
+
+    // Numbers typed with the keys as people in Spain write them, then a
+    // click on "Calcular". `previo` runs first (a figure calculated before
+    // shows that a refused calculation leaves none of it).
+    void lecturaTecleada_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QStringList>("previo");   // toolbar keys, or menu:<name>
+        QTest::addColumn<QStringList>("tecleado"); // control=text, typed in this order
+        QTest::addColumn<QStringList>("esperado"); // control=text
+        QTest::addColumn<QStringList>("mensajes");
+        const QString fiscal = "PotenciaFiscal", peso = "RelacionPesoPotencia", par = "CalculosRendimiento";
+        const QString fiscalMal =
+            "PotenciaFiscal(ProcesoCalcular): Error sin determinar en entrada de datos o proceso de calculo.";
+        const QString pesoMal =
+            "RelacionPesoPotencia(ProcesoCalcular): Error sin determinar en entrada o proceso de calculo.";
+        const QString parMal = "CalculosRendimientos(CalcularPotenciaRPM): Error sin determinar.";
+        const QStringList ejemplo{"Ejemplo", "Calcular"};
+        const QString coche1 = "El coche 1 debido al menor peso y comparado con la sensacion de potencia del coche 2 "
+                               "es como si tuviera ";
+        const QString coche2 = "El coche 2 debido al menor peso y comparado con la sensacion de potencia del coche 1 "
+                               "es como si tuviera ";
+
+        QTest::newRow("fiscal 1.596") << fiscal << QStringList{} << QStringList{"txtCilindrada=1.596", "txtCilindros=4"}
+                                      << QStringList{"lblPotenciaFiscal=11,63"} << QStringList{};
+        QTest::newRow("fiscal 12.000") << fiscal << ejemplo << QStringList{"txtCilindrada=12.000", "txtCilindros=4"}
+                                       << QStringList{"lblPotenciaFiscal=39,03"} << QStringList{};
+        QTest::newRow("fiscal 1.000,5") << fiscal << ejemplo << QStringList{"txtCilindrada=1.000,5", "txtCilindros=4"}
+                                        << QStringList{"lblPotenciaFiscal=8,79"} << QStringList{};
+        QTest::newRow("fiscal 1.5") << fiscal << ejemplo << QStringList{"txtCilindrada=1.5", "txtCilindros=1"}
+                                    << QStringList{"lblPotenciaFiscal=0,10"} << QStringList{};
+        QTest::newRow("fiscal 12abc") << fiscal << ejemplo << QStringList{"txtCilindrada=12abc", "txtCilindros=4"}
+                                      << QStringList{"txtCilindrada=12abc", "lblPotenciaFiscal=0"}
+                                      << QStringList{fiscalMal};
+        QTest::newRow("fiscal cilindros abc") << fiscal << ejemplo << QStringList{"txtCilindros=abc"}
+                                              << QStringList{"lblPotenciaFiscal=0"} << QStringList{fiscalMal};
+        QTest::newRow("fiscal cilindrada vacia: cero") << fiscal << ejemplo << QStringList{"txtCilindrada="}
+                                                       << QStringList{"lblPotenciaFiscal=0,00"} << QStringList{};
+
+        const auto pesos = [](const char* w1, const char* p1) {
+            return QStringList{QStringLiteral("txtPesoCoche1=") + w1, QStringLiteral("txtPotenciaCoche1=") + p1,
+                               "txtPesoCoche2=1400", "txtPotenciaCoche2=100"};
+        };
+        QTest::newRow("peso 12.000") << peso << ejemplo << pesos("12.000", "100")
+                                     << QStringList{"lblRelacionCoche1=120,0", "lblRelacionCoche2=14,0",
+                                                    "lblResultado=" + coche2 + "857cv."}
+                                     << QStringList{};
+        QTest::newRow("peso 1.000,5") << peso << ejemplo << pesos("1.000,5", "100")
+                                      << QStringList{"lblRelacionCoche1=10,0", "lblResultado=" + coche1 + "139cv."}
+                                      << QStringList{};
+        QTest::newRow("potencia 1.5") << peso << ejemplo << pesos("1200", "1.5")
+                                      << QStringList{"lblRelacionCoche1=800,0", "lblResultado=" + coche1 + "1cv."}
+                                      << QStringList{};
+        QTest::newRow("peso 12abc") << peso << ejemplo << pesos("12abc", "100")
+                                    << QStringList{"lblRelacionCoche1=0", "lblRelacionCoche2=0", "lblResultado="}
+                                    << QStringList{pesoMal};
+        QTest::newRow("peso vacio: cero") << peso << ejemplo << pesos("", "100")
+                                          << QStringList{"lblRelacionCoche1=0,0", "lblRelacionCoche2=14,0",
+                                                         "lblResultado="}
+                                          << QStringList{pesoMal};
+
+        const QStringList mkg{"menu:menuCalculoPotenciaRPM", "Ejemplo", "Calcular"};
+        QTest::newRow("par rpm 5.000") << par << QStringList{"menu:menuCalculoPotenciaRPM"}
+                                       << QStringList{"txtEntrada1=14,8", "txtEntrada2=5.000"}
+                                       << QStringList{"txtEntrada2=5000", "lblResultado=103,32"} << QStringList{};
+        QTest::newRow("par rpm 1.000,5") << par << mkg << QStringList{"txtEntrada2=1.000,5"}
+                                         << QStringList{"txtEntrada2=1000,5", "lblResultado=20,67"} << QStringList{};
+        QTest::newRow("par 1.5") << par << mkg << QStringList{"txtEntrada1=1.5"}
+                                 << QStringList{"txtEntrada1=1,5", "lblResultado=10,47"} << QStringList{};
+        QTest::newRow("par 12abc") << par << mkg << QStringList{"txtEntrada1=12abc"}
+                                   << QStringList{"txtEntrada1=12abc", "lblResultado=0"} << QStringList{parMal};
+    }
+    void lecturaTecleada()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QStringList, previo);
+        QFETCH(QStringList, tecleado);
+        QFETCH(QStringList, esperado);
+        QFETCH(QStringList, mensajes);
+        kov::estado().Configuracion.CaracterInicializacion = QStringLiteral("0");
+        auto v = abrirVentana(ventana);
+        QVERIFY(v);
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        ejecutar(v.get(), previo);
+        QCOMPARE(entorno_->dialogos().textosMensajes(), QStringList{});
+        for (const QString& t : tecleado)
+            teclear(v.get(), t.section(u'=', 0, 0), t.section(u'=', 1));
+        clicClave(v.get(), QStringLiteral("Calcular"));
+        for (const QString& e : esperado)
+            QCOMPARE(e.section(u'=', 0, 0) + u'=' + valor(v.get(), e.section(u'=', 0, 0)), e);
+        QCOMPARE(entorno_->dialogos().textosMensajes(), mensajes);
+        v->close();
     }
 
     // Captions, toolbar keys with their tooltips and menus as the user sees them.
@@ -403,7 +516,7 @@ private slots:
         pulsarClave(v.get(), "Ejemplo");
         pulsarClave(v.get(), "Calcular");
         // An rpm edited to a non-number after the calculation is refused too.
-        escribir(v.get(), "rpmCorteCoche2", "4.500");
+        escribir(v.get(), "rpmCorteCoche2", "4500 rpm");
         pulsar(v.get(), orden);
         QCOMPARE(entorno_->dialogos().mensajes.size(), 2);
         escribir(v.get(), "rpmCorteCoche2", "4500");

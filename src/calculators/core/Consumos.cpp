@@ -13,9 +13,11 @@ using num::LeerDoble;
 Resultado CalcularConsumoMedio(const Controles& t)
 {
     Resultado r;
+    // A refused calculation leaves no figure of an earlier one.
+    r.borrar({QStringLiteral("lblConsumoMedio"), QStringLiteral("lblCoste100km")});
     const QString falloCalculo = QStringLiteral("SimuladorConsumoMedio(CalcularConsumo): Error sin determinar.");
     const bool gasolina = marcado(t, QStringLiteral("optGasolina"));
-    const auto precio = LeerPrecio(gasolina ? estado().PrecioGasolinaActual : estado().PrecioGasoilActual);
+    const auto precio = LeerDoble(gasolina ? estado().PrecioGasolinaActual : estado().PrecioGasoilActual);
     if (!precio) {
         r.fallo(falloCalculo);
         return r;
@@ -29,13 +31,14 @@ Resultado CalcularConsumoMedio(const Controles& t)
     if (!r.avisos.isEmpty())
         return r;
 
-    const double l = ValDecimal(litros);
-    const double k = ValDecimal(km);
-    const double consumo = l * 100.0 / k;
-    if (k == 0 || !std::isfinite(consumo)) {
+    // Empty litres are none; empty kilometres leave nothing to divide by.
+    const auto l = LeerDobleOCero(litros);
+    const auto k = LeerDoble(km);
+    if (!l || !k || *k == 0 || !std::isfinite(*l * 100.0 / *k)) {
         r.fallo(falloCalculo);
         return r;
     }
+    const double consumo = *l * 100.0 / *k;
     if (consumo < 0) {
         r.aviso(QStringLiteral("ERROR: Los kilometros y los litros no pueden ser menores que 0."));
         return r;
@@ -62,11 +65,13 @@ Resultado CalcularConsumoGenerico(const Controles& t)
     const auto p = num::LeerEntero16(t.value(QStringLiteral("txtPorcentaje")));
     if (!v || !p) {
         r.aviso(QStringLiteral("ERROR: La velocidad y el porcentaje tienen que ser numeros."));
+        r.borrar({QStringLiteral("lblConsumoMedio")});
         return r;
     }
     const double c = ConsumoGenerico(*v, *p, marcado(t, QStringLiteral("optRampa")));
     if (c < 0) {
         r.aviso(QStringLiteral("ERROR: Con esta velocidad y esta pendiente el consumo estimado sale negativo."));
+        r.borrar({QStringLiteral("lblConsumoMedio")});
         return r;
     }
     r.poner(QStringLiteral("lblConsumoMedio"), num::TextoSimple(num::Simple(c)));
@@ -76,6 +81,8 @@ Resultado CalcularConsumoGenerico(const Controles& t)
 Resultado CalcularConsumoParcial(const Controles& t)
 {
     Resultado r;
+    r.borrar({QStringLiteral("lblKMTotales"), QStringLiteral("lblConsumoMedioKMDesconocidos"),
+              QStringLiteral("lblConsumoMedioTotal")});
     const QString conocido = CambiarPuntosComas(t.value(QStringLiteral("txtConsumoMedioConocido")));
     const auto kc = LeerDoble(t.value(QStringLiteral("txtKMConsumoConocido")));
     const auto cc = LeerDoble(conocido);
@@ -105,7 +112,7 @@ Resultado CalcularKmPagado(const Controles& t)
     const bool gasolina = marcado(t, QStringLiteral("optGasolina"));
     const QString textoPrecio = gasolina ? estado().Configuracion.PrecioGasolina : estado().Configuracion.PrecioGasoil;
     auto leer = [&t](const char* control) { return LeerDoble(t.value(QString::fromLatin1(control))); };
-    const auto precio = LeerPrecio(textoPrecio);
+    const auto precio = LeerDoble(textoPrecio);
     const auto consumo = leer("txtConsumoMedio");
     const auto km = leer("txtKmTrabajo");
     const auto revision = leer("txtCosteRevisiones");
@@ -119,6 +126,7 @@ Resultado CalcularKmPagado(const Controles& t)
     const auto vehiculo = leer("txtPrecioVehiculo");
     const auto seguros = leer("txtCosteSegurosImpuestos");
     const QString refusal = QStringLiteral("ERROR: Todos los datos tienen que ser numeros y los kilometros mayores que 0.");
+    r.borrar({QStringLiteral("lblPrecioLitro"), QStringLiteral("lblPrecioMinimoKM")});
     if (!precio) {
         r.aviso(QStringLiteral("ERROR: El precio del combustible configurado no es un numero."));
         return r;
@@ -143,7 +151,7 @@ Resultado CalcularKmPagado(const Controles& t)
         r.aviso(refusal);
         return r;
     }
-    r.poner(QStringLiteral("lblPrecioLitro"), textoPrecio);
+    r.poner(QStringLiteral("lblPrecioLitro"), num::TextoDoble(*precio));
     r.poner(QStringLiteral("lblPrecioMinimoKM"), num::TextoSimple(num::Simple(minimo)));
     return r;
 }

@@ -17,40 +17,26 @@ QString mostrar(double v) { return cabeEnSimple(v) ? num::TextoSimple(float(v)) 
 
 } // namespace
 
-QString FormatoPunto(const QString& cadena)
-{
-    QString s = cadena;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s;
-}
-
 float ConvierteEurosPesetas(float euros) { return EurosAPesetas(euros); }
 
 float ConviertePesetasEuros(float pesetas) { return PesetasAEuros(pesetas); }
 
-Conversion ConvertirAPesetas(const QString& origen)
+QString ConvertirAPesetas(const QString& origen)
 {
-    const std::optional<double> leido = calculos::LeerValDecimal(origen);
-    if (!leido)
-        return {origen, textoCantidadNoValida()};
-    Conversion c{FormatoPunto(origen), {}};
-    const double euros = *leido;
-    if (!cabeEnSimple(euros))
-        c.destino = textoFueraDeRango();
-    else
-        c.destino = mostrar(std::round(double(float(euros)) * PesetasPorEuro));
-    return c;
+    const auto euros = calculos::LeerDobleOCero(origen);
+    if (!euros)
+        return textoCantidadNoValida();
+    if (!cabeEnSimple(*euros))
+        return textoFueraDeRango();
+    return mostrar(std::round(double(float(*euros)) * PesetasPorEuro));
 }
 
-Conversion ConvertirAEuros(const QString& origen)
+QString ConvertirAEuros(const QString& origen)
 {
-    const std::optional<double> leido = calculos::LeerValDecimal(origen);
-    if (!leido)
-        return {origen, textoCantidadNoValida()};
-    Conversion c{origen, {}};
-    const double pesetas = *leido;
-    c.destino = cabeEnSimple(pesetas) ? num::TextoSimple(ConviertePesetasEuros(float(pesetas))) : textoFueraDeRango();
-    return c;
+    const auto pesetas = calculos::LeerDobleOCero(origen);
+    if (!pesetas)
+        return textoCantidadNoValida();
+    return cabeEnSimple(*pesetas) ? num::TextoSimple(ConviertePesetasEuros(float(*pesetas))) : textoFueraDeRango();
 }
 
 } // namespace kov::calculadoras

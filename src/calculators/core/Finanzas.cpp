@@ -15,6 +15,8 @@ const QString kFalloCredito = QStringLiteral("SimuladorCredito(CalcularCredito):
 const QString kFalloMensualidad = QStringLiteral("SimuladorCredito(CalcularMensualidadCredito): Error sin determinar.");
 const QString kFalloDisponible = QStringLiteral("SimuladorCredito2(CalcularImporteDisponible): Error sin determinar.");
 const QString kFalloCuadro = QStringLiteral("InformeSimuladorCredito(CalculaGrid2): Error sin determinar.");
+const QStringList kResultadosCredito{QStringLiteral("lblImporte"), QStringLiteral("lblMensualidad"),
+                                     QStringLiteral("lblTotalDevolver")};
 
 std::optional<double> finito(double v)
 {
@@ -62,10 +64,12 @@ Resultado CalcularCredito(const Controles& t)
     const auto pagado = LeerDoble(entrada);
     if (!precio || !pagado) {
         r.fallo(kFalloCredito);
+        r.borrar(kResultadosCredito);
         return r;
     }
     if (*pagado > *precio) {
         r.aviso(QStringLiteral("ERROR: La entrada no puede ser mayor que el PVP del vehiculo."));
+        r.borrar(kResultadosCredito);
         return r;
     }
     const double capital = *precio - *pagado;
@@ -86,6 +90,7 @@ Resultado CalcularCredito(const Controles& t)
     const auto mostrada = LeerDoble(textoCuota);
     if (!mostrada || !n) {
         r.fallo(kFalloCredito);
+        r.borrar({QStringLiteral("lblTotalDevolver")});
         return r;
     }
     const double total = *mostrada * *n;
@@ -106,10 +111,12 @@ Resultado CalcularImporteDisponible(const Controles& t)
     const auto a = (m && i && n) ? CapitalDisponible(*m, *i, *n) : std::nullopt;
     if (!a) {
         r.fallo(kFalloDisponible);
+        r.borrar({QStringLiteral("lblImporteDisponible")});
         return r;
     }
     if (*m < 0) {
         r.aviso(QStringLiteral("ERROR: La mensualidad no puede ser menor que cero."));
+        r.borrar({QStringLiteral("lblImporteDisponible")});
         return r;
     }
     r.poner(QStringLiteral("lblImporteDisponible"), TextoImporte(*a));
@@ -214,7 +221,9 @@ Resultado CalcularInteres(const Controles& t)
     r.poner(QStringLiteral("txtCantidadInvertida"), cantidad);
     r.poner(QStringLiteral("cbInteres"), interes);
 
+    // A refused calculation leaves no total of an earlier one.
     const QString cero = QStringLiteral("0");
+    r.borrar({QStringLiteral("lblTotal")});
     if (cantidad == cero)
         r.aviso(QStringLiteral("ERROR: La cantidad a invertir no puede ser igual a cero."));
     if (interes == cero)
@@ -237,11 +246,12 @@ Resultado CalcularInteres(const Controles& t)
     }
 
     // Compound: whole years (halves to even), the interest of each year
-    // added to the capital, shown rounded in the configured currency.
+    // added to the capital, shown rounded in the configured currency. An
+    // empty years box is no year at all.
     const QString falloAcumulado = QStringLiteral("SimuladorInteres(CalcularInteresAcumulado): Error sin determinar.");
-    const double anosLeidos = ValDecimal(anos);
-    const long long n = num::ACEntero(anosLeidos);
-    if (!c || !i || !std::isfinite(anosLeidos) || n < -32768 || n > 32767) {
+    const auto anosLeidos = LeerDobleOCero(anos);
+    const long long n = anosLeidos ? num::ACEntero(*anosLeidos) : 0;
+    if (!c || !i || !anosLeidos || !std::isfinite(*anosLeidos) || n < -32768 || n > 32767) {
         r.fallo(falloAcumulado);
         return r;
     }

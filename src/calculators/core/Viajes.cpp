@@ -43,15 +43,21 @@ namespace {
 
 bool nombreValido(const QVariant& v) { return !v.isNull() && !v.toString().trimmed().isEmpty(); }
 
+// A distance as the table holds it: a number, or a text the user typed in
+// the table window (read as every typed number is).
 std::optional<int> kilometros(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
+    std::optional<double> d;
     bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || d != std::floor(d) || d < 0 || d > 32767)
+    if (v.typeId() == QMetaType::QString)
+        d = num::LeerDoble(v.toString());
+    else if (const double x = v.toDouble(&ok); ok)
+        d = x;
+    if (!d || *d != std::floor(*d) || *d < 0 || *d > 32767)
         return std::nullopt;
-    return static_cast<int>(d);
+    return static_cast<int>(*d);
 }
 
 } // namespace
@@ -160,40 +166,49 @@ Resultado CalcularViaje(const TablaDistancias& t, const Controles& e)
     r.poner(QStringLiteral("lblResultadoDistancia"), QString::number(total));
     r.poner(QStringLiteral("lblResumen"), resumen.join(QStringLiteral("\r\n")));
 
+    // From here a refused step leaves its figure and every later one empty,
+    // never a figure of an earlier trip.
+    const QString vacio = QStringLiteral("");
     const QString fallo = QStringLiteral("DistanciaGasto(ProcesoCalcular: Error sin determinar.");
     const QString consumo = CambiarPuntosComas(e.value(QStringLiteral("txtConsumoMedio")));
     r.poner(QStringLiteral("txtConsumoMedio"), consumo);
-    if (total != 0 && !consumo.isEmpty() && consumo != QLatin1String("0")) {
-        const auto c = num::LeerDoble(consumo);
-        if (!c || *c < 0) {
-            r.fallo(fallo);
-            return r;
-        }
-        const double litros = *c * total / 100.0;
-        r.poner(QStringLiteral("lblResultadoLitros"), num::Formato(litros, QStringLiteral("0")));
-        const bool diesel = marcado(e, QStringLiteral("chkDiesel"));
-        const auto precio = LeerPrecio(diesel ? estado().Configuracion.PrecioGasoil : estado().Configuracion.PrecioGasolina);
-        if (!precio) {
-            r.fallo(fallo);
-            return r;
-        }
-        r.poner(QStringLiteral("lblResultadoGastoCarburante"), num::Formato(litros * *precio, QStringLiteral("0")));
-    } else if (total == 0) {
-        r.poner(QStringLiteral("lblResultadoGastoCarburante"), QStringLiteral("0"));
+    // An empty consumption is none: no litres, no cost.
+    const auto c = LeerDobleOCero(consumo);
+    if (!c || *c < 0) {
+        r.fallo(fallo);
+        r.borrar({QStringLiteral("lblResultadoLitros"), QStringLiteral("lblResultadoGastoCarburante"),
+                  QStringLiteral("lblResultadoTiempoAprox")},
+                 vacio);
+        return r;
     }
+    const double litros = *c * total / 100.0;
+    r.poner(QStringLiteral("lblResultadoLitros"), num::Formato(litros, QStringLiteral("0")));
+    const bool diesel = marcado(e, QStringLiteral("chkDiesel"));
+    const auto precio = num::LeerDoble(diesel ? estado().Configuracion.PrecioGasoil : estado().Configuracion.PrecioGasolina);
+    if (!precio && litros != 0) {
+        r.fallo(fallo);
+        r.borrar({QStringLiteral("lblResultadoGastoCarburante"), QStringLiteral("lblResultadoTiempoAprox")}, vacio);
+        return r;
+    }
+    r.poner(QStringLiteral("lblResultadoGastoCarburante"),
+            litros == 0 ? QStringLiteral("0") : num::Formato(litros * *precio, QStringLiteral("0")));
 
     const auto velocidad = num::LeerDoble(e.value(QStringLiteral("txtVelocidadMedia")));
     if (!velocidad || *velocidad < 0) {
         r.fallo(fallo);
+        r.borrar({QStringLiteral("lblResultadoTiempoAprox")}, vacio);
         return r;
     }
-    if (total != 0 && *velocidad != 0) {
-        const double minutos = total * 60.0 / *velocidad;
-        const double horas = std::floor(minutos / 60.0);
-        const double resto = std::floor(minutos - 60.0 * horas);
-        r.poner(QStringLiteral("lblResultadoTiempoAprox"),
-                num::TextoDoble(horas) + QStringLiteral("h ") + num::TextoDoble(resto) + QStringLiteral("m"));
+    // No speed, no driving time.
+    if (total == 0 || *velocidad == 0) {
+        r.poner(QStringLiteral("lblResultadoTiempoAprox"), total == 0 ? QStringLiteral("0h 0m") : vacio);
+        return r;
     }
+    const double minutos = total * 60.0 / *velocidad;
+    const double horas = std::floor(minutos / 60.0);
+    const double resto = std::floor(minutos - 60.0 * horas);
+    r.poner(QStringLiteral("lblResultadoTiempoAprox"),
+            num::TextoDoble(horas) + QStringLiteral("h ") + num::TextoDoble(resto) + QStringLiteral("m"));
     return r;
 }
 

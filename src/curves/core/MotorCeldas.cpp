@@ -34,11 +34,14 @@ Celda celdaNumero(const QString& nombre, const QString& patron, std::function<do
 QString ejecutar(const QVector<Celda>& celdas, Hoja& hoja)
 {
     const Lectura lectura(hoja);
-    for (const Celda& c : celdas) {
+    for (qsizetype i = 0; i < celdas.size(); ++i) {
         try {
-            hoja.insert(c.nombre, c.calcular(lectura));
+            hoja.insert(celdas[i].nombre, celdas[i].calcular(lectura));
         } catch (const FalloCelda&) {
-            return c.nombre;
+            // No figure of an earlier run stays where this one did not reach.
+            for (qsizetype j = i; j < celdas.size(); ++j)
+                hoja.insert(celdas[j].nombre, QString());
+            return celdas[i].nombre;
         }
     }
     return {};

@@ -22,8 +22,9 @@ public:
     explicit Lectura(const Hoja& hoja) : hoja_(hoja) {}
     // The cell's text, unread.
     QString texto(const QString& celda) const { return hoja_.value(celda); }
-    // The cell's text read as a Spanish number (decimal comma, no
-    // grouping); an empty text, a point or anything else fails the cell.
+    // The cell's text read as a typed number (num::LeerDoble: decimal
+    // comma, thousands points, a lone point as decimal mark); an empty
+    // text, a point alone or anything else fails the cell.
     double operator()(const QString& celda) const;
 
 private:
@@ -46,8 +47,10 @@ struct Celda {
 Celda celdaNumero(const QString& nombre, const QString& patron, std::function<double(const Lectura&)> formula);
 
 // Computes the cells one after another, each written into the sheet before
-// the next one runs. Stops at the first failing cell, leaving it and every
-// later cell as they were; returns its name, or an empty text when all ran.
+// the next one runs. Stops at the first failing cell and empties it and
+// every later cell (no figure of an earlier run stays; a cell that reads
+// an emptied one fails in its turn); returns its name, or an empty text
+// when all ran.
 QString ejecutar(const QVector<Celda>& celdas, Hoja& hoja);
 
 } // namespace kov::curvas

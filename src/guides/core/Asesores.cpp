@@ -76,8 +76,6 @@ QString RecomendarCoche(const RankingCompra& r, TipoCoche tipo)
     return marca;
 }
 
-QString FormatoPunto(const QString& texto) { return QString(texto).replace(u',', u'.'); }
-
 QString TextoPesoCero() { return QStringLiteral("ERROR: El peso debe ser mayor que cero."); }
 QString TextoSinResultado()
 {

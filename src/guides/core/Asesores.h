@@ -30,16 +30,14 @@ QString ComprobarErroresCompra(const RankingCompra& r, TipoCoche tipo);
 QString RecomendarCoche(const RankingCompra& r, TipoCoche tipo);
 
 // ---- Blood-alcohol estimate ----
-// Every "," turned into "." (the box then shows it).
-QString FormatoPunto(const QString& texto);
-
 struct ResultadoAlcohol {
     QString error; // "ERROR: ..." and no result when set
     QString nivel; // "1,60" (English) or "1,70-1,83" (Basque)
     QString tiempo;
 };
 // The English formula (hours used) and the Basque one (a range, hours
-// ignored), over the numbers read from the boxes.
+// ignored), over the numbers read from the boxes (as typed numbers, an
+// empty box as 0; a box that is no number gives TextoSinResultado()).
 ResultadoAlcohol FormulaInglesa(double horas, double litros, double porcentaje, double peso);
 ResultadoAlcohol FormulaVasca(double litros, double porcentaje, double peso);
 QString TextoPesoCero();

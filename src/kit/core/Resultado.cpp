@@ -13,6 +13,12 @@ QString Resultado::texto(const QString& control) const
     return QString();
 }
 
+void Resultado::borrar(const QStringList& controles, const QString& texto)
+{
+    for (const QString& c : controles)
+        poner(c, texto);
+}
+
 QStringList Resultado::mensajes() const
 {
     QStringList r;
@@ -38,35 +44,11 @@ QString TextoImporte(double importe)
     return enPesetas() ? num::Formato(importe, QStringLiteral("0")) : TextoEuros(importe);
 }
 
-std::optional<double> LeerPrecio(const QString& texto)
+std::optional<double> LeerDobleOCero(const QString& texto)
 {
-    return num::LeerDoble(QString(texto).replace(u'.', u','));
-}
-
-double ValDecimal(const QString& texto) { return num::Val(QString(texto).replace(u',', u'.')); }
-
-std::optional<double> LeerValDecimal(const QString& texto)
-{
-    // The number's digits and marks after its sign, blanks left out as the
-    // leading-number reading leaves them out.
-    int marcas = 0;
-    bool inicio = true;
-    for (const QChar c : texto) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
-            continue;
-        if (inicio && (c == u'+' || c == u'-')) {
-            inicio = false;
-            continue;
-        }
-        inicio = false;
-        if (c == u'.' || c == u',')
-            ++marcas;
-        else if (c < u'0' || c > u'9')
-            break;
-    }
-    if (marcas > 1)
-        return std::nullopt;
-    return ValDecimal(texto);
+    if (texto.trimmed().isEmpty())
+        return 0.0;
+    return num::LeerDoble(texto);
 }
 
 } // namespace kov::calculos

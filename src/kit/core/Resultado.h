@@ -28,6 +28,9 @@ struct Resultado {
     void poner(const QString& control, const QString& texto) { textos.append({control, texto}); }
     void aviso(const QString& texto) { avisos.append({texto, false}); }
     void fallo(const QString& texto) { avisos.append({texto, true}); }
+    // Puts `texto` into each of `controles`: a refused calculation leaves
+    // no figure of an earlier one in its result labels.
+    void borrar(const QStringList& controles, const QString& texto = QStringLiteral("0"));
 
     // The last text written to `control`; a null string when none.
     QString texto(const QString& control) const;
@@ -47,17 +50,9 @@ bool enEuros();
 QString TextoImporte(double importe);
 QString TextoEuros(double importe);
 
-// A configured litre price as a number: a point in it is read as the
-// decimal mark; no number gives nothing.
-std::optional<double> LeerPrecio(const QString& texto);
-
-// The leading-number reading of a box where a decimal comma counts as the
-// decimal mark ("45,5" is 45,5).
-double ValDecimal(const QString& texto);
-// The same reading, except that a number written with more than one
-// decimal mark, points and commas together ("1.000,5", "1.000.000"), is
-// no number: nothing, rather than the number up to its second mark.
-std::optional<double> LeerValDecimal(const QString& texto);
+// A box where an empty text (or blanks only) counts as zero; any other
+// text is read by num::LeerDoble, and nothing when it is no number.
+std::optional<double> LeerDobleOCero(const QString& texto);
 
 // A check box or option button state in a Controles map ("1" ticked).
 inline QString marca(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }

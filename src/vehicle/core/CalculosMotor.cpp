@@ -8,7 +8,7 @@
 
 namespace kov::vehiculo {
 
-using calculos::ValDecimal;
+using calculos::LeerDobleOCero;
 
 namespace {
 
@@ -32,12 +32,10 @@ std::optional<float> simple(double v)
 
 } // namespace
 
-QString FormatoPunto(const QString& cadena) { return QString(cadena).replace(u'.', u','); }
-
 std::optional<QString> PotenciaDesdePar(UnidadPar unidad, const QString& par, const QString& rpm)
 {
-    const auto t = num::LeerDoble(FormatoPunto(par));
-    const auto n = num::LeerDoble(FormatoPunto(rpm));
+    const auto t = num::LeerDoble(par);
+    const auto n = num::LeerDoble(rpm);
     if (!t || !n)
         return std::nullopt;
     const double cv = unidad == UnidadPar::Mkg ? *t * *n / 716.2 : (*t / 9.8) * *n / 716.2;
@@ -50,8 +48,11 @@ std::optional<QString> PotenciaDesdePar(UnidadPar unidad, const QString& par, co
 std::optional<ResultadoPesoPotencia> RelacionPesoPotencia(const QString& peso1, const QString& potencia1,
                                                           const QString& peso2, const QString& potencia2)
 {
-    const double w1 = ValDecimal(peso1), p1 = ValDecimal(potencia1);
-    const double w2 = ValDecimal(peso2), p2 = ValDecimal(potencia2);
+    const auto pw1 = LeerDobleOCero(peso1), pp1 = LeerDobleOCero(potencia1);
+    const auto pw2 = LeerDobleOCero(peso2), pp2 = LeerDobleOCero(potencia2);
+    if (!pw1 || !pp1 || !pw2 || !pp2)
+        return std::nullopt;
+    const double w1 = *pw1, p1 = *pp1, w2 = *pw2, p2 = *pp2;
     const auto r1 = dividir(w1, p1);
     const auto r2 = dividir(w2, p2);
     if (!r1 || !r2)
@@ -73,8 +74,12 @@ std::optional<ResultadoPesoPotencia> RelacionPesoPotencia(const QString& peso1, 
 
 std::optional<QString> PotenciaFiscal(const QString& cilindrada, const QString& cilindros)
 {
-    const double n = ValDecimal(cilindros);
-    const auto q = dividir(ValDecimal(cilindrada), n);
+    const auto d = LeerDobleOCero(cilindrada);
+    const auto c = LeerDobleOCero(cilindros);
+    if (!d || !c)
+        return std::nullopt;
+    const double n = *c;
+    const auto q = dividir(*d, n);
     if (!q || *q < 0)
         return std::nullopt;
     const double f = std::pow(*q, 0.6) * 0.08 * n;

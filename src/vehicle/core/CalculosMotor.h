@@ -9,16 +9,15 @@
 namespace kov::vehiculo {
 
 // Power in CV from the torque (mkg or Nm) at an engine speed, "0.00".
-// Both texts are read with the Spanish reading after every "." has become
-// "," (FormatoPunto).
+// Both texts are read as typed numbers; an empty one is no number.
 enum class UnidadPar { Mkg = 1, Nm = 2 };
-QString FormatoPunto(const QString& cadena);
 std::optional<QString> PotenciaDesdePar(UnidadPar unidad, const QString& par, const QString& rpm);
 
 // Weight/power of two cars: the two kg/cv ratios ("0.0") and the sentence
-// on the lighter car. Boxes are read as leading numbers with the decimal
-// comma counted. When the ratios cannot be formed nothing is shown; when
-// only the sentence fails, the ratios are shown and `frase` is empty.
+// on the lighter car. Boxes are read as typed numbers, an empty box as 0.
+// When the ratios cannot be formed (a box that is no number, a power of 0)
+// nothing is shown; when only the sentence fails, the ratios are shown and
+// `frase` is empty.
 struct ResultadoPesoPotencia {
     QString relacion1;
     QString relacion2;
@@ -27,8 +26,8 @@ struct ResultadoPesoPotencia {
 std::optional<ResultadoPesoPotencia> RelacionPesoPotencia(const QString& peso1, const QString& potencia1,
                                                           const QString& peso2, const QString& potencia2);
 
-// Fiscal horsepower 0.08 × N × (D / N)^0.6, "0.00"; boxes read as leading
-// numbers with the decimal comma counted.
+// Fiscal horsepower 0.08 × N × (D / N)^0.6, "0.00"; boxes read as typed
+// numbers, an empty box as 0.
 std::optional<QString> PotenciaFiscal(const QString& cilindrada, const QString& cilindros);
 
 } // namespace kov::vehiculo

@@ -81,19 +81,20 @@ QString TextoMarcha(int marcha) { return QString::number(marcha) + QChar(0x00AA)
 bool CalcularCoche(CocheMarchas& c)
 {
     const auto rpm = num::LeerDoble(c.rpmCorte);
-    if (!rpm || std::fabs(*rpm / 1000.0) > FLT_MAX)
-        return false;
-    const float k = num::Simple(*rpm / 1000.0);
-    for (int g = 0; g < kMarchas; ++g) {
-        const auto v = num::LeerDoble(c.vel[g]);
-        if (!v)
-            return false;
-        const double x = *v * static_cast<double>(k);
-        if (!num::EsFinito(x))
-            return false;
-        c.velCorte[g] = num::Formato(x, QStringLiteral("0.00"));
+    int g = 0;
+    if (rpm && std::fabs(*rpm / 1000.0) <= FLT_MAX) {
+        const float k = num::Simple(*rpm / 1000.0);
+        for (; g < kMarchas; ++g) {
+            const auto v = num::LeerDoble(c.vel[g]);
+            const double x = v ? *v * static_cast<double>(k) : 0;
+            if (!v || !num::EsFinito(x))
+                break;
+            c.velCorte[g] = num::Formato(x, QStringLiteral("0.00"));
+        }
     }
-    return true;
+    for (int resto = g; resto < kMarchas; ++resto)
+        c.velCorte[resto].clear();
+    return g == kMarchas;
 }
 
 bool ComprobarErrores(const CocheMarchas& c1, const CocheMarchas& c2)

@@ -27,7 +27,8 @@ QString TextoMarcha(int marcha);
 // "0.00". Reads the rpm then each speed with the Spanish reading and
 // writes the results in gear order; on the first text that is not a number
 // (or a result beyond range) it stops and answers false, keeping the
-// results already written.
+// results already written and emptying the rest (no figure of an earlier
+// calculation stays).
 bool CalcularCoche(CocheMarchas& coche);
 
 // The check before any report opens: true when a speed box, a result

@@ -36,14 +36,22 @@ void TstConsumos::consumoMedio_data()
     QTest::newRow("euros 0,79") << QStringList{"700", "45", "1"} << "0,79" << "6,43" << "5,0797" << QStringList{};
     QTest::newRow("coma decimal") << QStringList{"700", "45,5", "1"} << "1" << "6,50" << "6,5" << QStringList{};
     QTest::newRow("punto decimal") << QStringList{"700", "45.5", "1"} << "1" << "6,50" << "6,5" << QStringList{};
-    QTest::newRow("700 km") << QStringList{"700 km", "45", "1"} << "1" << "6,43" << "6,43" << QStringList{};
-    QTest::newRow("litros vacios") << QStringList{"700", "", "1"} << "1" << "0,00" << "0" << QStringList{};
-    QTest::newRow("ambos cero") << QStringList{"0", "0", "1"} << "1" << "" << ""
+    QTest::newRow("km con punto de millar") << QStringList{"12.000", "45", "1"} << "131" << "0,38" << "49,78"
+                                            << QStringList{};
+    QTest::newRow("litros con millares y decimales") << QStringList{"700", "1.000,5", "1"} << "1" << "142,93"
+                                                     << "142,93" << QStringList{};
+    QTest::newRow("precio con punto decimal") << QStringList{"700", "45", "1"} << "0.79" << "6,43" << "5,0797"
+                                              << QStringList{};
+    QTest::newRow("litros vacios: ninguno") << QStringList{"700", "", "1"} << "1" << "0,00" << "0" << QStringList{};
+    // A refusal leaves no figure of an earlier calculation.
+    QTest::newRow("km con unidad") << QStringList{"700 km", "45", "1"} << "1" << "0" << "0" << QStringList{fallo};
+    QTest::newRow("litros sin numero") << QStringList{"700", "abc", "1"} << "1" << "0" << "0" << QStringList{fallo};
+    QTest::newRow("ambos cero") << QStringList{"0", "0", "1"} << "1" << "0" << "0"
                                 << QStringList{"ERROR: Los kilometros recorridos tienen que ser mayor de 0.",
                                                "ERROR: Los litros repostados tienen que ser mayor que 0."};
-    QTest::newRow("km vacios") << QStringList{"", "45", "1"} << "1" << "" << "" << QStringList{fallo};
-    QTest::newRow("sin precio") << QStringList{"0", "0", "1"} << "" << "" << "" << QStringList{fallo};
-    QTest::newRow("negativo") << QStringList{"-700", "45", "1"} << "1" << "" << ""
+    QTest::newRow("km vacios") << QStringList{"", "45", "1"} << "1" << "0" << "0" << QStringList{fallo};
+    QTest::newRow("sin precio") << QStringList{"0", "0", "1"} << "" << "0" << "0" << QStringList{fallo};
+    QTest::newRow("negativo") << QStringList{"-700", "45", "1"} << "1" << "0" << "0"
                               << QStringList{"ERROR: Los kilometros y los litros no pueden ser menores que 0."};
 }
 
@@ -59,8 +67,8 @@ void TstConsumos::consumoMedio()
     estado().PrecioGasoilActual = entradas[2] == "1" ? QStringLiteral("x") : precio;
     const Resultado r = CalcularConsumoMedio(
         {{"txtKilometrosRealizados", entradas[0]}, {"txtLitrosRepostados", entradas[1]}, {"optGasolina", entradas[2]}});
-    QCOMPARE(r.texto("lblConsumoMedio"), consumo.isEmpty() ? QString() : consumo);
-    QCOMPARE(r.texto("lblCoste100km"), coste.isEmpty() ? QString() : coste);
+    QCOMPARE(r.texto("lblConsumoMedio"), consumo);
+    QCOMPARE(r.texto("lblCoste100km"), coste);
     QCOMPARE(r.mensajes(), mensajes);
 }
 
@@ -107,7 +115,9 @@ void TstConsumos::parcial_data()
     const QString entrada = QStringLiteral("ConsumoParcial(ProcesoCalcular): Error en entrada de datos.");
     QTest::newRow("ejemplo") << QStringList{"450", "7,38", "253", "48"} << "6,83;703;5,85";
     QTest::newRow("punto decimal") << QStringList{"450", "7.38", "253", "48"} << "6,83;703;5,85";
-    QTest::newRow("litros con punto") << QStringList{"450", "7,38", "253", "48.5"} << entrada;
+    QTest::newRow("litros con punto decimal") << QStringList{"450", "7,38", "253", "48.5"} << "6,90;703;6,04";
+    QTest::newRow("km con punto de millar") << QStringList{"450", "7,38", "1.253", "48"} << "2,82;1703;1,18";
+    QTest::newRow("litros con unidad") << QStringList{"450", "7,38", "253", "48 l"} << entrada;
     QTest::newRow("cero") << QStringList{"450", "7,38", "0", "48"} << entrada;
     QTest::newRow("vacio") << QStringList{"450", "", "253", "48"} << entrada;
     QTest::newRow("negativo") << QStringList{"-450", "7,38", "253", "48"} << entrada;
@@ -125,7 +135,7 @@ void TstConsumos::parcial()
                                                 {"txtLitrosDepositoLleno", entradas[3]}});
     if (!resultado.contains(u';')) {
         QCOMPARE(r.mensajes(), QStringList{resultado});
-        QVERIFY(r.textos.isEmpty() || !r.escrito("lblKMTotales"));
+        QCOMPARE(r.texto("lblKMTotales"), QStringLiteral("0")); // no figure of an earlier calculation
         QCOMPARE(r.avisos[0].registrar, !resultado.startsWith(QLatin1String("ERROR: ")));
         return;
     }
@@ -191,7 +201,7 @@ void TstConsumos::kmPagado()
     const Resultado r = CalcularKmPagado(t);
     if (minimo.startsWith(QLatin1String("ERROR"))) {
         QCOMPARE(r.mensajes(), QStringList{minimo});
-        QVERIFY(r.textos.isEmpty());
+        QCOMPARE(r.texto("lblPrecioMinimoKM"), QStringLiteral("0")); // no figure of an earlier calculation
         return;
     }
     QCOMPARE(r.texto("lblPrecioLitro"), precio);

@@ -63,14 +63,24 @@ void TstFinanzas::credito_data()
     QTest::newRow("interes con punto") << "Pesetas" << QStringList{"2500000", "1000000", "36", "7.5"}
                                        << "txtInteres=7,5;lblImporte=1500000;lblMensualidad=46659;lblTotalDevolver=1679724"
                                        << QStringList{};
-    QTest::newRow("puntos de millar") << "Pesetas" << QStringList{"2.500.000", "0", "36", "7"}
-                                      << "txtPVP=2,500,000" << QStringList{calc};
-    QTest::newRow("plazos con punto") << "Pesetas" << QStringList{"2500000", "1000000", "36.5", "7"}
-                                      << "lblImporte=1500000;lblMensualidad=0" << QStringList{mens, calc};
+    QTest::newRow("puntos de millar") << "Pesetas" << QStringList{"2.500.000", "1.000.000", "36", "7"}
+                                      << "txtPVP=2500000;txtEntrada=1000000;lblImporte=1500000;lblMensualidad=46315;"
+                                         "lblTotalDevolver=1667340"
+                                      << QStringList{};
+    QTest::newRow("millares y decimales") << "Euros" << QStringList{"15.025,3", "6010.12", "36", "7"}
+                                          << "txtPVP=15025,3;txtEntrada=6010,12;lblImporte=9015,18;"
+                                             "lblMensualidad=278,36;lblTotalDevolver=10020,96"
+                                          << QStringList{};
+    // A refusal leaves no figure of an earlier calculation.
+    QTest::newRow("precio con letras") << "Pesetas" << QStringList{"12abc", "0", "36", "7"}
+                                       << "lblImporte=0;lblMensualidad=0;lblTotalDevolver=0" << QStringList{calc};
+    QTest::newRow("plazos con letras") << "Pesetas" << QStringList{"2500000", "1000000", "36 meses", "7"}
+                                       << "lblImporte=1500000;lblMensualidad=0;lblTotalDevolver=0"
+                                       << QStringList{mens, calc};
     QTest::newRow("sin interes") << "Euros" << QStringList{"1000", "0", "12", ""}
                                  << "lblImporte=1000,00;lblMensualidad=0,00;lblTotalDevolver=0,00" << QStringList{mens};
     QTest::newRow("entrada mayor que el precio")
-        << "Pesetas" << QStringList{"1000", "2000", "12", "7"} << ""
+        << "Pesetas" << QStringList{"1000", "2000", "12", "7"} << "lblImporte=0;lblMensualidad=0;lblTotalDevolver=0"
         << QStringList{"ERROR: La entrada no puede ser mayor que el PVP del vehiculo."};
 }
 
@@ -106,11 +116,13 @@ void TstFinanzas::disponible_data()
     const QString fallo = QStringLiteral("SimuladorCredito2(CalcularImporteDisponible): Error sin determinar.");
     QTest::newRow("pesetas") << "Pesetas" << QStringList{"50000", "60", "7"} << "2525100" << "";
     QTest::newRow("euros") << "Euros" << QStringList{"300,51", "60", "7"} << "15176,35" << "";
-    QTest::newRow("punto es coma") << "Pesetas" << QStringList{"50.000", "60", "7"} << "2525" << "";
+    QTest::newRow("punto de millar") << "Pesetas" << QStringList{"50.000", "60", "7"} << "2525100" << "";
+    QTest::newRow("punto decimal") << "Euros" << QStringList{"300.51", "60", "7.0"} << "15176,35" << "";
     QTest::newRow("interes 0") << "Euros" << QStringList{"100", "12", "0"} << "1200,00" << "";
-    QTest::newRow("vacio") << "Pesetas" << QStringList{"", "", ""} << "" << fallo;
-    QTest::newRow("plazos con punto") << "Pesetas" << QStringList{"50000", "60.5", "7"} << "" << fallo;
-    QTest::newRow("negativa") << "Pesetas" << QStringList{"-100", "12", "7"} << ""
+    // A refusal leaves no figure of an earlier calculation.
+    QTest::newRow("vacio") << "Pesetas" << QStringList{"", "", ""} << "0" << fallo;
+    QTest::newRow("plazos con letras") << "Pesetas" << QStringList{"50000", "60 meses", "7"} << "0" << fallo;
+    QTest::newRow("negativa") << "Pesetas" << QStringList{"-100", "12", "7"} << "0"
                               << "ERROR: La mensualidad no puede ser menor que cero.";
 }
 
@@ -176,7 +188,7 @@ void TstFinanzas::cuadroRechazos_data()
                                        << "ERROR: El numero de plazos no permite hacer el informe de amortizacion.";
     QTest::newRow("saldo negativo") << 1 << QStringList{"888", "12", "12", "5000", "0"}
                                     << "ERROR: Con esta mensualidad el capital pendiente sale negativo. Calcule de nuevo el credito.";
-    QTest::newRow("interes con punto") << 1 << QStringList{"888", "5.5", "12", "10000", "0"}
+    QTest::newRow("interes con letras") << 1 << QStringList{"888", "5,5 %", "12", "10000", "0"}
                                        << "InformeSimuladorCredito(CalculaGrid2): Error sin determinar.";
     QTest::newRow("vacio") << 1 << QStringList{"888", "12", "", "10000", "0"}
                            << "InformeSimuladorCredito(CalculaGrid2): Error sin determinar.";
@@ -212,13 +224,22 @@ void TstFinanzas::interes_data()
     QTest::newRow("compuesto euros") << "Euros" << QStringList{"400000", "3", "10", "1"} << "537566,55" << QStringList{};
     QTest::newRow("compuesto 2,5 %") << "Euros" << QStringList{"1000", "2,5", "3", "1"} << "1076,89" << QStringList{};
     QTest::newRow("compuesto 2.5 anos") << "Pesetas" << QStringList{"1000", "10", "2.5", "1"} << "1210" << QStringList{};
-    QTest::newRow("compuesto sin anos") << "Pesetas" << QStringList{"1000", "10", "", "1"} << "" << QStringList{};
+    // An empty years box is no year: nothing to show, and no total of an
+    // earlier calculation either.
+    QTest::newRow("compuesto sin anos") << "Pesetas" << QStringList{"1000", "10", "", "1"} << "0" << QStringList{};
+    QTest::newRow("compuesto anos con letras")
+        << "Pesetas" << QStringList{"1000", "10", "2 años", "1"} << "0"
+        << QStringList{"SimuladorInteres(CalcularInteresAcumulado): Error sin determinar."};
+    QTest::newRow("compuesto millares") << "Pesetas" << QStringList{"1.000", "10", "2", "1"} << "1210"
+                                        << QStringList{};
     QTest::newRow("simple") << "Pesetas" << QStringList{"400000", "3", "10", "0"} << "520000" << QStringList{};
     QTest::newRow("simple 2,5 anos") << "Pesetas" << QStringList{"1000", "10", "2,5", "0"} << "1250" << QStringList{};
     QTest::newRow("simple cantidad 1.5") << "Pesetas" << QStringList{"1.5", "10", "1", "0"} << "1,65" << QStringList{};
-    QTest::newRow("simple 2.5 anos") << "Pesetas" << QStringList{"1000", "10", "2.5", "0"} << "" << QStringList{normal};
-    QTest::newRow("millares") << "Pesetas" << QStringList{"1.000.000", "3", "1", "0"} << "" << QStringList{normal};
-    QTest::newRow("todo cero") << "Pesetas" << QStringList{"0", "0", "0", "1"} << ""
+    QTest::newRow("simple 2.5 anos") << "Pesetas" << QStringList{"1000", "10", "2.5", "0"} << "1250" << QStringList{};
+    QTest::newRow("millares") << "Pesetas" << QStringList{"1.000.000", "3", "1", "0"} << "1030000" << QStringList{};
+    QTest::newRow("simple con letras") << "Pesetas" << QStringList{"1000", "10", "2abc", "0"} << "0"
+                                       << QStringList{normal};
+    QTest::newRow("todo cero") << "Pesetas" << QStringList{"0", "0", "0", "1"} << "0"
                                << QStringList{"ERROR: La cantidad a invertir no puede ser igual a cero.",
                                               "ERROR: El interes de la inversión no puede ser igual a cero.",
                                               "ERROR: Los años de la inversión no pueden ser igual a cero."};

@@ -91,16 +91,24 @@ void TstViajes::viaje_data()
                                      << QStringList{"ERROR: Hay un problema en la combinacion Bilbao-Barcelona de la tabla Distancias." + corrija};
     QTest::newRow("diesel, coma") << trayecto("Zaragoza", "", "", "Madrid", "6.5", "60", true)
                                   << "325|21|2123|5h 25m|Zaragoza - Madrid - 325" << QStringList{};
-    QTest::newRow("consumo 0") << trayecto("Zaragoza", "", "", "Madrid", "0", "0") << "325|-|-|-|Zaragoza - Madrid - 325"
+    // No consumption uses no fuel; no speed gives no time (and no time of
+    // an earlier trip).
+    QTest::newRow("consumo 0") << trayecto("Zaragoza", "", "", "Madrid", "0", "0") << "325|0|0||Zaragoza - Madrid - 325"
                                << QStringList{};
+    QTest::newRow("consumo vacio") << trayecto("Zaragoza", "", "", "Madrid", "", "60")
+                                   << "325|0|0|5h 25m|Zaragoza - Madrid - 325" << QStringList{};
+    QTest::newRow("consumo con letras") << trayecto("Zaragoza", "", "", "Madrid", "7abc", "60")
+                                        << "325||||Zaragoza - Madrid - 325" << QStringList{fallo};
+    QTest::newRow("velocidad con punto de millar") << trayecto("Zaragoza", "", "", "Madrid", "7", "1.300")
+                                                   << "325|23|2275|0h 15m|Zaragoza - Madrid - 325" << QStringList{};
     QTest::newRow("velocidad vacia") << trayecto("Zaragoza", "", "", "Madrid", "7", "")
-                                     << "325|23|2275|-|Zaragoza - Madrid - 325" << QStringList{fallo};
+                                     << "325|23|2275||Zaragoza - Madrid - 325" << QStringList{fallo};
     QTest::newRow("sin destino") << trayecto("Madrid", "", "", "") << "-|-|-|-|-"
                                  << QStringList{"ERROR: Los campos seleccionados no son los correctos."};
     QTest::newRow("fila ilegible") << trayecto("Madrid", "", "", "Soria") << "||||"
                                    << QStringList{"ERROR: No se puede leer la distancia de Madrid-Soria en la tabla Distancias." + corrija};
     QTest::newRow("mas de 32767 km") << trayecto("Madrid", "Segovia", "", "Burgos", "0", "100")
-                                     << "60000|-|-|600h 0m|Madrid - Segovia - 30000\r\nSegovia - Burgos - 30000"
+                                     << "60000|0|0|600h 0m|Madrid - Segovia - 30000\r\nSegovia - Burgos - 30000"
                                      << QStringList{};
 }
 

@@ -45,7 +45,6 @@ private slots:
         QTest::addColumn<QStringList>("vel");
         QTest::addColumn<bool>("bien");
         QTest::addColumn<QStringList>("resultado");
-        const QStringList previo{"a", "b", "c", "d", "e"};
         QTest::newRow("ejemplo coche 1") << "7000" << QStringList{"7,51", "13,92", "20,99", "28,28", "35,35"} << true
                                          << QStringList{"52,57", "97,44", "146,93", "197,96", "247,45"};
         QTest::newRow("ejemplo coche 2") << "4500" << QStringList{"8,92", "15,97", "24,32", "35,51", "46,39"} << true
@@ -54,12 +53,16 @@ private slots:
                                << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"};
         QTest::newRow("negativos") << "-1000" << QStringList{"10", "-2", "0", "1,5", "3"} << true
                                    << QStringList{"-10,00", "2,00", "0,00", "-1,50", "-3,00"};
-        QTest::newRow("rpm vacio: nada cambia") << "" << QStringList{"7,51", "13,92", "20,99", "28,28", "35,35"}
-                                                << false << previo;
-        QTest::newRow("punto en rpm rechazado") << "7.000" << QStringList{"1", "2", "3", "4", "5"} << false << previo;
+        // A refused car keeps no figure of an earlier calculation.
+        const QStringList vacios(5, QString());
+        QTest::newRow("rpm vacio: sin cifras") << "" << QStringList{"7,51", "13,92", "20,99", "28,28", "35,35"}
+                                               << false << vacios;
+        QTest::newRow("punto de millares en rpm") << "7.000" << QStringList{"1", "2", "3", "4", "5"} << true
+                                                  << QStringList{"7,00", "14,00", "21,00", "28,00", "35,00"};
+        QTest::newRow("rpm con letras") << "7000rpm" << QStringList{"1", "2", "3", "4", "5"} << false << vacios;
         QTest::newRow("para en la tercera") << "2000" << QStringList{"10", "20", "x", "40", "50"} << false
-                                            << QStringList{"20,00", "40,00", "c", "d", "e"};
-        QTest::newRow("desbordamiento") << "1E308" << QStringList{"1", "2", "3", "4", "5"} << false << previo;
+                                            << QStringList{"20,00", "40,00", "", "", ""};
+        QTest::newRow("desbordamiento") << "1E308" << QStringList{"1", "2", "3", "4", "5"} << false << vacios;
     }
     void marchas()
     {
@@ -226,7 +229,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("medidas");
         QTest::newRow("vacio") << QStringList{"195", "", "15", "205", "55", "16"};
-        QTest::newRow("punto") << QStringList{"195", "65", "15", "205.5", "55", "16"};
+        QTest::newRow("puntos que no agrupan") << QStringList{"195", "65", "15", "2.05.5", "55", "16"};
         QTest::newRow("letras") << QStringList{"195", "65", "15", "205", "55", "R16"};
         QTest::newRow("diametro 1 cero") << QStringList{"0", "0", "0", "205", "55", "16"};
     }
@@ -264,7 +267,9 @@ private slots:
         QTest::newRow("mkg") << 1 << "14,8" << "5000" << "103,32";
         QTest::newRow("Nm") << 2 << "145" << "5000" << "103,29";
         QTest::newRow("punto decimal") << 1 << "14.8" << "5000" << "103,32";
-        QTest::newRow("5.000 son 5 rpm") << 1 << "14,8" << "5.000" << "0,10";
+        QTest::newRow("punto de millares") << 1 << "14,8" << "5.000" << "103,32";
+        QTest::newRow("millares y decimales") << 1 << "14,8" << "1.000,5" << "20,67";
+        QTest::newRow("letras detras") << 1 << "14,8" << "5000rpm" << "";
         QTest::newRow("ejemplo 1 como Nm") << 2 << "14,8" << "5000" << "10,54";
         QTest::newRow("cero") << 1 << "0" << "5000" << "0,00";
         QTest::newRow("negativo") << 1 << "-14,8" << "5000" << "-103,32";
@@ -279,7 +284,6 @@ private slots:
         QFETCH(QString, rpm);
         QFETCH(QString, resultado);
         QCOMPARE(PotenciaDesdePar(static_cast<UnidadPar>(unidad), par, rpm).value_or(QString()), resultado);
-        QCOMPARE(FormatoPunto(QStringLiteral("1.2.3")), QStringLiteral("1,2,3"));
     }
 
     void pesoPotencia_data()
@@ -293,10 +297,13 @@ private slots:
         QTest::newRow("ejemplo") << QStringList{"1200", "100", "1400", "100"} << "12,0|14,0|" + c1 + "116cv.";
         QTest::newRow("iguales") << QStringList{"1300", "95", "1300", "120"} << "13,7|10,8|" + c1 + "95cv.";
         QTest::newRow("coche 2 ligero") << QStringList{"1400", "100", "1200", "90"} << "14,0|13,3|" + c2 + "105cv.";
-        QTest::newRow("unidad escrita") << QStringList{"1400 kg", "100cv", "1200", "90"}
-                                        << "14,0|13,3|" + c2 + "105cv.";
+        QTest::newRow("unidad escrita: rechazada") << QStringList{"1400 kg", "100cv", "1200", "90"} << "";
         QTest::newRow("coma decimal") << QStringList{"1200,5", "100", "1400", "100"} << "12,0|14,0|" + c1 + "116cv.";
-        QTest::newRow("punto decimal") << QStringList{"1.400", "1", "1400", "100"} << "1,4|14,0|" + c1 + "1000cv.";
+        QTest::newRow("punto de millares") << QStringList{"1.400", "100", "1200", "90"} << "14,0|13,3|" + c2 + "105cv.";
+        QTest::newRow("millares y decimales") << QStringList{"1.000,5", "100", "1400", "100"}
+                                              << "10,0|14,0|" + c1 + "139cv.";
+        QTest::newRow("punto decimal") << QStringList{"1400", "100.5", "1400", "100"} << "13,9|14,0|" + c1 + "100cv.";
+        QTest::newRow("letras") << QStringList{"12abc", "100", "1400", "100"} << "";
         QTest::newRow("peso 1 vacio") << QStringList{"", "100", "1400", "100"} << "0,0|14,0|-";
         QTest::newRow("potencia vacia") << QStringList{"1200", "", "1400", "100"} << "";
         QTest::newRow("potencia 2 cero") << QStringList{"1200", "100", "1400", "0"} << "";
@@ -322,6 +329,10 @@ private slots:
         QTest::newRow("cilindrada vacia") << "" << "4" << "0,00";
         QTest::newRow("cilindrada 0") << "0" << "4" << "0,00";
         QTest::newRow("coma cuenta") << "1596,5" << "4" << "11,64";
+        QTest::newRow("punto de millares") << "1.596" << "4" << "11,63";
+        QTest::newRow("millares y decimales") << "1.596,5" << "4" << "11,64";
+        QTest::newRow("letras") << "12abc" << "4" << "";
+        QTest::newRow("cilindros sin numero") << "1596" << "abc" << "";
         QTest::newRow("0/0") << "0" << "0" << "";
         QTest::newRow("vacios") << "" << "" << "";
         QTest::newRow("cilindros 0") << "1596" << "0" << "";
