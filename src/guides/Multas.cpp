@@ -209,14 +209,18 @@ MultasCab::MultasCab(QWidget* padre) : ui::DialogoCentrado(padre)
         l->setToolTip(c.tooltip);
         auto* caja = ui::cajaTexto(this, c.caja, c.tooltip);
         // The two addresses share their captions and tooltips: screen
-        // readers also hear whose address a box holds.
+        // readers also hear whose address a box holds, in the box's name and
+        // in its caption's (which is what they read for a box it names).
         const bool repetida = std::count_if(campos.cbegin(), campos.cend(), [&c](const CampoCabecera& o) {
                                   return o.tooltip == c.tooltip;
                               }) > 1;
-        if (repetida)
-            caja->setAccessibleName(c.tooltip + (c.grupo == 0   ? QStringLiteral(" (organismo sancionador)")
-                                                 : c.grupo == 1 ? QStringLiteral(" (denunciado)")
-                                                                : QStringLiteral(" (vehículo)")));
+        if (repetida) {
+            const QString grupo = c.grupo == 0   ? QStringLiteral(" (organismo sancionador)")
+                                  : c.grupo == 1 ? QStringLiteral(" (denunciado)")
+                                                 : QStringLiteral(" (vehículo)");
+            caja->setAccessibleName(c.tooltip + grupo);
+            l->setAccessibleName(QString(c.rotulo).remove(u':').trimmed() + grupo);
+        }
         l->setBuddy(caja);
         // Sanctioning body on the left, the person on the right, the vehicle below.
         const int col = c.grupo == 1 ? 2 : 0;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace kov::ui {
@@ -29,9 +30,45 @@ void describirConTooltip(QWidget* w)
     w->setProperty(kDescripcionCopiada, tooltip);
 }
 
+// Marks the unseen caption the kit gives a combo box.
+constexpr char kRotuloOculto[] = "kovRotuloDeCombo";
+
+// On this desktop Qt reads a combo box by its value, and names it for screen
+// readers only through the label that names it (its buddy): a combo box with
+// an accessible name that no caption names gets an unseen caption carrying
+// that name, which keeps following it.
+void rotularCombo(QComboBox* combo)
+{
+    QWidget* padre = combo->parentWidget();
+    if (!padre)
+        return;
+    QLabel* oculto = nullptr;
+    for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() != combo)
+            continue;
+        if (!l->property(kRotuloOculto).toBool())
+            return; // a caption of the window names it
+        oculto = l;
+    }
+    const QString nombre = combo->accessibleName();
+    if (!oculto) {
+        if (nombre.isEmpty())
+            return;
+        oculto = new QLabel(padre);
+        oculto->setObjectName(combo->objectName() + QStringLiteral("_rotulo"));
+        oculto->setProperty(kRotuloOculto, true);
+        oculto->hide();
+        oculto->setBuddy(combo);
+    }
+    if (oculto->accessibleName() != nombre)
+        oculto->setAccessibleName(nombre);
+}
+
 // Lists and grids do not offer their tooltip to screen readers by
 // themselves (other widgets do); this gives it to them, and to combo boxes
-// so that every kind reads the same.
+// so that every kind reads the same. Combo boxes get their unseen caption as
+// they are polished and shown, and bring it up to date whenever they take
+// the focus.
 class DescripcionesDeTooltips : public QObject {
 public:
     using QObject::QObject;
@@ -39,9 +76,15 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (!o->isWidgetType())
+            return false;
         if (e->type() == QEvent::Polish || e->type() == QEvent::ToolTipChange) {
-            if (o->isWidgetType() && (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QComboBox*>(o)))
+            if (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QComboBox*>(o))
                 describirConTooltip(static_cast<QWidget*>(o));
+        }
+        if (e->type() == QEvent::Polish || e->type() == QEvent::Show || e->type() == QEvent::FocusIn) {
+            if (auto* combo = qobject_cast<QComboBox*>(o))
+                rotularCombo(combo);
         }
         return false;
     }

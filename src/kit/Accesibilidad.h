@@ -7,9 +7,13 @@ class QAbstractItemView;
 //
 // Every list, grid and combo box of the program that has a tooltip and no
 // accessible description of its own gets the tooltip as its description,
-// and keeps following it when the tooltip changes; nothing needs calling
-// (the kit watches widgets as they are polished, from the start of the
-// application).
+// and keeps following it when the tooltip changes. A combo box with an
+// accessible name that no caption names (as buddy) gets an unseen caption
+// carrying that name: on this desktop Qt reads a combo box by its value and
+// names it only through the label that names it. Result labels are heard
+// with their caption (rotuloDeResultado in kit/Controles.h). Nothing needs
+// calling (the kit watches widgets as they are polished, from the start of
+// the application).
 namespace kov::ui {
 
 // Enter, Return or (with `conEspacio`) Space on `lista` does what a click on

@@ -20,9 +20,20 @@ QLineEdit* cajaTexto(QWidget* padre, const QString& nombre, const QString& toolt
 // A caption label.
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto);
 // A result label: white background, right-aligned, framed. Screen readers
-// read the value it shows (its accessible name follows its text); what it
-// holds (`descripcion`) is its accessible description and tooltip.
+// read the value it shows (its accessible name follows its text) with its
+// caption (see rotuloDeResultado); what it holds (`descripcion`) is its
+// accessible description and tooltip.
 QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& descripcion);
+// The caption a result label is heard with, offered to screen readers as the
+// label that names it: the caption that names it as buddy, else the caption
+// placed just before it in its layout (in a grid the cell to its left, else
+// the one above it; in a row or column the item before it; in a form its
+// row's label). A caption is a plain label with a text that names no other
+// control. Null when there is none. A caption found by its place names the
+// result as buddy from then on (unless its text has a "&", which would turn
+// into a shortcut). Windows need not call it: the kit does as the label is
+// shown and as a screen reader asks.
+QLabel* rotuloDeResultado(QLabel* resultado);
 
 // A command button ("cmdAceptar") captioned `texto`; `porDefecto` makes it
 // the one Enter presses, the others never take Enter.

@@ -136,7 +136,14 @@ VentanaCalculo::VentanaCalculo(DefinicionCalculo definicion, QWidget* padre)
         ProcesoInicializar();
 }
 
-VentanaCalculo::~VentanaCalculo() = default;
+// A combo box whose edit text names one of its entries is activated as it
+// loses the focus, which a window being destroyed while shown takes from it:
+// its controls no longer reach the window by then.
+VentanaCalculo::~VentanaCalculo()
+{
+    for (QWidget* w : std::as_const(controles_))
+        w->disconnect(this);
+}
 
 void VentanaCalculo::construir()
 {

@@ -1,8 +1,8 @@
 // Every registered window opened on a 1366x768 screen fits it, frame
 // included, shows every menu of its menu bar, and every control the keyboard
-// reaches in it has a name a screen reader reads (no two boxes alike, a
-// result label read by the value it shows); message boxes wrap long texts
-// within a smaller screen.
+// reaches in it has a name a screen reader reads (no two boxes alike, by
+// their names or by the captions that name them; a result label read by the
+// value it shows); message boxes wrap long texts within a smaller screen.
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,10 +59,10 @@ QStringList menusOcultos(QWidget* w)
     return ocultos;
 }
 
-// Edit boxes, lists to type into and spin boxes a screen reader names alike.
-QStringList nombresRepetidos(QWidget* w)
+// The edit boxes, lists to type into and spin boxes of a window.
+QList<QWidget*> cajas(QWidget* w)
 {
-    QHash<QString, QStringList> porNombre;
+    QList<QWidget*> r;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         const bool caja = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)
             || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QTextEdit*>(c);
@@ -69,16 +70,54 @@ QStringList nombresRepetidos(QWidget* w)
             continue;
         if (qobject_cast<QComboBox*>(c->parentWidget()) || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
             continue;
-        // The name the program gives it (a combo box is read on some
-        // desktops by its value and the label beside it instead).
-        QString n = c->accessibleName();
-        if (n.isEmpty())
-            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c))
-                n = a->text(QAccessible::Name);
-        porNombre[n.trimmed()] << c->objectName();
+        r << c;
     }
+    return r;
+}
+
+// The name the program gives a box (a combo box is read on this desktop by
+// its value and the label that names it instead).
+QString nombrePropio(QWidget* c)
+{
+    QString n = c->accessibleName();
+    if (n.isEmpty())
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c))
+            n = a->text(QAccessible::Name);
+    return n.trimmed();
+}
+
+// What a screen reader says for a box as it takes the focus: the names of
+// the labels that name it (labelled-by; a frame around it is not one), or,
+// without any, its own name; after the titles of the frames around it, which
+// it announces as the focus enters them.
+QString nombreLeido(QWidget* c)
+{
+    QStringList leido;
+    for (QWidget* p = c->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* marco = qobject_cast<QGroupBox*>(p); marco && !marco->title().isEmpty())
+            leido.prepend(marco->title());
+    QStringList rotulos;
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c)) {
+        for (const auto& [otro, relacion] : a->relations(QAccessible::Label)) {
+            auto* o = otro ? qobject_cast<QWidget*>(otro->object()) : nullptr;
+            if (o && !o->isAncestorOf(c))
+                rotulos << otro->text(QAccessible::Name).trimmed();
+        }
+        if (rotulos.isEmpty())
+            rotulos << a->text(QAccessible::Name).trimmed();
+    }
+    leido << rotulos.join(u' ');
+    return leido.join(QStringLiteral(" / "));
+}
+
+// The texts `texto` gives two or more boxes of a window.
+QStringList repetidos(QWidget* w, QString (*texto)(QWidget*))
+{
+    QHash<QString, QStringList> porTexto;
+    for (QWidget* c : cajas(w))
+        porTexto[texto(c)] << c->objectName();
     QStringList repetidos;
-    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+    for (auto it = porTexto.cbegin(); it != porTexto.cend(); ++it)
         if (it.value().size() > 1)
             repetidos << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
     repetidos.sort();
@@ -176,8 +215,10 @@ void TstTamanoVentanas::cabeEnPantalla()
     QStringList fallos;
     if (const QStringList ocultos = menusOcultos(w.get()); !ocultos.isEmpty())
         fallos << tamano + QStringLiteral("; menús que no se ven: ") + ocultos.join(QStringLiteral(", "));
-    if (const QStringList repetidos = nombresRepetidos(w.get()); !repetidos.isEmpty())
-        fallos << QStringLiteral("cajas con el mismo nombre accesible: ") + repetidos.join(QStringLiteral("; "));
+    if (const QStringList r = repetidos(w.get(), nombrePropio); !r.isEmpty())
+        fallos << QStringLiteral("cajas con el mismo nombre accesible: ") + r.join(QStringLiteral("; "));
+    if (const QStringList r = repetidos(w.get(), nombreLeido); !r.isEmpty())
+        fallos << QStringLiteral("cajas que un lector de pantalla lee igual: ") + r.join(QStringLiteral("; "));
     fallos << resultadosMalLeidos(w.get());
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + fallos.join(QStringLiteral("; "))));
     w->hide();
