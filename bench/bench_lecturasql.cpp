@@ -2,6 +2,7 @@
 // much the process grows and how much it writes, against the bounds every
 // statement keeps (an end within 15 s, 512 MB more memory, 256 MB written).
 // Optional arguments: statements to run instead of the built-in list.
+#include "CifrasProceso.h"
 #include "dbadmin/core/ConsultasSQL.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,6 @@
 
 namespace {
 
-qint64 cifraProceso(const char* fichero, const QByteArray& campo)
-{
-    QFile f(QString::fromLatin1(fichero));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith(campo))
-            return linea.mid(campo.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 const char* nombreLimite(kov::bdadmin::Limite l)
 {
@@ -73,20 +64,20 @@ int main(int argc, char** argv)
     }
     std::printf("%9s %9s %9s %6s %-9s %s\n", "ms", "MB más", "MB escr.", "filas", "límite", "sentencia");
     for (const QString& s : sentencias) {
-        const qint64 residente = cifraProceso("/proc/self/status", "VmRSS:");
+        const qint64 residente = kovtest::cifraProceso("/proc/self/status", "VmRSS:");
         QFile picos(QStringLiteral("/proc/self/clear_refs"));
         if (picos.open(QIODevice::WriteOnly))
             picos.write("5");
         picos.close();
-        const qint64 escrito = cifraProceso("/proc/self/io", "wchar:");
+        const qint64 escrito = kovtest::cifraProceso("/proc/self/io", "wchar:");
         QElapsedTimer t;
         t.start();
         kov::bdadmin::Lectura l;
         QString error;
         const bool ok = kov::bdadmin::ejecutarLectura(l, ruta, s, &error);
         const qint64 ms = t.elapsed();
-        const qint64 crecido = (cifraProceso("/proc/self/status", "VmHWM:") - residente) >> 10;
-        const qint64 escritos = (cifraProceso("/proc/self/io", "wchar:") - escrito) >> 20;
+        const qint64 crecido = (kovtest::cifraProceso("/proc/self/status", "VmHWM:") - residente) >> 10;
+        const qint64 escritos = (kovtest::cifraProceso("/proc/self/io", "wchar:") - escrito) >> 20;
         std::printf("%9lld %9lld %9lld %6d %-9s %s\n", ms, crecido, escritos, ok ? int(l.filas.size()) : -1,
                     ok ? nombreLimite(l.limite) : qPrintable(error.left(20)), qPrintable(s.left(90)));
         std::fflush(stdout);

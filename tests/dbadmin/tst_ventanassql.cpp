@@ -1,3 +1,4 @@
+#include "CifrasProceso.h"
 #include "ControlesPrueba.h"
 #include "GuionVentanas.h"
 
@@ -53,18 +54,6 @@ QByteArray huella(const QString& ruta)
     return h.result().toHex();
 }
 
-// A figure of the process's own accounts: "VmRSS:" or "VmHWM:" (kB) of
-// /proc/self/status, "wchar:" (bytes written) of /proc/self/io.
-qint64 cifraProceso(const char* fichero, const QByteArray& campo)
-{
-    QFile f(QString::fromLatin1(fichero));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith(campo))
-            return linea.mid(campo.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 // Clicks a key of the window's toolbar with the mouse.
 void clicBarra(QWidget* v, const QString& clave)
@@ -512,18 +501,18 @@ void TstVentanasSQL::limites()
     GuionVentanas guion;
     auto v = abrirVentana(QStringLiteral("SQL_Directo"));
     QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"), sentencia);
-    const qint64 residenteAntes = cifraProceso("/proc/self/status", "VmRSS:");
+    const qint64 residenteAntes = kovtest::cifraProceso("/proc/self/status", "VmRSS:");
     {
         // The peak starts again from here.
         QFile picos(QStringLiteral("/proc/self/clear_refs"));
         QVERIFY(picos.open(QIODevice::WriteOnly) && picos.write("5") == 1);
     }
-    const qint64 escritoAntes = cifraProceso("/proc/self/io", "wchar:");
+    const qint64 escritoAntes = kovtest::cifraProceso("/proc/self/io", "wchar:");
     QVERIFY(residenteAntes > 0 && escritoAntes >= 0);
     const qsizetype mensajes = e.dialogos().mensajes.size();
     const Visto visto = ejecutar(v.get(), guion);
-    const qint64 crecido = (cifraProceso("/proc/self/status", "VmHWM:") - residenteAntes) * 1024;
-    const qint64 escrito = cifraProceso("/proc/self/io", "wchar:") - escritoAntes;
+    const qint64 crecido = (kovtest::cifraProceso("/proc/self/status", "VmHWM:") - residenteAntes) * 1024;
+    const qint64 escrito = kovtest::cifraProceso("/proc/self/io", "wchar:") - escritoAntes;
     qDebug("%lld ms, %lld MB más, %lld MB escritos", visto.ms, crecido >> 20, escrito >> 20);
     comprobarResultado(visto, esperado, e, mensajes);
     QVERIFY2(visto.ms >= 0 && visto.ms <= 15000, qPrintable(QStringLiteral("%1 ms").arg(visto.ms)));
