@@ -48,16 +48,9 @@ public:
         auto* e = new QLineEdit(padre);
         e->setFrame(false);
         e->setAccessibleName(enlace_->nombreCampo(i.column())); // read out as the column being edited
-        if (d_.comaDecimal) {
-            // A "." becomes "," as it is typed, the caret staying at the end.
-            QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-                if (t.contains(u'.')) {
-                    const QString n = CambiarPuntosComas(t);
-                    e->setText(n);
-                    e->setCursorPosition(n.size());
-                }
-            });
-        }
+        // The text is read whole when the cell is left: a point can only be
+        // told from a thousands mark once the number is complete ("12.000"
+        // is 12000, "45.5" is 45,5), and the grid then shows the number read.
         return e;
     }
 
