@@ -253,6 +253,39 @@ private slots:
             QCOMPARE(m.resultado(Resultado(r)), QStringLiteral("0"));
     }
 
+    // With both checks off nothing rewrites the inputs first: every step
+    // reads them as written in Spain all the same.
+    void lectura_sin_comprobaciones_data()
+    {
+        QTest::addColumn<QStringList>("cambios");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("como se escribe") << QStringList{} << "121032" << "286000";
+        QTest::newRow("puntos de miles")
+            << QStringList{"PrecioCocheDiesel=2.543.000", "PrecioCocheGasolina=2.257.000", "KMalano=15.000"}
+            << "121032" << "286000";
+        QTest::newRow("punto decimal solo") << QStringList{"ConsumoMedioDiesel=5.7", "Duracion=10.0"} << "121032"
+                                            << "286000";
+        QTest::newRow("impuesto con decimales")
+            << QStringList{"CirculacionDiesel=1.000,5", "CirculacionGasolina=500,5"} << "123148" << "291000";
+        QTest::newRow("letras") << QStringList{"PrecioCocheGasolina=2257000 pts"} << "0" << "0";
+    }
+    void lectura_sin_comprobaciones()
+    {
+        QFETCH(QStringList, cambios);
+        QFETCH(QString, resultado);
+        QFETCH(QString, total);
+        auto& c = kov::estado().Configuracion;
+        c.GestorErroresEntrada = 0;
+        c.GestorErroresNumericos = 0;
+        ponerBase(m);
+        ponerCambios(m, cambios);
+        m.ProcesoCalcular();
+        QCOMPARE(m.resultado(lblResultado), resultado);
+        QCOMPARE(m.resultado(lblTotal), total);
+        QCOMPARE(int(m.ErrorCalculo), resultado == QLatin1String("0") ? -1 : 0);
+    }
+
     void comprobaciones_apagadas_fallo_de_lectura()
     {
         auto& c = kov::estado().Configuracion;

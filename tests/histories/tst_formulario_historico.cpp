@@ -264,11 +264,17 @@ void TstFormularioHistorico::conversionYCuenta()
     QCOMPARE(e_->dialogos().mensajes.last().titulo, QString("Va a convertir todas las celdas a euros"));
     w->findChild<QAction*>("menuConvertirTodoPesetas")->trigger();
     QCOMPARE(columna("Mantenimiento", "IMPORTE").first(), QString("1000"));
-    // Deleting all rows, then calculating: the window's message, no crash.
+    w->Toolbar1_ButtonClick("Calcular");
+    QVERIFY(w->valor("lblTotalMantenimiento") != QString("0"));
+    // Deleting all rows, then calculating: the window's message, no crash,
+    // and no figure of the earlier calculation; the count stays as it was.
     w->BorrarTodosRegistros();
-    QCOMPARE(w->valor("lblNmantenimientos"), QString("0"));
+    const QString cuenta = w->valor("lblNmantenimientos");
     w->Toolbar1_ButtonClick("Calcular");
     QCOMPARE(e_->dialogos().ultimoMensaje(), textoSinDatos());
+    QCOMPARE(w->valor("lblTotalMantenimiento"), QString("0"));
+    QCOMPARE(w->valor("lblCosteMedioMensual"), QString("0"));
+    QCOMPARE(w->valor("lblNmantenimientos"), cuenta);
     // Saving what cannot be calculated stops there: no dialog, no file.
     e_->dialogos().mensajes.clear();
     e_->dialogos().ficheros.enqueue(e_->fichero("vacio.txt"));

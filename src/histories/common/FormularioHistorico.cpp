@@ -379,6 +379,12 @@ bool FormularioHistorico::ProcesoCalcular()
     }
     const ResultadoCalculo r = d_.calcular(c);
     if (!r.hecho) {
+        // No figure of an earlier calculation stays beside the rows that
+        // did not produce it; the row count is not a calculated figure.
+        for (const EtiquetaHistorico& e : d_.etiquetas)
+            if (e.tipoUnidad != EtiquetaHistorico::Cuenta)
+                if (QLabel* l = valores_.value(e.nombreValor))
+                    l->setText(QStringLiteral("0"));
         aviso(r.mensaje);
         return false;
     }
