@@ -65,8 +65,8 @@ struct Calculo {
     float seguro(Entrada tr, Entrada trAnos, Entrada ter, Entrada terAnos) const
     {
         const double total = comprobar(L(trAnos) * L(tr) + L(terAnos) * L(ter));
-        // Written out and read back as a leading number: only the whole part stays.
-        return sng(num::Val(num::TextoDoble(total)));
+        // Only the whole part counts (the fraction dropped toward zero).
+        return sng(std::trunc(total));
     }
 
     float CalcularBeneficio(float dinero) const
@@ -198,11 +198,10 @@ struct Calculo {
 
         OperacionCalcular();
 
-        // The two figures as written above, read back as leading numbers:
-        // the total loses its decimals.
+        // With a loan the total loses its decimals (dropped toward zero).
         if (L(res[lblAumentoPorCredito]) > 0.0)
             res[lblTotal] = num::TextoDoble(
-                comprobar(num::Val(res[lblTotal]) + num::Val(res[lblAumentoPorCredito])));
+                comprobar(std::trunc(L(res[lblTotal])) + std::trunc(L(res[lblAumentoPorCredito]))));
 
         CalcularCosteKM();
     }
