@@ -6,17 +6,10 @@
 #include "kit/DelegadoCeldas.h"
 #include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
-#include "testbench/core/EdicionRegistro.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QSqlField>
-#include <QSqlRecord>
-#include <QSqlTableModel>
-#include <QStyledItemDelegate>
 
 namespace kov::pruebas {
-
 
 VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
                            const QString& nombreRejilla, const QString& tooltipCasilla)
