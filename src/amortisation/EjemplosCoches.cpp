@@ -195,7 +195,8 @@ void CfgEjemplo::elegir(bool diesel, const CocheEjemplo& c)
 void CfgEjemplo::PonerDiferencia()
 {
     lblDiferencia_->setText(
-        num::TextoDoble(num::Val(lblPrecioDiesel_->text()) - num::Val(lblPrecioGasolina_->text())));
+        num::TextoDoble(num::LeerDoble(lblPrecioDiesel_->text()).value_or(0.0) -
+                        num::LeerDoble(lblPrecioGasolina_->text()).value_or(0.0)));
 }
 
 void CfgEjemplo::cmdAceptar_Click()

@@ -4,6 +4,7 @@
 #include "base/BaseDatos.h"
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
+#include "kit/DelegadoCeldas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 
@@ -26,6 +27,7 @@ MostrarTabla::MostrarTabla(QWidget* parent) : QDialog(parent)
     dbgTabla_ = new bd::RejillaEnlazada(this);
     dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
     dbgTabla_->setAccessibleName(QStringLiteral("Tabla"));
+    dbgTabla_->setItemDelegate(new ui::DelegadoCeldas(dbgTabla_));
 
     chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Solo lectura"), this);
     chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));

@@ -141,14 +141,30 @@ QString UrlActualizacionDefecto() { return QStringLiteral("https://actualizacion
 
 std::optional<int16_t> ModoInicioDeMemoria(const QString& texto)
 {
-    return enRango<int16_t>(num::Val(texto) + 10.0);
+    const auto v = num::LeerDoble(texto);
+    if (!v)
+        return std::nullopt;
+    return enRango<int16_t>(*v + 10.0);
 }
 
 std::optional<int32_t> LineasMaximasDeTexto(const QString& texto)
 {
     if (texto.isEmpty())
         return 0;
-    return enRango<int32_t>(num::Val(texto));
+    const auto v = num::LeerEntero32(texto);
+    if (!v)
+        return std::nullopt;
+    return static_cast<int32_t>(*v);
+}
+
+std::optional<QString> PrecioDeTexto(const QString& texto)
+{
+    if (texto.isEmpty())
+        return QString();
+    const auto v = num::LeerDoble(texto);
+    if (!v)
+        return std::nullopt;
+    return num::TextoDoble(*v);
 }
 
 std::optional<int16_t> PuertoProxyDeTexto(const QString& texto)
@@ -963,8 +979,12 @@ bool PanelConfiguracion::ControlesARegistro(RegistroConfiguracion& c) const
     if (const QVariant v = valor(gCaracter); v.isValid())
         c.CaracterInicializacion = v.toString();
     c.VentanaInicio = gVentana.opciones[0]->isChecked() ? QStringLiteral("Amortizacion") : QStringLiteral("Principal");
-    c.PrecioGasoil = txtPrecioGasoil->text();
-    c.PrecioGasolina = txtPrecioGasolina->text();
+    const auto gasoil = PrecioDeTexto(txtPrecioGasoil->text());
+    const auto gasolina = PrecioDeTexto(txtPrecioGasolina->text());
+    if (!gasoil || !gasolina)
+        return false;
+    c.PrecioGasoil = *gasoil;
+    c.PrecioGasolina = *gasolina;
     if (gAcceso.opciones[0]->isChecked()) {
         c.SinContrasena = Verdadero;
         c.ContrasenaAcceso.clear();

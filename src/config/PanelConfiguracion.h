@@ -55,15 +55,19 @@ const PerfilPanel& perfilConfigurar2();
 // The application's default update address (a folder ending in "/").
 QString UrlActualizacionDefecto();
 
-// Conversions of the save that can fail. Each returns nothing when the text
-// cannot be stored in the field.
-// "Memoria" slot: the number at the start of the text plus 10, as a 16-bit
-// integer (halves to even).
+// Conversions of the save that can fail. Each reads the typed number as
+// people in Spain write it (num::LeerDoble) and returns nothing when the
+// text is no number or cannot be stored in the field.
+// "Memoria" slot: the number plus 10, as a 16-bit integer (halves to even).
 std::optional<int16_t> ModoInicioDeMemoria(const QString& texto);
-// Log limit: empty is 0, else the leading number as a 32-bit integer.
+// Log limit: empty is 0, else the number as a 32-bit integer.
 std::optional<int32_t> LineasMaximasDeTexto(const QString& texto);
-// Proxy port: the typed number (Spanish format) as a 16-bit integer.
+// Proxy port: the typed number as a 16-bit integer.
 std::optional<int16_t> PuertoProxyDeTexto(const QString& texto);
+// A litre price: empty stays empty (the calculator then takes its own
+// default), a number is stored as read ("13.565" as "13565", "0.68" as
+// "0,68").
+std::optional<QString> PrecioDeTexto(const QString& texto);
 // The update address with its final "/".
 QString UrlConBarraFinal(const QString& texto);
 

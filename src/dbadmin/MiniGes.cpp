@@ -6,6 +6,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
+#include "kit/DelegadoCeldas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
@@ -71,6 +72,7 @@ public:
         dbgTabla_ = new bd::RejillaEnlazada(this);
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Registros de la tabla"));
+        dbgTabla_->setItemDelegate(new ui::DelegadoCeldas(dbgTabla_));
         dbgTabla_->setMinimumHeight(ui::twips(3000));
         capa->addWidget(dbgTabla_, 1);
         ponerComandos(capa,

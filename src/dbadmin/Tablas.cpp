@@ -6,6 +6,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
+#include "kit/DelegadoCeldas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
@@ -37,6 +38,7 @@ public:
         dbgTabla_ = new bd::RejillaEnlazada(this);
         dbgTabla_->setObjectName(QStringLiteral("dbgTabla"));
         dbgTabla_->setAccessibleName(QStringLiteral("Tabla"));
+        dbgTabla_->setItemDelegate(new ui::DelegadoCeldas(dbgTabla_));
         dbgTabla_->setToolTip(QStringLiteral("Contenido de la tabla seleccionada"));
         // The grid on the left, the list of tables on its right.
         fila->addWidget(dbgTabla_, 1);

@@ -3,61 +3,13 @@
 #include "base/Compartido.h"
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
+#include "kit/DelegadoCeldas.h"
 #include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
-#include "testbench/core/EdicionRegistro.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QSqlField>
-#include <QSqlRecord>
-#include <QSqlTableModel>
-#include <QStyledItemDelegate>
 
 namespace kov::pruebas {
-
-namespace {
-
-// Shows stored numbers with a decimal comma and reads typed numbers the
-// same way; a text that a numeric column cannot take is refused with a
-// message and the cell keeps its value.
-class DelegadoDatos : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QString displayText(const QVariant& v, const QLocale&) const override { return TextoValor(v); }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* e = qobject_cast<QLineEdit*>(editor))
-            e->setText(TextoValor(index.data(Qt::EditRole)));
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* e = qobject_cast<QLineEdit*>(editor);
-        auto* tabla = qobject_cast<QSqlTableModel*>(model);
-        if (!e || !tabla) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        const QString t = e->text();
-        const QSqlField campo = tabla->record().field(index.column());
-        if (t.isEmpty()) {
-            model->setData(index, QVariant(campo.metaType()));
-            return;
-        }
-        if (const auto v = ValorCaja(campo.metaType(), t)) {
-            model->setData(index, *v);
-            return;
-        }
-        ui::Mensaje(QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
-    }
-};
-
-} // namespace
 
 VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
                            const QString& nombreRejilla, const QString& tooltipCasilla)
@@ -67,7 +19,7 @@ VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget
     tbl_->setObjectName(nombreEnlace);
     dbg_ = new bd::RejillaEnlazada(this);
     dbg_->setObjectName(nombreRejilla);
-    dbg_->setItemDelegate(new DelegadoDatos(dbg_));
+    dbg_->setItemDelegate(new ui::DelegadoCeldas(dbg_));
     chkModoSoloLectura_ = new QCheckBox(QStringLiteral("Modo solo lectura"), this);
     chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
     chkModoSoloLectura_->setToolTip(tooltipCasilla);

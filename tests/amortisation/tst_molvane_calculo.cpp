@@ -109,6 +109,10 @@ private slots:
         QTest::newRow("punto decimal en consumo") << "Pesetas" << QStringList{"ConsumoMedioDiesel=5.7"}
                                                   << QStringList{"121032", "286000", "0", "0", "23", "23"} << 0
                                                   << QStringList{};
+        // Thousands points, also in the boxes whose points are not rewritten.
+        QTest::newRow("puntos de miles")
+            << "Pesetas" << QStringList{"PrecioCocheDiesel=2.543.000", "PrecioCocheGasolina=2.257.000", "KMalano=15.000"}
+            << QStringList{"121032", "286000", "0", "0", "23", "23"} << 0 << QStringList{};
         QTest::newRow("medio") << "Pesetas" << kMedio << QStringList{"224714", "531000", "0", "0", "24", "23"} << 0
                                << QStringList{};
         QTest::newRow("beneficio minimo") << "Pesetas" << QStringList{"BeneficioMinimo=100000"}
@@ -136,7 +140,7 @@ private slots:
         QTest::newRow("gasoil mas caro: 0 km") << "Pesetas" << QStringList{"PrecioLitroGasoil=200"}
                                                 << QStringList{"0", "286000", "0", "0", "28", "23"} << 0
                                                 << QStringList{};
-        // Refusals and failures: the results stay as they were.
+        // Refusals and failures: every result goes back to "0".
         QTest::newRow("costes por km iguales")
             << "Pesetas"
             << QStringList{"PrecioLitroGasoil=100", "ConsumoMedioDiesel=5", "PrecioLitroGasolina=100",
@@ -184,7 +188,7 @@ private slots:
             << "Pesetas" << QStringList{"Duracion= "} << ceros << -1
             << QStringList{"ERROR: El dato  Duracion no es numérico.", kFallo};
         QTest::newRow("dos datos no numericos")
-            << "Pesetas" << QStringList{"PrecioLitroGasoil=1a3", "KMalano=15.000"} << ceros << -1
+            << "Pesetas" << QStringList{"PrecioLitroGasoil=1a3", "KMalano=15.000 km"} << ceros << -1
             << QStringList{"ERROR: Los datos  PrecioLitroGasoil, KM/Año no son numéricos.", kFallo};
         QTest::newRow("vida de medio año") << "Pesetas" << QStringList{"Duracion=0,5"} << ceros << -1
                                            << QStringList{kFallo};
@@ -220,7 +224,9 @@ private slots:
         }
     }
 
-    void fallo_no_deja_resultados_a_medias()
+    // A failure leaves neither its own half-made figures nor those of the
+    // calculation before it.
+    void fallo_no_deja_cifras()
     {
         ponerBase(m);
         ponerCambios(m, kAvanzado);
@@ -233,10 +239,51 @@ private slots:
                          "ConsumoMedioGasolina=5", "BeneficioMinimo=0"});
         m.ProcesoCalcular();
         QCOMPARE(int(m.ErrorCalculo), -1);
-        QCOMPARE(m.resultado(lblResultado), QStringLiteral("351849"));
-        QCOMPARE(m.resultado(lblTotal), QStringLiteral("831420"));
-        QCOMPARE(m.resultado(lblBeneficio), QStringLiteral("105420"));
+        for (int r = 0; r < NumResultados; ++r)
+            QCOMPARE(m.resultado(Resultado(r)), QStringLiteral("0"));
         QCOMPARE(m.TotalDiesel, totalDiesel);
+        // A refusal by a check does the same.
+        ponerBase(m);
+        m.ProcesoCalcular();
+        QCOMPARE(m.resultado(lblResultado), QStringLiteral("121032"));
+        ponerCambios(m, {"PrecioLitroGasoil=12abc"});
+        m.ProcesoCalcular();
+        QCOMPARE(int(m.ErrorCalculo), -1);
+        for (int r = 0; r < NumResultados; ++r)
+            QCOMPARE(m.resultado(Resultado(r)), QStringLiteral("0"));
+    }
+
+    // With both checks off nothing rewrites the inputs first: every step
+    // reads them as written in Spain all the same.
+    void lectura_sin_comprobaciones_data()
+    {
+        QTest::addColumn<QStringList>("cambios");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("como se escribe") << QStringList{} << "121032" << "286000";
+        QTest::newRow("puntos de miles")
+            << QStringList{"PrecioCocheDiesel=2.543.000", "PrecioCocheGasolina=2.257.000", "KMalano=15.000"}
+            << "121032" << "286000";
+        QTest::newRow("punto decimal solo") << QStringList{"ConsumoMedioDiesel=5.7", "Duracion=10.0"} << "121032"
+                                            << "286000";
+        QTest::newRow("impuesto con decimales")
+            << QStringList{"CirculacionDiesel=1.000,5", "CirculacionGasolina=500,5"} << "123148" << "291000";
+        QTest::newRow("letras") << QStringList{"PrecioCocheGasolina=2257000 pts"} << "0" << "0";
+    }
+    void lectura_sin_comprobaciones()
+    {
+        QFETCH(QStringList, cambios);
+        QFETCH(QString, resultado);
+        QFETCH(QString, total);
+        auto& c = kov::estado().Configuracion;
+        c.GestorErroresEntrada = 0;
+        c.GestorErroresNumericos = 0;
+        ponerBase(m);
+        ponerCambios(m, cambios);
+        m.ProcesoCalcular();
+        QCOMPARE(m.resultado(lblResultado), resultado);
+        QCOMPARE(m.resultado(lblTotal), total);
+        QCOMPARE(int(m.ErrorCalculo), resultado == QLatin1String("0") ? -1 : 0);
     }
 
     void comprobaciones_apagadas_fallo_de_lectura()
@@ -295,9 +342,9 @@ private slots:
         QCOMPARE(m.entrada(KMalano), QStringLiteral("0"));
         QVERIFY(m.ComprobarErroresNumericos());
         QCOMPARE(m.entrada(ConsumoMedioDiesel), QStringLiteral("1,5"));
+        // The life keeps its point, and is a number all the same (1,5).
         QCOMPARE(m.entrada(Duracion), QStringLiteral("1.5"));
-        QCOMPARE(env_->dialogos().ultimoMensaje(),
-                 QStringLiteral("ERROR: Los datos  PrecioCocheDiesel, Duracion no son numéricos."));
+        QCOMPARE(env_->dialogos().ultimoMensaje(), QStringLiteral("ERROR: El dato  PrecioCocheDiesel no es numérico."));
     }
 
     void inicializar_data()
@@ -462,15 +509,18 @@ private slots:
         QTest::newRow("diesel sin decimales") << int(PrecioCocheDiesel) << "2543000" << true << 0 << "15284";
         QTest::newRow("litro con un decimal") << int(PrecioLitroGasolina) << "124" << true << 1 << "0,7";
         QTest::newRow("consumo no es dinero") << int(ConsumoMedioDiesel) << "5,7" << true << 2 << "5,7";
-        QTest::newRow("coma corta la lectura") << int(RenoveDiesel) << "1000,9" << true << 2 << "6,01";
+        QTest::newRow("coma decimal") << int(RenoveDiesel) << "1000,9" << true << 2 << "6,02";
+        QTest::newRow("puntos de miles") << int(PrecioCocheDiesel) << "2.543.000" << true << 2 << "15283,74";
+        QTest::newRow("vacio es cero") << int(RenoveDiesel) << "" << true << 2 << "0";
         // Back to pesetas, to the nearest peseta: the petrol price comes back one lower.
         QTest::newRow("diesel de vuelta") << int(PrecioCocheDiesel) << "15283,74" << false << 2 << "2543000";
         QTest::newRow("gasolina de vuelta") << int(PrecioCocheGasolina) << "13564,84" << false << 2 << "2256999";
         QTest::newRow("litro de vuelta") << int(PrecioLitroGasoil) << "0,68" << false << 2 << "113";
+        QTest::newRow("litro con punto de vuelta") << int(PrecioLitroGasoil) << "0.68" << false << 2 << "113";
+        QTest::newRow("miles de vuelta") << int(PrecioCocheDiesel) << "15.283,74" << false << 2 << "2543000";
         QTest::newRow("1 euro") << int(RenoveDiesel) << "1" << false << 2 << "166";
         QTest::newRow("6,01 euros") << int(RenoveGasolina) << "6,01" << false << 2 << "1000";
         QTest::newRow("10 euros") << int(BeneficioMinimo) << "10" << false << 2 << "1664";
-        QTest::newRow("sin numero") << int(DieselMantenimiento) << "abc" << false << 2 << "0";
         QTest::newRow("consumo no vuelve") << int(ConsumoMedioGasolina) << "7,1" << false << 2 << "7,1";
     }
     void conversiones()
@@ -520,17 +570,50 @@ private slots:
         QCOMPARE(m.entrada(PrecioCocheDiesel), diesel);
     }
 
+    // An amount that is no number, in any money box: the numeric check's
+    // message, and no input changes.
+    void conversiones_sin_numero_data()
+    {
+        QTest::addColumn<int>("accion"); // 0 to euros, 1 to pesetas, 2 without decimals
+        QTest::newRow("a euros") << 0;
+        QTest::newRow("a pesetas") << 1;
+        QTest::newRow("quitar decimales") << 2;
+    }
+    void conversiones_sin_numero()
+    {
+        QFETCH(int, accion);
+        ponerBase(m);
+        m.ponerEntrada(DieselMantenimiento, QStringLiteral("12abc"));
+        m.ponerEntrada(RenoveGasolina, QStringLiteral("1,000.5"));
+        m.ponerEntrada(CirculacionDiesel, QStringLiteral("120,5"));
+        if (accion == 0)
+            m.ConvertirPesetasEuros();
+        else if (accion == 1)
+            m.ConvertirEurosPesetas();
+        else
+            m.ProcesoQuitarDecimales();
+        QCOMPARE(env_->dialogos().textosMensajes(),
+                 QStringList{"ERROR: Los datos  DieselMantenimiento, PlanRenoveGasolina no son numéricos."});
+        QCOMPARE(m.entrada(DieselMantenimiento), QStringLiteral("12abc"));
+        QCOMPARE(m.entrada(CirculacionDiesel), QStringLiteral("120,5"));
+        QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("2543000"));
+    }
+
     void quitar_decimales()
     {
         m.ponerEntrada(PrecioCocheDiesel, QStringLiteral("12,5"));
         m.ponerEntrada(PrecioCocheGasolina, QStringLiteral("12.5"));
-        m.ponerEntrada(RenoveDiesel, QStringLiteral("abc"));
+        m.ponerEntrada(RenoveDiesel, QString());
+        m.ponerEntrada(RenoveGasolina, QStringLiteral("1.234,56"));
+        m.ponerEntrada(CirculacionDiesel, QStringLiteral("-7,9"));
         m.ponerEntrada(PrecioLitroGasoil, QStringLiteral("0,68"));
         m.ProcesoQuitarDecimales();
         QCOMPARE(m.entrada(PrecioCocheDiesel), QStringLiteral("12"));
-        QCOMPARE(m.entrada(PrecioCocheGasolina), QStringLiteral("12,5"));
+        QCOMPARE(m.entrada(PrecioCocheGasolina), QStringLiteral("12"));
         QCOMPARE(m.entrada(RenoveDiesel), QStringLiteral("0"));
-        QCOMPARE(m.entrada(PrecioLitroGasoil), QStringLiteral("0,68"));
+        QCOMPARE(m.entrada(RenoveGasolina), QStringLiteral("1234"));
+        QCOMPARE(m.entrada(CirculacionDiesel), QStringLiteral("-7"));
+        QCOMPARE(m.entrada(PrecioLitroGasoil), QStringLiteral("0,68")); // not an amount it treats
     }
 
     void reaplicar_configuracion_data()

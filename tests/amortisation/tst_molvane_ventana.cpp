@@ -179,6 +179,80 @@ private slots:
         }
     }
 
+    // A number typed with the keys into a box, then a click on "Calcular":
+    // read as written in Spain and written back as read; a text that is no
+    // number is refused with the numeric check's message, and the figures of
+    // the calculation made before it do not stay.
+    void numeros_tecleados_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("escrito");   // the box after the calculation
+        QTest::addColumn<QString>("resultado"); // lblResultado
+        QTest::addColumn<QString>("total");     // lblTotal
+        QTest::addColumn<QStringList>("mensajes");
+        const QString fallo =
+            QStringLiteral("Molvane(ProcesoCalcular): Error sin determinar debido a fallo en la entrada de datos.");
+        const auto noNumerico = [&](const char* nombre) {
+            return QStringList{QStringLiteral("ERROR: El dato  %1 no es numérico.").arg(QString::fromUtf8(nombre)), fallo};
+        };
+        // The euro example: diesel 15283, petrol 13564.
+        QTest::newRow("precio 13564") << "txtPrecioCocheGasolina" << "13564" << "13564" << "99567" << "1719" << QStringList{};
+        QTest::newRow("precio 13.565") << "txtPrecioCocheGasolina" << "13.565" << "13565" << "99509" << "1718" << QStringList{};
+        QTest::newRow("precio 1.000,5") << "txtPrecioCocheGasolina" << "1.000,5" << "1000,5" << "827267" << "14282,5" << QStringList{};
+        QTest::newRow("precio 12abc") << "txtPrecioCocheGasolina" << "12abc" << "12abc" << "0" << "0"
+                                      << noNumerico("PrecioCocheGasolina");
+        QTest::newRow("precio 1,000.5") << "txtPrecioCocheGasolina" << "1,000.5" << "1,000,5" << "0" << "0"
+                                        << noNumerico("PrecioCocheGasolina");
+        QTest::newRow("precio vacio") << "txtPrecioCocheGasolina" << "" << "0" << "0" << "0"
+                                      << QStringList{"ERROR: Introduzca el precio, consumo y coste por litro.", fallo};
+        QTest::newRow("litro 1.5") << "txtPrecioLitroGasolina" << "1.5" << "1,5" << "25474" << "1719" << QStringList{};
+        QTest::newRow("consumo 7.1") << "txtConsumoMedioGasolina" << "7.1" << "7,1" << "99567" << "1719" << QStringList{};
+        // The kilometres keep their text; "15.000" is read as 15000.
+        QTest::newRow("km 15.000") << "txtKMalano" << "15.000" << "15.000" << "99567" << "1719" << QStringList{};
+        QTest::newRow("km 12abc") << "txtKMalano" << "12abc" << "12abc" << "0" << "0" << noNumerico("KM/Año");
+    }
+    void numeros_tecleados()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, escrito);
+        QFETCH(QString, resultado);
+        QFETCH(QString, total);
+        QFETCH(QStringList, mensajes);
+        auto& c = kov::estado().Configuracion;
+        c.Moneda = QStringLiteral("Euros");
+        c.DecimalesEuro = 2;
+        Molvane w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* barra = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        const auto clicEn = [&](const char* clave) {
+            QWidget* b = barra->widgetForAction(w.findChild<QAction*>(QLatin1String(clave)));
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        clicEn("Ejemplo");
+        clicEn("Calcular");
+        QVERIFY(texto(w, "lblResultado") != QStringLiteral("0")); // a figure from the example
+        QVERIFY(env_->dialogos().mensajes.isEmpty());
+
+        QLineEdit* e = w.findChild<QLineEdit*>(caja);
+        if (!e)
+            e = w.findChild<QComboBox*>(caja)->lineEdit();
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, tecleado);
+        QCOMPARE(e->text(), tecleado);
+        clicEn("Calcular");
+        QCOMPARE(env_->dialogos().textosMensajes(), mensajes);
+        QCOMPARE(texto(w, caja), escrito);
+        QCOMPARE(texto(w, "lblResultado"), resultado);
+        QCOMPARE(texto(w, "lblTotal"), total);
+        QCOMPARE(int(m.ErrorCalculo), mensajes.isEmpty() ? 0 : -1);
+    }
+
     void ejemplo_avanzado_en_euros()
     {
         auto& c = kov::estado().Configuracion;

@@ -8,8 +8,11 @@
 #include "kit/RejillaEnlazada.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace kov;
@@ -20,6 +23,8 @@ private slots:
     void abrir_data();
     void abrir();
     void modoEdicion();
+    void numerosTecleados_data();
+    void numerosTecleados();
     void columnas();
 };
 
@@ -123,6 +128,53 @@ void TstMostrarTabla::modoEdicion()
     chk2->click();
     QCOMPARE(e.dialogos().mensajes.size(), n + 1);
     QVERIFY(!otra.dbgTabla()->permitirEditar());
+}
+
+void TstMostrarTabla::numerosTecleados_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado"); // what the cell shows afterwards
+    QTest::addColumn<QStringList>("mensajes");
+    QTest::newRow("punto de miles") << "12.000" << "12000" << QStringList{};
+    QTest::newRow("miles y decimales") << "1.000,5" << "1000,5" << QStringList{};
+    QTest::newRow("punto decimal solo") << "1.5" << "1,5" << QStringList{};
+    QTest::newRow("letras") << "12abc" << "800"
+                            << QStringList{"ERROR: El valor \"12abc\" no es valido para el campo KM."};
+}
+
+// With read-only mode off, a number typed with the keys into a numeric cell
+// is read as written in Spain and shown with the decimal comma; a text the
+// field cannot take is refused and the cell keeps its value.
+void TstMostrarTabla::numerosTecleados()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(QStringList, mensajes);
+    kovtest::Entorno e;
+    e.sql("DELETE FROM Consumos");
+    e.sql("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, 800, 50, 'gasoil')");
+    NombreTablaMostrar = QStringLiteral("Consumos");
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")), Qt::LeftButton);
+    QVERIFY(v.dbgTabla()->permitirEditar());
+    e.dialogos().mensajes.clear();
+    auto* rejilla = v.dbgTabla();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, tecleado.at(0).toLatin1()); // the first key opens the cell's editor
+    QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, tecleado.mid(1));
+    QCOMPARE(editor->text(), tecleado);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+    QCOMPARE(static_cast<QStyledItemDelegate*>(rejilla->itemDelegateForIndex(celda))->displayText(celda.data(), QLocale()),
+             mostrado);
 }
 
 // Every column opens wide enough for its texts (the addresses are read in

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <memory>
 
@@ -192,6 +193,8 @@ private slots:
     void localizador();
     void localizadorCentrado();
     void conversionPrecios();
+    void preciosTecleados_data();
+    void preciosTecleados();
     void defectoConservaCondiciones_data();
     void defectoConservaCondiciones();
     void borrarLog();
@@ -256,7 +259,7 @@ void TstConfigurar::idaYVuelta_data()
         {"proxy sin puerto", "txtUrlProxy=proxy.nuevo;txtProxy=", "UrlProxy=;PuertoProxy=0"},
         {"idioma euskara", "cbIdioma=Euskara", "", true},
         {"log vacio", "txtLinMaxLog=", "LineasMaximasLog=0"},
-        {"log con palabra", "txtLinMaxLog=500 lineas", "LineasMaximasLog=500"},
+        {"log con miles", "txtLinMaxLog=12.000", "LineasMaximasLog=12000"},
         {"log 2.5", "txtLinMaxLog=2.5", "LineasMaximasLog=2"},
         {"log 3.5", "txtLinMaxLog=3.5", "LineasMaximasLog=4"},
     };
@@ -421,6 +424,10 @@ void TstConfigurar::guardadoFallido_data()
         QTest::addRow("%s memoria fuera de rango", n)
             << panel << true << QStringLiteral("optInicioMemoria=1;cbInicioMemoria=40000");
         QTest::addRow("%s lineas fuera de rango", n) << panel << true << QStringLiteral("txtLinMaxLog=9999999999");
+        QTest::addRow("%s lineas con palabra", n) << panel << true << QStringLiteral("txtLinMaxLog=500 lineas");
+        QTest::addRow("%s memoria no numerica", n)
+            << panel << true << QStringLiteral("optInicioMemoria=1;cbInicioMemoria=3a");
+        QTest::addRow("%s precio no numerico", n) << panel << true << QStringLiteral("txtPrecioGasolina=1,000.5");
         QTest::addRow("%s primera vez", n) << panel << false << QStringLiteral("txtProxy=abc;optConexionProxy=1");
     }
 }
@@ -624,6 +631,63 @@ void TstConfigurar::conversionPrecios()
     QVERIFY(e.dialogos().ultimoMensaje().startsWith(QStringLiteral("ERROR: ")));
     QCOMPARE(texto(*p, "txtPrecioGasoil"), QStringLiteral("abc"));
     QCOMPARE(texto(*p, "txtPrecioGasolina"), QStringLiteral("131"));
+}
+
+void TstConfigurar::preciosTecleados_data()
+{
+    QTest::addColumn<QString>("antes");    // stored by an earlier version
+    QTest::addColumn<QString>("tecleado"); // "-": the box is left as shown
+    QTest::addColumn<QString>("guardado"); // empty with `fallo`: the file keeps its bytes
+    QTest::addColumn<bool>("fallo");
+    QTest::newRow("13.565") << "1,05" << "13.565" << "13565" << false;
+    QTest::newRow("1.000,5") << "1,05" << "1.000,5" << "1000,5" << false;
+    QTest::newRow("1.5") << "1,05" << "1.5" << "1,5" << false;
+    QTest::newRow("vacio") << "1,05" << "" << "" << false;
+    QTest::newRow("12abc") << "1,05" << "12abc" << "" << true;
+    QTest::newRow("1.00.000") << "1,05" << "1.00.000" << "" << true;
+    QTest::newRow("guardado con punto") << "0.95" << "-" << "0,95" << false;
+    QTest::newRow("guardado con miles") << "1.234" << "-" << "1234" << false;
+}
+
+// The petrol price typed with the keys, then a click on "Guardar".
+void TstConfigurar::preciosTecleados()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, guardado);
+    QFETCH(bool, fallo);
+    kovtest::Entorno e;
+    RegistroConfiguracion base = registroBase();
+    base.PrecioGasolina = antes;
+    QVERIFY(EscribirConfiguracion(base));
+    LeerConfiguracion();
+    const QByteArray bytes = e.leer(QStringLiteral("kovalis.cfg"));
+    auto p = abrirPanel(1);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    auto* caja = p->findChild<QLineEdit*>(QStringLiteral("txtPrecioGasolina"));
+    QCOMPARE(caja->text(), antes); // a stored value loads as it was written
+    if (tecleado != QLatin1String("-")) {
+        QVERIFY(caja->isVisible()); // on the page the panel opens on
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClicks(caja, tecleado);
+        QCOMPARE(caja->text(), tecleado);
+    }
+    auto* barra = p->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QTest::mouseClick(barra->widgetForAction(p->findChild<QAction*>(QStringLiteral("Toolbar1_Guardar"))),
+                      Qt::LeftButton);
+    if (fallo) {
+        QCOMPARE(e.dialogos().textosMensajes(),
+                 QStringList{QStringLiteral("Configurar(GuardarConfiguracion): Error sin determinar.")});
+        QCOMPARE(e.leer(QStringLiteral("kovalis.cfg")), bytes);
+        QCOMPARE(estado().Configuracion.PrecioGasolina, antes);
+    } else {
+        QVERIFY(e.dialogos().mensajes.isEmpty());
+        QCOMPARE(leerFichero(e).PrecioGasolina, guardado);
+        QCOMPARE(leerFichero(e).PrecioGasoil, base.PrecioGasoil);
+    }
 }
 
 void TstConfigurar::defectoConservaCondiciones_data()

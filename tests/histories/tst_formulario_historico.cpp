@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace kov;
@@ -43,6 +44,8 @@ private slots:
     void confirmacionesRehusadas();
     void conversionYCuenta();
     void tecleoEnRejilla();
+    void numerosTecleados_data();
+    void numerosTecleados();
     void importeDemasiadoGrande_data();
     void importeDemasiadoGrande();
     void ordenYPonderado();
@@ -261,11 +264,17 @@ void TstFormularioHistorico::conversionYCuenta()
     QCOMPARE(e_->dialogos().mensajes.last().titulo, QString("Va a convertir todas las celdas a euros"));
     w->findChild<QAction*>("menuConvertirTodoPesetas")->trigger();
     QCOMPARE(columna("Mantenimiento", "IMPORTE").first(), QString("1000"));
-    // Deleting all rows, then calculating: the window's message, no crash.
+    w->Toolbar1_ButtonClick("Calcular");
+    QVERIFY(w->valor("lblTotalMantenimiento") != QString("0"));
+    // Deleting all rows, then calculating: the window's message, no crash,
+    // and no figure of the earlier calculation; the count stays as it was.
     w->BorrarTodosRegistros();
-    QCOMPARE(w->valor("lblNmantenimientos"), QString("0"));
+    const QString cuenta = w->valor("lblNmantenimientos");
     w->Toolbar1_ButtonClick("Calcular");
     QCOMPARE(e_->dialogos().ultimoMensaje(), textoSinDatos());
+    QCOMPARE(w->valor("lblTotalMantenimiento"), QString("0"));
+    QCOMPARE(w->valor("lblCosteMedioMensual"), QString("0"));
+    QCOMPARE(w->valor("lblNmantenimientos"), cuenta);
     // Saving what cannot be calculated stops there: no dialog, no file.
     e_->dialogos().mensajes.clear();
     e_->dialogos().ficheros.enqueue(e_->fichero("vacio.txt"));
@@ -285,7 +294,8 @@ void TstFormularioHistorico::tecleoEnRejilla()
     w->show();
     auto* rejilla = w->rejilla();
     QAbstractItemModel* m = rejilla->model();
-    // A point typed in any cell turns into a comma at once.
+    // The cell keeps what is typed until it is left (a point may still turn
+    // out to group thousands); the number read is stored and shown.
     rejilla->setCurrentIndex(m->index(0, 2));
     rejilla->edit(m->index(0, 2));
     auto* editor = rejilla->findChild<QLineEdit*>();
@@ -293,10 +303,11 @@ void TstFormularioHistorico::tecleoEnRejilla()
     QCOMPARE(editor->accessibleName(), QString("LITROS"));
     editor->clear();
     QTest::keyClicks(editor, "45.5");
-    QCOMPARE(editor->text(), QString("45,5"));
-    QCOMPARE(editor->cursorPosition(), 4);
+    QCOMPARE(editor->text(), QString("45.5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(columna("Consumos", "LITROS").first(), QString("45,5"));
+    QCOMPARE(static_cast<QStyledItemDelegate*>(rejilla->itemDelegate())->displayText(m->index(0, 2).data(), QLocale()),
+             QString("45,5"));
     // A key that another row holds: a message, the stored key stays.
     rejilla->setCurrentIndex(m->index(1, 0));
     rejilla->edit(m->index(1, 0));
@@ -306,6 +317,72 @@ void TstFormularioHistorico::tecleoEnRejilla()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: Ya hay un registro con el valor 1 en el campo NºRECARGA."));
     QCOMPARE(columna("Consumos", "NºRECARGA"), (QStringList{"1", "2"}));
+    w->close();
+}
+
+void TstFormularioHistorico::numerosTecleados_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("guardado"); // empty: the stored value stays
+    QTest::addColumn<QString>("mensaje");
+    const QString km = "ERROR: El campo KM debe ser un número.";
+    const QString coste = "ERROR: El campo COSTE debe ser un número.";
+    const QString importe = "ERROR: El campo IMPORTE debe ser un número.";
+    QTest::newRow("km 12.000") << "HistoricoConsumos" << "KM" << "12.000" << "12000" << "";
+    QTest::newRow("km 1.000,5") << "HistoricoConsumos" << "KM" << "1.000,5" << "1000,5" << "";
+    QTest::newRow("km 1.5") << "HistoricoConsumos" << "KM" << "1.5" << "1,5" << "";
+    QTest::newRow("km 12abc") << "HistoricoConsumos" << "KM" << "12abc" << "" << km;
+    QTest::newRow("km 1.00.000") << "HistoricoConsumos" << "KM" << "1.00.000" << "" << km;
+    QTest::newRow("coste 12.000") << "HistoricoConsumos" << "COSTE" << "12.000" << "12000" << "";
+    QTest::newRow("coste 1.000,5") << "HistoricoConsumos" << "COSTE" << "1.000,5" << "1000,5" << "";
+    QTest::newRow("coste 1.5") << "HistoricoConsumos" << "COSTE" << "1.5" << "1,5" << "";
+    QTest::newRow("coste 12abc") << "HistoricoConsumos" << "COSTE" << "12abc" << "" << coste;
+    QTest::newRow("coste 1,000.5") << "HistoricoConsumos" << "COSTE" << "1,000.5" << "" << coste;
+    QTest::newRow("importe 1.000,5") << "HistoricoMantenimiento" << "IMPORTE" << "1.000,5" << "1000,5" << "";
+    QTest::newRow("importe 12abc") << "HistoricoMantenimiento" << "IMPORTE" << "12abc" << "" << importe;
+    QTest::newRow("importe abc") << "HistoricoMantenimiento" << "IMPORTE" << "abc" << "" << importe;
+    QTest::newRow("importe signo solo") << "HistoricoMantenimiento" << "IMPORTE" << "-" << "" << importe;
+}
+
+// Numbers typed with the keys into a cell of the first row, then Enter.
+void TstFormularioHistorico::numerosTecleados()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, campo);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, guardado);
+    QFETCH(QString, mensaje);
+    auto w = abrir(ventana);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto* rejilla = w->rejilla();
+    const QString tabla = w->enlace()->tabla();
+    int columna = 0;
+    while (w->enlace()->nombreCampo(columna) != campo)
+        QVERIFY(++columna < rejilla->model()->columnCount());
+    const QStringList antes = this->columna(tabla, campo);
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QCOMPARE(rejilla->currentIndex(), celda);
+    QTest::keyClick(rejilla, tecleado.at(0).toLatin1()); // the first key opens the cell's editor
+    auto* editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, tecleado.mid(1));
+    QCOMPARE(editor->text(), tecleado);
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (mensaje.isEmpty()) {
+        QTRY_COMPARE(this->columna(tabla, campo).first(), guardado);
+        QCOMPARE(this->columna(tabla, campo).mid(1), antes.mid(1));
+        QCOMPARE(static_cast<QStyledItemDelegate*>(rejilla->itemDelegate())
+                     ->displayText(rejilla->model()->index(0, columna).data(), QLocale()),
+                 guardado);
+        QVERIFY(e_->dialogos().mensajes.isEmpty());
+    } else {
+        QTRY_COMPARE(e_->dialogos().textosMensajes(), QStringList{mensaje});
+        QCOMPARE(this->columna(tabla, campo), antes);
+    }
     w->close();
 }
 

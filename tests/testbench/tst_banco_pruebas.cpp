@@ -15,7 +15,9 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -307,14 +309,22 @@ void TstBancoPruebas::celdaRejilla_data()
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QVariant>("guardado");
     QTest::addColumn<QStringList>("mensajes");
+    const auto rechazo = [](const char* t) {
+        return QStringList{QString("ERROR: El valor \"%1\" no es valido para el campo POTENCIAOFICIAL.").arg(t)};
+    };
     QTest::newRow("coma decimal") << "105,5" << QVariant(105.5) << QStringList();
+    QTest::newRow("punto de miles") << "12.000" << QVariant(12000.0) << QStringList();
+    QTest::newRow("miles y decimales") << "1.000,5" << QVariant(1000.5) << QStringList();
+    QTest::newRow("punto decimal solo") << "1.5" << QVariant(1.5) << QStringList();
     QTest::newRow("vacia") << "" << QVariant() << QStringList();
-    QTest::newRow("rechazado") << "mucha" << QVariant(100.0)
-                               << QStringList{"ERROR: El valor \"mucha\" no es valido para el campo POTENCIAOFICIAL."};
+    QTest::newRow("rechazado") << "mucha" << QVariant(100.0) << rechazo("mucha");
+    QTest::newRow("letras tras el numero") << "12abc" << QVariant(100.0) << rechazo("12abc");
+    QTest::newRow("mal agrupado") << "1.00.000" << QVariant(100.0) << rechazo("1.00.000");
 }
 
-// A number typed into a grid cell is read with the decimal comma; a text a
-// numeric column cannot take is refused and the cell keeps its value.
+// A number typed with the keys into a grid cell, then Enter: read as written
+// in Spain; a text a numeric column cannot take is refused and the cell
+// keeps its value.
 void TstBancoPruebas::celdaRejilla()
 {
     QFETCH(QString, tecleado);
@@ -324,16 +334,27 @@ void TstBancoPruebas::celdaRejilla()
     fixture(e);
     kov::estado().Configuracion.DatosSoloLectura = 0;
     Pruebas v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
     auto* rejilla = v.rejilla();
     const QModelIndex celda = rejilla->model()->index(0, 3);
-    QLineEdit editor;
-    editor.setText(tecleado);
-    rejilla->itemDelegate()->setModelData(&editor, rejilla->model(), celda);
-    const QVariant valor = rejilla->model()->data(celda, Qt::EditRole);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QCOMPARE(rejilla->currentIndex(), celda);
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, tecleado);
+    QCOMPARE(editor->text(), tecleado);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible()); // the cell is left
+    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+    const QVariant valor = celda.data(Qt::EditRole);
     QCOMPARE(valor.isNull(), guardado.isNull());
     if (!guardado.isNull())
         QCOMPARE(valor.toDouble(), guardado.toDouble());
-    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+    v.close();
 }
 
 // The keyboard does what the mouse does: Enter on a row opens its record

@@ -53,7 +53,6 @@ struct Calculo {
     float TotalGasolina = 0.0f;
 
     const QString& t(Entrada e) const { return entradas[e]; }
-    double V(Entrada e) const { return num::Val(t(e)); }
     static double L(const QString& texto) { return calculo::leer(texto); }
     double L(Entrada e) const { return L(t(e)); }
     static double comprobar(double v) { return calculo::comprobar(v); }
@@ -61,13 +60,13 @@ struct Calculo {
     static double dividir(double a, double b) { return calculo::dividir(a, b); }
 
     // Life totals of the running costs.
-    float impuesto(Entrada circulacion) const { return sng(V(circulacion) * V(Duracion)); }
-    float mantenimiento(Entrada mant) const { return sng(V(Duracion) * V(mant)); }
+    float impuesto(Entrada circulacion) const { return sng(L(circulacion) * L(Duracion)); }
+    float mantenimiento(Entrada mant) const { return sng(L(Duracion) * L(mant)); }
     float seguro(Entrada tr, Entrada trAnos, Entrada ter, Entrada terAnos) const
     {
         const double total = comprobar(L(trAnos) * L(tr) + L(terAnos) * L(ter));
-        // Written out and read back as a leading number: only the whole part stays.
-        return sng(num::Val(num::TextoDoble(total)));
+        // Only the whole part counts (the fraction dropped toward zero).
+        return sng(std::trunc(total));
     }
 
     float CalcularBeneficio(float dinero) const
@@ -87,7 +86,7 @@ struct Calculo {
         float ganancia = 0.0f;
         for (float i = 1.0f; i <= tope; i += 1.0f) {
             dinero = sng(dinero + (L(CirculacionDiesel) - L(CirculacionGasolina)));
-            if (i >= 1.0f && i <= V(SeguroDieselTRanos))
+            if (i >= 1.0f && i <= L(SeguroDieselTRanos))
                 dinero = sng(dinero + (L(SeguroDieselTR) - L(SeguroGasolinaTR)));
             else
                 dinero = sng(dinero + (L(SeguroDieselT) - L(SeguroGasolinaT)));
@@ -149,7 +148,7 @@ struct Calculo {
 
     void OperacionCalcular()
     {
-        const float r = V(Interes) != 0.0 ? CalcularResultadoInteres() : CalcularResultado();
+        const float r = L(Interes) != 0.0 ? CalcularResultadoInteres() : CalcularResultado();
         res[lblResultado] = num::TextoSimple(static_cast<float>(num::Int(Corrije(r))));
     }
 
@@ -182,14 +181,14 @@ struct Calculo {
         res[lblAumentoPorCredito] = QStringLiteral("0");
         res[lblTotal] = QStringLiteral("0");
 
-        double totalDiesel = V(PrecioCocheDiesel) + impuesto(CirculacionDiesel) +
+        double totalDiesel = L(PrecioCocheDiesel) + impuesto(CirculacionDiesel) +
                              seguro(SeguroDieselTR, SeguroDieselTRanos, SeguroDieselT, SeguroDieselTanos) +
                              mantenimiento(DieselMantenimiento);
         totalDiesel = L(BeneficioMinimo) + totalDiesel;
         TotalDiesel = comprobar((totalDiesel - L(DieselPrecio2mano)) - L(RenoveDiesel));
 
         float totalGasolina =
-            sng(V(PrecioCocheGasolina) + impuesto(CirculacionGasolina) +
+            sng(L(PrecioCocheGasolina) + impuesto(CirculacionGasolina) +
                 seguro(SeguroGasolinaTR, SeguroGasolinaTRanos, SeguroGasolinaT, SeguroGasolinaTanos) +
                 mantenimiento(GasolinaMantenimiento));
         TotalGasolina = sng(static_cast<double>(totalGasolina) - L(GasolinaPrecio2mano) - L(RenoveGasolina));
@@ -199,9 +198,10 @@ struct Calculo {
 
         OperacionCalcular();
 
+        // With a loan the total loses its decimals (dropped toward zero).
         if (L(res[lblAumentoPorCredito]) > 0.0)
             res[lblTotal] = num::TextoDoble(
-                comprobar(num::Val(res[lblTotal]) + num::Val(res[lblAumentoPorCredito])));
+                comprobar(std::trunc(L(res[lblTotal])) + std::trunc(L(res[lblAumentoPorCredito]))));
 
         CalcularCosteKM();
     }

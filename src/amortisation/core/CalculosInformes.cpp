@@ -171,8 +171,8 @@ bool CalcularInforme1(const DatosCalculadora& d, ContenidoRejilla& r)
     r.poner(14, 1, d.costeKMdiesel);
     r.poner(15, 1, d.costeKMgasolina);
 
-    // The yearly and monthly figures take the car life's leading number.
-    const double anos = num::Val(d[Dato::Duracion]);
+    // The yearly and monthly figures over the car's life.
+    const double anos = duracion;
     if (anos == 0)
         return false;
     const double anual = Int(static_cast<double>(totalKm) / anos);

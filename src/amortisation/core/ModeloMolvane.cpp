@@ -8,6 +8,7 @@
 #include "base/Numeros.h"
 #include "base/Dialogos.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -449,6 +450,9 @@ void ModeloMolvane::ProcesoCalcular()
         fallo = true;
     }
     if (fallo) {
+        // No figure of an earlier calculation stays beside inputs that did
+        // not produce it.
+        BorrarResultado();
         informarFallo(textoFalloCalculo());
         ErrorCalculo = -1;
     }
@@ -482,9 +486,14 @@ void ModeloMolvane::PonerCeroEnVacios()
 bool ModeloMolvane::ComprobarErroresNumericos()
 {
     VerificarComas();
+    return avisarNoNumericos([this](Entrada e) { return !num::LeerDoble(entradas_[e]); });
+}
+
+bool ModeloMolvane::avisarNoNumericos(const std::function<bool(Entrada)>& rechazada)
+{
     QString lista;
     for (const auto& n : kNumericos)
-        if (!num::LeerDoble(entradas_[n.e]))
+        if (rechazada(n.e))
             lista += QLatin1Char(' ') + QString::fromUtf8(n.nombre) + QLatin1Char(',');
     const auto rechazados = lista.count(QLatin1Char(','));
     if (lista.endsWith(QLatin1Char(',')))
@@ -505,7 +514,10 @@ bool ModeloMolvane::ComprobarErroresEntrada()
     const auto& t = entradas_;
     const QString cero = QStringLiteral("0");
     QString error;
-    if (num::Val(t[PrecioCocheGasolina]) > num::Val(t[PrecioCocheDiesel]))
+    // Prices that are no number are left to the numeric check.
+    const auto gasolina = num::LeerDoble(t[PrecioCocheGasolina]);
+    const auto diesel = num::LeerDoble(t[PrecioCocheDiesel]);
+    if (gasolina && diesel && *gasolina > *diesel)
         error = QStringLiteral("ERROR: El precio de la version diesel es mas bajo que el de gasolina.\n"
                                "En estos casos es absurdo realizar el proceso de calculo ya que esta\n"
                                "amortizada la version diesel desde el primer km.");
@@ -663,18 +675,37 @@ void ModeloMolvane::elegirModo(const QString& modo)
 
 // ---- Currency conversions and decimals -----------------------------------------------------------
 
-// Rewrites every converted input with `convertir` applied to its reading; a
-// value that cannot be converted (beyond the single range before or after)
-// gets the input-error message and leaves every input as it was.
-template <typename F>
-void ModeloMolvane::convertirMoneda(const char* proceso, bool comaDecimal, F convertir)
+// Reads the money inputs `cuales` for a rewrite: an empty input counts as 0;
+// when any is no number the numeric check's message names them and nothing
+// is read.
+template <std::size_t N>
+std::optional<std::array<double, N>> ModeloMolvane::leerImportes(const Entrada (&cuales)[N])
 {
+    const auto leer = [this](Entrada e) {
+        return entradas_[e].isEmpty() ? std::optional<double>(0.0) : num::LeerDoble(entradas_[e]);
+    };
+    const auto esta = [&](Entrada e) { return std::find(std::begin(cuales), std::end(cuales), e) != std::end(cuales); };
+    if (avisarNoNumericos([&](Entrada e) { return esta(e) && !leer(e); }))
+        return std::nullopt;
+    std::array<double, N> v{};
+    for (std::size_t i = 0; i < N; ++i)
+        v[i] = *leer(cuales[i]);
+    return v;
+}
+
+// Rewrites every converted input with `convertir` applied to its reading; an
+// input that is no number gets the numeric check's message, a value that
+// cannot be converted (beyond the single range before or after) the
+// conversion's failure message, and either leaves every input as it was.
+template <typename F>
+void ModeloMolvane::convertirMoneda(const char* proceso, F convertir)
+{
+    const auto leidos = leerImportes(kConvertidas);
+    if (!leidos)
+        return;
     std::array<QString, std::size(kConvertidas)> nuevos;
     for (std::size_t i = 0; i < std::size(kConvertidas); ++i) {
-        QString t = entradas_[kConvertidas[i]];
-        if (comaDecimal)
-            t.replace(QLatin1Char(','), QLatin1Char('.'));
-        const double leido = num::Val(t);
+        const double leido = (*leidos)[i];
         const float v = convertir(num::Simple(leido));
         if (std::fabs(leido) > FLT_MAX || !num::EsFinito(v)) {
             informarFallo(QStringLiteral("Molvane(") + QLatin1String(proceso) +
@@ -690,19 +721,24 @@ void ModeloMolvane::convertirMoneda(const char* proceso, bool comaDecimal, F con
 
 void ModeloMolvane::ConvertirPesetasEuros()
 {
-    convertirMoneda("ConvertirPesetasEuros", false, [](float v) { return PesetasAEuros(v); });
+    convertirMoneda("ConvertirPesetasEuros", [](float v) { return PesetasAEuros(v); });
 }
 
 void ModeloMolvane::ConvertirEurosPesetas()
 {
-    convertirMoneda("ConvertirEurosPesetas", true, [](float v) { return EurosAPesetas(v); });
+    convertirMoneda("ConvertirEurosPesetas", [](float v) { return EurosAPesetas(v); });
 }
 
 void ModeloMolvane::ProcesoQuitarDecimales()
 {
+    // Each amount keeps its whole part ("12,5" and "12.5" become 12); an
+    // input that is no number stops it before any input changes.
+    const auto leidos = leerImportes(kSinDecimales);
+    if (!leidos)
+        return;
     KOV_LOTE;
-    for (Entrada e : kSinDecimales)
-        entradas_[e] = num::TextoDoble(num::Val(entradas_[e]));
+    for (std::size_t i = 0; i < std::size(kSinDecimales); ++i)
+        entradas_[kSinDecimales[i]] = num::TextoDoble(std::trunc((*leidos)[i]));
 }
 
 // ---- Window life and configuration ------------------------------------------------------------------

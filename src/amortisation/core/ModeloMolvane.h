@@ -68,7 +68,8 @@ public:
 
     // ---- Calculation (ProcesoCalcular and its steps) --------------------
     // The whole calculation; the outcome is in ErrorCalculo (0 completed,
-    // -1 refused or failed). A failed run leaves the results as they were.
+    // -1 refused or failed). A refused or failed run sets the six results
+    // to "0": none keeps a figure the current inputs did not produce.
     void ProcesoCalcular();
     // Sets the six results to "0".
     void BorrarResultado();
@@ -220,8 +221,13 @@ private:
     void mensaje(const QString& texto, ui::Icono icono = ui::Icono::Exclamacion);
     // A failure: its box, and the ERROR log entry without the final period.
     void informarFallo(const QString& texto);
+    // The numeric check's message naming the inputs `rechazada` picks, in
+    // the check's order; false (no message) when it picks none.
+    bool avisarNoNumericos(const std::function<bool(Entrada)>& rechazada);
+    template <std::size_t N>
+    std::optional<std::array<double, N>> leerImportes(const Entrada (&cuales)[N]);
     template <typename F>
-    void convertirMoneda(const char* proceso, bool comaDecimal, F convertir);
+    void convertirMoneda(const char* proceso, F convertir);
 
 
     std::array<QString, NumEntradas> entradas_;

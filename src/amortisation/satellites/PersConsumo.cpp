@@ -134,8 +134,15 @@ bool PersConsumo::BuscarError()
 
 bool PersConsumo::ProcesoCalcular()
 {
-    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError())
+    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError()) {
+        // A refused calculation leaves no figure of an earlier one.
+        if (cifras_) {
+            lblDieselConsumoMedio_->clear();
+            lblGasolinaConsumoMedio_->clear();
+            cifras_ = false;
+        }
         return false;
+    }
     const bool gasolina = ProcesarGasolina();
     const bool diesel = ProcesarDiesel();
     return gasolina && diesel;
@@ -149,11 +156,14 @@ bool PersConsumo::procesar(QLineEdit* urbano, QLineEdit* extraurbano, QLabel* re
     const auto medio =
         ConsumoPonderado(urbano->text(), extraurbano->text(), txtKMurbanos_->text(), txtKMextraurbanos_->text());
     if (!medio) {
+        // The failed version shows no figure from an earlier calculation.
+        resultado->clear();
         const QString texto = QStringLiteral("PersConsumo(%1): Error sin determinar").arg(procedimiento);
         InformarError(texto, this, ui::Icono::Ninguno);
         return false;
     }
     resultado->setText(*medio);
+    cifras_ = true;
     return true;
 }
 
@@ -185,6 +195,7 @@ void PersConsumo::ProcesoInicializar()
         caja->setText(QStringLiteral("0"));
     lblDieselConsumoMedio_->setText(QStringLiteral("0"));
     lblGasolinaConsumoMedio_->setText(QStringLiteral("0"));
+    cifras_ = false;
 }
 
 void PersConsumo::ProcesoSalirAceptando()

@@ -38,6 +38,9 @@ private:
     QLineEdit* txtKMextraurbanos_;
     QLabel* lblDieselConsumoMedio_;
     QLabel* lblGasolinaConsumoMedio_;
+    // Whether a result label shows a figure worked out by a calculation
+    // (not the reset "0" or the empty label of the opening).
+    bool cifras_ = false;
 };
 
 } // namespace kov::amortizacion

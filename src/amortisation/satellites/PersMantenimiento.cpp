@@ -163,8 +163,16 @@ std::optional<float> PersMantenimiento::MediaMantenimientoAnual(QLineEdit* coste
 
 bool PersMantenimiento::CalcularMantenimientoAnual()
 {
-    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError())
+    // A refused or failed calculation leaves the labels as the window
+    // opens, with no figure of an earlier calculation.
+    const auto borrar = [this] {
+        lblMantenimientoAnualDiesel_->setText(QStringLiteral("0"));
+        lblMantenimientoAnualGasolina_->setText(QStringLiteral("0"));
+    };
+    if (estado().Configuracion.GestorErroresEntrada != 0 && BuscarError()) {
+        borrar();
         return false;
+    }
 
     const auto version = [this](int columnaCoste) {
         std::array<PartidaMantenimiento, PartidasMantenimiento> partidas;
@@ -180,6 +188,7 @@ bool PersMantenimiento::CalcularMantenimientoAnual()
             gasolina = MantenimientoAnual(version(CosteGasolina), *kmano);
     }
     if (!diesel || !gasolina) {
+        borrar();
         InformarError(kFallo, this, ui::Icono::Ninguno);
         return false;
     }

@@ -48,16 +48,9 @@ public:
         auto* e = new QLineEdit(padre);
         e->setFrame(false);
         e->setAccessibleName(enlace_->nombreCampo(i.column())); // read out as the column being edited
-        if (d_.comaDecimal) {
-            // A "." becomes "," as it is typed, the caret staying at the end.
-            QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-                if (t.contains(u'.')) {
-                    const QString n = CambiarPuntosComas(t);
-                    e->setText(n);
-                    e->setCursorPosition(n.size());
-                }
-            });
-        }
+        // The text is read whole when the cell is left: a point can only be
+        // told from a thousands mark once the number is complete ("12.000"
+        // is 12000, "45.5" is 45,5), and the grid then shows the number read.
         return e;
     }
 
@@ -386,6 +379,12 @@ bool FormularioHistorico::ProcesoCalcular()
     }
     const ResultadoCalculo r = d_.calcular(c);
     if (!r.hecho) {
+        // No figure of an earlier calculation stays beside the rows that
+        // did not produce it; the row count is not a calculated figure.
+        for (const EtiquetaHistorico& e : d_.etiquetas)
+            if (e.tipoUnidad != EtiquetaHistorico::Cuenta)
+                if (QLabel* l = valores_.value(e.nombreValor))
+                    l->setText(QStringLiteral("0"));
         aviso(r.mensaje);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "histories/core/CamposHistorico.h"
 
 #include "base/Numeros.h"
+#include "kit/core/Celdas.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -24,18 +25,7 @@ QString textoFecha(const QDate& fecha)
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString textoValor(const QVariant& valor)
-{
-    if (valor.isNull() || !valor.isValid())
-        return {};
-    switch (valor.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return num::TextoDoble(valor.toDouble());
-    default:
-        return valor.toString();
-    }
-}
+QString textoValor(const QVariant& valor) { return ui::TextoCelda(valor); }
 
 std::optional<double> numeroGuardado(const QVariant& valor)
 {
@@ -70,7 +60,7 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
     }
     switch (tipo) {
     case TipoCampo::Clave: {
-        const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
+        const auto v = num::LeerDoble(t);
         // The range first: a huge value must not reach the whole-number test.
         if (!v || *v < -32768 || *v > 32767 || *v != std::floor(*v)) {
             r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767.").arg(campo);
@@ -81,8 +71,12 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
     }
     case TipoCampo::Importe:
     case TipoCampo::Cantidad: {
-        const auto v = num::LeerDoble(QString(t).replace(u'.', u','));
-        if (!v || !cabeEnCampo(*v)) {
+        const auto v = num::LeerDoble(t);
+        if (!v) {
+            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número.").arg(campo);
+            return r;
+        }
+        if (!cabeEnCampo(*v)) {
             r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entre -%2 y %2.")
                           .arg(campo, num::TextoDoble(MaximoCampoNumerico));
             return r;

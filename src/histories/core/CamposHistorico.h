@@ -38,9 +38,11 @@ constexpr double MaximoCampoNumerico = 999999999999999.0;
 // Whether a number fits an amount or quantity field.
 bool cabeEnCampo(double v);
 
-// What a typed cell text becomes in the table. Points are taken as decimal
-// commas; an empty text clears the field (not allowed for a key), and a
-// number that does not fit its field is refused with the field's message.
+// What a typed cell text becomes in the table. Numbers are read as people
+// in Spain write them (num::LeerDoble: "12.000" is 12000, "1.000,5" is
+// 1000,5, a lone point "1.5" is the decimal mark); an empty text clears the
+// field (not allowed for a key). A text that is no number is refused with
+// the field's message, and so is a number that does not fit its field.
 struct ValorTecleado {
     bool valido = false;
     QVariant valor;

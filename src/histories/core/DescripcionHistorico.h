@@ -155,7 +155,6 @@ struct DescripcionHistorico {
     // configured currency text.
     std::function<QString(const bd::Enlace&, const QString& moneda)> dobleClic;
 
-    bool comaDecimal = false;         // a "." typed in a cell turns into "," at once
     bool confirmarConversion = true;  // whole-table conversions ask first
     bool abrirEnUltimaSoloLectura = true; // read-only at opening leaves the last row current
 

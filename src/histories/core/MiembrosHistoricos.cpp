@@ -18,7 +18,6 @@ DescripcionHistorico descripcionConsumos()
     d.tooltipRejilla =
         QStringLiteral("Hafa doble-click en alguna de las filas para calcular el consumo medio de esa recarga");
     d.campoImporte = QStringLiteral("COSTE");
-    d.comaDecimal = true;
     const QString l100 = QStringLiteral("litros/100km");
     d.etiquetas = {
         {"lblTxtNRecargas", "Nº de recargas:", "lblNRecargas",

@@ -1,6 +1,5 @@
 #include "testbench/core/Conversiones.h"
 
-#include "base/Compartido.h"
 #include "base/Numeros.h"
 
 namespace kov::pruebas {
@@ -18,8 +17,9 @@ Conversion ConvertirConsumos(const QStringList& valores, const QStringList& nomb
     c.valores = valores;
     const bool gasolina = combustible == QLatin1String("GASOLINA");
     const QString textoPrecio = gasolina ? precioGasolina : precioGasoil;
-    // The settings keep the price as typed; a point there is the decimal mark.
-    const auto precio = num::LeerDoble(CambiarPuntosComas(textoPrecio));
+    // The settings keep the price as typed (earlier versions stored it so
+    // too): it is read as any typed number.
+    const auto precio = num::LeerDoble(textoPrecio);
     if (!precio || !num::EsFinito(*precio) || *precio <= 0) {
         c.error = QStringLiteral("ERROR: El precio %1 configurado (\"%2\") no es valido; no se ha convertido nada.")
                       .arg(gasolina ? QStringLiteral("de la gasolina") : QStringLiteral("del gasoil"), textoPrecio);

@@ -1,6 +1,6 @@
 #include "testbench/core/DatosPrueba.h"
 
-#include "base/Numeros.h"
+#include "kit/core/Celdas.h"
 
 namespace kov::pruebas {
 
@@ -29,17 +29,6 @@ DatosPrueba& PruebaSeleccionada2()
     return d;
 }
 
-QString TextoValor(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    switch (v.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return num::TextoDoble(v.toDouble());
-    default:
-        return v.toString();
-    }
-}
+QString TextoValor(const QVariant& v) { return ui::TextoCelda(v); }
 
 } // namespace kov::pruebas

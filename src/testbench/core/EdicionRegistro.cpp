@@ -1,6 +1,7 @@
 #include "testbench/core/EdicionRegistro.h"
 
 #include "base/Numeros.h"
+#include "kit/core/Celdas.h"
 #include "base/BaseDatos.h"
 #include "base/Enlace.h"
 
@@ -10,23 +11,6 @@
 namespace kov::pruebas {
 
 namespace {
-
-bool esEntero(QMetaType t)
-{
-    switch (t.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool esDecimal(QMetaType t) { return t.id() == QMetaType::Double || t.id() == QMetaType::Float; }
 
 const QString kSinModificar = QStringLiteral("; el registro no se ha modificado.");
 
@@ -54,23 +38,6 @@ QStringList obligatorios(const bd::ModeloTabla& m)
 
 } // namespace
 
-std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto)
-{
-    if (texto.isEmpty())
-        return QVariant();
-    if (esEntero(tipo)) {
-        if (const auto e = num::LeerEntero32(texto))
-            return QVariant(static_cast<qlonglong>(*e));
-        return std::nullopt;
-    }
-    if (esDecimal(tipo)) {
-        if (const auto v = num::LeerDoble(texto); v && num::EsFinito(*v))
-            return QVariant(*v);
-        return std::nullopt;
-    }
-    return QVariant(texto);
-}
-
 QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
 {
     bd::ModeloTabla* m = enlace.modeloTabla();
@@ -83,7 +50,7 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
     QList<QVariant> valores;
     for (const CajaRegistro& c : cajas) {
         const QSqlField campo = tipos.field(c.campo);
-        const auto v = ValorCaja(campo.metaType(), c.texto);
+        const auto v = ui::ValorCelda(campo.metaType(), c.texto);
         if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
             return QStringLiteral("ERROR: El campo %1 no puede quedar vacío").arg(c.nombre) + kSinModificar;
         if (!v)

@@ -10,8 +10,9 @@ class Enlace;
 }
 
 // Writing a record window's boxes back into the current row of its parent's
-// binding: every box, changed or not; an empty box as null, numbers read
-// with the decimal comma. Either the whole row is written or nothing is.
+// binding: every box, changed or not; each text stored as its field takes
+// it (ui::ValorCelda: an empty box as null, numbers as people in Spain write
+// them). Either the whole row is written or nothing is.
 namespace kov::pruebas {
 
 struct CajaRegistro {
@@ -21,11 +22,6 @@ struct CajaRegistro {
     bool entero16 = false; // a whole number from -32768 to 32767
     bool unico = false;    // no other row may hold the same value
 };
-
-// What a box's text stores in a field of type `tipo`: null for an empty
-// text, a number read with the decimal comma for a numeric field, the text
-// as it is otherwise; nothing when a numeric field cannot take the text.
-std::optional<QVariant> ValorCaja(QMetaType tipo, const QString& texto);
 
 inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registro seleccionado.");
 

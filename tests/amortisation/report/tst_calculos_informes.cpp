@@ -235,7 +235,7 @@ void TstCalculosInformes::gastoGasolinaEntradaIlegible_data()
                                         << QStringList{"Enero", "1250", "", ""};
     QTest::newRow("diesel overflows") << int(Dato::ConsumoMedioDiesel) << "1E306"
                                       << QStringList{"Enero", "1250", "", ""};
-    QTest::newRow("petrol price") << int(Dato::PrecioLitroGasolina) << "131.5"
+    QTest::newRow("petrol price") << int(Dato::PrecioLitroGasolina) << "131,5 pts"
                                   << QStringList{"Enero", "1250", "8925", ""};
     QTest::newRow("petrol beyond single") << int(Dato::PrecioLitroGasolina) << "1E40"
                                           << QStringList{"Enero", "1250", "8925", ""};
@@ -309,7 +309,7 @@ void TstCalculosInformes::amortizacionAhorroCeroDaCeroKm()
 
 void TstCalculosInformes::amortizacionDuracionDecimal()
 {
-    // "7,5" years: 7,5 in the yearly items, its leading number 7 below.
+    // "7,5" years: 7,5 in the yearly items and in the yearly figures below.
     DatosCalculadora d = fixturas::completoPesetas();
     d[Dato::Duracion] = QStringLiteral("7,5");
     bool bien = false;
@@ -318,8 +318,8 @@ void TstCalculosInformes::amortizacionDuracionDecimal()
     QCOMPARE(r.texto(4, 1), QStringLiteral("15000"));
     QCOMPARE(r.texto(5, 1), QStringLiteral("37500"));
     const double totalKm = r.texto(12, 2).toDouble();
-    QCOMPARE(r.texto(17, 2), QString::number(std::floor(totalKm / 7)));
-    QCOMPARE(r.texto(18, 2), QString::number(std::floor(totalKm / 7 / 12)));
+    QCOMPARE(r.texto(17, 2), QString::number(std::floor(totalKm / 7.5)));
+    QCOMPARE(r.texto(18, 2), QString::number(std::floor(totalKm / 7.5 / 12)));
 }
 
 void TstCalculosInformes::amortizacionFallos_data()
@@ -329,8 +329,8 @@ void TstCalculosInformes::amortizacionFallos_data()
     QTest::addColumn<int>("ultimaFilaEscrita"); // 0: no value cell written
     // A caption the reading rejects stops before anything is written.
     QTest::newRow("empty gain caption") << "" << "5" << 0;
-    // A car life under one year: its leading number is 0, no yearly figures.
-    QTest::newRow("car life 0,5") << "0" << "0,5" << 15;
+    // No car life: no yearly figures.
+    QTest::newRow("car life 0") << "0" << "0" << 15;
 }
 
 void TstCalculosInformes::amortizacionFallos()

@@ -67,7 +67,10 @@ void TstCalculosSatelites::ahorro100_data()
                                          << false;
     QTest::newRow("petrol consumption empty") << "" << "131" << "6" << "119" << kNada << kNada << kNada << true;
     QTest::newRow("diesel consumption empty") << "8" << "131" << "" << "119" << "1048" << kNada << kNada << true;
-    QTest::newRow("point is no Spanish number") << "8.5" << "131" << "6" << "119" << kNada << kNada << kNada << true;
+    QTest::newRow("lone point is the decimal mark") << "8.5" << "131" << "6" << "119" << "1113,5" << "714" << "399,5"
+                                                    << false;
+    QTest::newRow("thousands point") << "8" << "1.310" << "6" << "1.190" << "10480" << "7140" << "3340" << false;
+    QTest::newRow("wrongly grouped") << "8" << "1,310.5" << "6" << "119" << kNada << kNada << kNada << true;
     QTest::newRow("overflow") << "1E300" << "1E300" << "6" << "119" << kNada << kNada << kNada << true;
 }
 
@@ -102,7 +105,8 @@ void TstCalculosSatelites::consumoPonderado_data()
     QTest::newRow("one integer digit at least") << "0,5" << "0,1" << "20" << "80" << "0,2";
     QTest::newRow("negative accepted") << "-6" << "4" << "50" << "50" << "-1,0";
     QTest::newRow("empty box fails") << "" << "4" << "50" << "50" << kNada;
-    QTest::newRow("point share fails") << "6" << "4" << "20.5" << "79,5" << kNada;
+    QTest::newRow("point share is the decimal mark") << "6" << "4" << "20.5" << "79,5" << "4,4";
+    QTest::newRow("letters after a share fail") << "6" << "4" << "20abc" << "80" << kNada;
     QTest::newRow("beyond single fails") << "6" << "1E40" << "50" << "50" << kNada;
 }
 

@@ -214,6 +214,16 @@ void TstVentanasCalculo::persConsumoComprobacionYSalir()
     QCOMPARE(entorno_->dialogos().textosMensajes().mid(2),
              (QStringList{"Personalizador de consumo.", "Opcion no implementada por el momento."}));
 
+    // The figures of a calculation do not stay after a refused one.
+    QVERIFY(kovtest::pulsarClave(v.get(), "Ejemplo"));
+    QVERIFY(kovtest::pulsarClave(v.get(), "Calcular"));
+    QCOMPARE(texto(v.get(), "lblDieselConsumoMedio"), QStringLiteral("5,2"));
+    kovtest::escribir(v.get(), "txtKMurbanos", "0");
+    QVERIFY(kovtest::pulsarClave(v.get(), "Calcular"));
+    QCOMPARE(entorno_->dialogos().ultimoMensaje(), QStringLiteral("ERROR: Hay campos vacios o iguales a cero."));
+    QCOMPARE(texto(v.get(), "lblDieselConsumoMedio"), QString());
+    QCOMPARE(texto(v.get(), "lblGasolinaConsumoMedio"), QString());
+
     QVERIFY(kovtest::pulsarClave(v.get(), "Salir"));
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(QDialog::Rejected));
@@ -239,9 +249,10 @@ void TstVentanasCalculo::persConsumoFalloNoEscribe()
     const QString fallo = QStringLiteral("PersConsumo(ProcesarDiesel): Error sin determinar");
     QCOMPARE(entorno_->dialogos().textosMensajes(), QStringList{fallo});
     QCOMPARE(entradasLog(*entorno_).mid(logAntes), QStringList{"ERROR|" + fallo});
-    // The petrol version is still worked out; the diesel keeps its caption.
+    // The petrol version is still worked out; the diesel shows no figure
+    // of the earlier calculation.
     QCOMPARE(texto(v.get(), "lblGasolinaConsumoMedio"), QStringLiteral("6,5"));
-    QCOMPARE(texto(v.get(), "lblDieselConsumoMedio"), QStringLiteral("5,2"));
+    QCOMPARE(texto(v.get(), "lblDieselConsumoMedio"), QString());
 
     // Accepting with a failed calculation writes nothing and stays open.
     QVERIFY(kovtest::pulsarClave(v.get(), "Aplicar"));
@@ -353,8 +364,9 @@ void TstVentanasCalculo::persMantenimientoIntervaloCero()
     const QString fallo = QStringLiteral("PersMantenimiento(CalcularMantenimientoAnual): Error sin determinar");
     QCOMPARE(entorno_->dialogos().textosMensajes(), QStringList{fallo});
     QCOMPARE(entradasLog(*entorno_).mid(logAntes), QStringList{"ERROR|" + fallo});
-    QCOMPARE(texto(v.get(), "lblMantenimientoAnualDiesel"), QStringLiteral("32000"));
-    QCOMPARE(texto(v.get(), "lblMantenimientoAnualGasolina"), QStringLiteral("31000"));
+    // No figure of the earlier calculation stays.
+    QCOMPARE(texto(v.get(), "lblMantenimientoAnualDiesel"), QStringLiteral("0"));
+    QCOMPARE(texto(v.get(), "lblMantenimientoAnualGasolina"), QStringLiteral("0"));
 
     QVERIFY(kovtest::pulsarClave(v.get(), "Aplicar"));
     QCOMPARE(entorno_->dialogos().mensajes.size(), 2);

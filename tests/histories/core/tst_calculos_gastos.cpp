@@ -69,7 +69,7 @@ void TstCalculosGastos::segurosImpuestos_data()
     QTest::newRow("misma fecha: un mes") << filas({{"01/01/2004", "45,5"}, {"1/1/2004", "4,5"}}, 1, 2, 5) << E
                                          << true << QStringList{"50", "50"};
     QTest::newRow("sin filas") << FilasTexto{} << E << false << QStringList{};
-    QTest::newRow("importe con punto") << filas({{"01/01/2004", "12.5"}}, 1, 2, 5) << E << false << QStringList{};
+    QTest::newRow("importe con letras") << filas({{"01/01/2004", "12abc"}}, 1, 2, 5) << E << false << QStringList{};
     QTest::newRow("importe vacio") << filas({{"01/01/2004", ""}}, 1, 2, 5) << E << false << QStringList{};
     QTest::newRow("fecha mala") << filas({{"01/13/2004", "1"}, {"01/01/2004", "1"}}, 1, 2, 5) << E << false
                                 << QStringList{};

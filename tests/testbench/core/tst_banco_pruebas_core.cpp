@@ -244,8 +244,16 @@ void TstBancoPruebasCore::conversiones_data()
                                              << QStringList{"773,5"} << 0;
     QTest::newRow("empty and bad boxes stay") << QStringList{"", "6,5", "abc", "-"} << "DIESEL" << "1,2" << "1" << true
                                               << QStringList{"", "7,8", "abc", "-"} << 3;
-    QTest::newRow("point in a box is no decimal mark")
-        << QStringList{"6.5"} << "DIESEL" << "2" << "1" << true << QStringList{"6.5"} << 1;
+    // Boxes and prices are read as written in Spain.
+    QTest::newRow("boxes as written in Spain")
+        << QStringList{"6.5", "1.000,5", "12.000", "12abc"} << "DIESEL" << "2" << "1" << true
+        << QStringList{"13", "2001", "24000", "12abc"} << 1;
+    QTest::newRow("wrongly grouped box") << QStringList{"1.00.000", "1,000.5"} << "DIESEL" << "2" << "1" << true
+                                         << QStringList{"1.00.000", "1,000.5"} << 2;
+    QTest::newRow("price with a thousands point") << QStringList{"10"} << "DIESEL" << "1.234" << "1" << true
+                                                  << QStringList{"12340"} << 0;
+    QTest::newRow("price wrongly grouped") << QStringList{"10"} << "DIESEL" << "1.23.4" << "1" << true
+                                           << QStringList{"10"} << -1;
     QTest::newRow("price typed with a point") << QStringList{"10"} << "DIESEL" << "1.35" << "1" << true
                                               << QStringList{"13,5"} << 0;
     QTest::newRow("empty price") << QStringList{"6,5"} << "DIESEL" << "" << "1" << true << QStringList{"6,5"} << -1;
