@@ -376,6 +376,17 @@ bool existeConNombre(const QDir& carpeta, const QString& nombre)
     return carpeta.entryList({nombre}, QDir::Files | QDir::Hidden).contains(nombre, Qt::CaseSensitive);
 }
 
+// Removes a backup's staged files, the configuration first: a lone staged
+// configuration always means its database went in place.
+bool descartarPreparados(const QDir& carpeta)
+{
+    const QString config = configuracionCopiaPreparada(carpeta);
+    if (QFileInfo::exists(config) && !QFile::remove(config))
+        return false;
+    QFile::remove(baseCopiaPreparada(carpeta));
+    return true;
+}
+
 std::function<void(PasoCopia)>& puntoCopia()
 {
     static std::function<void(PasoCopia)> f;
@@ -409,14 +420,9 @@ bool terminarCopia(const QString& carpeta)
     const QString base = baseCopiaPreparada(d);
     const QString config = configuracionCopiaPreparada(d);
     borrarTemporalesEscritura(carpeta, {QFileInfo(config).fileName()});
-    if (QFileInfo::exists(base)) {
-        // The database never went in place: the earlier pair stands. The
-        // configuration goes first, so a lone one always means it did.
-        if (QFileInfo::exists(config) && !QFile::remove(config))
-            return false;
-        QFile::remove(base);
-        return true;
-    }
+    if (QFileInfo::exists(base))
+        // The database never went in place: the earlier pair stands.
+        return descartarPreparados(d);
     if (!existeConNombre(d, QFileInfo(config).fileName()))
         return true;
     // The new database is in place: its configuration joins it.
@@ -483,17 +489,13 @@ Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta)
     if (!copia.ok)
         return copia;
     pasoCopiaDado(PasoCopia::BasePreparada);
-    const auto deshacer = [&] {
-        QFile::remove(nuevaConfig);
-        QFile::remove(base);
-    };
     if (!escribirFicheroEntero(nuevaConfig, config, true)) {
-        deshacer();
+        descartarPreparados(destino);
         return noSeEscribe();
     }
     pasoCopiaDado(PasoCopia::ConfiguracionPreparada);
     if (!reemplazar(base, bmd)) {
-        deshacer();
+        descartarPreparados(destino);
         return noSeEscribe();
     }
     pasoCopiaDado(PasoCopia::BaseEnSuSitio);
