@@ -139,7 +139,8 @@ void Principal::crearMenus()
 
 void Principal::crearBarra()
 {
-    Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    // A screen reader hears a toolbar's title before its accessible name: both say the same.
+    Toolbar1_ = addToolBar(QStringLiteral("Barra de herramientas"));
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1_->setMovable(false);
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,13 +1,19 @@
 #include "kit/Accesibilidad.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace kov::ui {
 
@@ -90,10 +96,203 @@ protected:
     }
 };
 
-void instalarDescripciones()
+// ------------------------------------------------------------ toolbar keys
+
+// Qt presses a focused tool button with Space only; Enter and Return pass it
+// by. They press it too, and go no further (a dialog's default button would
+// be a surprise).
+bool pulsarTeclaDeBarra(QObject* o, QKeyEvent* k)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        qApp->installEventFilter(new DescripcionesDeTooltips(qApp));
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return false;
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* boton = qobject_cast<QToolButton*>(o);
+    if (!boton || !qobject_cast<QToolBar*>(boton->parentWidget()) || !boton->isEnabled())
+        return false;
+    // A held key presses it once.
+    if (!k->isAutoRepeat())
+        boton->click();
+    return true;
+}
+
+// ------------------------------------------------------- option button groups
+
+// The exclusive group `b` belongs to, itself included: its button group, or
+// the auto-exclusive buttons beside it. Empty when it is in none.
+QList<QAbstractButton*> grupoExclusivo(QAbstractButton* b)
+{
+    if (!b->isCheckable())
+        return {};
+    if (QButtonGroup* g = b->group())
+        return g->exclusive() ? g->buttons() : QList<QAbstractButton*>{};
+    if (!b->autoExclusive() || !b->parentWidget())
+        return {};
+    QList<QAbstractButton*> grupo;
+    for (QAbstractButton* o : b->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (o->isCheckable() && o->autoExclusive() && !o->group())
+            grupo << o;
+    return grupo;
+}
+
+// Qt lets Tab in at the group's button focused last (at first, at each
+// button in turn): only the checked one takes Tab focus instead (all of them
+// while it is disabled, so that Tab still reaches the group). A group with
+// none checked, or whose buttons never take Tab focus, is left as it is.
+void tabuladorAlMarcado(QAbstractButton* b)
+{
+    const QList<QAbstractButton*> grupo = grupoExclusivo(b);
+    QAbstractButton* marcado = nullptr;
+    bool conTabulador = false;
+    for (QAbstractButton* o : grupo) {
+        if (o->isChecked())
+            marcado = o;
+        conTabulador = conTabulador || (o->focusPolicy() & Qt::TabFocus);
+    }
+    if (!marcado || !conTabulador)
+        return;
+    const bool todos = !marcado->isEnabled();
+    for (QAbstractButton* o : grupo) {
+        const int politica = o->focusPolicy();
+        o->setFocusPolicy(Qt::FocusPolicy(o == marcado || todos ? politica | Qt::TabFocus : politica & ~Qt::TabFocus));
+    }
+}
+
+constexpr char kGrupoVigilado[] = "kovGrupoVigilado";
+
+void vigilarGrupo(QAbstractButton* b)
+{
+    if (grupoExclusivo(b).isEmpty() || b->property(kGrupoVigilado).toBool())
+        return;
+    b->setProperty(kGrupoVigilado, true);
+    QObject::connect(b, &QAbstractButton::toggled, b, [b](bool marcado) {
+        if (marcado)
+            tabuladorAlMarcado(b);
+    });
+    tabuladorAlMarcado(b);
+}
+
+// Enter on toolbar keys, and Tab kept on the checked button of each option
+// group.
+class TeclasYGrupos : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Polish:
+            if (auto* b = qobject_cast<QAbstractButton*>(o))
+                vigilarGrupo(b);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::EnabledChange:
+            // The arrow keys may leave the focus on an unchecked button (Qt
+            // then gives Tab to it): Tab comes back to the checked one.
+            if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->property(kGrupoVigilado).toBool())
+                tabuladorAlMarcado(b);
+            break;
+        case QEvent::KeyPress:
+            return pulsarTeclaDeBarra(o, static_cast<QKeyEvent*>(e));
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// ---------------------------------------------------------- password boxes
+
+QAccessible::UpdateHandler& siguienteManejador()
+{
+    static QAccessible::UpdateHandler h = nullptr;
+    return h;
+}
+
+// Hands an event on down the chain: to the handler installed before the
+// guard, or, when there was none, to the platform's bridge, which Qt calls
+// only while no handler is installed.
+void entregar(QAccessibleEvent* e)
+{
+    if (QAccessible::UpdateHandler siguiente = siguienteManejador()) {
+        siguiente(e);
+        return;
+    }
+    // updateAccessibility() brings a table's accessible children up to date
+    // before any handler runs: sent through it again, a change of rows would
+    // be applied twice. Qt 6.4's bridge on Linux ignores this event, so it
+    // goes no further.
+    if (e->type() == QAccessible::TableModelChanged)
+        return;
+    const QAccessible::UpdateHandler delante = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(delante);
+}
+
+// A password box's text as its accessible value shows it.
+QString oculto(const QString& t) { return QString(t.size(), u'*'); }
+
+void guardarContrasenas(QAccessibleEvent* e)
+{
+    auto* caja = qobject_cast<QLineEdit*>(e->object());
+    if (!caja || caja->echoMode() == QLineEdit::Normal) {
+        entregar(e);
+        return;
+    }
+    const bool nada = caja->echoMode() == QLineEdit::NoEcho;
+    switch (e->type()) {
+    case QAccessible::TextInserted: {
+        if (nada)
+            return;
+        const auto* t = static_cast<QAccessibleTextInsertEvent*>(e);
+        QAccessibleTextInsertEvent m(caja, t->changePosition(), oculto(t->textInserted()));
+        m.setCursorPosition(t->cursorPosition());
+        entregar(&m);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        if (nada)
+            return;
+        const auto* t = static_cast<QAccessibleTextRemoveEvent*>(e);
+        QAccessibleTextRemoveEvent m(caja, t->changePosition(), oculto(t->textRemoved()));
+        m.setCursorPosition(t->cursorPosition());
+        entregar(&m);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        if (nada)
+            return;
+        const auto* t = static_cast<QAccessibleTextUpdateEvent*>(e);
+        QAccessibleTextUpdateEvent m(caja, t->changePosition(), oculto(t->textRemoved()), oculto(t->textInserted()));
+        m.setCursorPosition(t->cursorPosition());
+        entregar(&m);
+        return;
+    }
+    case QAccessible::ValueChanged: {
+        if (nada)
+            return;
+        const auto* t = static_cast<QAccessibleValueChangeEvent*>(e);
+        QAccessibleValueChangeEvent m(caja, oculto(t->value().toString()));
+        entregar(&m);
+        return;
+    }
+    default:
+        entregar(e);
+        return;
+    }
+}
+
+void instalarAccesibilidad()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    qApp->installEventFilter(new DescripcionesDeTooltips(qApp));
+    qApp->installEventFilter(new TeclasYGrupos(qApp));
+    const QAccessible::UpdateHandler previo = QAccessible::installUpdateHandler(&guardarContrasenas);
+    // A second application of the same run finds the guard in front already.
+    if (previo != &guardarContrasenas)
+        siguienteManejador() = previo;
 }
 
 class ActivacionTeclado : public QObject {
@@ -142,5 +341,5 @@ void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, b
 } // namespace kov::ui
 
 // From the construction of the application on, before any window exists.
-static void kovInstalarDescripciones() { kov::ui::instalarDescripciones(); }
-Q_COREAPP_STARTUP_FUNCTION(kovInstalarDescripciones)
+static void kovInstalarAccesibilidad() { kov::ui::instalarAccesibilidad(); }
+Q_COREAPP_STARTUP_FUNCTION(kovInstalarAccesibilidad)

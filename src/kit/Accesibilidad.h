@@ -11,9 +11,18 @@ class QAbstractItemView;
 // accessible name that no caption names (as buddy) gets an unseen caption
 // carrying that name: on this desktop Qt reads a combo box by its value and
 // names it only through the label that names it. Result labels are heard
-// with their caption (rotuloDeResultado in kit/Controles.h). Nothing needs
-// calling (the kit watches widgets as they are polished, from the start of
-// the application).
+// with their caption (rotuloDeResultado in kit/Controles.h). Also:
+// - Enter or Return on a focused toolbar key presses it, as Space does;
+// - Tab into a group of exclusive option buttons lands on its checked one
+//   (only that one takes Tab focus; the arrow keys move within the group);
+// - what a password box holds never reaches a screen reader: the text
+//   events of a line edit that does not echo normally carry one "*" per
+//   character (none when it echoes nothing), as its accessible value does.
+//   The guard is an accessibility update handler put in front of the one
+//   installed when the application is built (a test may install its own
+//   before, to see what a screen reader would get).
+// Nothing needs calling (the kit watches widgets as they are polished and
+// keys as they are pressed, from the start of the application).
 namespace kov::ui {
 
 // Enter, Return or (with `conEspacio`) Space on `lista` does what a click on

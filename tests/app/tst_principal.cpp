@@ -8,6 +8,7 @@
 #include "base/Estado.h"
 #include "base/Lanzadores.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -419,6 +420,10 @@ void TstPrincipal::lectoresDePantalla()
         claves << a->data().toString();
     QCOMPARE(claves, (QStringList{"Salir", "Configurar", "Avanzadas", "Avisos", "Navegador", "Correo", "Ayuda",
                                   "AcercaDe"}));
+    // The toolbar's name as a screen reader gets it.
+    QAccessibleInterface* barra = QAccessible::queryAccessibleInterface(hijo<QToolBar>(&p, QStringLiteral("Toolbar1")));
+    QVERIFY(barra);
+    QCOMPARE(barra->text(QAccessible::Name), QStringLiteral("Barra de herramientas"));
 }
 
 QTEST_MAIN(TstPrincipal)

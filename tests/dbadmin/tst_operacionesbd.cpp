@@ -90,6 +90,8 @@ private slots:
     void secretosSoloPropietario();
     void restauracionInterrumpida_data();
     void restauracionInterrumpida();
+    void copiaInterrumpida_data();
+    void copiaInterrumpida();
 };
 
 // A leftover scratch file is removed first; the compacted database holds the
@@ -348,6 +350,13 @@ void TstOperacionesBD::hayCopia_data()
     QTest::newRow("solo la configuracion") << QStringList{"kovalis.bcf"} << false;
     QTest::newRow("en mayusculas") << QStringList{"KOVALIS.BMD", "KOVALIS.BCF"} << false;
     QTest::newRow("ninguna") << QStringList{} << false;
+    // A backup killed after putting its database in place: the staged
+    // configuration belongs to it.
+    QTest::newRow("configuracion preparada sola")
+        << QStringList{"kovalis.bmd", "kovalis.bcf.nuevo.tmp"} << true;
+    // Killed before: the staged pair is no backup.
+    QTest::newRow("las dos preparadas")
+        << QStringList{"kovalis.bmd", "kovalis.bmd.nuevo.tmp", "kovalis.bcf.nuevo.tmp"} << false;
 }
 
 void TstOperacionesBD::hayCopia()
@@ -458,6 +467,85 @@ void TstOperacionesBD::restauracionInterrumpida()
     // The restore that was not killed went through.
     QCOMPARE(e.leer(QStringLiteral("kovalis.cfg")), QByteArray("de la copia"));
     QCOMPARE(QDir(e.ruta()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TstOperacionesBD::copiaInterrumpida_data()
+{
+    QTest::addColumn<int>("paso");
+    QTest::addColumn<bool>("nueva"); // the pair the folder holds: the new backup's, or the earlier one
+    QTest::newRow("base preparada") << int(PasoCopia::BasePreparada) << false;
+    QTest::newRow("configuracion preparada") << int(PasoCopia::ConfiguracionPreparada) << false;
+    QTest::newRow("base en su sitio") << int(PasoCopia::BaseEnSuSitio) << true;
+}
+
+// A backup killed at any step over an earlier one leaves a folder whose
+// pair is of one moment: both files of the earlier backup or both of the
+// new one. So does a second backup into that folder killed in its turn, and
+// a restore from it brings back that pair.
+void TstOperacionesBD::copiaInterrumpida()
+{
+    QFETCH(int, paso);
+    QFETCH(bool, nueva);
+    kovtest::Entorno e;
+    e.activarLog();
+    const QString mdb = e.fichero(QStringLiteral("kovalis.mdb"));
+    const QString copias = e.fichero(QStringLiteral("copias"));
+    QDir(e.ruta()).mkdir(QStringLiteral("copias"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "anterior");
+    QVERIFY(hacerCopia(e.ruta(), copias).ok);
+    const QStringList baseAnterior = volcado(mdb);
+    EscribirLogInformacion(QStringLiteral("despues de la primera copia"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "nueva");
+    const QStringList baseNueva = volcado(mdb);
+    QVERIFY(baseNueva != baseAnterior);
+    const QByteArray configEsperada = nueva ? "nueva" : "anterior";
+    const QStringList baseEsperada = nueva ? baseNueva : baseAnterior;
+
+    // The pair a restore reads in a folder.
+    const auto par = [](const QString& carpeta) {
+        return qMakePair(leer(rutaConfiguracionCopia(carpeta)), volcado(QDir(carpeta).filePath(kCopiaBaseDatos)));
+    };
+    // The folder as a run killed at a step leaves it, copied elsewhere.
+    const auto muerteEn = [](PasoCopia cual, const QString& carpeta, const QString& muerta) {
+        setPuntoCopia([=](PasoCopia p) {
+            if (p != cual)
+                return;
+            for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::copy(f.absoluteFilePath(), QDir(muerta).filePath(f.fileName()));
+        });
+    };
+    const auto sinPreparados = [](const QString& carpeta) {
+        return QDir(carpeta).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden).isEmpty();
+    };
+
+    QTemporaryDir muerta;
+    muerteEn(PasoCopia(paso), copias, muerta.path());
+    const Resultado r = hacerCopia(e.ruta(), copias);
+    setPuntoCopia(nullptr);
+    QVERIFY2(r.ok, qPrintable(r.descripcion));
+    QVERIFY(kov::bdadmin::hayCopia(muerta.path()));
+    QCOMPARE(par(muerta.path()), qMakePair(configEsperada, baseEsperada));
+    // The backup that was not killed went through and left nothing staged.
+    QCOMPARE(par(copias), qMakePair(QByteArray("nueva"), baseNueva));
+    QVERIFY(sinPreparados(copias));
+
+    // A later backup into the folder the killed run left settles it first:
+    // killed right after staging its own database, it still leaves that pair.
+    EscribirLogInformacion(QStringLiteral("antes de la tercera copia"));
+    e.escribir(QStringLiteral("kovalis.cfg"), "tercera");
+    QTemporaryDir otraMuerta;
+    muerteEn(PasoCopia::BasePreparada, muerta.path(), otraMuerta.path());
+    QVERIFY(hacerCopia(e.ruta(), muerta.path()).ok);
+    setPuntoCopia(nullptr);
+    QCOMPARE(par(otraMuerta.path()), qMakePair(configEsperada, baseEsperada));
+    QCOMPARE(par(muerta.path()).first, QByteArray("tercera"));
+    QVERIFY(sinPreparados(muerta.path()));
+
+    // A restore from it brings back that pair.
+    const Resultado rr = restaurarCopia(otraMuerta.path(), e.ruta());
+    QVERIFY2(rr.ok, qPrintable(rr.descripcion));
+    QCOMPARE(e.leer(QStringLiteral("kovalis.cfg")), configEsperada);
+    QCOMPARE(volcado(mdb), baseEsperada);
 }
 
 QTEST_MAIN(TstOperacionesBD)

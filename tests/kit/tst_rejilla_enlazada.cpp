@@ -254,7 +254,8 @@ void TstRejillaEnlazada::tabSaleDeLaRejilla_data()
                                  << QStringList{"INSERT INTO Agenda (NOMBRE) VALUES ('Ana'), ('Luis')"} << "cbTabla"
                                  << "cmdBuscar";
     QTest::newRow("lista de tablas") << "Tablas" << "DatosURL" << nada << "chkModoSoloLectura" << "ListaTablas";
-    QTest::newRow("códigos OBD") << "MostrarCodigosOBD" << "" << nada << "cmdAceptar" << "optChryslerJeep";
+    // Shift+Tab enters the family buttons at the checked one.
+    QTest::newRow("códigos OBD") << "MostrarCodigosOBD" << "" << nada << "cmdAceptar" << "optEstandar";
     QTest::newRow("resultado SQL") << "SQL_Resultado" << "DatosURL" << nada << "cmdSalir" << "cmdSalir";
     QTest::newRow("log") << "VerLog" << "" << log << "Toolbar1_Salir" << "lblMostrar";
     QTest::newRow("evolución del combustible") << "EvolCombus" << "" << nada << "Toolbar1_Salir" << "txtPorcentaje";

@@ -357,10 +357,82 @@ Resultado crearBaseDatos(const QString& ruta)
 
 // -------------------------------------------------------- backup and restore
 
+namespace {
+
+// The staged files of a backup in its folder: the database first, then
+// its configuration (both whole before either goes in place).
+QString baseCopiaPreparada(const QDir& carpeta)
+{
+    return temporalJunto(carpeta.filePath(kCopiaBaseDatos), QStringLiteral("nuevo"));
+}
+QString configuracionCopiaPreparada(const QDir& carpeta)
+{
+    return temporalJunto(carpeta.filePath(kCopiaConfiguracion), QStringLiteral("nuevo"));
+}
+
+bool existeConNombre(const QDir& carpeta, const QString& nombre)
+{
+    // The exact name, also on a file system that ignores case.
+    return carpeta.entryList({nombre}, QDir::Files | QDir::Hidden).contains(nombre, Qt::CaseSensitive);
+}
+
+// Removes a backup's staged files, the configuration first: a lone staged
+// configuration always means its database went in place.
+bool descartarPreparados(const QDir& carpeta)
+{
+    const QString config = configuracionCopiaPreparada(carpeta);
+    if (QFileInfo::exists(config) && !QFile::remove(config))
+        return false;
+    QFile::remove(baseCopiaPreparada(carpeta));
+    return true;
+}
+
+std::function<void(PasoCopia)>& puntoCopia()
+{
+    static std::function<void(PasoCopia)> f;
+    return f;
+}
+
+void pasoCopiaDado(PasoCopia p)
+{
+    if (puntoCopia())
+        puntoCopia()(p);
+}
+
+} // namespace
+
+void setPuntoCopia(std::function<void(PasoCopia)> f) { puntoCopia() = std::move(f); }
+
+QString rutaConfiguracionCopia(const QString& carpeta)
+{
+    const QDir d(carpeta);
+    // A configuration staged beside no staged database belongs to the
+    // database in place: the backup was killed between the two moves.
+    const QString preparada = configuracionCopiaPreparada(d);
+    if (existeConNombre(d, QFileInfo(preparada).fileName()) && !QFileInfo::exists(baseCopiaPreparada(d)))
+        return preparada;
+    return d.filePath(kCopiaConfiguracion);
+}
+
+bool terminarCopia(const QString& carpeta)
+{
+    const QDir d(carpeta);
+    const QString base = baseCopiaPreparada(d);
+    const QString config = configuracionCopiaPreparada(d);
+    borrarTemporalesEscritura(carpeta, {QFileInfo(config).fileName()});
+    if (QFileInfo::exists(base))
+        // The database never went in place: the earlier pair stands.
+        return descartarPreparados(d);
+    if (!existeConNombre(d, QFileInfo(config).fileName()))
+        return true;
+    // The new database is in place: its configuration joins it.
+    return reemplazar(config, d.filePath(kCopiaConfiguracion));
+}
+
 bool hayCopia(const QString& carpeta)
 {
-    const QStringList nombres = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
-    return nombres.contains(kCopiaBaseDatos, Qt::CaseSensitive) && nombres.contains(kCopiaConfiguracion, Qt::CaseSensitive);
+    const QDir d(carpeta);
+    return existeConNombre(d, kCopiaBaseDatos) && existeConNombre(d, QFileInfo(rutaConfiguracionCopia(carpeta)).fileName());
 }
 
 bool esBaseKovalis(const QString& ruta, QString* motivo)
@@ -399,26 +471,38 @@ Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta)
         return mal(kErrNoExiste, QStringLiteral("No se puede leer el fichero %1").arg(cfg));
     const QString bmd = destino.filePath(kCopiaBaseDatos);
     const QString bcf = destino.filePath(kCopiaConfiguracion);
-    const QString temporal = temporalJunto(bmd, QStringLiteral("nuevo"));
-    const Resultado copia = copiarBase(mdb, temporal);
+    const QString base = baseCopiaPreparada(destino);
+    const QString nuevaConfig = configuracionCopiaPreparada(destino);
+    const auto noSeEscribe = [&] {
+        return mal(kErrEscritura, QStringLiteral("No se puede escribir la copia en %1").arg(carpeta));
+    };
+    if (!terminarCopia(carpeta))
+        return noSeEscribe();
+    // Both files are staged beside their places, the database first, so a
+    // staged configuration without a staged database always means the
+    // database went in place. Then the database goes in place in one step,
+    // which is the moment the backup happens, and its configuration follows.
+    // Until that moment the folder holds the earlier pair; from it on, a
+    // restore reads the new database with the configuration that is staged
+    // or in place (rutaConfiguracionCopia).
+    const Resultado copia = copiarBase(mdb, base);
     if (!copia.ok)
         return copia;
-    // The configuration first (whole or not at all), then the database in one
-    // step; when the database cannot be put in place, an earlier backup's
-    // configuration goes back, so the two files always belong together.
-    QByteArray bcfAnterior;
-    const bool habiaBcf = leerFicheroEntero(bcf, bcfAnterior);
-    const bool configEscrita = escribirFicheroEntero(bcf, config, true);
-    if (!configEscrita || !reemplazar(temporal, bmd)) {
-        QFile::remove(temporal);
-        if (configEscrita) {
-            if (habiaBcf)
-                escribirFicheroEntero(bcf, bcfAnterior, true);
-            else
-                QFile::remove(bcf);
-        }
-        return mal(kErrEscritura, QStringLiteral("No se puede escribir la copia en %1").arg(carpeta));
+    pasoCopiaDado(PasoCopia::BasePreparada);
+    if (!escribirFicheroEntero(nuevaConfig, config, true)) {
+        descartarPreparados(destino);
+        return noSeEscribe();
     }
+    pasoCopiaDado(PasoCopia::ConfiguracionPreparada);
+    if (!reemplazar(base, bmd)) {
+        descartarPreparados(destino);
+        return noSeEscribe();
+    }
+    pasoCopiaDado(PasoCopia::BaseEnSuSitio);
+    // Should this last move fail, the staged configuration stays and a
+    // restore still reads the pair whole.
+    if (!reemplazar(nuevaConfig, bcf))
+        return noSeEscribe();
     return bien();
 }
 
@@ -486,17 +570,17 @@ void borrarCopiasInterrumpidas(const QString& carpetaAplicacion)
 {
     terminarRestauracion(carpetaAplicacion);
     const QDir app(carpetaAplicacion);
-    // A compaction's scratch file, and a backup's new database when the
-    // backup went to this folder (the backup window opens on it).
+    // A compaction's scratch file, and a backup killed on its way into
+    // this folder (the backup window opens on it).
     QFile::remove(app.filePath(kFicheroTemporal));
-    QFile::remove(temporalJunto(app.filePath(kCopiaBaseDatos), QStringLiteral("nuevo")));
+    terminarCopia(carpetaAplicacion);
 }
 
 Resultado restaurarCopia(const QString& carpeta, const QString& carpetaAplicacion)
 {
     const QDir app(carpetaAplicacion), origen(carpeta);
     const QString bmd = origen.filePath(kCopiaBaseDatos);
-    const QString bcf = origen.filePath(kCopiaConfiguracion);
+    const QString bcf = rutaConfiguracionCopia(carpeta);
     const QString mdb = app.filePath(QStringLiteral("kovalis.mdb"));
     const QString cfg = app.filePath(QStringLiteral("kovalis.cfg"));
     QString motivo;

@@ -77,12 +77,25 @@ Resultado crearBaseDatos(const QString& ruta);
 // kovalis2.mdb in `carpeta` (no doubled separator).
 QString rutaRegenerada(const QString& carpeta);
 
-// Whether both backup files are in `carpeta` under their exact names.
+// Whether both backup files are in `carpeta` under their exact names (the
+// configuration as rutaConfiguracionCopia finds it).
 bool hayCopia(const QString& carpeta);
+// The configuration that belongs with kovalis.bmd in `carpeta`: kovalis.bcf,
+// or, after a backup killed between putting its database and its
+// configuration in place, the staged "kovalis.bcf.nuevo.tmp".
+QString rutaConfiguracionCopia(const QString& carpeta);
 // Copies kovalis.mdb (consistently, while it is open) and kovalis.cfg of
 // `carpetaAplicacion` into `carpeta` as kovalis.bmd and kovalis.bcf; the
-// configuration copy is owner-only. Both files are written or neither.
+// configuration copy is owner-only. Both are staged in `carpeta` first
+// ("kovalis.bmd.nuevo.tmp", then "kovalis.bcf.nuevo.tmp"), then the database
+// goes in place in one step and its configuration follows: at every moment
+// the pair a restore reads is the earlier one or the new one, whole.
 Resultado hacerCopia(const QString& carpetaAplicacion, const QString& carpeta);
+// Settles a backup into `carpeta` that a killed run left half done: staged
+// files whose database never reached its place are removed (the earlier
+// pair stays); a configuration staged for a database already in place is put
+// in place. False when that cannot be done.
+bool terminarCopia(const QString& carpeta);
 // Whether `ruta` is a sound Kovalis database: an SQLite file that passes the
 // integrity check and holds the log table. `motivo` says why not.
 bool esBaseKovalis(const QString& ruta, QString* motivo = nullptr);
@@ -101,13 +114,17 @@ QString rutaConfiguracionRestaurada(const QString& carpetaAplicacion);
 // configuration staged for a database already in place is put in place
 // (the new pair). False when that last step fails.
 bool terminarRestauracion(const QString& carpetaAplicacion);
-// Start-up: settles an interrupted restore and removes the full database
-// copies an interrupted compaction or backup left in `carpetaAplicacion`.
+// Start-up: settles an interrupted restore, and a backup interrupted on its
+// way into `carpetaAplicacion`, and removes the database copy an
+// interrupted compaction left there.
 void borrarCopiasInterrumpidas(const QString& carpetaAplicacion);
 
 // Tests: called at each step of a restore, to look at the files as a run
 // killed right there would leave them (nullptr removes it).
 enum class PasoRestauracion { BasePreparada, ConfiguracionPreparada, BaseEnSuSitio };
 void setPuntoRestauracion(std::function<void(PasoRestauracion)> f);
+// The same for each step of a backup.
+enum class PasoCopia { BasePreparada, ConfiguracionPreparada, BaseEnSuSitio };
+void setPuntoCopia(std::function<void(PasoCopia)> f);
 
 } // namespace kov::bdadmin

@@ -1,0 +1,167 @@
+// What the kit gives every window for the keyboard and for screen readers:
+// Enter on a toolbar key, Tab into an option group at its checked button,
+// and the toolbar's spoken name. (Password boxes: tst_lector_contrasenas.)
+#include "ControlesPrueba.h"
+#include "Entorno.h"
+
+#include "base/Estado.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace kovtest;
+
+namespace {
+
+void activar(QWidget* v)
+{
+    QApplication::setActiveWindow(v);
+    QVERIFY(QTest::qWaitForWindowActive(v));
+}
+
+QToolButton* teclaDeBarra(QWidget* v, const QString& clave)
+{
+    auto* barra = hijo<QToolBar>(v, "Toolbar1");
+    return qobject_cast<QToolButton*>(
+        barra->widgetForAction(hijo<QAction>(v, QStringLiteral("Toolbar1_") + clave)));
+}
+
+void configurarMoneda()
+{
+    auto& c = kov::estado().Configuracion;
+    c.Moneda = QStringLiteral("Pesetas");
+    c.DecimalesEuro = 2;
+    c.CaracterInicializacion = QStringLiteral("0");
+    c.VentanaInicio = QStringLiteral("Principal");
+    c.PrecioGasolina = QStringLiteral("131");
+    c.PrecioGasoil = QStringLiteral("119");
+    kov::estado().PrecioGasolinaActual = QStringLiteral("131");
+    kov::estado().PrecioGasoilActual = QStringLiteral("119");
+}
+
+// The control Tab leaves from to reach `w` (the nearest before it that Tab
+// stops at, outside `fuera`).
+QWidget* anteriorEnTabulacion(QWidget* w, const QList<QWidget*>& fuera)
+{
+    for (QWidget* p = w->previousInFocusChain(); p && p != w; p = p->previousInFocusChain())
+        if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible() && p->isEnabled() && !fuera.contains(p))
+            return p;
+    return nullptr;
+}
+
+} // namespace
+
+class TstAccesibilidad : public QObject {
+    Q_OBJECT
+private slots:
+    void intro_en_tecla_de_barra_data();
+    void intro_en_tecla_de_barra();
+    void tabuladorAlGrupoDeOpciones_data();
+    void tabuladorAlGrupoDeOpciones();
+    void nombreDeLaBarra();
+};
+
+void TstAccesibilidad::intro_en_tecla_de_barra_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("intro") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("intro del teclado numerico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Enter on the focused toolbar key of the credit simulator presses it, as
+// Space does: "Ejemplo" fills the boxes, "Calcular" works out the payment.
+void TstAccesibilidad::intro_en_tecla_de_barra()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    Entorno e;
+    configurarMoneda();
+    auto v = abrirVentana(QStringLiteral("SimuladorCredito"));
+    QVERIFY(v);
+    activar(v.get());
+    const auto pulsarCon = [&](const QString& clave) {
+        QToolButton* b = teclaDeBarra(v.get(), clave);
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    };
+    QCOMPARE(texto(v.get(), QStringLiteral("lblMensualidad")), QStringLiteral("0"));
+    pulsarCon(QStringLiteral("Ejemplo"));
+    QCOMPARE(texto(v.get(), QStringLiteral("txtEntrada")), QStringLiteral("1000000"));
+    QCOMPARE(texto(v.get(), QStringLiteral("lblMensualidad")), QStringLiteral("0"));
+    pulsarCon(QStringLiteral("Calcular"));
+    QVERIFY(texto(v.get(), QStringLiteral("lblMensualidad")) != QStringLiteral("0"));
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+    // With Ctrl held the key keeps its usual meaning: "Salir" stays unpressed.
+    QToolButton* salir = teclaDeBarra(v.get(), QStringLiteral("Salir"));
+    salir->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(salir, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores) | Qt::ControlModifier);
+    QVERIFY(v->isVisible());
+}
+
+void TstAccesibilidad::tabuladorAlGrupoDeOpciones_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("primera"); // first of the group in the Tab order
+    QTest::addColumn<QString>("marcada"); // checked at opening
+    QTest::newRow("grupo de botones") << "KmPagado" << "optDiesel" << "optGasolina";
+    QTest::newRow("botones de un mismo marco") << "EuroCalculadora" << "optEuros" << "optPesetas";
+}
+
+// Tab into an option group lands on its checked button; the arrow keys move
+// the check within it, and Tab then comes back to the newly checked one.
+void TstAccesibilidad::tabuladorAlGrupoDeOpciones()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, primera);
+    QFETCH(QString, marcada);
+    Entorno e;
+    configurarMoneda();
+    auto v = abrirVentana(ventana);
+    QVERIFY(v);
+    activar(v.get());
+    auto* uno = hijo<QRadioButton>(v.get(), primera);
+    auto* marcado = hijo<QRadioButton>(v.get(), marcada);
+    QVERIFY(marcado->isChecked());
+    QWidget* antes = anteriorEnTabulacion(uno, {uno, marcado});
+    QVERIFY(antes);
+    antes->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), marcado);
+
+    QTest::keyClick(marcado, Qt::Key_Up);
+    QVERIFY(uno->isChecked());
+    QCOMPARE(QApplication::focusWidget(), uno);
+    QTest::keyClick(uno, Qt::Key_Tab);
+    QWidget* despues = QApplication::focusWidget();
+    QVERIFY(despues != uno && despues != marcado);
+    QTest::keyClick(despues, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), uno);
+    // Shift+Tab from after the group also lands on the checked one.
+    QTest::keyClick(uno, Qt::Key_Down);
+    QVERIFY(marcado->isChecked());
+    QTest::keyClick(marcado, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), marcado);
+}
+
+// A screen reader names the toolbar of a window "Barra de herramientas".
+void TstAccesibilidad::nombreDeLaBarra()
+{
+    Entorno e;
+    configurarMoneda();
+    auto v = abrirVentana(QStringLiteral("SimuladorCredito"));
+    QVERIFY(v);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(hijo<QToolBar>(v.get(), "Toolbar1"));
+    QVERIFY(i);
+    QCOMPARE(i->role(), QAccessible::ToolBar);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Barra de herramientas"));
+}
+
+QTEST_MAIN(TstAccesibilidad)
+#include "tst_accesibilidad.moc"
