@@ -65,6 +65,9 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
         l->setTextFormat(Qt::PlainText);
     lblAccion_->setMinimumWidth(ui::twips(3600));
+    // A refusal or a version from the site wraps; the window keeps its width.
+    for (QLabel* l : {lblEncontradaVersion_, lblAccion_})
+        ui::ajustarTextoLargo(l);
     BarraProgreso_ = new QProgressBar(this);
     BarraProgreso_->setObjectName(QStringLiteral("BarraProgreso"));
     BarraProgreso_->setToolTip(QStringLiteral("Barra de progreso de descarga"));

@@ -2,7 +2,9 @@
 // included, shows every menu of its menu bar, and every control the keyboard
 // reaches in it has a name a screen reader reads (no two boxes alike, by
 // their names or by the captions that name them; a result label read by the
-// value it shows); message boxes wrap long texts within a smaller screen.
+// value it shows), and still fits once the longest messages are in its
+// labels; message boxes wrap long texts within a smaller screen.
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QScreen>
@@ -151,6 +154,7 @@ private slots:
     void cabeEnPantalla();
     void resultadoLeidoPorSuValor_data();
     void resultadoLeidoPorSuValor();
+    void actualizarTrasRechazo();
     void mensajeLargoCabe();
 };
 
@@ -269,6 +273,34 @@ void TstTamanoVentanas::resultadoLeidoPorSuValor()
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), l->text());
     QVERIFY(!a->text(QAccessible::Description).isEmpty());
+}
+
+// The update window with an http update address: "Buscar" puts the long
+// refusal in "Acción:". The window keeps the width it opened with, the
+// refusal wraps and shows whole, and every button stays on the screen.
+void TstTamanoVentanas::actualizarTrasRechazo()
+{
+    kovtest::Entorno e;
+    kov::estado().Configuracion.UrlActualizacion = QStringLiteral("http://actualizaciones.example/");
+    std::unique_ptr<QDialog> w(kov::ui::RegistroVentanas::crear(QStringLiteral("Actualizar"), nullptr));
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int ancho = w->frameGeometry().width();
+    QTest::mouseClick(kovtest::hijo<QPushButton>(w.get(), "cmdBuscar"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* accion = kovtest::hijo<QLabel>(w.get(), "lblAccion");
+    QVERIFY2(accion->text().startsWith(QLatin1String("ERROR: La URL de actualización debe empezar por https://")),
+             qPrintable(accion->text()));
+    QCOMPARE(e.dialogos().ultimoMensaje(), accion->text());
+    QCOMPARE(w->frameGeometry().width(), ancho);
+    QVERIFY(accion->wordWrap());
+    QVERIFY2(accion->height() >= accion->heightForWidth(accion->width()),
+             qPrintable(QStringLiteral("%1 de alto para %2").arg(accion->height()).arg(accion->heightForWidth(accion->width()))));
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(pantalla.contains(w->frameGeometry()));
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QVERIFY2(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
 }
 
 // A long message on a 1280-pixel screen: the box stays within the screen
