@@ -206,6 +206,8 @@ QLabel* rotuloDeResultado(QLabel* resultado)
     return l;
 }
 
+bool esEtiquetaResultado(const QLabel* l) { return l && l->property(kEsResultado).toBool(); }
+
 void ajustarTextoLargo(QLabel* l)
 {
     l->setWordWrap(true);
