@@ -193,6 +193,7 @@ void aplicarConfiguracion(const ConfiguracionImpresora& c, QPrinter& impresora, 
 {
     if (!c.aceptada)
         return;
+    // Where it prints comes first: another printer brings its own defaults.
     if (conDestino) {
         if (!c.fichero.isEmpty()) {
             impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -202,7 +203,6 @@ void aplicarConfiguracion(const ConfiguracionImpresora& c, QPrinter& impresora, 
             impresora.setPrinterName(c.impresora.isEmpty() ? QPrinterInfo::defaultPrinterName() : c.impresora);
         }
     }
-    // The printer chosen first: changing it sets its own defaults.
     QPageLayout pagina = impresora.pageLayout();
     if (!c.papel.isEmpty())
         pagina.setPageSize(QPageSize(c.papel, QPageSize::Point), pagina.minimumMargins());

@@ -84,13 +84,11 @@ bool DialogosGuionados::configurarImpresora(QWidget*, kov::ui::ConfiguracionImpr
     return configuracionImpresoraAceptada;
 }
 
-bool DialogosGuionados::imprimir(const QStringList& lineas, const QString&,
-                                 const kov::ui::ConfiguracionImpresora& configuracion)
+bool DialogosGuionados::imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&)
 {
     if (!impresora)
         return false;
     impresos.append(lineas);
-    configuracionesImpresos.append(configuracion);
     return true;
 }
 

@@ -40,7 +40,6 @@ public:
     QList<MensajeMostrado> mensajes;
     QList<kov::ui::PeticionFichero> peticionesFichero;
     QList<QStringList> impresos; // one entry per printed document
-    QList<kov::ui::ConfiguracionImpresora> configuracionesImpresos; // the set-up each one followed
     QList<QStringList> programas; // program followed by its arguments
 
     QStringList textosMensajes() const;
@@ -57,7 +56,7 @@ public:
     bool hayImpresora() override { return impresora; }
     QString nombreImpresora() override { return impresora ? QStringLiteral("Prueba") : QString(); }
     bool configurarImpresora(QWidget*, kov::ui::ConfiguracionImpresora& configuracion) override;
-    bool imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora& configuracion) override;
+    bool imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&) override;
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
 };
 
