@@ -206,7 +206,7 @@ QLabel* rotuloDeResultado(QLabel* resultado)
     return l;
 }
 
-bool esEtiquetaResultado(const QLabel* l) { return l && l->property(kEsResultado).toBool(); }
+bool esEtiquetaResultado(const QLabel* l) { return esResultado(l); }
 
 void ajustarTextoLargo(QLabel* l)
 {
