@@ -29,8 +29,8 @@ public:
     }
     bool hayImpresora() override { return false; }
     QString nombreImpresora() override { return {}; }
-    bool configurarImpresora(QWidget*) override { return false; }
-    bool imprimir(const QStringList&, const QString&) override { return false; }
+    bool configurarImpresora(QWidget*, ConfiguracionImpresora&) override { return false; }
+    bool imprimir(const QStringList&, const QString&, const ConfiguracionImpresora&) override { return false; }
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override
     {
         return QProcess::startDetached(programa, argumentos);
@@ -72,7 +72,14 @@ int Pregunta(const QString& texto, const QString& titulo, QWidget* padre, Icono 
 QString AbrirFichero(const PeticionFichero& p, QWidget* padre) { return backend().abrirFichero(padre, p); }
 QString GuardarFichero(const PeticionFichero& p, QWidget* padre) { return backend().guardarFichero(padre, p); }
 bool HayImpresora() { return backend().hayImpresora(); }
-bool Imprimir(const QStringList& lineas, const QString& documento) { return backend().imprimir(lineas, documento); }
+bool ConfigurarImpresora(ConfiguracionImpresora& configuracion, QWidget* padre)
+{
+    return backend().configurarImpresora(padre, configuracion);
+}
+bool Imprimir(const QStringList& lineas, const QString& documento, const ConfiguracionImpresora& configuracion)
+{
+    return backend().imprimir(lineas, documento, configuracion);
+}
 bool IniciarPrograma(const QString& programa, const QStringList& argumentos)
 {
     return backend().iniciarPrograma(programa, argumentos);

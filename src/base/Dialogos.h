@@ -1,6 +1,10 @@
 #pragma once
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -31,6 +35,30 @@ struct PeticionFichero {
     bool exigirExistente = true;       // open: only an existing file can be chosen
 };
 
+// What the user accepted in the printer set-up. Each printing window keeps
+// its own while it is open and hands it to every printout; a window that
+// was never set up prints on the default printer as that printer stands.
+struct ConfiguracionImpresora {
+    enum class DobleCara { Ninguna, BordeLargo, BordeCorto, Automatica };
+
+    bool aceptada = false;    // false: never set up, nothing below applies
+    QString impresora;        // the printer chosen (empty: the default one)
+    QString fichero;          // print into this PDF file instead (empty: on the printer)
+    bool apaisado = false;    // landscape
+    QSizeF papel;             // the paper in points, upright (empty: the printer's own)
+    std::optional<QMarginsF> margenes; // in points (none: the printer's own)
+    int copias = 1;
+    bool intercalar = true;   // whole copies one after the other
+    bool ultimaPrimero = false; // pages in reverse order
+    bool grises = false;      // greyscale instead of colour
+    DobleCara dobleCara = DobleCara::Ninguna;
+    // The printing system's further options (page set, pages per sheet,
+    // banners...), as name, value, name, value.
+    QStringList opcionesSistema;
+
+    bool operator==(const ConfiguracionImpresora&) const = default;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -54,12 +82,17 @@ public:
     // A line of text typed by the user; `aceptado` false when cancelled.
     virtual QString pedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
                                const QString& inicial, bool* aceptado) = 0;
-    // The default printer: whether one is installed, its setup dialog
-    // (false when cancelled), and printing lines as one document.
+    // The default printer: whether one is installed and its name.
     virtual bool hayImpresora() = 0;
     virtual QString nombreImpresora() = 0;
-    virtual bool configurarImpresora(QWidget* padre) = 0;
-    virtual bool imprimir(const QStringList& lineas, const QString& documento) = 0;
+    // The printer set-up dialog, opened on `configuracion`: accepted, it
+    // writes the user's choices back there and answers true; cancelled, it
+    // leaves it as it was and answers false.
+    virtual bool configurarImpresora(QWidget* padre, ConfiguracionImpresora& configuracion) = 0;
+    // Prints the lines as one document, as `configuracion` says (on the
+    // default printer when it was never accepted).
+    virtual bool imprimir(const QStringList& lineas, const QString& documento,
+                          const ConfiguracionImpresora& configuracion) = 0;
     // Starts a program with its arguments (never through a shell), without waiting.
     virtual bool iniciarPrograma(const QString& programa, const QStringList& argumentos) = 0;
 };
@@ -80,7 +113,9 @@ int Pregunta(const QString& texto, const QString& titulo = QString(), QWidget* p
 QString AbrirFichero(const PeticionFichero& p, QWidget* padre = nullptr);
 QString GuardarFichero(const PeticionFichero& p, QWidget* padre = nullptr);
 bool HayImpresora();
-bool Imprimir(const QStringList& lineas, const QString& documento = QString());
+bool ConfigurarImpresora(ConfiguracionImpresora& configuracion, QWidget* padre = nullptr);
+bool Imprimir(const QStringList& lineas, const QString& documento = QString(),
+              const ConfiguracionImpresora& configuracion = {});
 bool IniciarPrograma(const QString& programa, const QStringList& argumentos = {});
 
 // Turns a filter of the "Desc (*.a)|*.a|Desc2|*.b" form into Qt's form.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,6 +66,16 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
         l->setTextFormat(Qt::PlainText);
     lblAccion_->setMinimumWidth(ui::twips(3600));
+    // A refusal or a version from the site wraps; the window keeps its width.
+    for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
+        ui::ajustarTextoLargo(l);
+    // Each step turns bold once reached: its label has room for that from
+    // the start, so the window does not widen then either.
+    for (QLabel* l : {lblConectando_, lblBuscandoNueva_, lblCadVersionActual_, lblCadEncontradaVersion_, lblCadAccion_}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setMinimumWidth(QFontMetrics(f).boundingRect(l->text()).width() + 2);
+    }
     BarraProgreso_ = new QProgressBar(this);
     BarraProgreso_->setObjectName(QStringLiteral("BarraProgreso"));
     BarraProgreso_->setToolTip(QStringLiteral("Barra de progreso de descarga"));

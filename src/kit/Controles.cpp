@@ -206,6 +206,18 @@ QLabel* rotuloDeResultado(QLabel* resultado)
     return l;
 }
 
+bool esEtiquetaResultado(const QLabel* l) { return esResultado(l); }
+
+void ajustarTextoLargo(QLabel* l)
+{
+    l->setWordWrap(true);
+    // Its width is its minimum or what the others leave it, never its text's.
+    QSizePolicy politica = l->sizePolicy();
+    politica.setHorizontalPolicy(QSizePolicy::Ignored);
+    politica.setHeightForWidth(true);
+    l->setSizePolicy(politica);
+}
+
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, bool porDefecto)
 {
     auto* b = new QPushButton(texto, padre);

@@ -34,6 +34,13 @@ QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& 
 // into a shortcut). Windows need not call it: the kit does as the label is
 // shown and as a screen reader asks.
 QLabel* rotuloDeResultado(QLabel* resultado);
+// Whether a label was made by etiquetaResultado: the window writes its
+// results and messages into it.
+bool esEtiquetaResultado(const QLabel* l);
+// Makes a label that shows messages wrap them within the width its window
+// gives it: however long the text, the window keeps its width and grows
+// only by the lines the text takes.
+void ajustarTextoLargo(QLabel* l);
 
 // A command button ("cmdAceptar") captioned `texto`; `porDefecto` makes it
 // the one Enter presses, the others never take Enter.

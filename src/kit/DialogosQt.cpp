@@ -4,22 +4,29 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace kov::ui {
 
@@ -161,36 +168,136 @@ QString BackendReal::nombreImpresora()
 {
     if (!salidaPdf_.isEmpty())
         return QStringLiteral("PDF");
-    return impresoraElegida_.isEmpty() ? QPrinterInfo::defaultPrinterName() : impresoraElegida_;
+    return QPrinterInfo::defaultPrinterName();
 }
 
-bool BackendReal::configurarImpresora(QWidget* padre)
+namespace {
+
+// The printing system's own options (CUPS), kept on the printer's engine
+// under this key; they travel as name, value, name, value.
+const auto kOpcionesSistema = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+} // namespace
+
+void prepararDialogoImpresora(QPrintDialog& dialogo)
+{
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The set-up prints nothing: its button says what it does.
+    const auto cajas = dialogo.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialogButtonBox* caja : cajas)
+        if (QPushButton* aceptar = caja->button(QDialogButtonBox::Ok))
+            aceptar->setText(QStringLiteral("Aceptar"));
+}
+
+void aplicarConfiguracion(const ConfiguracionImpresora& c, QPrinter& impresora, bool conDestino)
+{
+    if (!c.aceptada)
+        return;
+    // Where it prints comes first: another printer brings its own defaults.
+    if (conDestino) {
+        if (!c.fichero.isEmpty()) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(c.fichero);
+        } else {
+            impresora.setOutputFormat(QPrinter::NativeFormat);
+            impresora.setPrinterName(c.impresora.isEmpty() ? QPrinterInfo::defaultPrinterName() : c.impresora);
+        }
+    }
+    QPageLayout pagina = impresora.pageLayout();
+    if (!c.papel.isEmpty())
+        pagina.setPageSize(QPageSize(c.papel, QPageSize::Point), pagina.minimumMargins());
+    pagina.setOrientation(c.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (c.margenes) {
+        pagina.setUnits(QPageLayout::Point);
+        pagina.setMargins(*c.margenes);
+    }
+    impresora.setPageLayout(pagina);
+    impresora.setCopyCount(std::max(1, c.copias));
+    impresora.setCollateCopies(c.intercalar);
+    impresora.setPageOrder(c.ultimaPrimero ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    impresora.setColorMode(c.grises ? QPrinter::GrayScale : QPrinter::Color);
+    switch (c.dobleCara) {
+    case ConfiguracionImpresora::DobleCara::Ninguna: impresora.setDuplex(QPrinter::DuplexNone); break;
+    case ConfiguracionImpresora::DobleCara::BordeLargo: impresora.setDuplex(QPrinter::DuplexLongSide); break;
+    case ConfiguracionImpresora::DobleCara::BordeCorto: impresora.setDuplex(QPrinter::DuplexShortSide); break;
+    case ConfiguracionImpresora::DobleCara::Automatica: impresora.setDuplex(QPrinter::DuplexAuto); break;
+    }
+    if (!c.opcionesSistema.isEmpty() && impresora.outputFormat() == QPrinter::NativeFormat)
+        impresora.printEngine()->setProperty(kOpcionesSistema, c.opcionesSistema);
+}
+
+ConfiguracionImpresora leerConfiguracion(QPrinter& impresora)
+{
+    ConfiguracionImpresora c;
+    c.aceptada = true;
+    if (impresora.outputFormat() == QPrinter::PdfFormat)
+        c.fichero = impresora.outputFileName();
+    else
+        c.impresora = impresora.printerName();
+    const QPageLayout pagina = impresora.pageLayout();
+    c.apaisado = pagina.orientation() == QPageLayout::Landscape;
+    c.papel = pagina.pageSize().size(QPageSize::Point);
+    c.margenes = pagina.margins(QPageLayout::Point);
+    c.copias = impresora.copyCount();
+    c.intercalar = impresora.collateCopies();
+    c.ultimaPrimero = impresora.pageOrder() == QPrinter::LastPageFirst;
+    c.grises = impresora.colorMode() == QPrinter::GrayScale;
+    switch (impresora.duplex()) {
+    case QPrinter::DuplexNone: c.dobleCara = ConfiguracionImpresora::DobleCara::Ninguna; break;
+    case QPrinter::DuplexLongSide: c.dobleCara = ConfiguracionImpresora::DobleCara::BordeLargo; break;
+    case QPrinter::DuplexShortSide: c.dobleCara = ConfiguracionImpresora::DobleCara::BordeCorto; break;
+    case QPrinter::DuplexAuto: c.dobleCara = ConfiguracionImpresora::DobleCara::Automatica; break;
+    }
+    if (impresora.outputFormat() == QPrinter::NativeFormat)
+        c.opcionesSistema = impresora.printEngine()->property(kOpcionesSistema).toStringList();
+    return c;
+}
+
+bool BackendReal::configurarImpresora(QWidget* padre, ConfiguracionImpresora& configuracion)
 {
     if (!salidaPdf_.isEmpty())
         return true;
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    if (!impresoraElegida_.isEmpty())
-        printer.setPrinterName(impresoraElegida_);
-    QPrintDialog dlg(&printer, padre);
+    QPrinter impresora(QPrinterInfo::defaultPrinter());
+    aplicarConfiguracion(configuracion, impresora);
+    QPrintDialog dlg(&impresora, padre);
+    prepararDialogoImpresora(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    impresoraElegida_ = printer.printerName();
+    configuracion = leerConfiguracion(impresora);
     return true;
 }
 
-bool BackendReal::imprimir(const QStringList& lineas, const QString& documento)
+bool BackendReal::imprimir(const QStringList& lineas, const QString& documento,
+                           const ConfiguracionImpresora& configuracion)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!salidaPdf_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(salidaPdf_);
+    QPrinter impresora(QPrinter::HighResolution);
+    if (configuracion.aceptada && !configuracion.fichero.isEmpty()) {
+        // Printing into the file chosen in the set-up.
+        aplicarConfiguracion(configuracion, impresora);
     } else {
-        if (!hayImpresora())
-            return false;
-        printer.setPrinterName(nombreImpresora());
+        if (!salidaPdf_.isEmpty()) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(salidaPdf_);
+        } else {
+            if (!hayImpresora())
+                return false;
+            impresora.setPrinterName(configuracion.aceptada && !configuracion.impresora.isEmpty()
+                                         ? configuracion.impresora
+                                         : nombreImpresora());
+        }
+        aplicarConfiguracion(configuracion, impresora, false);
     }
-    printer.setDocName(documento.isEmpty() ? tituloAplicacion() : documento);
-    return renderizarLineas(&printer, lineas);
+    impresora.setDocName(documento.isEmpty() ? tituloAplicacion() : documento);
+    // A PDF file holds what is drawn on it: copies and page order are laid
+    // down here, where a printer would make them itself.
+    Ejemplares ejemplares;
+    if (impresora.outputFormat() == QPrinter::PdfFormat) {
+        ejemplares.copias = std::max(1, impresora.copyCount());
+        ejemplares.intercalar = impresora.collateCopies();
+        ejemplares.ultimaPrimero = impresora.pageOrder() == QPrinter::LastPageFirst;
+        impresora.setCopyCount(1);
+    }
+    return renderizarLineas(&impresora, lineas, ejemplares);
 }
 
 namespace {
@@ -222,7 +329,7 @@ QString conTabuladoresExpandidos(const QString& linea)
 
 } // namespace
 
-bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas)
+bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas, const Ejemplares& ejemplares)
 {
     QStringList texto;
     texto.reserve(lineas.size());
@@ -254,29 +361,59 @@ bool renderizarLineas(QPagedPaintDevice* dispositivo, const QStringList& lineas)
     p.setFont(f);
     const qreal alto = QFontMetricsF(f, dispositivo).lineSpacing();
 
+    // Every line laid out, and its rows shared out among the pages.
+    struct Renglon {
+        const QTextLayout* capa;
+        int linea;
+        qreal y;
+    };
+    std::vector<std::unique_ptr<QTextLayout>> capas;
+    capas.reserve(texto.size());
+    std::vector<std::vector<Renglon>> paginas(1);
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
     for (const QString& l : texto) {
-        QTextLayout capa(l, f, dispositivo);
-        capa.setTextOption(opcion);
-        capa.beginLayout();
-        for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine())
+        auto capa = std::make_unique<QTextLayout>(l, f, dispositivo);
+        capa->setTextOption(opcion);
+        capa->beginLayout();
+        for (QTextLine linea = capa->createLine(); linea.isValid(); linea = capa->createLine())
             linea.setLineWidth(area.width());
-        capa.endLayout();
-        for (int i = 0; i < std::max(1, capa.lineCount()); ++i) {
+        capa->endLayout();
+        for (int i = 0; i < std::max(1, capa->lineCount()); ++i) {
             if (y > 0 && y + alto > area.height()) {
-                if (!dispositivo->newPage()) {
-                    p.end();
-                    return false;
-                }
+                paginas.emplace_back();
                 y = 0;
             }
-            if (i < capa.lineCount()) {
-                const QTextLine linea = capa.lineAt(i);
-                linea.draw(&p, QPointF(0, y - linea.y()));
-            }
+            if (i < capa->lineCount())
+                paginas.back().push_back({capa.get(), i, y});
             y += alto;
+        }
+        capas.push_back(std::move(capa));
+    }
+
+    // The pages in the order they reach the paper, each copy whole or each
+    // page as many times as copies.
+    std::vector<int> unaCopia(paginas.size());
+    for (int i = 0; i < int(paginas.size()); ++i)
+        unaCopia[i] = ejemplares.ultimaPrimero ? int(paginas.size()) - 1 - i : i;
+    const int copias = std::max(1, ejemplares.copias);
+    std::vector<int> orden;
+    if (ejemplares.intercalar)
+        for (int c = 0; c < copias; ++c)
+            orden.insert(orden.end(), unaCopia.begin(), unaCopia.end());
+    else
+        for (int pagina : unaCopia)
+            orden.insert(orden.end(), copias, pagina);
+
+    for (std::size_t k = 0; k < orden.size(); ++k) {
+        if (k > 0 && !dispositivo->newPage()) {
+            p.end();
+            return false;
+        }
+        for (const Renglon& r : paginas[orden[k]]) {
+            const QTextLine linea = r.capa->lineAt(r.linea);
+            linea.draw(&p, QPointF(0, r.y - linea.y()));
         }
     }
     return p.end();

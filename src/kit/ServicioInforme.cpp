@@ -59,12 +59,15 @@ void ServicioExportacion::ConfigurarImpresora()
         fallo(textoSinImpresora(), textoSinImpresora());
         return;
     }
-    ui::backend().configurarImpresora(padre_); // a cancel changes nothing
+    // The dialog works on a copy: a cancel changes nothing.
+    ui::ConfiguracionImpresora elegida = configuracionImpresora_;
+    if (ui::ConfigurarImpresora(elegida, padre_))
+        configuracionImpresora_ = elegida;
 }
 
 bool ServicioExportacion::Imprimir(const QStringList& lineas, const QString& documento)
 {
-    if (ui::HayImpresora() && !ui::backend().nombreImpresora().isEmpty() && ui::Imprimir(lineas, documento))
+    if (ui::HayImpresora() && !ui::backend().nombreImpresora().isEmpty() && ui::Imprimir(lineas, documento, configuracionImpresora_))
         return true;
     const QString texto = textoFalloImpresion_.isEmpty() ? textoSinImpresora() : textoFalloImpresion_;
     fallo(texto, textoFalloImpresionRegistro_.isEmpty() ? texto : textoFalloImpresionRegistro_);

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Dialogos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,14 +10,18 @@ class QWidget;
 // the save dialog then the whole-file write of the window's report lines,
 // the printer setup, and the printout of the same lines on the default
 // printer. One instance per open window: it remembers the file name chosen
-// last, so the next save dialog offers it again.
+// last, so the next save dialog offers it again, and the printer set-up
+// accepted last, which every later printout of the window follows.
 //
 //   ProcesoGuardar      save dialog ("Documentos de texto|*.txt"); Cancel
 //                       writes nothing and says nothing
 //   GuardarFichero      the lines, each + CR LF, in Windows-1252, written
 //                       whole or not at all (the old file stays on failure)
-//   ConfigurarImpresora printer dialog; Cancel does nothing
-//   Imprimir            the lines on the default printer, one per line
+//   ConfigurarImpresora printer dialog; what is accepted there (printer or
+//                       file, paper, orientation, copies...) is kept;
+//                       Cancel does nothing
+//   Imprimir            the lines, one per line, as the set-up says (the
+//                       default printer until one is accepted)
 //
 // Failures show the window's message and log it as an ERROR entry.
 namespace kov::informe {
@@ -38,12 +44,16 @@ public:
     // Writes the lines to `nombreFichero`; on failure shows and logs
     // "<ventana>(GuardarFichero): Error sin determinar.".
     bool GuardarFichero(const QString& nombreFichero, const QStringList& lineas);
-    // Printer dialog over the default printer; without a printer shows and
-    // logs the no-printer error. Cancel is not an error.
+    // Printer dialog over the set-up kept so far; accepted, its choices are
+    // kept for the window's later printouts. Without a printer shows and
+    // logs the no-printer error. Cancel is not an error and changes nothing.
     void ConfigurarImpresora();
-    // Prints the lines as one document; any failure shows and logs the
-    // no-printer error. `documento` names the print job.
+    // Prints the lines as one document, as the kept set-up says; any
+    // failure shows and logs the no-printer error. `documento` names the
+    // print job.
     bool Imprimir(const QStringList& lineas, const QString& documento = QString());
+    // The printer set-up accepted last in this window.
+    const ui::ConfiguracionImpresora& configuracionImpresora() const { return configuracionImpresora_; }
 
     // A save failure's own message (logged without its final period), for
     // a window whose text differs from "<ventana>(GuardarFichero): ...".
@@ -67,6 +77,7 @@ private:
     QString ventana_;
     QWidget* padre_;
     QString ultimoFichero_;
+    ui::ConfiguracionImpresora configuracionImpresora_;
     QString textoFalloGuardar_;
     QString textoFalloImpresion_;
     QString textoFalloImpresionRegistro_;

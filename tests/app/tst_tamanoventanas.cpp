@@ -2,12 +2,16 @@
 // included, shows every menu of its menu bar, and every control the keyboard
 // reaches in it has a name a screen reader reads (no two boxes alike, by
 // their names or by the captions that name them; a result label read by the
-// value it shows); message boxes wrap long texts within a smaller screen.
+// value it shows), and keeps its width and still fits once long messages are
+// in the labels it writes into; message boxes wrap long texts within a
+// smaller screen.
+#include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 
 #include "base/Estado.h"
 #include "base/Dialogos.h"
+#include "kit/Controles.h"
 #include "kit/DialogosQt.h"
 #include "kit/RegistroVentanas.h"
 
@@ -24,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QScreen>
@@ -38,6 +43,14 @@ namespace {
 // reported (skipped with their size) rather than failing the suite. Any
 // other window that does not fit fails.
 const QStringList kPendientes = {};
+
+// A long message, as a window may put in the label of its result or
+// state: twice the update window's refusal of an address that is not
+// https, one of the longest the program writes there.
+const QString kMensajeLargo = QStringLiteral(
+    "ERROR: La URL de actualización debe empezar por https://. Por seguridad no se buscan ni se descargan "
+    "actualizaciones por otra vía. ERROR: La URL de actualización debe empezar por https://. Por seguridad no "
+    "se buscan ni se descargan actualizaciones por otra vía.");
 
 // Menus the menu bar cannot show (hidden behind its overflow button or cut
 // at its right edge).
@@ -151,6 +164,7 @@ private slots:
     void cabeEnPantalla();
     void resultadoLeidoPorSuValor_data();
     void resultadoLeidoPorSuValor();
+    void actualizarTrasRechazo();
     void mensajeLargoCabe();
 };
 
@@ -221,6 +235,25 @@ void TstTamanoVentanas::cabeEnPantalla()
         fallos << QStringLiteral("cajas que un lector de pantalla lee igual: ") + r.join(QStringLiteral("; "));
     fallos << resultadosMalLeidos(w.get());
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + fallos.join(QStringLiteral("; "))));
+
+    // A long message in every label the window writes its results and
+    // messages into: the window keeps its width and still fits.
+    QStringList etiquetas;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (kov::ui::esEtiquetaResultado(l)) {
+            l->setText(kMensajeLargo);
+            etiquetas << l->objectName();
+        }
+    QApplication::processEvents();
+    const QRect conMensajes = w->frameGeometry();
+    QVERIFY2(conMensajes.width() == marco.width() && conMensajes.height() <= pantalla.height(),
+             qPrintable(QStringLiteral("%1 mide %2x%3 con un mensaje largo en %4; antes, %5x%6")
+                            .arg(nombre)
+                            .arg(conMensajes.width())
+                            .arg(conMensajes.height())
+                            .arg(etiquetas.join(QStringLiteral(", ")))
+                            .arg(marco.width())
+                            .arg(marco.height())));
     w->hide();
 }
 
@@ -269,6 +302,34 @@ void TstTamanoVentanas::resultadoLeidoPorSuValor()
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), l->text());
     QVERIFY(!a->text(QAccessible::Description).isEmpty());
+}
+
+// The update window with an http update address: "Buscar" puts the long
+// refusal in "Acción:". The window keeps the width it opened with, the
+// refusal wraps and shows whole, and every button stays on the screen.
+void TstTamanoVentanas::actualizarTrasRechazo()
+{
+    kovtest::Entorno e;
+    kov::estado().Configuracion.UrlActualizacion = QStringLiteral("http://actualizaciones.example/");
+    std::unique_ptr<QDialog> w(kov::ui::RegistroVentanas::crear(QStringLiteral("Actualizar"), nullptr));
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int ancho = w->frameGeometry().width();
+    QTest::mouseClick(kovtest::hijo<QPushButton>(w.get(), "cmdBuscar"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* accion = kovtest::hijo<QLabel>(w.get(), "lblAccion");
+    QVERIFY2(accion->text().startsWith(QStringLiteral("ERROR: La URL de actualización debe empezar por https://")),
+             qPrintable(accion->text()));
+    QCOMPARE(e.dialogos().ultimoMensaje(), accion->text());
+    QCOMPARE(w->frameGeometry().width(), ancho);
+    QVERIFY(accion->wordWrap());
+    QVERIFY2(accion->height() >= accion->heightForWidth(accion->width()),
+             qPrintable(QStringLiteral("%1 de alto para %2").arg(accion->height()).arg(accion->heightForWidth(accion->width()))));
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(pantalla.contains(w->frameGeometry()));
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QVERIFY2(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
 }
 
 // A long message on a 1280-pixel screen: the box stays within the screen

@@ -72,7 +72,19 @@ QString DialogosGuionados::pedirTexto(QWidget*, const QString&, const QString&, 
     return v.toString();
 }
 
-bool DialogosGuionados::imprimir(const QStringList& lineas, const QString&)
+bool DialogosGuionados::configurarImpresora(QWidget*, kov::ui::ConfiguracionImpresora& configuracion)
+{
+    if (!configuracionesImpresora.isEmpty()) {
+        configuracion = configuracionesImpresora.dequeue();
+        configuracion.aceptada = true;
+        return true;
+    }
+    if (configuracionImpresoraAceptada)
+        configuracion.aceptada = true;
+    return configuracionImpresoraAceptada;
+}
+
+bool DialogosGuionados::imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&)
 {
     if (!impresora)
         return false;

@@ -30,6 +30,10 @@ public:
     QQueue<QString> carpetas;
     QQueue<QVariant> textos; // null QVariant = cancelled
     bool impresora = true;
+    // The choices played in the next printer set-ups, one per dialog, each
+    // accepted as given; with none queued a set-up is accepted as it
+    // stands, or cancelled when `configuracionImpresoraAceptada` is false.
+    QQueue<kov::ui::ConfiguracionImpresora> configuracionesImpresora;
     bool configuracionImpresoraAceptada = true;
     bool lanzarDeVerdad = false; // start programs for real as well
 
@@ -51,8 +55,8 @@ public:
     QString pedirTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceptado) override;
     bool hayImpresora() override { return impresora; }
     QString nombreImpresora() override { return impresora ? QStringLiteral("Prueba") : QString(); }
-    bool configurarImpresora(QWidget*) override { return configuracionImpresoraAceptada; }
-    bool imprimir(const QStringList& lineas, const QString&) override;
+    bool configurarImpresora(QWidget*, kov::ui::ConfiguracionImpresora& configuracion) override;
+    bool imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&) override;
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
 };
 

@@ -71,13 +71,70 @@ QString ImpresoPdf::textoPagina(int pagina) const
     return t.join(u' ');
 }
 
+namespace {
+
+// The test's scripted dialogs, with the printer the real one writing into a
+// PDF file: a message the printout brings up is recorded, not shown.
+class GuionConPdf : public kov::ui::Backend {
+public:
+    GuionConPdf(DialogosGuionados& guion, const QString& ruta) : guion_(guion) { real_.setSalidaPdf(ruta); }
+
+    int mensaje(QWidget* padre, const QString& texto, const QString& titulo, kov::ui::Botones b, kov::ui::Icono i,
+                bool defectoNo) override
+    {
+        return guion_.mensaje(padre, texto, titulo, b, i, defectoNo);
+    }
+    int mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles, const QString& titulo,
+                         kov::ui::Botones b, kov::ui::Icono i) override
+    {
+        return guion_.mensajeDetallado(padre, texto, detalles, titulo, b, i);
+    }
+    QString abrirFichero(QWidget* padre, const kov::ui::PeticionFichero& p) override
+    {
+        return guion_.abrirFichero(padre, p);
+    }
+    QString guardarFichero(QWidget* padre, const kov::ui::PeticionFichero& p) override
+    {
+        return guion_.guardarFichero(padre, p);
+    }
+    QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) override
+    {
+        return guion_.elegirCarpeta(padre, titulo, inicial);
+    }
+    QString pedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta, const QString& inicial,
+                       bool* aceptado) override
+    {
+        return guion_.pedirTexto(padre, titulo, etiqueta, inicial, aceptado);
+    }
+    bool hayImpresora() override { return real_.hayImpresora(); }
+    QString nombreImpresora() override { return real_.nombreImpresora(); }
+    bool configurarImpresora(QWidget* padre, kov::ui::ConfiguracionImpresora& c) override
+    {
+        return guion_.configurarImpresora(padre, c);
+    }
+    bool imprimir(const QStringList& lineas, const QString& documento,
+                  const kov::ui::ConfiguracionImpresora& c) override
+    {
+        return real_.imprimir(lineas, documento, c);
+    }
+    bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override
+    {
+        return guion_.iniciarPrograma(programa, argumentos);
+    }
+
+private:
+    DialogosGuionados& guion_;
+    kov::ui::BackendReal real_;
+};
+
+} // namespace
+
 ImpresoPdf imprimirEnPdf(Entorno& e, const std::function<void()>& imprimir)
 {
     const QString ruta = e.fichero(QStringLiteral("impreso.pdf"));
     QFile::remove(ruta);
-    kov::ui::BackendReal real;
-    real.setSalidaPdf(ruta);
-    kov::ui::instalarBackend(&real);
+    GuionConPdf conPdf(e.dialogos(), ruta);
+    kov::ui::instalarBackend(&conPdf);
     imprimir();
     kov::ui::instalarBackend(&e.dialogos());
     return leerPdf(ruta);

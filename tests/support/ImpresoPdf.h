@@ -38,8 +38,9 @@ struct ImpresoPdf {
 };
 
 // Runs `imprimir` (which prints one document through the dialog seam) with
-// the real printer writing a PDF file in the test's folder, puts the test's
-// scripted dialogs back and reads the file.
+// the real printer writing a PDF file in the test's folder (the test's
+// scripted dialogs answer everything else, the printer set-up too), puts the
+// scripted printer back and reads the file.
 ImpresoPdf imprimirEnPdf(Entorno& e, const std::function<void()>& imprimir);
 
 // Reads the words of a PDF file.
