@@ -263,15 +263,19 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
-        auto r = QAccessibleWidget::relations(match);
+        const auto propias = QAccessibleWidget::relations(match);
         if (!(match & QAccessible::Label))
-            return r;
-        for (QWidget* rotulo : rotulosDeValor(etiqueta()))
-            if (std::none_of(r.cbegin(), r.cend(), [rotulo](const auto& p) {
-                    return p.second == QAccessible::Label && p.first && p.first->object() == rotulo;
-                }))
-                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rotulo))
-                    r.append({a, QAccessible::Label});
+            return propias;
+        // Its captions in the order they are heard, then the rest (the
+        // frame around it).
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> r;
+        const QList<QWidget*> rotulos = rotulosDeValor(etiqueta());
+        for (QWidget* rotulo : rotulos)
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rotulo))
+                r.append({a, QAccessible::Label});
+        for (const auto& p : propias)
+            if (p.second != QAccessible::Label || !p.first || !rotulos.contains(p.first->object()))
+                r.append(p);
         return r;
     }
 

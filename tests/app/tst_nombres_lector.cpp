@@ -22,9 +22,11 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -81,7 +83,7 @@ bool esRotulo(const QWidget* w, const QWidget* de)
 // left on its row, else the nearest above it in its column, when that one is
 // a caption (and no unit: a caption right after a value or box on its row
 // belongs to that one).
-QLabel* rotuloAlLado(QLabel* l)
+QWidget* rotuloAlLado(QLabel* l)
 {
     const QRect r = l->geometry();
     QWidget* padre = l->parentWidget();
@@ -105,12 +107,12 @@ QLabel* rotuloAlLado(QLabel* l)
     if (izquierda && esRotulo(izquierda, l)) {
         QWidget* antes = cercano(izquierda->geometry(), true);
         const bool unidad = antes && !esRotulo(antes, l) && izquierda->geometry().left() - antes->geometry().right() < 12;
-        return unidad ? nullptr : static_cast<QLabel*>(izquierda);
+        return unidad ? nullptr : izquierda;
     }
     if (izquierda)
         return nullptr;
     QWidget* encima = cercano(r, false);
-    return encima && esRotulo(encima, l) ? static_cast<QLabel*>(encima) : nullptr;
+    return encima && esRotulo(encima, l) ? encima : nullptr;
 }
 
 // What a screen reader says for a stop, but for the value a value label
@@ -137,6 +139,17 @@ bool hayOtraParada(QWidget* w, QWidget* unica)
     return false;
 }
 
+// A text editor where Tab writes a tab is left with Ctrl+Tab, as in other
+// desktop editors.
+bool tabuladorEscribe(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    return false;
+}
+
 // The stops Tab walks through from the first focus until it comes back to
 // one already met.
 QList<QWidget*> recorrer(QWidget* w, QStringList& fallos)
@@ -147,10 +160,12 @@ QList<QWidget*> recorrer(QWidget* w, QStringList& fallos)
     QWidget* foco = QApplication::focusWidget();
     while (foco && w->isAncestorOf(foco) && !paradas.contains(parada(foco)) && paradas.size() < 400) {
         paradas << parada(foco);
-        QTest::keyClick(foco, Qt::Key_Tab);
+        const bool conCtrl = tabuladorEscribe(foco);
+        QTest::keyClick(foco, Qt::Key_Tab, conCtrl ? Qt::ControlModifier : Qt::NoModifier);
         QWidget* siguiente = QApplication::focusWidget();
         if (parada(siguiente) == paradas.last() && hayOtraParada(w, paradas.last())) {
-            fallos << QStringLiteral("el tabulador no sale de ") + describir(paradas.last());
+            fallos << QStringLiteral("%1 no sale de %2").arg(conCtrl ? QStringLiteral("Ctrl+Tab") : QStringLiteral("Tab"),
+                                                            describir(paradas.last()));
             break;
         }
         foco = siguiente;
@@ -170,6 +185,8 @@ private slots:
     void initTestCase() { kovtest::activarAccesibilidad(); }
     void paradasDelTabulador_data();
     void paradasDelTabulador();
+    void oidoComo_data();
+    void oidoComo();
 };
 
 void TstNombresLector::paradasDelTabulador_data()
@@ -190,8 +207,6 @@ void TstNombresLector::paradasDelTabulador()
     QApplication::setActiveWindow(w.get());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
-    if (qEnvironmentVariableIsSet("KOV_FOTO"))
-        w->grab().save(QStringLiteral("/tmp/fotos/") + nombre + QStringLiteral(".png"));
     QStringList fallos;
     for (QWidget* c : w->findChildren<QWidget*>())
         if (esContenedor(c) && (c->focusPolicy() & Qt::TabFocus))
@@ -215,8 +230,6 @@ void TstNombresLector::paradasDelTabulador()
         if (rolDeContenedor(a->role()))
             fallos << QStringLiteral("rol de contenedor: %1 (%2)").arg(describir(c)).arg(int(a->role()));
         porLeido[oidoSinValor(c)] << describir(c);
-        if (qEnvironmentVariableIsSet("KOV_VER_PARADAS"))
-            qInfo().noquote() << nombre << describir(c) << "->" << kovtest::textoOido(c) << "|" << propio;
     }
     for (auto it = porLeido.cbegin(); it != porLeido.cend(); ++it)
         if (it.value().size() > 1)
@@ -225,12 +238,83 @@ void TstNombresLector::paradasDelTabulador()
     for (QLabel* l : w->findChildren<QLabel*>()) {
         if (!esValor(l) || !l->isVisibleTo(w.get()))
             continue;
-        QLabel* rotulo = rotuloAlLado(l);
+        QWidget* rotulo = rotuloAlLado(l);
         if (rotulo && !kovtest::rotulosDe(l).contains(rotulo))
-            fallos << QStringLiteral("valor sin su rótulo: %1 junto a \"%2\"").arg(describir(l), rotulo->text());
+            fallos << QStringLiteral("valor sin su rótulo: %1 junto a \"%2\"").arg(describir(l), kovtest::nombreAccesible(rotulo));
     }
     fallos.sort();
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(":\n  ") + fallos.join(QStringLiteral("\n  "))));
+}
+
+void TstNombresLector::oidoComo_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QStringList>("claves"); // toolbar keys clicked first
+    QTest::addColumn<QString>("lista");      // a list to pick its first entry in, by keyboard
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("oido");
+    const QStringList calcular{"Ejemplo", "Calcular"};
+    QTest::newRow("teléfonos: un número con su rótulo")
+        << "Telefonos" << QStringList{} << "cbProvincia" << "lblPoliciaNacional" << "Policia nacional: 091";
+    QTest::newRow("códigos OBD: rótulo encima")
+        << "OBD_Codigos" << QStringList{} << "" << "lblArea" << "Area que ha generado el código:";
+    QTest::newRow("neumáticos: rueda 1")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiametroLLanta1" << "Diametro llanta (neumático 1) 381";
+    QTest::newRow("neumáticos: rueda 2")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiametroLlanta2" << "Diametro llanta (neumático 2) 406";
+    QTest::newRow("neumáticos: diferencia")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiferenciaDiametroLlanta" << "Diametro llanta (diferencia) -25";
+    QTest::newRow("marchas: V. Corte de la 3ª, coche 2")
+        << "RelacionesMarchas" << QStringList{} << "" << "VelCorteCoche2_3" << "Coche 2 / 3ª V. Corte";
+    QTest::newRow("peso/potencia: coche 1")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblRelacionCoche1" << "Relacion kg/cv (Coche 1) 0";
+    QTest::newRow("peso/potencia: coche 2")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblRelacionCoche2" << "Relacion kg/cv (Coche 2) 0";
+    QTest::newRow("peso/potencia: la comparación, por su descripción")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblResultado"
+        << "Resultado de la comparativa entre las relaciones peso/potencia de ambos coches.";
+    QTest::newRow("asesor de compra: prioridad tras su casilla")
+        << "AsesorCompra" << QStringList{} << "" << "lblConfort" << "Confort";
+    QTest::newRow("asistente SQL: OR de la condición 2")
+        << "SQL_Asistente" << QStringList{} << "" << "Check8" << "Seleccione condiciones (WHERE) / OR (Condicion 2)";
+    QTest::newRow("curvas: caja de una tabla")
+        << "Curvas" << QStringList{} << "" << "b19" << "rpm (columna 1)";
+    QTest::newRow("curvas: resultado de una tabla")
+        << "Curvas" << QStringList{} << "" << "p57" << "Aceleracion (m/s2) (columna 15) 0";
+    QTest::newRow("curvas: dos columnas sin cabecera")
+        << "Curvas" << QStringList{} << "" << "d3" << "2ª (inversa de la relación total) 0";
+    QTest::newRow("comparación de pruebas: coche 2")
+        << "MostrarComparacion" << QStringList{} << "" << "Label201" << "Marca (coche 2) -";
+    QTest::newRow("calculadora: el segundo igual")
+        << "Calculadora" << QStringList{} << "" << "Command44" << "Igual (junto al 0)";
+}
+
+// A few stops by what a screen reader says for them, their visible texts as
+// they were.
+void TstNombresLector::oidoComo()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QStringList, claves);
+    QFETCH(QString, lista);
+    QFETCH(QString, control);
+    QFETCH(QString, oido);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    auto v = kovtest::abrirVentana(ventana);
+    QVERIFY(v);
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    for (const QString& clave : claves) {
+        auto* barra = kovtest::hijo<QToolBar>(v.get(), "Toolbar1");
+        QTest::mouseClick(barra->widgetForAction(kovtest::hijo<QAction>(v.get(), QStringLiteral("Toolbar1_") + clave)),
+                          Qt::LeftButton);
+    }
+    if (!lista.isEmpty()) {
+        auto* l = kovtest::hijo<QWidget>(v.get(), lista);
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Down);
+    }
+    QCOMPARE(kovtest::textoOido(kovtest::hijo<QWidget>(v.get(), control)), oido);
 }
 
 QTEST_MAIN(TstNombresLector)
