@@ -191,9 +191,7 @@ private slots:
 
 void TstNombresLector::paradasDelTabulador_data()
 {
-    QTest::addColumn<QString>("nombre");
-    for (const QString& n : kov::ui::RegistroVentanas::nombres())
-        QTest::newRow(qPrintable(n)) << n;
+    kovtest::filaPorVentana();
 }
 
 void TstNombresLector::paradasDelTabulador()

@@ -155,9 +155,7 @@ void TstTamanoVentanas::pantallas()
 
 void TstTamanoVentanas::cabeEnPantalla_data()
 {
-    QTest::addColumn<QString>("nombre");
-    for (const QString& n : kov::ui::RegistroVentanas::nombres())
-        QTest::newRow(qPrintable(n)) << n;
+    kovtest::filaPorVentana();
 }
 
 void TstTamanoVentanas::cabeEnPantalla()
