@@ -199,9 +199,8 @@ void TstNombresLector::paradasDelTabulador()
     QFETCH(QString, nombre);
     kovtest::Entorno e;
     kovtest::GuionVentanas guion; // windows opened by this one are not shown
-    std::unique_ptr<QDialog> w(kov::ui::RegistroVentanas::crear(nombre, nullptr));
+    const auto w = kovtest::abrirVentana(nombre);
     QVERIFY(w);
-    w->show();
     QApplication::setActiveWindow(w.get());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
