@@ -224,14 +224,18 @@ private:
     QLabel* rotulo_;
 };
 
-// A value label no caption names is heard with its description, through an
-// unseen caption that follows it.
-void rotularPorDescripcion(QLabel* valor)
+// Finds a value label's captions (a single one beside it names it as buddy,
+// so that even Qt's own reading of the label hears it). A value label of the
+// kit that no caption names is heard with its description, through an
+// unseen caption that follows it; a window's own label that Tab stops at may
+// be a line of text to read rather than a value.
+void rotularValor(QLabel* valor)
 {
     QLabel* propio = oculto(valor);
-    if (propio && !propio->property(kDeDescripcion).toBool())
+    const QList<QWidget*> r = rotulosDeValor(valor);
+    if (!valor->property(kEsValor).toBool() || (propio && !propio->property(kDeDescripcion).toBool()))
         return;
-    if (const QList<QWidget*> r = rotulosDeValor(valor); !r.isEmpty() && !r.contains(propio))
+    if (!r.isEmpty() && !r.contains(propio))
         return;
     const QString descripcion =
         (valor->accessibleDescription().isEmpty() ? valor->toolTip() : valor->accessibleDescription()).trimmed();
@@ -317,7 +321,7 @@ protected:
             puesta_ = true;
         }
         if ((e->type() == QEvent::Show || e->type() == QEvent::FocusIn) && esValor(o))
-            rotularPorDescripcion(static_cast<QLabel*>(o));
+            rotularValor(static_cast<QLabel*>(o));
         return false;
     }
 

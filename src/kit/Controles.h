@@ -39,9 +39,10 @@ QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& 
 // - then its unseen captions (rotuloOculto), which add what tells it apart
 //   from values with the same caption on screen, or name it where nothing
 //   on screen does;
-// - without any of these, when it has an accessible description, an unseen
-//   caption carrying it (kept up to date as the label is shown and takes
-//   the focus).
+// - without any of these, for a label made by etiquetaValor or
+//   etiquetaResultado with an accessible description (or tooltip), an
+//   unseen caption carrying it (kept up to date as the label is shown and
+//   takes the focus).
 // A caption is a plain label with a text that names no other control; a
 // check box or option button with a text also captions what follows it on
 // its row. A single caption found right beside the value names it as buddy
