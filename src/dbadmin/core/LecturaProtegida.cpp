@@ -43,17 +43,18 @@ constexpr int kInstruccionesMaximas = 100'000;
 constexpr qint64 kMemoriaMaximaCompilacion = 8 * 1024 * 1024;
 // A single call of LIKE, GLOB or json_patch runs to its end once started:
 // the engine checks neither the time nor a stop inside it. Its cost is
-// worked out beforehand from its values, in units of about what LIKE takes
-// to compare one character; a call that would cost more than this (about a
-// quarter of a second) is not started and the statement stops as too slow,
-// so that no call keeps a stopped statement running for long.
-constexpr qint64 kCosteMaximoLlamada = 50'000'000;
+// worked out beforehand from its values, in units of what LIKE takes to
+// compare one character (about a nanosecond); a call that would cost more
+// than this (a fifth of a second, a second on a busy machine) is not
+// started and the statement stops as too slow, so that no call keeps a
+// stopped statement running for long.
+constexpr qint64 kCosteMaximoLlamada = 200'000'000;
 // What LIKE and GLOB spend on each place they try a part of the pattern,
 // beyond the characters they compare there.
 constexpr qint64 kCosteIntento = 16;
 // What json_patch spends on comparing one member with another, in the
 // same units.
-constexpr qint64 kCosteMiembro = 4;
+constexpr qint64 kCosteMiembro = 2;
 
 // -------------------------------------------------------------- the guard
 
@@ -504,62 +505,84 @@ struct Patron {
         auto minuscula = [](uint32_t x) { return x >= 'A' && x <= 'Z' ? x + 32 : x; };
         return a == b || (!glob && a < 0x80 && b < 0x80 && minuscula(a) == minuscula(b));
     }
-    // Passes over the rest of a set whose "[" was just read: "^" and "]"
-    // may open it, it ends at the next "]". Whether it holds `c` (0: not
-    // asked), and how many bytes it took.
-    bool conjunto(const unsigned char*& p, uint32_t c, qint64& bytes) const
-    {
-        const unsigned char* inicio = p;
-        bool visto = false;
-        bool inverso = false;
-        uint32_t anterior = 0;
-        uint32_t d = leerCaracter(p);
-        if (d == '^') {
-            inverso = true;
-            d = leerCaracter(p);
-        }
-        if (d == ']') {
-            visto = c == ']';
-            d = leerCaracter(p);
-        }
-        while (d != 0 && d != ']') {
-            if (d == '-' && *p != ']' && *p != 0 && anterior > 0) {
-                d = leerCaracter(p);
-                visto = visto || (c >= anterior && c <= d);
-                anterior = 0;
-            } else {
-                visto = visto || c == d;
-                anterior = d;
-            }
-            d = leerCaracter(p);
-        }
-        bytes += p - inicio;
-        return d != 0 && visto != inverso;
-    }
     // Passes over the rest of an element of the pattern that starts with
-    // `c`: the character an escape makes plain, or a set.
+    // `c`: the character an escape makes plain, or a set ("^" and "]" may
+    // open it; it ends at the next "]").
     void pasar(uint32_t c, const unsigned char*& p) const
     {
-        qint64 bytes = 0;
-        if (esOtro(c) && glob)
-            conjunto(p, 0, bytes);
-        else if (esOtro(c))
+        if (!esOtro(c))
+            return;
+        if (!glob) {
             leerCaracter(p);
+            return;
+        }
+        if (*p == '^')
+            ++p;
+        if (*p == ']')
+            ++p;
+        while (*p && *p != ']')
+            ++p;
+        if (*p)
+            ++p;
     }
 };
 
-// What LIKE (or GLOB) costs at most matching a text of `nTexto` characters,
-// whose bytes `veces` counts by value, against `patron`. The engine
-// compares the pattern up to its first "%" ("*") once. After a "%" it looks
-// through the text for the pattern's next character and, at every place
-// that holds it, compares the rest of that stretch of the pattern, up to
-// the next "%" or the end; a "[" right after "*" is tried at every place. A
-// place that gets through its stretch to the next "%" decides the whole
-// call there. So each stretch is tried at most at the places of its first
-// character (either case for LIKE; any non-ASCII byte for a non-ASCII
-// character), and the stretches are tried at places further and further
-// on, never twice at one place.
-qint64 cotaPatron(const unsigned char* patron, qint64 nTexto, const std::array<qint64, 256>& veces, const Patron& f)
+// A stretch of a LIKE or GLOB pattern after a "%" ("*"): the character the
+// engine looks for (0: every place is tried), where the rest starts, what
+// comparing the rest costs at most (about its length in bytes), and the
+// places it is tried at most.
+struct Tramo {
+    uint32_t primero;
+    const unsigned char* resto;
+    qint64 largo;
+    qint64 intentos;
+    qint64 coste() const { return intentos * (largo + kCosteIntento); }
+};
+
+// What a stretch costs on `texto`, closer than its bound: at each place
+// that holds its first character, the engine compares on while the text
+// follows the pattern, so the places where the next few plain characters
+// follow too are counted, and only there the whole stretch.
+qint64 costeTramo(const Tramo& t, const unsigned char* texto, const Patron& f)
+{
+    constexpr int kSiguientes = 8;
+    uint32_t siguientes[kSiguientes];
+    int n = 0;
+    const unsigned char* q = t.resto;
+    while (n < kSiguientes) {
+        const uint32_t d = leerCaracter(q);
+        if (d == 0 || f.esTodos(d) || f.esUno(d) || f.esOtro(d))
+            break;
+        siguientes[n++] = d;
+    }
+    const qint64 resto = t.largo - (q - t.resto);
+    qint64 coste = 0;
+    for (const unsigned char* s = texto; *s;) {
+        if (!f.iguales(t.primero, leerCaracter(s)))
+            continue;
+        const unsigned char* u = s;
+        int j = 0;
+        while (j < n && f.iguales(siguientes[j], leerCaracter(u)))
+            ++j;
+        coste += kCosteIntento + 1 + j + (j == n ? resto : 0);
+    }
+    return coste;
+}
+
+// What LIKE (or GLOB) costs matching `texto` (`nTexto` bytes, counted by
+// value in `veces`) against `patron`. The engine compares the pattern up
+// to its first "%" ("*") once. After a "%" it looks through the text for
+// the pattern's next character and, at every place that holds it, compares
+// the rest of that stretch of the pattern, up to the next "%" or the end; a
+// "[" right after "*" is tried at every place. A place that gets through
+// its stretch to the next "%" decides the whole call there. So a stretch is
+// tried at most at the places of its first character (either case for
+// LIKE; any non-ASCII byte for a non-ASCII character), the stretches at
+// places further and further on, never two at one place. Where that bound
+// passes what a call may cost, the costliest stretches are counted on the
+// text itself.
+qint64 costePatron(const unsigned char* patron, const unsigned char* texto, qint64 nTexto,
+                   const std::array<qint64, 256>& veces, const Patron& f)
 {
     auto lugares = [&](uint32_t c) {
         qint64 n = 0;
@@ -573,8 +596,7 @@ qint64 cotaPatron(const unsigned char* patron, qint64 nTexto, const std::array<q
         }
         return n;
     };
-    qint64 porTramos = 0;
-    qint64 tramoMayor = 0;
+    std::vector<Tramo> tramos;
     const unsigned char* p = patron;
     for (uint32_t c = leerCaracter(p); c != 0; c = leerCaracter(p)) {
         if (!f.esTodos(c)) {
@@ -586,21 +608,23 @@ qint64 cotaPatron(const unsigned char* patron, qint64 nTexto, const std::array<q
         while (f.esTodos(c) || f.esUno(c));
         if (c == 0)
             break;
-        qint64 intentos = 0;
-        const unsigned char* tramo = p;
+        Tramo t{c, p, 0, 0};
         if (f.esOtro(c) && f.glob) {
-            intentos = nTexto;
-            tramo = p - 1;
+            t.primero = 0;
+            t.resto = p - 1;
+            t.intentos = nTexto;
         } else {
             if (f.esOtro(c)) {
-                c = leerCaracter(p);
-                if (c == 0)
+                t.primero = leerCaracter(p);
+                if (t.primero == 0)
                     break;
-                tramo = p;
+                t.resto = p;
             }
-            intentos = lugares(c);
+            t.intentos = lugares(t.primero);
         }
-        const unsigned char* q = tramo;
+        // Its length; a set is gone through at every character it is
+        // matched against, so it counts twice.
+        const unsigned char* q = t.resto;
         for (;;) {
             const unsigned char* antes = q;
             const uint32_t d = leerCaracter(q);
@@ -609,118 +633,29 @@ qint64 cotaPatron(const unsigned char* patron, qint64 nTexto, const std::array<q
                 break;
             }
             f.pasar(d, q);
+            t.largo += (q - antes) * (f.glob && f.esOtro(d) ? 2 : 1);
         }
-        const qint64 largo = qint64(q - tramo) + kCosteIntento;
-        porTramos += intentos * largo;
-        tramoMayor = std::max(tramoMayor, largo);
+        tramos.push_back(t);
         p = q;
     }
-    return nTexto + qint64(std::strlen(reinterpret_cast<const char*>(patron)))
-        + std::min(porTramos, nTexto * tramoMayor);
-}
-
-// What LIKE (or GLOB) costs matching `texto` against `patron`, found by
-// going the engine's way through them and counting what it compares, up to
-// `presupuesto` (past it, more than the budget); -1 when the statement was
-// stopped meanwhile.
-qint64 costeRecorrido(const unsigned char* patron, const unsigned char* texto, const Patron& f, qint64 presupuesto,
-                      Contexto* contexto)
-{
-    qint64 coste = 0;
-    // Compares the pattern from `p` with the text from `s` up to the end of
-    // the pattern (1 when the text ends there too, else 0), a mismatch (0)
-    // or the next "%" (2, `p` left on it).
-    auto comparar = [&](const unsigned char*& p, const unsigned char*& s) {
-        for (;;) {
-            const unsigned char* antes = p;
-            uint32_t c = leerCaracter(p);
-            if (c == 0)
-                return *s == 0 ? 1 : 0;
-            if (f.esTodos(c)) {
-                p = antes;
-                return 2;
-            }
-            ++coste;
-            bool escapado = false;
-            if (f.esOtro(c) && f.glob) {
-                const uint32_t d = leerCaracter(s);
-                if (d == 0 || !f.conjunto(p, d, coste))
-                    return 0;
-                continue;
-            }
-            if (f.esOtro(c)) {
-                c = leerCaracter(p);
-                if (c == 0)
-                    return 0;
-                escapado = true;
-            }
-            const uint32_t d = leerCaracter(s);
-            if (!f.iguales(c, d) && !(f.esUno(c) && !escapado && d != 0))
-                return 0;
-        }
-    };
-    const unsigned char* p = patron;
-    const unsigned char* s = texto;
-    int r = comparar(p, s);
-    qint64 intentos = 0;
-    while (r == 2) {
-        leerCaracter(p);
-        uint32_t c = 0;
-        const unsigned char* antes = p;
-        for (;;) {
-            antes = p;
-            c = leerCaracter(p);
-            if (f.esTodos(c))
-                continue;
-            if (f.esUno(c)) {
-                if (leerCaracter(s) == 0)
-                    return coste;
-                continue;
-            }
+    qint64 porTramos = 0;
+    qint64 mayor = 0;
+    for (const Tramo& t : tramos) {
+        porTramos += t.coste();
+        mayor = std::max(mayor, t.largo + kCosteIntento);
+    }
+    // Counting a stretch on the text takes a pass over it: a few at most.
+    std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.coste() > b.coste(); });
+    int contados = 0;
+    for (const Tramo& t : tramos) {
+        if (porTramos <= kCosteMaximoLlamada || contados == 8)
             break;
-        }
-        if (c == 0)
-            return coste;
-        const bool conjunto = f.glob && f.esOtro(c);
-        if (conjunto) {
-            p = antes;
-        } else if (f.esOtro(c)) {
-            c = leerCaracter(p);
-            if (c == 0)
-                return coste;
-        }
-        r = 0;
-        while (r == 0) {
-            if (conjunto) {
-                if (*s == 0)
-                    return coste;
-            } else {
-                uint32_t d = 0;
-                do
-                    d = leerCaracter(s);
-                while (d != 0 && !(d == c || (c < 0x80 && f.iguales(c, d))));
-                if (d == 0)
-                    return coste;
-            }
-            coste += kCosteIntento;
-            if (coste > presupuesto)
-                return coste;
-            if (++intentos % kVueltasPorComprobacion == 0 && agotado(contexto))
-                return -1;
-            const unsigned char* pp = p;
-            const unsigned char* ss = s;
-            r = comparar(pp, ss);
-            if (r == 1)
-                return coste;
-            if (r == 2) {
-                p = pp;
-                s = ss;
-            } else if (conjunto) {
-                leerCaracter(s);
-            }
+        if (t.primero != 0) {
+            porTramos += costeTramo(t, texto, f) - t.coste();
+            ++contados;
         }
     }
-    return coste;
+    return nTexto + qint64(std::strlen(reinterpret_cast<const char*>(patron))) + std::min(porTramos, nTexto * mayor);
 }
 
 // like(Y, X [, E]) and glob(Y, X): the engine's own, once their cost allows.
@@ -745,15 +680,8 @@ void fPatron(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         uint32_t escape = 0;
         if (const unsigned char* e = argc == 3 ? sqlite3_value_text(argv[2]) : nullptr)
             escape = leerCaracter(e);
-        const Patron forma(l->modo == 1, escape);
-        // The bound first; where it is too high, the way itself.
-        if (cotaPatron(patron, nTexto, veces, forma) > kCosteMaximoLlamada) {
-            const qint64 coste = costeRecorrido(patron, texto, forma, kCosteMaximoLlamada, c);
-            if (coste < 0)
-                return interrumpir(ctx);
-            if (coste > kCosteMaximoLlamada)
-                return demasiadoLenta(ctx, c);
-        }
+        if (costePatron(patron, texto, nTexto, veces, Patron(l->modo == 1, escape)) > kCosteMaximoLlamada)
+            return demasiadoLenta(ctx, c);
     }
     delegar(ctx, c, l->motor, argc, argv);
 }
