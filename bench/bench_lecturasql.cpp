@@ -121,7 +121,8 @@ int main(int argc, char** argv)
         "json_group_object(printf('clave%04d', i), i), json_group_object(printf('otra%04d', i), i) FROM k) "
         "SELECT length(a), length(b), length(json_patch(a, b)) FROM o",
         "WITH v(t) AS (SELECT replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')) "
-        "SELECT t LIKE '%' || printf('%.*c', 299, 'k') || '%', t GLOB '*' || printf('%.*c', 299, 'k') || '*' FROM v",
+        "SELECT t LIKE '%j' || printf('%.*c', 298, 'k') || '%', t GLOB '*j' || printf('%.*c', 298, 'k') || '*' FROM v",
+        "SELECT printf('%.*c', 1000000, 'a') LIKE '%a' || printf('%.*c', 299, 'b')",
         // Statements too large to compile within bounds.
         "SELECT 1 IN (" + enteros.join(',') + ")",
         cte,
