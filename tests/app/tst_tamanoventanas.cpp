@@ -8,6 +8,7 @@
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "LecturaAccesible.h"
 
 #include "base/Estado.h"
 #include "base/Dialogos.h"
@@ -99,30 +100,6 @@ QString nombrePropio(QWidget* c)
     return n.trimmed();
 }
 
-// What a screen reader says for a box as it takes the focus: the names of
-// the labels that name it (labelled-by; a frame around it is not one), or,
-// without any, its own name; after the titles of the frames around it, which
-// it announces as the focus enters them.
-QString nombreLeido(QWidget* c)
-{
-    QStringList leido;
-    for (QWidget* p = c->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (auto* marco = qobject_cast<QGroupBox*>(p); marco && !marco->title().isEmpty())
-            leido.prepend(marco->title());
-    QStringList rotulos;
-    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c)) {
-        for (const auto& [otro, relacion] : a->relations(QAccessible::Label)) {
-            auto* o = otro ? qobject_cast<QWidget*>(otro->object()) : nullptr;
-            if (o && !o->isAncestorOf(c))
-                rotulos << otro->text(QAccessible::Name).trimmed();
-        }
-        if (rotulos.isEmpty())
-            rotulos << a->text(QAccessible::Name).trimmed();
-    }
-    leido << rotulos.join(u' ');
-    return leido.join(QStringLiteral(" / "));
-}
-
 // The texts `texto` gives two or more boxes of a window.
 QStringList repetidos(QWidget* w, QString (*texto)(QWidget*))
 {
@@ -178,9 +155,7 @@ void TstTamanoVentanas::pantallas()
 
 void TstTamanoVentanas::cabeEnPantalla_data()
 {
-    QTest::addColumn<QString>("nombre");
-    for (const QString& n : kov::ui::RegistroVentanas::nombres())
-        QTest::newRow(qPrintable(n)) << n;
+    kovtest::filaPorVentana();
 }
 
 void TstTamanoVentanas::cabeEnPantalla()
@@ -231,7 +206,7 @@ void TstTamanoVentanas::cabeEnPantalla()
         fallos << tamano + QStringLiteral("; menús que no se ven: ") + ocultos.join(QStringLiteral(", "));
     if (const QStringList r = repetidos(w.get(), nombrePropio); !r.isEmpty())
         fallos << QStringLiteral("cajas con el mismo nombre accesible: ") + r.join(QStringLiteral("; "));
-    if (const QStringList r = repetidos(w.get(), nombreLeido); !r.isEmpty())
+    if (const QStringList r = repetidos(w.get(), kovtest::nombreLeido); !r.isEmpty())
         fallos << QStringLiteral("cajas que un lector de pantalla lee igual: ") + r.join(QStringLiteral("; "));
     fallos << resultadosMalLeidos(w.get());
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + fallos.join(QStringLiteral("; "))));

@@ -75,6 +75,14 @@ inline std::unique_ptr<QDialog> abrirVentana(const QString& nombre)
     return v;
 }
 
+// One test row per registered window, its name in the column "nombre".
+inline void filaPorVentana()
+{
+    QTest::addColumn<QString>("nombre");
+    for (const QString& n : kov::ui::RegistroVentanas::nombres())
+        QTest::newRow(qPrintable(n)) << n;
+}
+
 // Triggers a toolbar key ("Toolbar1_<key>") or a menu entry by object name.
 inline bool pulsar(QWidget* v, const QString& nombreAccion)
 {
