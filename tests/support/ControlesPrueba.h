@@ -66,6 +66,14 @@ inline void cuandoSe(std::function<bool()> condicion, std::function<void()> acci
 }
 
 
+// One row "nombre" of a data-driven test per registered window.
+inline void filasDeVentanas()
+{
+    QTest::addColumn<QString>("nombre");
+    for (const QString& n : kov::ui::RegistroVentanas::nombres())
+        QTest::newRow(qPrintable(n)) << n;
+}
+
 // Creates a registered window by name and shows it (offscreen).
 inline std::unique_ptr<QDialog> abrirVentana(const QString& nombre)
 {
