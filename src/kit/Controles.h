@@ -68,7 +68,9 @@ bool esEtiquetaResultado(const QLabel* l);
 bool esEtiquetaValor(const QLabel* l);
 // Makes a label that shows messages wrap them within the width its window
 // gives it: however long the text, the window keeps its width and grows
-// only by the lines the text takes.
+// only by the lines the text takes. A width it must have goes on its grid
+// column (setColumnMinimumWidth), not on the label: its layout leaves a
+// minimum of the label's own out of the window's size.
 void ajustarTextoLargo(QLabel* l);
 
 // A command button ("cmdAceptar") captioned `texto`; `porDefecto` makes it

@@ -65,7 +65,6 @@ inline void cuandoSe(std::function<bool()> condicion, std::function<void()> acci
     t->start();
 }
 
-
 // Creates a registered window by name and shows it (offscreen).
 inline std::unique_ptr<QDialog> abrirVentana(const QString& nombre)
 {
