@@ -27,6 +27,8 @@ public:
         txtBaseDatos_ = ui::cajaTexto(this, QStringLiteral("txtBaseDatos"), QStringLiteral("Base de datos sobre la que operar"));
         lblEstado_ = ui::etiquetaResultado(this, QStringLiteral("lblEstado"), QStringLiteral("Estado del proceso que se realiza en cada momento"));
         lblEstado_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A failure's text wraps; the window keeps its width.
+        ui::ajustarTextoLargo(lblEstado_);
         auto* cmdFichero = ui::boton(this, QStringLiteral("cmdFichero"), QStringLiteral("examinar"));
         cmdFichero->setToolTip(QStringLiteral("Buscar base de datos examinando carpetas"));
         capa->addStretch();

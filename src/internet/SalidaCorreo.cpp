@@ -41,6 +41,8 @@ void PonerSalidaCorreo(QWidget* padre, QPlainTextEdit** txtOutput, QLabel** lblS
     // The status line shows the mail server's replies: as text, never as
     // markup or links.
     (*lblStatus)->setTextFormat(Qt::PlainText);
+    // A long reply or error wraps; the window keeps its width.
+    ui::ajustarTextoLargo(*lblStatus);
 }
 
 QString BuzonContacto() { return QStringLiteral("contacto@norvelo.example"); }

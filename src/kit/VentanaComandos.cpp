@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,20 +129,64 @@ void VentanaComandos::fijarTamano(int anchoTwips)
 {
     QLayout* capa = layout();
     capa->activate();
-    const QSize sugerido = sizeHint();
-    int ancho = std::max(sugerido.width(), twips(anchoTwips));
+    int ancho = std::max(sizeHint().width(), twips(anchoTwips));
     // Every menu stays in sight: the menu bar (as wide as the window) would
     // hide the menus that do not fit behind its overflow button.
     if (QWidget* menus = capa->menuBar())
         ancho = std::max(ancho, menus->sizeHint().width());
-    int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido.height())
-                                         : sugerido.height();
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize zona = s->availableGeometry().size();
-        ancho = std::min(ancho, zona.width());
-        alto = std::min(alto, zona.height());
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        ancho = std::min(ancho, s->availableGeometry().width());
+    fijado_ = QSize(ancho, altoPara(ancho));
+    setFixedSize(fijado_);
+}
+
+int VentanaComandos::altoPara(int ancho) const
+{
+    QLayout* capa = layout();
+    const int sugerido = sizeHint().height();
+    int alto = capa->hasHeightForWidth() ? std::max(capa->totalHeightForWidth(ancho), sugerido) : sugerido;
+    return std::min(alto, altoMaximo());
+}
+
+int VentanaComandos::altoMaximo() const
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return QWIDGETSIZE_MAX;
+    // The frame is on the screen too, once there is one.
+    const int marco = isVisible() ? frameGeometry().height() - height() : 0;
+    return s->availableGeometry().height() - marco;
+}
+
+bool VentanaComandos::event(QEvent* e)
+{
+    const bool r = QDialog::event(e);
+    // A message that wraps onto more lines than its label has: the window
+    // keeps its width and grows by the lines missing, up to the screen. A
+    // label's new text does not always reach the window as a layout
+    // request, but it always asks the window to repaint.
+    const bool cambio = e->type() == QEvent::LayoutRequest || e->type() == QEvent::UpdateRequest;
+    if (cambio && !fijado_.isEmpty() && size() == fijado_ && minimumSize() == fijado_) {
+        // The layout shares what the window gains among its rows: a few
+        // rounds, laid out at once, until every label has its lines.
+        // (Each short label adds a pixel, for what the sharing rounds off.)
+        for (int vuelta = 0; vuelta < 8 && fijado_.height() < altoMaximo(); ++vuelta) {
+            int falta = 0;
+            int cortas = 0;
+            for (QLabel* l : findChildren<QLabel*>())
+                if (l->wordWrap() && l->isVisible() && l->window() == this) {
+                    const int f = l->heightForWidth(l->width()) - l->height();
+                    falta = std::max(falta, f);
+                    cortas += f > 0;
+                }
+            if (falta <= 0)
+                break;
+            fijado_.setHeight(std::min(fijado_.height() + falta + cortas - 1, altoMaximo()));
+            setFixedSize(fijado_);
+            layout()->setGeometry(rect());
+        }
     }
-    setFixedSize(ancho, alto);
+    return r;
 }
 
 } // namespace kov::ui

@@ -112,10 +112,21 @@ protected:
     // designed width and the width its menu bar needs to show every menu, as
     // tall as the contents need at that width, and never larger than the
     // screen (a window taller than the screen should put its body in a
-    // scroll area).
+    // scroll area). The width stays; the window grows in height when a
+    // label that wraps its text later needs more lines than it has.
     void fijarTamano(int anchoTwips);
 
+    bool event(QEvent* e) override;
+
 private:
+    // The height the contents need at `ancho`, within the screen.
+    int altoPara(int ancho) const;
+    // The tallest the window may be: the screen's height, less its frame.
+    int altoMaximo() const;
+
+    // The size fijarTamano fixed (empty before it); a window that fixes
+    // another size afterwards keeps it.
+    QSize fijado_;
     QList<BotonComando> botones_;
     QToolBar* barra_ = nullptr;
     QString textoSalida_;

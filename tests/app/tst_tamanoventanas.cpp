@@ -4,7 +4,8 @@
 // reaches in it has a name a screen reader reads (no two boxes alike, by
 // their names or by the captions that name them; a result label read by the
 // value it shows); once long messages are in the labels it writes into, it
-// keeps its width, still fits and keeps every control inside; message boxes
+// keeps its width, still fits, keeps every control inside and shows whole
+// the messages of the labels that wrap them; message boxes
 // wrap long texts within a smaller screen.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
@@ -272,6 +273,19 @@ void TstTamanoVentanas::cabeEnPantalla()
                             .arg(marco.height())));
     const QStringList fuera = fueraDeSitio(w.get());
     QVERIFY2(fuera.isEmpty(), qPrintable(nombre + QStringLiteral(" con un mensaje largo: ") + fuera.join(QStringLiteral("; "))));
+    // A label that wraps its messages shows the whole message, unless the
+    // window has grown as tall as the screen.
+    QStringList cortados;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (conMensajes.height() < pantalla.height() && kov::ui::esEtiquetaResultado(l) && l->wordWrap()
+            && l->isVisibleTo(w.get())
+            && l->height() < l->heightForWidth(l->width()))
+            cortados << QStringLiteral("%1 (%2 de alto, necesita %3)")
+                            .arg(l->objectName())
+                            .arg(l->height())
+                            .arg(l->heightForWidth(l->width()));
+    }
+    QVERIFY2(cortados.isEmpty(), qPrintable(nombre + QStringLiteral(": mensaje cortado en ") + cortados.join(QStringLiteral("; "))));
     w->hide();
 }
 
