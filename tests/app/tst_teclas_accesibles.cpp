@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace kovtest;
 
 namespace {
@@ -73,6 +75,24 @@ QString faltasDeBarras(QWidget* v)
     return faltas.join(u'\n');
 }
 
+// Opens every registered window in turn (the windows one opens as it opens
+// stay shut) and gathers what `revisar` finds wrong in each.
+QStringList cadaVentana(const std::function<QStringList(const QString&, QWidget*)>& revisar)
+{
+    QStringList faltas;
+    for (const QString& n : kov::ui::RegistroVentanas::nombres()) {
+        Entorno e;
+        GuionVentanas otras;
+        configurarMoneda();
+        auto v = abrirVentana(n);
+        if (!v)
+            faltas << n + QStringLiteral(": no se abre");
+        else
+            faltas << revisar(n, v.get());
+    }
+    return faltas;
+}
+
 } // namespace
 
 class TstTeclasAccesibles : public QObject {
@@ -92,16 +112,12 @@ private slots:
 void TstTeclasAccesibles::barrasDeTodasLasVentanas()
 {
     int barras = 0;
-    for (const QString& n : kov::ui::RegistroVentanas::nombres()) {
-        Entorno e;
-        GuionVentanas otras; // windows a window opens as it opens stay shut
-        configurarMoneda();
-        auto v = abrirVentana(n);
-        QVERIFY2(v, qPrintable(n));
+    const QStringList faltas = cadaVentana([&barras](const QString& n, QWidget* v) {
         barras += int(v->findChildren<QToolBar*>().size());
-        const QString faltas = faltasDeBarras(v.get());
-        QVERIFY2(faltas.isEmpty(), qPrintable(n + u'\n' + faltas));
-    }
+        const QString f = faltasDeBarras(v);
+        return f.isEmpty() ? QStringList() : QStringList{n + u'\n' + f};
+    });
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     QVERIFY(barras > 50);
 }
 
@@ -124,13 +140,8 @@ void TstTeclasAccesibles::nadaSeOyeQueLaVentanaNoHaga()
                                               QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression tablaDeBaseDeDatos(QStringLiteral("(gestion|tabla) de base de datos"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    QStringList faltas;
-    for (const QString& n : kov::ui::RegistroVentanas::nombres()) {
-        Entorno e;
-        GuionVentanas otras; // windows a window opens as it opens stay shut
-        configurarMoneda();
-        auto v = abrirVentana(n);
-        QVERIFY2(v, qPrintable(n));
+    const QStringList faltas = cadaVentana([&](const QString& n, QWidget* v) {
+        QStringList f;
         bool conTabla = false;
         for (QTableView* t : v->findChildren<QTableView*>())
             conTabla = conTabla || !qobject_cast<QTableWidget*>(t);
@@ -139,11 +150,12 @@ void TstTeclasAccesibles::nadaSeOyeQueLaVentanaNoHaga()
                 continue;
             const QString oido = nombreDe(b) + QStringLiteral(" | ") + descripcionDe(b);
             if (salirDelPrograma.match(oido).hasMatch() && n != QLatin1String("ComprobarPassword"))
-                faltas << n + QStringLiteral(": ") + oido;
+                f << n + QStringLiteral(": ") + oido;
             if (tablaDeBaseDeDatos.match(oido).hasMatch() && !conTabla)
-                faltas << n + QStringLiteral(": ") + oido;
+                f << n + QStringLiteral(": ") + oido;
         }
-    }
+        return f;
+    });
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
