@@ -1,5 +1,6 @@
 #include "amortisation/Molvane.h"
 
+#include "kit/BarraHerramientas.h"
 #include "kit/CatalogoCoches.h"
 #include "base/Compartido.h"
 #include "base/Enlaces.h"
@@ -108,8 +109,7 @@ void Molvane::construir()
     menus_->setObjectName(QStringLiteral("MenuMolvane"));
     raiz->setMenuBar(menus_);
 
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_ = ui::barraHerramientas(this);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     raiz->addWidget(toolbar_);
     struct Boton {
@@ -137,6 +137,11 @@ void Molvane::construir()
         a->setObjectName(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
         connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
+        // Heard by the caption under its picture; "Salir" leaves this
+        // window, not the application its tooltip speaks of.
+        ui::teclaDeBarra(toolbar_, a, clave == QLatin1String("AcercaDe") ? QStringLiteral("Acerca de") : clave,
+                         clave == QLatin1String("Salir") ? ui::salirDe(QStringLiteral("la amortización diesel-gasolina"))
+                                                         : QString());
     }
 
     // Inputs.
@@ -390,6 +395,8 @@ void Molvane::construir()
                          std::min(forma.height() + 2, libre.height() - cromoAlto));
 
     construirMenus();
+    // The window opens on its first input, not on the exit key.
+    ui::empezarTrasLaBarra(toolbar_);
 }
 
 QAction* Molvane::entrada(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> f)

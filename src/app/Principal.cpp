@@ -1,5 +1,6 @@
 #include "app/Principal.h"
 
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "kit/CatalogoCoches.h"
 #include "app/Procesos.h"
@@ -139,12 +140,10 @@ void Principal::crearMenus()
 
 void Principal::crearBarra()
 {
-    // A screen reader hears a toolbar's title before its accessible name: both say the same.
-    Toolbar1_ = addToolBar(QStringLiteral("Barra de herramientas"));
-    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_ = ui::barraHerramientas(this);
+    addToolBar(Toolbar1_);
     Toolbar1_->setMovable(false);
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Toolbar1_->setAccessibleName(QStringLiteral("Barra de herramientas"));
     // The button that has the keyboard focus shows it, as the lines do.
     Toolbar1_->setStyleSheet(QStringLiteral("QToolButton:focus { border: 1px dotted palette(text); }"));
     const struct {
@@ -169,12 +168,7 @@ void Principal::crearBarra()
         a->setData(clave);
         a->setToolTip(Utf8(b.ayuda));
         connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
-        if (auto* w = Toolbar1_->widgetForAction(a)) {
-            // Toolbar buttons take the keyboard focus too.
-            w->setObjectName(QStringLiteral("Toolbar1_") + clave);
-            w->setFocusPolicy(Qt::TabFocus);
-            w->setAccessibleName(Utf8(b.ayuda));
-        }
+        ui::teclaDeBarra(Toolbar1_, a, Utf8(b.ayuda));
     }
 }
 

@@ -1,5 +1,6 @@
 // Trip distance and cost over the table Distancias.
 #include "base/Estado.h"
+#include "kit/BarraHerramientas.h"
 #include "base/Estado.h"
 #include "calculators/Simuladores.h"
 #include "calculators/core/Viajes.h"
@@ -73,7 +74,7 @@ DefinicionCalculo definicionDistanciaGasto()
                  {},
                  {QStringLiteral("&Pasar tabla excell a BD"), QStringLiteral("menuPasarTablaBD"), QString()}}},
                calculos::menuAyuda(QStringLiteral("&Temas de Ayuda"))};
-    d.botones = {{"Salir", "Salir de la aplicacion", proc::Salir},
+    d.botones = {{"Salir", "Salir de la aplicacion", proc::Salir, ui::salirDe(d.titulo)},
                  {"Calcular", QString(), proc::Calcular},
                  {"Ejemplo", "Mostrar ejemplo de utilizacion", proc::Ejemplo},
                  {"Inicializar", "Inicializar campos", proc::Inicializar},

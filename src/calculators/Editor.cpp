@@ -90,7 +90,7 @@ Editor::Editor(QWidget* padre)
                     QStyle::SP_ArrowUp, {}},
                    {"Justifica_ambos", "Justifica a ambos lados", "format-justify-fill", QStyle::SP_ArrowDown, {}},
                    {"Justifica_derecha", "Hustifica a la derecha", "format-justify-right", QStyle::SP_ArrowRight,
-                    {}},
+                    {}, "Justifica a la derecha"},
                    {"Ayuda", "Temas de ayuda", "help-contents", QStyle::SP_DialogHelpButton,
                     [this] { accion_ayuda(); }}});
     // The status bar invites F1.

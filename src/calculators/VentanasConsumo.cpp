@@ -1,6 +1,7 @@
 // The consumption calculators and the paid-mileage profitability.
 #include "calculators/Simuladores.h"
 
+#include "kit/BarraHerramientas.h"
 #include "base/Compartido.h"
 #include "base/Numeros.h"
 #include "calculators/core/Consumos.h"
@@ -28,7 +29,7 @@ DefinicionCalculo definicionConsumo(const QString& nombre, const QString& titulo
     DefinicionCalculo d = definicion(nombre, titulo, ancho, entrada, salida, ui::textoNoImplementado(), acercaDe);
     d.menus = {calculos::menuCalcularGuardar(QStringLiteral("&Consumo"), QStringLiteral("menuConsumo")), herramientas,
                calculos::menuAyuda(QStringLiteral("&Temas de Ayuda"))};
-    d.botones = {{"Salir", "Salir de la aplicacion", proc::Salir},
+    d.botones = {{"Salir", "Salir de la aplicacion", proc::Salir, ui::salirDe(titulo)},
                  {"Calcular", "Calcular datos", proc::Calcular},
                  {"Guardar", "Guardar datos en fichero", proc::Guardar},
                  {"Imprimir", "Imprimir campos y resultado", proc::Imprimir},

@@ -43,6 +43,9 @@ BuscarNavCor::BuscarNavCor(QWidget* parent) : ui::DialogoCentrado(parent)
         boton("cmdCancelar", QStringLiteral("Cancelar"), QStringLiteral("Salir del programa sin aplicar cambios"));
     auto* cmdAplicar =
         boton("cmdAplicar", QStringLiteral("Aplicar"), QStringLiteral("Salir del programa aplicando cambios"));
+    // Their tooltips speak of leaving the program; they close this window.
+    cmdCancelar->setAccessibleDescription(QStringLiteral("Salir sin aplicar cambios"));
+    cmdAplicar->setAccessibleDescription(QStringLiteral("Salir aplicando cambios"));
 
     auto* g = new QGridLayout(this);
     g->addWidget(lbl, 0, 0, 1, 3);

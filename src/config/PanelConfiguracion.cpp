@@ -1,5 +1,6 @@
 #include "config/PanelConfiguracion.h"
 
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "base/Estado.h"
 #include "base/Compartido.h"
@@ -706,8 +707,7 @@ void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
     m3->addSeparator();
     accion(m3, "menuAcercaDe", QStringLiteral("&Acerca De"), [this] { MostrarAcercaDe(); });
 
-    auto* barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("Toolbar1"));
+    auto* barra = ui::barraHerramientas(this);
     barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     struct Tecla {
         const char* clave;
@@ -729,9 +729,12 @@ void PanelConfiguracion::crearMenusYBarra(QWidget* arriba)
         a->setObjectName(QStringLiteral("Toolbar1_") + clave);
         a->setToolTip(t.tooltip);
         connect(a, &QAction::triggered, this, [this, clave] { PulsarBoton(clave); });
+        ui::teclaDeBarra(barra, a, t.tooltip);
     }
     raiz->addWidget(barra);
     raiz->addWidget(arriba, 1);
+    // The panel opens on its options, not on the exit key.
+    ui::empezarTrasLaBarra(barra);
 }
 
 void PanelConfiguracion::disponerJunto()

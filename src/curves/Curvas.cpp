@@ -1,5 +1,6 @@
 #include "curves/Curvas.h"
 
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
@@ -69,7 +70,8 @@ Curvas::Curvas(QWidget* padre)
                     {{"&Temas Ayuda", "menuTemasAyuda", ayuda},
                      ui::ComandoMenu::separador(),
                      {"&Acerca De", "menuAcercaDe", acerca}}}},
-                  {{"Salir", "Salir de la aplicación", "application-exit", QStyle::SP_DialogCloseButton, salir},
+                  {{"Salir", "Salir de la aplicación", "application-exit", QStyle::SP_DialogCloseButton, salir,
+                   ui::salirDe(windowTitle())},
                    {"Calcular", "", "accessories-calculator", QStyle::SP_MediaPlay, calcular},
                    {"Inicializar", "Inicializar todos los campos de introduccion", "edit-clear",
                     QStyle::SP_DialogResetButton, [this] { ProcesoInicializar(); }},

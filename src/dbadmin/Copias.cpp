@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "dbadmin/core/InformeFallo.h"
 #include "base/Dialogos.h"
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/VentanaComandos.h"
@@ -41,6 +42,8 @@ public:
         cmdCopia->setToolTip(d.tooltipBoton);
         auto* cmdSalir = ui::boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
         cmdSalir->setToolTip(QStringLiteral("Pulse aqui para salir de la aplicación"));
+        // It closes this window, not the application its tooltip speaks of.
+        cmdSalir->setAccessibleDescription(ui::salirDe(windowTitle()));
         capa->addWidget(lblAyuda, 0, 0);
         capa->addWidget(Directorio, 1, 0);
         int fila = 2;

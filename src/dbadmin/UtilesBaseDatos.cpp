@@ -1,6 +1,7 @@
 // The database utilities window: compaction, repair and regeneration of a
 // database file, and the table list.
 #include "base/Compartido.h"
+#include "kit/BarraHerramientas.h"
 #include "base/Estado.h"
 #include "base/Log.h"
 #include "dbadmin/core/InformeFallo.h"
@@ -53,7 +54,8 @@ public:
               {{QStringLiteral("&Temas de ayuda"), QStringLiteral("menuTemasAyuda"), [this] { noImplementado(); }},
                ui::ComandoMenu::separador(),
                {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }}}}},
-            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); },
+              ui::salirDe(windowTitle())},
              {QStringLiteral("Compactar"), QStringLiteral("Compactar base de datos"), "package-x-generic", QStyle::SP_DriveHDIcon, [this] { CompactarBD(); }},
              {QStringLiteral("Regenerar"), QStringLiteral("Regenerar base de datos"), "document-new", QStyle::SP_FileDialogNewFolder, [this] { RegenerarBD(); }},
              {QStringLiteral("Reparar"), QStringLiteral("Reparar base de datos"), "tools-check-spelling", QStyle::SP_BrowserReload, [this] { RepararBD(); }},

@@ -2,6 +2,7 @@
 // statement, the result grid and the statement view. The statement passes
 // between them through SentenciaSQL().
 #include "base/Estado.h"
+#include "kit/BarraHerramientas.h"
 #include "base/Log.h"
 #include "dbadmin/core/ConsultasSQL.h"
 #include "base/BaseDatos.h"
@@ -187,7 +188,8 @@ public:
               {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this] { noImplementado(); }},
                ui::ComandoMenu::separador(),
                {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { aviso(QStringLiteral("Asistente SQL. Version 1.3")); }}}}},
-            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); },
+              ui::salirDe(windowTitle())},
              {QStringLiteral("Ejecutar"), QStringLiteral("Ejecutar sentencia SQL"), "system-run", QStyle::SP_MediaPlay, [this] { EjecutarConsultaSQL(); }},
              {QStringLiteral("Comprobar"), QStringLiteral("Comprobar sentencia SQL"), "document-preview", QStyle::SP_FileDialogContentsView, [this] { ComprobarSQL(); }},
              {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear", QStyle::SP_DialogResetButton, [this] { InicializarCampos(); }},
@@ -350,7 +352,8 @@ public:
               {{QStringLiteral("&Temas de Ayuda"), QStringLiteral("menuTemasAyuda"), [this] { noImplementado(); }},
                ui::ComandoMenu::separador(),
                {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), acerca}}}},
-            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+            {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit", QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); },
+              ui::salirDe(windowTitle())},
              {QStringLiteral("Ejecutar"), QStringLiteral("Ejecutar sentencia SQL"), "system-run", QStyle::SP_MediaPlay, [this] { EjecutarConsultaSQL(); }},
              {QStringLiteral("Comprobar"), QStringLiteral("Comprobar sintaxis de la sentencia SQL"), "tools-check-spelling", QStyle::SP_FileDialogContentsView, [this] { noImplementado(); }},
              {QStringLiteral("Inicializar"), QStringLiteral("Limpiar entrada"), "edit-clear", QStyle::SP_DialogResetButton, [this] { Text1_->clear(); }},

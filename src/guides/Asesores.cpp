@@ -1,5 +1,6 @@
 #include "guides/Asesores.h"
 
+#include "kit/BarraHerramientas.h"
 #include "base/Estado.h"
 #include "base/Numeros.h"
 #include "guides/FormularioGuia.h"
@@ -31,7 +32,7 @@ template <class V>
 QList<ui::BotonComando> botonesAsesor(V* v, std::function<void()> ayuda, const QString& acercaDe)
 {
     return {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
-             QStyle::SP_DialogCloseButton, [v] { v->ProcesoSalir(); }},
+             QStyle::SP_DialogCloseButton, [v] { v->ProcesoSalir(); }, ui::salirDe(v->windowTitle())},
             {QStringLiteral("Calcular"), QStringLiteral("Calcular resultado comparativo"), "accessories-calculator",
              QStyle::SP_DialogApplyButton, [v] { v->ProcesoCalcular(); }},
             {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar ejemplo de utilización"), "help-hint",

@@ -7,6 +7,7 @@
 #include "base/RegistroBinario.h"
 #include "base/Dialogos.h"
 #include "kit/Accesibilidad.h"
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
@@ -26,7 +27,9 @@ QList<BotonGuia> DefinicionGuia::botonesComunes(const QString& tooltipLimpiar)
     QList<BotonGuia> b{
         {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), AccionGuia::Salir},
         {QStringLiteral("Guardar"), QStringLiteral("Guardar datos en fichero"), AccionGuia::Guardar},
-        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), AccionGuia::Imprimir},
+        // A guide prints what it shows, not a table.
+        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), AccionGuia::Imprimir,
+         QStringLiteral("Imprimir")},
         {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), AccionGuia::Ayuda},
         {QStringLiteral("AcercaDe"), QStringLiteral("Muestra informacion acerca de la aplicacion"), AccionGuia::AcercaDe},
     };
@@ -217,7 +220,12 @@ void FormularioGuia::construir()
     for (const BotonGuia& b : def_.botones) {
         const IconoAccion i = iconoDe(b.accion);
         const AccionGuia a = b.accion;
-        botones << ui::BotonComando{b.clave, b.tooltip, i.tema, i.reserva, [this, a] { ejecutar(a); }};
+        std::function<void()> accion;
+        if (a != AccionGuia::Nada)
+            accion = [this, a] { ejecutar(a); };
+        // The shared exit key speaks of a database; a guide holds none.
+        const QString nombre = b.nombre.isEmpty() && a == AccionGuia::Salir ? ui::salirDe(def_.titulo) : b.nombre;
+        botones << ui::BotonComando{b.clave, b.tooltip, i.tema, i.reserva, accion, nombre};
     }
     ponerComandos(capa, menus, botones);
 }

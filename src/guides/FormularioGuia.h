@@ -48,10 +48,15 @@ enum class AccionGuia {
     Propia,              // the entry's own procedure
 };
 
+// A toolbar key; `nombre` is what it is heard as where the tooltip speaks
+// of something the guide does not do (empty: the tooltip; see
+// kit/BarraHerramientas.h). A key whose action is Nada is heard as doing
+// nothing.
 struct BotonGuia {
     QString clave;
     QString tooltip;
     AccionGuia accion;
+    QString nombre = {};
 };
 
 struct EntradaGuia {

@@ -31,9 +31,12 @@ DefinicionInforme definicionInformeHistoricos(const QSqlDatabase& db, const QStr
     d.textoLog = QStringLiteral("Mostrado informe de históricos");
     d.textoAcercaDe = QStringLiteral("Informe de Históricos versión 1.0.");
     d.botones = {
-        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), Accion::Cerrar},
+        // The tooltips of exit and print speak of a database: the window shows a report.
+        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), Accion::Cerrar, {},
+         QStringLiteral("Salir del informe")},
         {QStringLiteral("Guardar"), QStringLiteral("Guardar datos en fichero"), Accion::Guardar},
-        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), Accion::Imprimir},
+        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), Accion::Imprimir, {},
+         QStringLiteral("Imprimir informe")},
         {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), Accion::MostrarAyuda},
         {QStringLiteral("AcercaDe"), QStringLiteral("Muestra informacion acerca de la aplicacion"),
          Accion::MostrarAcercaDe},

@@ -1,5 +1,6 @@
 #include "internet/Buscadores.h"
 
+#include "kit/BarraHerramientas.h"
 #include "base/Estado.h"
 #include "base/Estado.h"
 #include "base/Lanzadores.h"
@@ -74,7 +75,7 @@ void VentanaBuscador::ponerBarra(QBoxLayout* capa, const QList<ui::ComandoMenu>&
            ui::ComandoMenu::separador(),
            {QStringLiteral("&Acerca De"), QStringLiteral("menuAcercaDe"), [this] { MostrarAcercaDe(); }}}}},
         {{QStringLiteral("Salir"), QStringLiteral("Salir de la aplicacion"), "application-exit",
-          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+          QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }, ui::salirDe(windowTitle())},
          {QStringLiteral("Buscar"), QStringLiteral("Buscar en internet por el texto introducido"), "edit-find",
           QStyle::SP_FileDialogContentsView, buscar},
          {QStringLiteral("Inicializar"), QStringLiteral("Inicializar campos"), "edit-clear",

@@ -15,9 +15,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -110,6 +112,34 @@ bool pulsarTeclaDeBarra(QObject* o, QKeyEvent* k)
     return true;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab leave a multi-line text box, as in other
+// desktop editors: where Tab writes a tab into the text, they are the
+// keyboard's way on to the rest of the window (and back).
+template <class Caja>
+bool salirDeCaja(Caja* caja, bool adelante)
+{
+    if (!caja)
+        return false;
+    // The box's own Tab handling moves the focus while Tab does not write.
+    const bool antes = caja->tabChangesFocus();
+    caja->setTabChangesFocus(true);
+    QKeyEvent tab(QEvent::KeyPress, adelante ? Qt::Key_Tab : Qt::Key_Backtab,
+                  adelante ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(caja, &tab);
+    caja->setTabChangesFocus(antes);
+    return true;
+}
+
+bool salirDelTexto(QObject* o, QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (!tab || !(mods & Qt::ControlModifier) || (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)))
+        return false;
+    const bool adelante = k->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+    return salirDeCaja(qobject_cast<QPlainTextEdit*>(o), adelante) || salirDeCaja(qobject_cast<QTextEdit*>(o), adelante);
+}
+
 // ------------------------------------------------------- option button groups
 
 // The exclusive group `b` belongs to, itself included: its button group, or
@@ -189,8 +219,8 @@ void sinParadaEnContenedor(QWidget* w)
         w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
 }
 
-// Enter on toolbar keys, Tab kept on the checked button of each option
-// group, and no Tab stop on a container.
+// Enter on toolbar keys, Ctrl+Tab out of text boxes, Tab kept on the
+// checked button of each option group, and no Tab stop on a container.
 class TeclasYGrupos : public QObject {
 public:
     using QObject::QObject;
@@ -213,7 +243,7 @@ protected:
                 tabuladorAlMarcado(b);
             break;
         case QEvent::KeyPress:
-            return pulsarTeclaDeBarra(o, static_cast<QKeyEvent*>(e));
+            return pulsarTeclaDeBarra(o, static_cast<QKeyEvent*>(e)) || salirDelTexto(o, static_cast<QKeyEvent*>(e));
         default:
             break;
         }

@@ -13,6 +13,9 @@ class QAbstractItemView;
 // names it only through the label that names it. Value labels are heard
 // with their captions (rotulosDeValor in kit/Controles.h). Also:
 // - Enter or Return on a focused toolbar key presses it, as Space does;
+// - Ctrl+Tab and Ctrl+Shift+Tab leave a multi-line text box for the next or
+//   the previous control, as in other desktop editors (in a box where Tab
+//   writes a tab, the text editor's, they are the keyboard's way out);
 // - Tab into a group of exclusive option buttons lands on its checked one
 //   (only that one takes Tab focus; the arrow keys move within the group);
 // - no container takes a Tab stop: a scroll area, a stack of pages, a group

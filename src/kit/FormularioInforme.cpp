@@ -122,7 +122,7 @@ void FormularioInforme::construirVentana()
         const Accion accion = b.accion;
         const AccionPropia propia = b.propia;
         ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon,
-                               [this, accion, propia] { ejecutar(accion, propia); }};
+                               [this, accion, propia] { ejecutar(accion, propia); }, b.nombre};
         icono(accion, boton);
         botones << boton;
     }

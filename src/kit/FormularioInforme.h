@@ -84,6 +84,9 @@ struct BotonInforme {
     QString tooltip;
     Accion accion;
     AccionPropia propia = {}; // with Accion::Propia
+    // Heard as, where the tooltip speaks of something this window does not
+    // do (empty: the tooltip); see kit/BarraHerramientas.h.
+    QString nombre = {};
 };
 
 struct EntradaMenu {

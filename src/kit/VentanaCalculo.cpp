@@ -223,7 +223,7 @@ void VentanaCalculo::construir()
     QList<ui::BotonComando> botones;
     for (const BotonCalculo& b : def_.botones) {
         const QString p = b.procedimiento;
-        ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, p] { ejecutar(p); }};
+        ui::BotonComando boton{b.clave, b.tooltip, "", QStyle::SP_FileIcon, [this, p] { ejecutar(p); }, b.nombre};
         icono(b.clave, boton);
         botones << boton;
     }

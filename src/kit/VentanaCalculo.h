@@ -127,6 +127,9 @@ struct BotonCalculo {
     QString clave;
     QString tooltip;
     QString procedimiento;
+    // Heard as, where the tooltip speaks of something this window does not
+    // do (empty: the tooltip); see kit/BarraHerramientas.h.
+    QString nombre = {};
 };
 
 // The usual first menu of a calculator that saves and prints: "&Calcular",

@@ -3,6 +3,7 @@
 #include "base/Compartido.h"
 #include "base/Log.h"
 #include "base/Dialogos.h"
+#include "kit/BarraHerramientas.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
@@ -53,9 +54,7 @@ void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>&
     capa->setMenuBar(barraMenus);
 
     botones_ = botones;
-    barra_ = new QToolBar(this);
-    barra_->setObjectName(QStringLiteral("Toolbar1"));
-    barra_->setAccessibleName(QStringLiteral("Barra de herramientas"));
+    barra_ = barraHerramientas(this);
     barra_->setFixedHeight(twips(420));
     for (const BotonComando& b : botones_) {
         const QString texto = b.tooltip.isEmpty() ? b.clave : b.tooltip;
@@ -65,10 +64,8 @@ void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>&
         a->setData(b.clave);
         const QString clave = b.clave;
         connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
-        if (QWidget* w = barra_->widgetForAction(a)) {
-            w->setFocusPolicy(Qt::TabFocus);
-            w->setAccessibleName(texto);
-        }
+        const QString nombre = (b.nombre.isEmpty() ? texto : b.nombre) + (b.accion ? QString() : sinFuncion());
+        teclaDeBarra(barra_, a, nombre, nombre);
     }
     capa->insertWidget(0, barra_);
 }

@@ -40,13 +40,17 @@ namespace kov::ui {
 int twips(int t);
 
 // One toolbar button: the key it dispatches on, its tooltip, its icon (a
-// theme name with a QStyle fallback) and the procedure it runs.
+// theme name with a QStyle fallback), the procedure it runs (none: the key
+// does nothing, and is heard so) and what a screen reader hears it as: what
+// it does in this window, where the tooltip speaks of something else (empty:
+// the tooltip). See kit/BarraHerramientas.h.
 struct BotonComando {
     QString clave;
     QString tooltip;
     const char* tema = "";
     QStyle::StandardPixmap reserva = QStyle::SP_FileIcon;
     std::function<void()> accion;
+    QString nombre = {};
 };
 
 // One menu entry: caption with its "&" (empty: a separator), object name

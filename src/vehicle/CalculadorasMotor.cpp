@@ -1,6 +1,7 @@
 // The three small engine calculators: fiscal horsepower, weight/power and
 // torque to power. Each is a VentanaCalculo described by its data.
 #include "base/Compartido.h"
+#include "kit/BarraHerramientas.h"
 #include "kit/VentanaCalculo.h"
 #include "kit/RegistroVentanas.h"
 #include "vehicle/core/CalculosMotor.h"
@@ -40,6 +41,8 @@ void comandosComunes(DefinicionCalculo& d, const QString& menu, const QString& t
     const QStringList procs{proc::Salir, proc::Calcular, proc::Ejemplo, proc::Inicializar, proc::Ayuda, proc::AcercaDe};
     for (int i = 0; i < claves.size(); ++i)
         d.botones << BotonCalculo{claves[i], tooltips.value(i), procs[i]};
+    // Their exit tooltip speaks of leaving the application.
+    d.botones[0].nombre = ui::salirDe(d.titulo);
 }
 
 // The toolbar tooltips of the weight/power and torque windows.

@@ -1,6 +1,7 @@
 // Tyre equivalence window: two tyre sizes in six lists, their figures, the
 // differences and the rolling-size verdict in colour.
 #include "kit/VentanaCalculo.h"
+#include "kit/BarraHerramientas.h"
 #include "kit/RegistroVentanas.h"
 #include "vehicle/core/Neumaticos.h"
 
@@ -180,12 +181,15 @@ DefinicionCalculo definicionNeumaticos()
         calculos::menuAyuda(QStringLiteral("&Temas de Ayuda")),
     };
     d.botones = {
-        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), proc::Salir},
+        // The tooltips of exit and print speak of a database; this window holds none.
+        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), proc::Salir,
+         ui::salirDe(d.titulo)},
         {QStringLiteral("Calcular"), QStringLiteral("Calcular datos"), proc::Calcular},
         {QStringLiteral("Limpiar"), QStringLiteral("Limpiar campos"), proc::Inicializar},
         {QStringLiteral("Ejemplo"), QStringLiteral("Mostrar datos de ejemplo"), proc::Ejemplo},
         {QStringLiteral("Guardar"), QStringLiteral("Guardar datos en fichero"), proc::Guardar},
-        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), proc::Imprimir},
+        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), proc::Imprimir,
+         QStringLiteral("Imprimir datos y resultados")},
         {QStringLiteral("Ayuda"), QStringLiteral("Ayuda de la aplicacion"), proc::Ayuda},
         {QStringLiteral("AcercaDe"), QStringLiteral("Muestra informacion acerca de la aplicacion"), proc::AcercaDe},
     };

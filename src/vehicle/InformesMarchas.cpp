@@ -39,6 +39,9 @@ DefinicionInforme definicionInforme(InformeMarchas tipo, QWidget* padre)
          QStringLiteral("Imprimir tabla de base de datos"), QStringLiteral("Ayuda de la aplicacion"),
          QStringLiteral("Muestra informacion acerca de la aplicacion")});
     d.botones[0].clave = QStringLiteral("Salir");
+    // The tooltips of exit and print speak of a database: the window shows a report.
+    d.botones[0].nombre = QStringLiteral("Salir del informe");
+    d.botones[2].nombre = QStringLiteral("Imprimir informe");
     d.textoLog = t.textoLog;
     d.textoAcercaDe = t.textoAcercaDe;
     d.nombreGuardarFichero = t.nombreFichero;

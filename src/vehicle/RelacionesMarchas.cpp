@@ -1,6 +1,7 @@
 // The gear-ratio speed calculator: two cars side by side, each in its frame.
 #include "vehicle/RelacionesMarchas.h"
 
+#include "kit/BarraHerramientas.h"
 #include "kit/VentanaCalculo.h"
 #include "kit/RegistroVentanas.h"
 
@@ -202,10 +203,13 @@ DefinicionCalculo definicionMarchas()
           {QStringLiteral("&Coche 2"), QStringLiteral("menuInformeFuerza2"), QStringLiteral("InformeFuerza2")}}},
     };
     d.botones = {
-        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), proc::Salir},
+        // The tooltips of exit and print speak of a database; this window holds none.
+        {QStringLiteral("Salir"), QStringLiteral("Salir de la gestion de base de datos"), proc::Salir,
+         ui::salirDe(d.titulo)},
         {QStringLiteral("Calcular"), QStringLiteral("Calcular datos"), proc::Calcular},
         {QStringLiteral("Guardar"), QStringLiteral("Guardar datos en fichero"), proc::Guardar},
-        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), proc::Imprimir},
+        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir tabla de base de datos"), proc::Imprimir,
+         QStringLiteral("Imprimir datos y resultados")},
         {QStringLiteral("Limpiar"), QStringLiteral("Limpiar entrada de datos"), proc::Inicializar},
         {QStringLiteral("Ejemplo"), QStringLiteral("Poner datos de ejemplo"), proc::Ejemplo},
         {QStringLiteral("Informe"), QStringLiteral("Hacer informe de relaciones de ambos coches"),

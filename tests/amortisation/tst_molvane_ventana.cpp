@@ -467,7 +467,7 @@ private slots:
         auto* inicio = w.findChild<QWidget*>(QStringLiteral("txtMarcaModeloDiesel"));
         inicio->setFocus();
         QStringList visitados;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* f = QApplication::focusWidget();
             if (qobject_cast<QComboBox*>(f->parentWidget()))
@@ -485,7 +485,15 @@ private slots:
             "txtGasolinaPrecio2mano",  "txtRenoveGasolina",       "txtGasolinaMantenimiento", "chkPideCredito",
             "txtInteres",              "txtInteresAnos",          "chkInvierte",            "txtInteresInversion",
             "txtDuracion",             "txtKMalano",              "txtBeneficioMinimo"};
-        QCOMPARE(visitados, esperado);
+        // Then the toolbar's keys in sight, and round to the first input.
+        QStringList teclas;
+        auto* barra = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        for (QAction* a : barra->actions())
+            if (QWidget* t = barra->widgetForAction(a); t && t->isVisible())
+                teclas << a->objectName();
+        QVERIFY(teclas.size() >= 6);
+        QCOMPARE(teclas.first(), QStringLiteral("Salir"));
+        QCOMPARE(visitados, esperado + teclas);
     }
 
     void ejemplos_publicados_ordenados()

@@ -1,6 +1,7 @@
 // What the kit gives every window for the keyboard and for screen readers:
 // Enter on a toolbar key, Tab into an option group at its checked button,
-// and the toolbar's spoken name. (Password boxes: tst_lector_contrasenas.)
+// Ctrl+Tab out of a text box and the toolbar's spoken name. (Password
+// boxes: tst_lector_contrasenas; every window's keys: tst_teclas_accesibles.)
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -63,6 +65,8 @@ private slots:
     void tabuladorAlGrupoDeOpciones_data();
     void tabuladorAlGrupoDeOpciones();
     void nombreDeLaBarra();
+    void ctrlTabSaleDelTexto_data();
+    void ctrlTabSaleDelTexto();
 };
 
 void TstAccesibilidad::intro_en_tecla_de_barra_data()
@@ -150,7 +154,9 @@ void TstAccesibilidad::tabuladorAlGrupoDeOpciones()
     QCOMPARE(QApplication::focusWidget(), marcado);
 }
 
-// A screen reader names the toolbar of a window "Barra de herramientas".
+// A screen reader names the toolbar of a window "Barra de herramientas". It
+// gets it as a named group: the desktop's Spanish role names call the
+// toolbar role "barra de estado" ("Barra de herramientas barra de estado").
 void TstAccesibilidad::nombreDeLaBarra()
 {
     Entorno e;
@@ -159,8 +165,66 @@ void TstAccesibilidad::nombreDeLaBarra()
     QVERIFY(v);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(hijo<QToolBar>(v.get(), "Toolbar1"));
     QVERIFY(i);
-    QCOMPARE(i->role(), QAccessible::ToolBar);
+    QCOMPARE(i->role(), QAccessible::Grouping);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Barra de herramientas"));
+}
+
+void TstAccesibilidad::ctrlTabSaleDelTexto_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<bool>("tabEscribe"); // Tab writes a tab into the text
+    QTest::addColumn<QString>("siguiente"); // the control after the box
+    QTest::addColumn<QString>("anterior");  // the control before it
+    QTest::newRow("editor de textos") << "Editor" << "Text1" << true << "Toolbar1_Salir" << "Toolbar1_Ayuda";
+    QTest::newRow("texto de un correo") << "EnviarEmail" << "txtTexto" << false << "" << "";
+}
+
+// Real keys in a multi-line text box: Tab writes a tab where the box keeps
+// Tab (the editor's), Ctrl+Tab leaves for the next control and Tab walks on
+// through the window, Shift+Tab comes back, Ctrl+Shift+Tab leaves backwards;
+// neither writes into the text.
+void TstAccesibilidad::ctrlTabSaleDelTexto()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, caja);
+    QFETCH(bool, tabEscribe);
+    QFETCH(QString, siguiente);
+    QFETCH(QString, anterior);
+    Entorno e;
+    auto v = abrirVentana(ventana);
+    QVERIFY(v);
+    activar(v.get());
+    auto* texto = hijo<QPlainTextEdit>(v.get(), caja);
+    texto->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), texto);
+    QTest::keyClicks(texto, QStringLiteral("hola"));
+    QTest::keyClick(texto, Qt::Key_Tab);
+    QCOMPARE(texto->toPlainText(), tabEscribe ? QStringLiteral("hola\t") : QStringLiteral("hola"));
+    QCOMPARE(QApplication::focusWidget() == texto, tabEscribe);
+    texto->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(texto, Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* despues = QApplication::focusWidget();
+    QVERIFY(despues && despues != texto);
+    if (!siguiente.isEmpty())
+        QCOMPARE(despues->objectName(), siguiente);
+    QTest::keyClick(despues, Qt::Key_Tab);
+    QWidget* otro = QApplication::focusWidget();
+    QVERIFY(otro != despues && otro != texto);
+    QTest::keyClick(otro, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), despues);
+    QTest::keyClick(despues, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), texto);
+
+    QTest::keyClick(texto, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* antes = QApplication::focusWidget();
+    QVERIFY(antes && antes != texto);
+    if (!anterior.isEmpty())
+        QCOMPARE(antes->objectName(), anterior);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), texto);
+    QCOMPARE(texto->toPlainText(), tabEscribe ? QStringLiteral("hola\t") : QStringLiteral("hola"));
 }
 
 QTEST_MAIN(TstAccesibilidad)

@@ -65,7 +65,7 @@ Memorias::Memorias(QWidget* padre)
         },
         {
             {QStringLiteral("Salir"), QStringLiteral("Sale de la aplicacion sin aplicar memorias"), "window-close",
-             QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }},
+             QStyle::SP_DialogCloseButton, [this] { ProcesoSalir(); }, QStringLiteral("Salir sin aplicar memorias")},
             {QStringLiteral("Aplicar"), QStringLiteral("Sale y aplica la memoria seleccionada"), "dialog-ok-apply",
              QStyle::SP_DialogApplyButton, [this] { ProcesoAplicar(); }},
             {QStringLiteral("Grabar"), QStringLiteral("Graba los datos actuales en la memoria seleccionada"),
