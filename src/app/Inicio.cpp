@@ -11,6 +11,7 @@
 #include "dbadmin/core/OperacionesBD.h"
 #include "base/BaseDatos.h"
 #include "base/Dialogos.h"
+#include "kit/AvisoMostrada.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QApplication>
@@ -190,6 +191,7 @@ int EjecutarPrograma(QApplication& app)
         Principal principal;
         if (SecuenciaInicio(principal)) {
             principal.show();
+            ui::salirAlMostrarSiSePide(&principal, [] { SalirAplicacion(TituloSalir()); });
             codigo = app.exec();
         }
         if (ProgramaTerminando())
