@@ -6,7 +6,9 @@
 // does: conditions accepted, no password, the main window first, no internet
 // (so no update draw).
 //
-//     bench_arranque [pairs]      (30 by default)
+//     bench_arranque [pairs [program]]
+//
+// 30 pairs by default; another build of the program may be named to compare.
 #include "base/Configuracion.h"
 #include "base/Estado.h"
 
@@ -66,7 +68,6 @@ int main(int argc, char** argv)
 
     // A working folder with the delivered database and a configured user.
     QTemporaryDir carpeta;
-    if (qEnvironmentVariableIsSet("KEEP")) carpeta.setAutoRemove(false), std::printf("%s\n", qPrintable(carpeta.path()));
     const QString bd = carpeta.filePath(QStringLiteral("kovalis.mdb"));
     QFile::copy(QStringLiteral(KOVALIS_BENCH_DB), bd);
     QFile::setPermissions(bd, QFile::ReadOwner | QFile::WriteOwner);
@@ -97,13 +98,18 @@ int main(int argc, char** argv)
         return 1;
     }
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    // Qt wants a private runtime folder; without one it warns at each start.
+    QTemporaryDir ejecucion;
+    if (!entorno.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), ejecucion.path());
     entorno.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     entorno.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
     entorno.insert(QStringLiteral("KOVALIS_SALIR_AL_MOSTRAR"), QStringLiteral("1"));
 
-    std::vector<Programa> programas{{"Kovalis", QStringLiteral(KOVALIS_BENCH_PROGRAMA), {}},
+    const QString kovalis = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KOVALIS_BENCH_PROGRAMA);
+    std::vector<Programa> programas{{"Kovalis", kovalis, {}},
                                     {"ventana vacia, mismas bibliotecas", QStringLiteral(KOVALIS_BENCH_VACIA), {}},
                                     {"ventana vacia, Widgets y Sql", QStringLiteral(KOVALIS_BENCH_VACIA_SQL), {}}};
     int codigo = 0;

@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt window with the main
 // window's title and size and nothing in it. bench/CMakeLists.txt links it
 // twice: with the program's own libraries, and with Qt Widgets and Sql alone.
-#include "kit/AvisoMostrada.h"
+#include "kit/AlMostrarse.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     ventana.setWindowTitle(QStringLiteral("Kovalis"));
     ventana.resize(900, 560);
     ventana.show();
-    kov::ui::salirAlMostrarSiSePide(&ventana, [] { QCoreApplication::exit(0); });
+    kov::ui::alMostrarse(&ventana, [] {
+        kov::ui::avisarMostrada();
+        QCoreApplication::exit(0);
+    });
     return app.exec();
 }
