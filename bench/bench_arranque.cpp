@@ -2,7 +2,7 @@
 // and for a bare Qt window linked with the same libraries (and one linked
 // with Qt Widgets and Sql alone), in paired runs on a display of our own
 // (Xvfb). Each program writes "mostrada" when its window is first exposed
-// and ends (kit/AvisoMostrada.h). The program starts as a configured user's
+// and ends (kit/AlMostrarse.h). The program starts as a configured user's
 // does: conditions accepted, no password, the main window first, no internet
 // (so no update draw).
 //
