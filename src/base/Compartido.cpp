@@ -12,7 +12,7 @@ namespace kov {
 QString CambiarPuntosComas(const QString& texto)
 {
     if (const auto v = num::LeerDoble(texto))
-        return num::TextoDoble(*v);
+        return num::TextoExacto(*v);
     QString r = texto;
     r.replace(u'.', u',');
     return r;

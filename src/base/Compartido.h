@@ -20,8 +20,9 @@ inline QString RutaBaseDatosLocalizada;
 inline QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
 
 // A box's text made ready for reading with a decimal comma. A number (as
-// the user types it, see num::LeerDoble) is written back as read:
-// "13.565" becomes "13565", "5.7" becomes "5,7", "1.000,5" becomes "1000,5".
+// the user types it, see num::LeerDoble) is written back exactly as read
+// (num::TextoExacto): "13.565" becomes "13565", "5.7" becomes "5,7",
+// "1.000,5" becomes "1000,5", "0,1234567890123456" stays as it is.
 // Any other text has every "." turned into ","; nothing else changes.
 QString CambiarPuntosComas(const QString& texto);
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -23,7 +23,50 @@ struct Decimal {
     bool cero = true;
 };
 
+// Whether a number that lies beyond the range of a double is too small (it
+// rounds to zero) rather than too large. `s` is written as sign, digits, an
+// optional "." and digits, and an optional exponent; the place of its first
+// significant digit decides, not the exponent as written ("1000e-1" is 100).
+bool debajoDelRango(const std::string& s)
+{
+    const auto e = s.find_first_of("eE");
+    const std::string mantisa = s.substr(0, e);
+    const auto punto = mantisa.find('.');
+    long long enteras = 0; // digits before the point
+    long long primera = -1; // index among the digits of the first one not 0
+    long long indice = 0;
+    for (std::size_t k = 0; k < mantisa.size(); ++k) {
+        const char c = mantisa[k];
+        if (c < '0' || c > '9')
+            continue;
+        if (punto == std::string::npos || k < punto)
+            ++enteras;
+        if (primera < 0 && c != '0')
+            primera = indice;
+        ++indice;
+    }
+    if (primera < 0)
+        return true;
+    // The exponent as written, held within bounds no text can reach otherwise.
+    constexpr long long tope = 1'000'000'000'000LL;
+    long long exponente = 0;
+    bool negativo = false;
+    if (e != std::string::npos) {
+        for (std::size_t k = e + 1; k < s.size(); ++k) {
+            if (s[k] == '-')
+                negativo = true;
+            else if (s[k] >= '0' && s[k] <= '9' && exponente < tope)
+                exponente = exponente * 10 + (s[k] - '0');
+        }
+    }
+    if (negativo)
+        exponente = -exponente;
+    // The decimal exponent of the first significant digit.
+    return enteras - 1 - primera + exponente < 0;
+}
+
 // Text to double with "." as the decimal point, whatever the process locale.
+// Beyond the range it gives infinity, or zero for a value that rounds to zero.
 double aDoble(const std::string& s)
 {
     double v = 0;
@@ -33,53 +76,55 @@ double aDoble(const std::string& s)
         ++inicio; // from_chars takes no plus sign
     const auto r = std::from_chars(inicio, fin, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
-        // Beyond the range: infinity (or zero for a tiny value), as strtod gives.
         const bool negativo = inicio != fin && *inicio == '-';
-        const auto e = s.find_first_of("eE");
-        const bool pequeno = e != std::string::npos && s.find('-', e) != std::string::npos;
-        if (pequeno)
+        if (debajoDelRango(s))
             return negativo ? -0.0 : 0.0;
         return negativo ? -HUGE_VAL : HUGE_VAL;
     }
     return r.ec == std::errc() ? v : 0.0;
 }
 
-Decimal descomponer(double v, int sig)
+// The digits and exponent of to_chars' scientific text ("d.ddde+XX").
+Decimal deCientifico(const std::string& s, bool negativo)
 {
     Decimal d;
-    if (v == 0.0 || !std::isfinite(v))
-        return d;
-    d.negativo = v < 0;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
-    // buf: d.ddddde[+-]XX
-    std::string s(buf, r.ptr);
     const auto e = s.find('e');
-    std::string mant = s.substr(0, e);
+    for (std::size_t k = 0; k < e; ++k)
+        if (s[k] != '.')
+            d.digitos.push_back(s[k]);
     int exp = 0;
     const char* inicioExp = s.c_str() + e + 1;
     if (*inicioExp == '+')
         ++inicioExp;
     std::from_chars(inicioExp, s.c_str() + s.size(), exp);
+    d.punto = exp + 1;
+    d.negativo = negativo;
+    d.cero = false;
+    return d;
+}
+
+Decimal descomponer(double v, int sig)
+{
+    if (v == 0.0 || !std::isfinite(v))
+        return {};
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
+    // buf: d.ddddde[+-]XX
+    std::string s(buf, r.ptr);
     // Near the top of the range the rounded digits can exceed the largest
     // finite value; cut the last digit instead so the text reads back.
     if (!std::isfinite(aDoble(s))) {
-        for (auto i = mant.size(); i-- > 0;) {
-            if (mant[i] == '.')
+        for (auto i = s.find('e'); i-- > 0;) {
+            if (s[i] == '.')
                 continue;
-            if (mant[i] > '0') {
-                --mant[i];
+            if (s[i] > '0') {
+                --s[i];
                 break;
             }
-            mant[i] = '9';
+            s[i] = '9';
         }
     }
-    for (char c : mant)
-        if (c != '.')
-            d.digitos.push_back(c);
-    d.punto = exp + 1;
-    d.cero = false;
-    return d;
+    return deCientifico(s, v < 0);
 }
 
 // Rounds the decimal to `decimales` places after the point, halves away from zero.
@@ -113,23 +158,20 @@ void redondear(Decimal& d, int decimales)
         d = Decimal{};
 }
 
-QString renderizar(double v, int precision)
+// Lays out decimal digits with a decimal comma and no grouping: whole
+// numbers of up to `cifrasFijas` digits and fractions down to 0,0001 plainly,
+// others with an exponent ("1,234568E+07", "1E-05").
+QString escribir(Decimal d, int cifrasFijas)
 {
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v < 0 ? QStringLiteral("-Infinito") : QStringLiteral("Infinito");
-    Decimal d = descomponer(v, precision);
     if (d.cero)
         return QStringLiteral("0");
-    // strip trailing zeros
     while (d.digitos.size() > 1 && d.digitos.back() == '0')
         d.digitos.pop_back();
     const int exp10 = d.punto - 1;
     QString out;
     if (d.negativo)
         out += u'-';
-    if (exp10 >= precision || exp10 < -4) {
+    if (exp10 >= cifrasFijas || exp10 < -4) {
         out += QChar(d.digitos[0]);
         if (d.digitos.size() > 1) {
             out += u',';
@@ -154,6 +196,20 @@ QString renderizar(double v, int precision)
         out += QString::fromLatin1(d.digitos.substr(d.punto).c_str());
     }
     return out;
+}
+
+QString noFinito(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    return v < 0 ? QStringLiteral("-Infinito") : QStringLiteral("Infinito");
+}
+
+QString renderizar(double v, int precision)
+{
+    if (!std::isfinite(v))
+        return noFinito(v);
+    return escribir(descomponer(v, precision), precision);
 }
 
 QString formatear(double v, const QString& patron, int sig)
@@ -353,7 +409,12 @@ std::optional<double> LeerDoble(const QString& texto)
 std::optional<float> LeerSimple(const QString& texto)
 {
     const auto d = LeerDoble(texto);
-    if (!d || std::fabs(*d) > FLT_MAX)
+    if (!d)
+        return std::nullopt;
+    // Rounded to single precision first, then checked: what rounds to the
+    // largest single (below it plus half its last step) is that value.
+    constexpr double desborde = 0x1p128 - 0x1p103;
+    if (std::fabs(*d) >= desborde)
         return std::nullopt;
     return static_cast<float>(*d);
 }
@@ -361,7 +422,7 @@ std::optional<float> LeerSimple(const QString& texto)
 std::optional<int> LeerEntero16(const QString& texto)
 {
     const auto d = LeerDoble(texto);
-    if (!d || std::fabs(*d) > 32768.0)
+    if (!d)
         return std::nullopt;
     const long long v = ACEntero(*d);
     if (v < SHRT_MIN || v > SHRT_MAX)
@@ -372,7 +433,7 @@ std::optional<int> LeerEntero16(const QString& texto)
 std::optional<int> LeerEntero32(const QString& texto)
 {
     const auto d = LeerDoble(texto);
-    if (!d || std::fabs(*d) > 2147483648.0)
+    if (!d)
         return std::nullopt;
     const long long v = ACEntero(*d);
     if (v < INT_MIN || v > INT_MAX)
@@ -382,6 +443,21 @@ std::optional<int> LeerEntero32(const QString& texto)
 
 QString TextoSimple(float v) { return renderizar(static_cast<double>(v), 7); }
 QString TextoDoble(double v) { return renderizar(v, 15); }
+
+QString TextoExacto(double v)
+{
+    if (!std::isfinite(v))
+        return noFinito(v);
+    if (v == 0.0)
+        return QStringLiteral("0");
+    // Without a precision to_chars gives the fewest digits that read back.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const Decimal d = deCientifico(std::string(buf, r.ptr), v < 0);
+    // As TextoDoble up to 15 digits; a whole number with more significant
+    // digits is written whole.
+    return escribir(d, std::max(15, static_cast<int>(d.digitos.size())));
+}
 
 QString Formato(double v, const QString& patron) { return formatear(v, patron, 15); }
 QString FormatoSimple(float v, const QString& patron) { return formatear(static_cast<double>(v), patron, 7); }

@@ -22,11 +22,16 @@ double Val(const QString& texto);
 // An exponent may follow, as the program writes it ("1,5E+20"). Anything
 // else fails, the empty text included: letters after the number, two
 // commas, a point after the comma, points that group wrongly, a sign alone.
+// The size of the value decides, whatever its exponent: beyond the range of
+// a double fails ("1E400", "1000E306"), and what rounds to zero is 0
+// ("1E-400", "0,000...01" with 400 zeros).
 std::optional<double> LeerDoble(const QString& texto);
-// The same, to single precision: a value beyond the single range fails.
+// The same, rounded to single precision: what rounds beyond the single range
+// fails.
 std::optional<float> LeerSimple(const QString& texto);
-// Whole numbers (16-bit and 32-bit), rounding halves to even like the
-// language's integer conversions; out of range fails.
+// Whole numbers (16-bit and 32-bit): the value read is rounded first, halves
+// to even like the language's integer conversions ("-32768,5" is -32768),
+// and then checked: out of range fails.
 std::optional<int> LeerEntero16(const QString& texto);
 std::optional<int> LeerEntero32(const QString& texto);
 
@@ -35,6 +40,13 @@ std::optional<int> LeerEntero32(const QString& texto);
 // ("1,234568E+07", "1E-05") when more digits would be needed.
 QString TextoSimple(float v);
 QString TextoDoble(double v);
+// A number written back as it was read: the shortest text that LeerDoble
+// reads back to the same value, in TextoDoble's layout: it is TextoDoble's
+// text whenever that one reads back to the value (subnormal values aside,
+// which may need fewer digits); a whole number that needs 16 or 17 digits is
+// written whole ("9007199254740992", "0,1234567890123456",
+// "1,2345678901234568E+17"). Zero is "0".
+QString TextoExacto(double v);
 
 // Format patterns such as "0", "0.0", "0.00", "0.000", "#0.0", "#,##0",
 // "#,##0.00": "0" a digit always shown, "#" a digit shown when significant,

@@ -97,6 +97,9 @@ Calculadora::Calculadora(QWidget* padre)
         QPushButton* b = ui::boton(panel, QString::fromLatin1(k.boton), texto);
         b->setGeometry(t(k.izquierda), t(k.arriba), t(k.ancho), t(k.alto));
         b->setAccessibleName(nombreAccesible(texto));
+        // The pad has two "=" keys: the small one is told apart by its place.
+        if (qstrcmp(k.boton, "Command44") == 0)
+            b->setAccessibleName(nombreAccesible(texto) + QStringLiteral(" (junto al 0)"));
         if (texto == QLatin1String("Salir"))
             connect(b, &QPushButton::clicked, this, [this] { ProcesoSalir(); });
         else if (texto == QLatin1String("Acerca"))

@@ -164,7 +164,7 @@ std::optional<QString> PrecioDeTexto(const QString& texto)
     const auto v = num::LeerDoble(texto);
     if (!v)
         return std::nullopt;
-    return num::TextoDoble(*v);
+    return num::TextoExacto(*v);
 }
 
 std::optional<int16_t> PuertoProxyDeTexto(const QString& texto)

@@ -111,9 +111,11 @@ void Curvas::ponerEntrada(const QString& celda, const QString& tooltip, const QS
     cajas_.insert(celda, c);
 }
 
-void Curvas::ponerResultado(const QString& celda, const QString& titulo)
+void Curvas::ponerResultado(const QString& celda, const QString& titulo, const QString& oido)
 {
     QLabel* l = ui::etiquetaResultado(this, celda, titulo + QStringLiteral(" (") + celda + QLatin1Char(')'));
+    if (!oido.isEmpty())
+        ui::rotuloOculto(l, oido);
     l->setText(hoja_.texto(celda));
     l->setMinimumWidth(anchoPara(QStringLiteral("000000")));
     etiquetas_.insert(celda, l);
@@ -132,8 +134,12 @@ void Curvas::construirHoja(QWidget* hoja)
         ponerEntrada(QStringLiteral("b%1").arg(r),
                      QStringLiteral("Relaciónd e marcha en %1 a 1000rpm").arg(marcha),
                      QStringLiteral("Relación de marcha %1").arg(marcha));
-        ponerResultado(QStringLiteral("c%1").arg(r), QStringLiteral("Relación total %1").arg(marcha));
-        ponerResultado(QStringLiteral("d%1").arg(r), QStringLiteral("Inversa de la relación total %1").arg(marcha));
+        // Two columns without a heading: screen readers hear which after
+        // the gear.
+        ponerResultado(QStringLiteral("c%1").arg(r), QStringLiteral("Relación total %1").arg(marcha),
+                       QStringLiteral("(relación total)"));
+        ponerResultado(QStringLiteral("d%1").arg(r), QStringLiteral("Inversa de la relación total %1").arg(marcha),
+                       QStringLiteral("(inversa de la relación total)"));
         for (const QChar x : {QLatin1Char('c'), QLatin1Char('d')})
             etiquetas_.value(x + QString::number(r))->setMinimumWidth(anchoPara(QStringLiteral("000,000000")));
         arriba->addWidget(cajas_.value(QStringLiteral("b%1").arg(r)), r - 1, 1);
@@ -158,9 +164,12 @@ void Curvas::construirHoja(QWidget* hoja)
         ponerResultado(QStringLiteral("c%1").arg(r), QStringLiteral("Velocidad max en km/h en %1").arg(marcha));
         arriba->addWidget(etiquetas_.value(QStringLiteral("c%1").arg(r)), r - 11, 6);
     }
-    arriba->addWidget(ui::etiqueta(hoja, "lblDesarrollo", QStringLiteral("Longitud de desarrollo (m)")), 7, 5);
+    QLabel* desarrollo = ui::etiqueta(hoja, "lblDesarrollo", QStringLiteral("Longitud de desarrollo (m)"));
+    arriba->addWidget(desarrollo, 7, 5);
     ponerResultado("b9", QStringLiteral("Longitud de desarrollo (m)"));
     arriba->addWidget(etiquetas_.value("b9"), 7, 6);
+    // Under the speeds' column, but not one of them.
+    desarrollo->setBuddy(etiquetas_.value("b9"));
 
     const struct {
         const char* celda;
@@ -192,11 +201,15 @@ void Curvas::construirHoja(QWidget* hoja)
     const auto titulo = [&](const QString& nombre, const QString& texto) {
         tablas->addWidget(ui::etiqueta(hoja, nombre, texto), fila, 0);
     };
+    // A table's cells are heard with their row's caption and the column
+    // they stand in, as the screen shows them (never their address on the
+    // sheet).
+    const auto columna = [](int i) { return QStringLiteral("(columna %1)").arg(i + 1); };
     const auto filaEntradas = [&](int r, int columnas, const QString& texto, const QString& tooltip) {
         titulo(QStringLiteral("lblFila%1").arg(r), texto);
         for (int i = 0; i < columnas; ++i) {
             const QString celda = kColumnas.at(i) + QString::number(r);
-            ponerEntrada(celda, tooltip, texto + QLatin1Char(' ') + celda);
+            ponerEntrada(celda, tooltip, texto + u' ' + columna(i));
             tablas->addWidget(cajas_.value(celda), fila, i + 1);
         }
         ++fila;
@@ -205,7 +218,7 @@ void Curvas::construirHoja(QWidget* hoja)
         titulo(QStringLiteral("lblFila%1").arg(r), texto);
         for (int i = 0; i < columnas; ++i) {
             const QString celda = kColumnas.at(i) + QString::number(r);
-            ponerResultado(celda, texto);
+            ponerResultado(celda, texto, columna(i));
             tablas->addWidget(etiquetas_.value(celda), fila, i + 1);
         }
         ++fila;

@@ -31,7 +31,9 @@ public:
 private:
     void construirHoja(QWidget* hoja);
     void ponerEntrada(const QString& celda, const QString& tooltip, const QString& titulo);
-    void ponerResultado(const QString& celda, const QString& titulo);
+    // A result cell; `oido`: what screen readers hear after its captions
+    // on screen.
+    void ponerResultado(const QString& celda, const QString& titulo, const QString& oido = {});
     // Boxes into the worksheet before a procedure, results back after it.
     void leerCajas();
     // Width a cell needs to show this sample text whole.

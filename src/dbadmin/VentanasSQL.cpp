@@ -141,6 +141,10 @@ public:
                 auto* y = new QCheckBox(QStringLiteral("AND"), marcoCond);
                 y->setObjectName(QStringLiteral("Check%1").arg(11 + k));
                 y->setToolTip(tip);
+                // Alike in every row: screen readers also hear whose.
+                const QString fila = QStringLiteral(" (Condicion %1)").arg(k + 1);
+                o->setAccessibleName(o->text() + fila);
+                y->setAccessibleName(y->text() + fila);
                 capaCond->addWidget(o, k, 2);
                 capaCond->addWidget(y, k, 3);
                 connect(o, &QCheckBox::toggled, this, [y](bool v) { if (v) y->setChecked(false); });

@@ -7,6 +7,7 @@
 #include "base/RegistroBinario.h"
 #include "base/Dialogos.h"
 #include "kit/Accesibilidad.h"
+#include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QCheckBox>
@@ -160,9 +161,7 @@ void FormularioGuia::construir()
         }
         case TipoPanel::Linea: w = new QLineEdit(this); break;
         case TipoPanel::Etiqueta: {
-            auto* l = new QLabel(this);
-            l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            l->setFocusPolicy(Qt::TabFocus);
+            QLabel* l = ui::etiquetaValor(this, p.control.nombre, QString());
             l->setAutoFillBackground(true);
             QPalette pal = l->palette();
             pal.setColor(QPalette::Window, Qt::white);
@@ -367,10 +366,8 @@ void FormularioGuia::ponerPanes(const Fila* fila)
             t->setPlainText(texto);
         else if (auto* t = qobject_cast<QLineEdit*>(w))
             t->setText(texto);
-        else if (auto* t = qobject_cast<QLabel*>(w)) {
+        else if (auto* t = qobject_cast<QLabel*>(w))
             t->setText(texto);
-            t->setAccessibleName(texto);
-        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/BaseDatos.h"
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
+#include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 
@@ -100,17 +101,14 @@ OBDCodigos::OBDCodigos(QWidget* padre)
     for (const Resultado& r : resultados) {
         auto* rotulo = new QLabel(QString::fromUtf8(r.rotulo), this);
         rotulo->setToolTip(QString::fromUtf8(r.tooltip));
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromUtf8(r.nombre));
+        // Heard with the caption above it.
+        QLabel* l = ui::etiquetaValor(this, QString::fromUtf8(r.nombre), QString::fromUtf8(r.tooltip));
         l->setToolTip(QString::fromUtf8(r.tooltip));
-        l->setAccessibleDescription(QString::fromUtf8(r.rotulo));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setWordWrap(true);
         l->setFixedWidth(ui::twips(6600));
         l->setMinimumHeight(ui::twips(300));
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        l->setFocusPolicy(Qt::TabFocus);
         rejilla->addWidget(rotulo, fila++, 0, 1, 2);
         rejilla->addWidget(l, fila++, 0, 1, 2);
         *r.etiqueta = l;
@@ -183,11 +181,7 @@ FamiliaOBD OBDCodigos::familia() const
     return FamiliaOBD::Estandar;
 }
 
-void OBDCodigos::ponerResultado(QLabel* l, const QString& texto)
-{
-    l->setText(texto);
-    l->setAccessibleName(texto);
-}
+void OBDCodigos::ponerResultado(QLabel* l, const QString& texto) { l->setText(texto); }
 
 void OBDCodigos::MostrarNoEncontrado()
 {

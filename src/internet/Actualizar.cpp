@@ -65,7 +65,6 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     // What the update site sends is shown as text, never as markup or links.
     for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
         l->setTextFormat(Qt::PlainText);
-    lblAccion_->setMinimumWidth(ui::twips(3600));
     // A refusal or a version from the site wraps; the window keeps its width.
     for (QLabel* l : {lblVersionActual_, lblEncontradaVersion_, lblAccion_})
         ui::ajustarTextoLargo(l);
@@ -110,6 +109,13 @@ Actualizar::Actualizar(QWidget* padre) : ui::DialogoCentrado(padre)
     datos->addWidget(lblEncontradaVersion_, 1, 1);
     datos->addWidget(lblCadAccion_, 2, 0);
     datos->addWidget(lblAccion_, 2, 1);
+    // The values' column is at least as wide as the action needs, and takes
+    // whatever room the window has beyond the captions. The width is the
+    // column's, not the label's: the size hint of a label that wraps (its
+    // width ignored) leaves out a minimum of its own, and the grid would
+    // share the window out as if it had none, pushing it past the edge.
+    datos->setColumnMinimumWidth(1, ui::twips(3600));
+    datos->setColumnStretch(1, 1);
     capa->addLayout(datos);
     capa->addWidget(BarraProgreso_);
     capa->addLayout(escala);

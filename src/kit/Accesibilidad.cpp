@@ -1,5 +1,7 @@
 #include "kit/Accesibilidad.h"
 
+#include "kit/Controles.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -7,11 +9,15 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -36,9 +42,6 @@ void describirConTooltip(QWidget* w)
     w->setProperty(kDescripcionCopiada, tooltip);
 }
 
-// Marks the unseen caption the kit gives a combo box.
-constexpr char kRotuloOculto[] = "kovRotuloDeCombo";
-
 // On this desktop Qt reads a combo box by its value, and names it for screen
 // readers only through the label that names it (its buddy): a combo box with
 // an accessible name that no caption names gets an unseen caption carrying
@@ -48,26 +51,17 @@ void rotularCombo(QComboBox* combo)
     QWidget* padre = combo->parentWidget();
     if (!padre)
         return;
-    QLabel* oculto = nullptr;
+    bool conOculto = false;
     for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (l->buddy() != combo)
             continue;
-        if (!l->property(kRotuloOculto).toBool())
+        if (!esRotuloOculto(l))
             return; // a caption of the window names it
-        oculto = l;
+        conOculto = true;
     }
     const QString nombre = combo->accessibleName();
-    if (!oculto) {
-        if (nombre.isEmpty())
-            return;
-        oculto = new QLabel(padre);
-        oculto->setObjectName(combo->objectName() + QStringLiteral("_rotulo"));
-        oculto->setProperty(kRotuloOculto, true);
-        oculto->hide();
-        oculto->setBuddy(combo);
-    }
-    if (oculto->accessibleName() != nombre)
-        oculto->setAccessibleName(nombre);
+    if (conOculto || !nombre.isEmpty())
+        rotuloOculto(combo, nombre);
 }
 
 // Lists and grids do not offer their tooltip to screen readers by
@@ -172,8 +166,31 @@ void vigilarGrupo(QAbstractButton* b)
     tabuladorAlMarcado(b);
 }
 
-// Enter on toolbar keys, and Tab kept on the checked button of each option
-// group.
+// ------------------------------------------------------------- containers
+
+// A widget that only holds others: a scroll area, a stack of pages, a group
+// box without a check box, a plain frame or widget.
+bool esContenedor(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject)
+        return !w->focusProxy();
+    if (qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w))
+        return true;
+    auto* marco = qobject_cast<const QGroupBox*>(w);
+    return marco && !marco->isCheckable();
+}
+
+// A container is no place for Tab to stop at (a scroll area takes Tab focus
+// by itself): it keeps the click focus only.
+void sinParadaEnContenedor(QWidget* w)
+{
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && esContenedor(w))
+        w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+}
+
+// Enter on toolbar keys, Tab kept on the checked button of each option
+// group, and no Tab stop on a container.
 class TeclasYGrupos : public QObject {
 public:
     using QObject::QObject;
@@ -185,6 +202,8 @@ protected:
         case QEvent::Polish:
             if (auto* b = qobject_cast<QAbstractButton*>(o))
                 vigilarGrupo(b);
+            else if (o->isWidgetType())
+                sinParadaEnContenedor(static_cast<QWidget*>(o));
             break;
         case QEvent::FocusOut:
         case QEvent::EnabledChange:

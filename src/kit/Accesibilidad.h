@@ -10,11 +10,14 @@ class QAbstractItemView;
 // and keeps following it when the tooltip changes. A combo box with an
 // accessible name that no caption names (as buddy) gets an unseen caption
 // carrying that name: on this desktop Qt reads a combo box by its value and
-// names it only through the label that names it. Result labels are heard
-// with their caption (rotuloDeResultado in kit/Controles.h). Also:
+// names it only through the label that names it. Value labels are heard
+// with their captions (rotulosDeValor in kit/Controles.h). Also:
 // - Enter or Return on a focused toolbar key presses it, as Space does;
 // - Tab into a group of exclusive option buttons lands on its checked one
 //   (only that one takes Tab focus; the arrow keys move within the group);
+// - no container takes a Tab stop: a scroll area, a stack of pages, a group
+//   box without a check box, a plain frame or widget keeps the click focus
+//   only (as it is polished);
 // - what a password box holds never reaches a screen reader: the text
 //   events of a line edit that does not echo normally carry one "*" per
 //   character (none when it echoes nothing), as its accessible value does.

@@ -2,10 +2,13 @@
 
 #include "kit/VentanaComandos.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextDocumentFragment>
 
@@ -23,19 +27,41 @@ namespace kov::ui {
 
 namespace {
 
-// Marks a label made by etiquetaResultado.
+// Marks a label made by etiquetaResultado, and one made by etiquetaValor or
+// etiquetaResultado.
 const char* const kEsResultado = "kovEtiquetaResultado";
+const char* const kEsValor = "kovEtiquetaValor";
+// Marks a caption only screen readers hear, and one the kit made from a
+// value label's description.
+const char* const kRotuloOculto = "kovRotuloOculto";
+const char* const kDeDescripcion = "kovRotuloDeDescripcion";
 
 bool esResultado(const QObject* o) { return o && o->property(kEsResultado).toBool(); }
 
-// `w` as the caption of `resultado`: a label that is no result, shows a text
-// and names no other control.
-QLabel* comoRotulo(QWidget* w, const QLabel* resultado)
+bool esValor(const QObject* o)
 {
-    auto* l = qobject_cast<QLabel*>(w);
-    if (!l || l == resultado || esResultado(l) || l->isHidden() || l->text().trimmed().isEmpty())
+    if (!o || !o->isWidgetType())
+        return false;
+    if (o->property(kEsValor).toBool())
+        return true;
+    auto* l = qobject_cast<const QLabel*>(o);
+    return l && (l->focusPolicy() & Qt::TabFocus);
+}
+
+// `w` as a caption of `valor`: a label that shows no value, has a text and
+// names no other control (in a table, `compartido`: no control but another
+// value, as a row's or column's caption names the first one it meets); with
+// `casillas`, also a check box or option button with a text.
+QWidget* comoRotulo(QWidget* w, const QLabel* valor, bool casillas, bool compartido = false)
+{
+    if (!w || w == valor || w->isHidden())
         return nullptr;
-    if (l->buddy() && l->buddy() != resultado)
+    if (casillas && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+        return static_cast<QAbstractButton*>(w)->text().trimmed().isEmpty() ? nullptr : w;
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || esValor(l) || l->text().trimmed().isEmpty())
+        return nullptr;
+    if (l->buddy() && l->buddy() != valor && !(compartido && esValor(l->buddy())))
         return nullptr;
     return l;
 }
@@ -54,47 +80,177 @@ QLayout* capaQueContiene(QLayout* capa, const QWidget* w)
     return nullptr;
 }
 
-// The caption placed just before `r` in its layout.
-QLabel* rotuloPorSitio(QLabel* r)
+struct Celda {
+    int fila = 0, columna = 0, filas = 1, columnas = 1;
+};
+
+Celda celdaDe(QGridLayout* g, int indice)
 {
-    QWidget* padre = r->parentWidget();
-    QLayout* capa = padre ? capaQueContiene(padre->layout(), r) : nullptr;
-    if (!capa)
-        return nullptr;
-    const int indice = capa->indexOf(r);
-    if (auto* g = qobject_cast<QGridLayout*>(capa)) {
-        int fila = 0, columna = 0, filas = 0, columnas = 0;
-        g->getItemPosition(indice, &fila, &columna, &filas, &columnas);
-        QLabel* encima = nullptr;
-        for (int i = 0; i < g->count(); ++i) {
-            int f = 0, c = 0, fs = 0, cs = 0;
-            g->getItemPosition(i, &f, &c, &fs, &cs);
-            QLabel* l = comoRotulo(g->itemAt(i)->widget(), r);
-            if (!l)
-                continue;
-            if (c + cs == columna && f <= fila && fila < f + fs)
-                return l;
-            if (!encima && f + fs == fila && c <= columna && columna < c + cs)
-                encima = l;
-        }
-        return encima;
+    Celda c;
+    g->getItemPosition(indice, &c.fila, &c.columna, &c.filas, &c.columnas);
+    return c;
+}
+
+// The item of the grid that covers the cell (fila, columna), or -1.
+int itemEn(QGridLayout* g, int fila, int columna)
+{
+    for (int i = 0; i < g->count(); ++i) {
+        const Celda c = celdaDe(g, i);
+        if (c.fila <= fila && fila < c.fila + c.filas && c.columna <= columna && columna < c.columna + c.columnas)
+            return i;
     }
-    if (auto* f = qobject_cast<QFormLayout*>(capa))
-        return comoRotulo(f->labelForField(r), r);
-    for (int i = indice - 1; i >= 0; --i) {
-        QLayoutItem* item = capa->itemAt(i);
-        if (!item->spacerItem())
-            return comoRotulo(item->widget(), r);
+    return -1;
+}
+
+// A box or list the user types into or picks from.
+bool esCaja(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// Where a caption was met in a grid: its cell, and whether it is the very
+// next item (nothing crossed on the way).
+struct Sitio {
+    Celda celda;
+    bool junto = false;
+};
+
+// The first caption met from `valor` along its row (to the left) or its
+// column (upwards), across what `cruzable` lets through; null when an empty
+// cell or anything else comes first.
+QWidget* rotuloEnRejilla(QGridLayout* g, QLabel* valor, bool enFila, bool (*cruzable)(const QWidget*), Sitio* sitio)
+{
+    const Celda de = celdaDe(g, g->indexOf(valor));
+    int fila = enFila ? de.fila : de.fila - 1;
+    int columna = enFila ? de.columna - 1 : de.columna;
+    sitio->junto = true;
+    while (fila >= 0 && columna >= 0) {
+        const int i = itemEn(g, fila, columna);
+        QWidget* w = i >= 0 ? g->itemAt(i)->widget() : nullptr;
+        if (!w || w->isHidden())
+            return nullptr;
+        sitio->celda = celdaDe(g, i);
+        if (QWidget* r = comoRotulo(w, valor, enFila, true)) {
+            // A caption above heads the value only when it spans all of it.
+            const Celda& c = sitio->celda;
+            const bool cubre = c.columna <= de.columna && de.columna + de.columnas <= c.columna + c.columnas;
+            return enFila || cubre ? r : nullptr;
+        }
+        if (!cruzable(w))
+            return nullptr;
+        sitio->junto = false;
+        (enFila ? columna : fila) = (enFila ? sitio->celda.columna : sitio->celda.fila) - 1;
     }
     return nullptr;
 }
 
-// A result label is read by the value it shows, and by nothing when it shows
-// nothing: Qt's own reading would lend an empty label the caption of its
-// frame or of the label that names it. Its caption is the label that names it.
-class AccesibleResultado : public QAccessibleWidget {
+// The captions placed beside `valor` in its layout; `junto`: a single one,
+// the very next item.
+QList<QWidget*> rotulosPorSitio(QLabel* valor, bool* junto)
+{
+    *junto = false;
+    QWidget* padre = valor->parentWidget();
+    QLayout* capa = padre ? capaQueContiene(padre->layout(), valor) : nullptr;
+    if (!capa)
+        return {};
+    QWidget* r = nullptr;
+    if (auto* g = qobject_cast<QGridLayout*>(capa)) {
+        Sitio deFila, deColumna;
+        QWidget* rotuloFila = rotuloEnRejilla(
+            g, valor, true, [](const QWidget* w) { return esCaja(w) || esValor(w); }, &deFila);
+        QWidget* cabecera = rotuloEnRejilla(g, valor, false, [](const QWidget* w) { return esValor(w); }, &deColumna);
+        // A heading over more than the value's column (a section's title)
+        // adds nothing to its row's caption.
+        const Celda de = celdaDe(g, g->indexOf(valor));
+        const bool soloSuColumna = deColumna.celda.columna >= de.columna
+            && deColumna.celda.columna + deColumna.celda.columnas <= de.columna + de.columnas;
+        if (cabecera && rotuloFila && !soloSuColumna)
+            cabecera = nullptr;
+        QList<QWidget*> rotulos;
+        if (rotuloFila)
+            rotulos << rotuloFila;
+        if (cabecera)
+            rotulos << cabecera;
+        *junto = rotulos.size() == 1 && (rotuloFila ? deFila.junto : deColumna.junto);
+        return rotulos;
+    }
+    if (auto* f = qobject_cast<QFormLayout*>(capa)) {
+        r = comoRotulo(f->labelForField(valor), valor, false);
+    } else {
+        auto* caja = qobject_cast<QBoxLayout*>(capa);
+        const bool enFila =
+            caja && (caja->direction() == QBoxLayout::LeftToRight || caja->direction() == QBoxLayout::RightToLeft);
+        for (int i = capa->indexOf(valor) - 1; i >= 0 && !r; --i)
+            if (!capa->itemAt(i)->spacerItem()) {
+                r = comoRotulo(capa->itemAt(i)->widget(), valor, enFila);
+                break;
+            }
+    }
+    *junto = r;
+    return r ? QList<QWidget*>{r} : QList<QWidget*>{};
+}
+
+// The unseen caption of `control`, if it has one.
+QLabel* oculto(QWidget* control)
+{
+    if (QWidget* padre = control->parentWidget())
+        for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->buddy() == control && esRotuloOculto(l))
+                return l;
+    return nullptr;
+}
+
+// A caption names a control among its siblings: an unseen one goes along
+// when a layout takes the control into another widget.
+class SigueAlControl : public QObject {
 public:
-    explicit AccesibleResultado(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    explicit SigueAlControl(QLabel* rotulo) : QObject(rotulo), rotulo_(rotulo) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ParentChange && o == rotulo_->buddy()) {
+            QWidget* padre = rotulo_->buddy()->parentWidget();
+            if (padre && padre != rotulo_->parentWidget()) {
+                rotulo_->setParent(padre);
+                rotulo_->hide();
+            }
+        }
+        return false;
+    }
+
+private:
+    QLabel* rotulo_;
+};
+
+// Finds a value label's captions (a single one beside it names it as buddy,
+// so that even Qt's own reading of the label hears it). A value label of the
+// kit that no caption names is heard with its description, through an
+// unseen caption that follows it; a window's own label that Tab stops at may
+// be a line of text to read rather than a value.
+void rotularValor(QLabel* valor)
+{
+    QLabel* propio = oculto(valor);
+    const QList<QWidget*> r = rotulosDeValor(valor);
+    if (!valor->property(kEsValor).toBool() || (propio && !propio->property(kDeDescripcion).toBool()))
+        return;
+    if (!r.isEmpty() && !r.contains(propio))
+        return;
+    const QString descripcion =
+        (valor->accessibleDescription().isEmpty() ? valor->toolTip() : valor->accessibleDescription()).trimmed();
+    if (descripcion.isEmpty() && !propio)
+        return;
+    rotuloOculto(valor, descripcion)->setProperty(kDeDescripcion, true);
+}
+
+// A value label is read by the value it shows, and by nothing when it shows
+// nothing: Qt's own reading would lend an empty label the caption of its
+// frame or of the label that names it. Its captions are the labels that
+// name it.
+class AccesibleValor : public QAccessibleWidget {
+public:
+    explicit AccesibleValor(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -111,13 +267,19 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
-        QLabel* rotulo = (match & QAccessible::Label) ? rotuloDeResultado(etiqueta()) : nullptr;
-        auto r = QAccessibleWidget::relations(match);
-        if (rotulo && std::none_of(r.cbegin(), r.cend(), [rotulo](const auto& p) {
-                return p.second == QAccessible::Label && p.first && p.first->object() == rotulo;
-            }))
+        const auto propias = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return propias;
+        // Its captions in the order they are heard, then the rest (the
+        // frame around it).
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> r;
+        const QList<QWidget*> rotulos = rotulosDeValor(etiqueta());
+        for (QWidget* rotulo : rotulos)
             if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rotulo))
                 r.append({a, QAccessible::Label});
+        for (const auto& p : propias)
+            if (p.second != QAccessible::Label || !p.first || !rotulos.contains(p.first->object()))
+                r.append(p);
         return r;
     }
 
@@ -125,25 +287,46 @@ private:
     QLabel* etiqueta() const { return static_cast<QLabel*>(widget()); }
 };
 
-QAccessibleInterface* fabricaResultado(const QString& clase, QObject* o)
+QAccessibleInterface* fabricaValor(const QString& clase, QObject* o)
 {
-    if (clase == QLatin1String("QLabel") && esResultado(o))
-        return new AccesibleResultado(static_cast<QLabel*>(o));
+    if (clase == QLatin1String("QLabel") && esValor(o))
+        return new AccesibleValor(static_cast<QLabel*>(o));
     return nullptr;
 }
 
-// Finds a result label's caption as it is shown, its window laid out.
-class RotuloAlMostrar : public QObject {
+// The factory goes in front of Qt's own, which the application installs as
+// it is built: once a widget exists.
+void ponerFabrica()
+{
+    static const bool puesta = [] {
+        QAccessible::installFactory(fabricaValor);
+        return true;
+    }();
+    Q_UNUSED(puesta);
+}
+
+// Finds a value label's captions as it is shown, its window laid out, and
+// brings its unseen caption up to date as it takes the focus.
+class RotulosDeValores : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && esResultado(o))
-            rotuloDeResultado(static_cast<QLabel*>(o));
+        // The first widget is told of its first child before that child can
+        // show a text.
+        if (!puesta_ && o->isWidgetType()) {
+            ponerFabrica();
+            puesta_ = true;
+        }
+        if ((e->type() == QEvent::Show || e->type() == QEvent::FocusIn) && esValor(o))
+            rotularValor(static_cast<QLabel*>(o));
         return false;
     }
+
+private:
+    bool puesta_ = false;
 };
 
 } // namespace
@@ -164,18 +347,25 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
     return l;
 }
 
+QLabel* etiquetaValor(QWidget* padre, const QString& nombre, const QString& descripcion)
+{
+    ponerFabrica();
+    auto* l = new QLabel(padre);
+    // Marked first: a screen reader may ask about it as soon as it exists.
+    l->setProperty(kEsValor, true);
+    l->setObjectName(nombre);
+    // No accessible name of its own: it is read by the text it shows (even
+    // none), so the value is what a screen reader says.
+    l->setAccessibleDescription(descripcion);
+    l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    l->setFocusPolicy(Qt::TabFocus);
+    return l;
+}
+
 QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& descripcion)
 {
-    static const bool fabricaPuesta = [] {
-        QAccessible::installFactory(fabricaResultado);
-        return true;
-    }();
-    Q_UNUSED(fabricaPuesta);
-    static auto* const alMostrar = new RotuloAlMostrar(qApp);
-    auto* l = new QLabel(padre);
+    QLabel* l = etiquetaValor(padre, nombre, descripcion);
     l->setProperty(kEsResultado, true);
-    l->installEventFilter(alMostrar);
-    l->setObjectName(nombre);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     l->setFrameShape(QFrame::Box);
@@ -183,30 +373,62 @@ QLabel* etiquetaResultado(QWidget* padre, const QString& nombre, const QString& 
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
     l->setMinimumWidth(twips(1200));
-    // No accessible name of its own: it is read by the text it shows (even
-    // none), so the value is what a screen reader says.
-    l->setAccessibleDescription(descripcion);
     l->setToolTip(descripcion);
-    l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    l->setFocusPolicy(Qt::TabFocus);
     return l;
 }
 
-QLabel* rotuloDeResultado(QLabel* resultado)
+QList<QWidget*> rotulosDeValor(QLabel* valor)
 {
-    if (!resultado)
-        return nullptr;
-    if (QWidget* padre = resultado->parentWidget())
-        for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (l->buddy() == resultado)
-                return l;
-    QLabel* l = rotuloPorSitio(resultado);
-    if (l && !l->buddy() && !l->text().contains(u'&'))
-        l->setBuddy(resultado);
+    if (!valor)
+        return {};
+    QList<QWidget*> vistos, ocultos;
+    QLabel* deDescripcion = nullptr;
+    if (QWidget* padre = valor->parentWidget())
+        for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (l->buddy() != valor)
+                continue;
+            if (!esRotuloOculto(l))
+                vistos << l;
+            else if (l->property(kDeDescripcion).toBool())
+                deDescripcion = l;
+            else
+                ocultos << l;
+        }
+    if (vistos.isEmpty()) {
+        bool junto = false;
+        vistos = rotulosPorSitio(valor, &junto);
+        if (junto)
+            if (auto* l = qobject_cast<QLabel*>(vistos.first()); l && !l->buddy() && !l->text().contains(u'&'))
+                l->setBuddy(valor);
+    }
+    // Its description speaks only for a value nothing else captions.
+    if (vistos.isEmpty() && ocultos.isEmpty() && deDescripcion)
+        ocultos << deDescripcion;
+    return vistos + ocultos;
+}
+
+QLabel* rotuloOculto(QWidget* control, const QString& nombre)
+{
+    QLabel* l = oculto(control);
+    if (!l) {
+        l = new QLabel(control->parentWidget());
+        l->setObjectName(control->objectName() + QStringLiteral("_rotulo"));
+        l->setProperty(kRotuloOculto, true);
+        l->hide();
+        l->setBuddy(control);
+        control->installEventFilter(new SigueAlControl(l));
+    }
+    l->setProperty(kDeDescripcion, false);
+    if (l->accessibleName() != nombre)
+        l->setAccessibleName(nombre);
     return l;
 }
+
+bool esRotuloOculto(const QLabel* l) { return l && l->property(kRotuloOculto).toBool(); }
 
 bool esEtiquetaResultado(const QLabel* l) { return esResultado(l); }
+
+bool esEtiquetaValor(const QLabel* l) { return esValor(l); }
 
 void ajustarTextoLargo(QLabel* l)
 {
@@ -267,3 +489,11 @@ void centrarEnPantalla(QWidget* w)
 }
 
 } // namespace kov::ui
+
+// From the construction of the application on, before any window exists.
+static void kovInstalarRotulosDeValores()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        qApp->installEventFilter(new kov::ui::RotulosDeValores(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(kovInstalarRotulosDeValores)

@@ -25,7 +25,7 @@ QWidget* DelegadoCeldas::createEditor(QWidget* padre, const QStyleOptionViewItem
 void DelegadoCeldas::setEditorData(QWidget* editor, const QModelIndex& i) const
 {
     if (auto* e = qobject_cast<QLineEdit*>(editor))
-        e->setText(TextoCelda(i.data(Qt::EditRole)));
+        e->setText(TextoEdicion(i.data(Qt::EditRole)));
     else
         QStyledItemDelegate::setEditorData(editor, i);
 }

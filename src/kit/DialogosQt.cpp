@@ -1,5 +1,6 @@
 #include "kit/DialogosQt.h"
 
+#include "kit/CarpetaAccesible.h"
 #include "kit/FuenteFija.h"
 
 #include <QAbstractButton>
@@ -129,6 +130,7 @@ QString rutaInicial(const PeticionFichero& p)
 
 QString BackendReal::abrirFichero(QWidget* padre, const PeticionFichero& p)
 {
+    leerCarpetasPorLoQueMuestran();
     if (p.exigirExistente)
         return QFileDialog::getOpenFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
     QFileDialog dlg(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro));
@@ -141,6 +143,7 @@ QString BackendReal::abrirFichero(QWidget* padre, const PeticionFichero& p)
 
 QString BackendReal::guardarFichero(QWidget* padre, const PeticionFichero& p)
 {
+    leerCarpetasPorLoQueMuestran();
     const QFileDialog::Options opciones =
         p.confirmarSobrescribir ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(padre, p.titulo, rutaInicial(p), filtroQt(p.filtro), nullptr, opciones);
@@ -148,6 +151,7 @@ QString BackendReal::guardarFichero(QWidget* padre, const PeticionFichero& p)
 
 QString BackendReal::elegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial)
 {
+    leerCarpetasPorLoQueMuestran();
     return QFileDialog::getExistingDirectory(padre, titulo, inicial);
 }
 

@@ -196,6 +196,13 @@ void VentanaCalculo::construir()
         }
     }
     nombrarPorMarco(def_.controles, controles_);
+    for (const ControlCalculo& c : def_.controles)
+        if (QWidget* w = controles_.value(c.nombre); w && !c.oido.isEmpty()) {
+            if (c.tipo == Tipo::Resultado)
+                ui::rotuloOculto(w, c.oido);
+            else
+                w->setAccessibleName(c.oido);
+        }
     for (int i = 1; i < def_.ordenTabulacion.size(); ++i) {
         QWidget* a = controles_.value(def_.ordenTabulacion[i - 1]);
         QWidget* b = controles_.value(def_.ordenTabulacion[i]);

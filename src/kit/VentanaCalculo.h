@@ -96,7 +96,19 @@ struct ControlCalculo {
     bool marcado = false; // an option or check box ticked at opening
     QString pareja = {};  // a check box's partner: one of the two is always ticked
     int altoTwips = 0;    // minimum height (a result label with one wraps its text)
+    // What screen readers hear it as where the screen does not tell it
+    // apart (two captions alike) or names it nowhere: a caption's or box's
+    // accessible name; for a result label an unseen caption (its value stays
+    // its name).
+    QString oido = {};
 };
+
+// `c` heard as `nombre` (ControlCalculo::oido).
+inline ControlCalculo conOido(ControlCalculo c, const QString& nombre)
+{
+    c.oido = nombre;
+    return c;
+}
 
 struct OrdenMenu {
     QString texto;         // caption with its "&"; empty: a separator

@@ -37,7 +37,7 @@ DatosCoches::DatosCoches(QWidget* padre)
     cuerpo->addWidget(dbg_, 1);
     Marcas_ = new QListWidget(this);
     Marcas_->setObjectName(QStringLiteral("Marcas"));
-    Marcas_->setAccessibleName(QStringLiteral("Marcas"));
+    Marcas_->setAccessibleName(QStringLiteral("Marcas de coches"));
     Marcas_->setMaximumWidth(ui::twips(2200));
     cuerpo->addWidget(Marcas_);
     capa->addLayout(cuerpo, 1);

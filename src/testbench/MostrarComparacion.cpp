@@ -35,10 +35,13 @@ MostrarComparacion::MostrarComparacion(QWidget* padre)
         const QString caption = QString::fromUtf8(kFilas[k - 1]);
         auto* l = ui::etiqueta(this, QStringLiteral("Label%1").arg(k), caption);
         g->addWidget(l, fila, 0);
+        const QString dato = QString(caption).remove(u':').trimmed();
         for (int c = 0; c < 2; ++c) {
             const QString nombre = QStringLiteral("Label%1%2").arg(c + 1).arg(k, 2, 10, QLatin1Char('0'));
-            auto* v = ui::etiquetaResultado(this, nombre,
-                                            QStringLiteral("Coche %1: %2").arg(c + 1).arg(QString(caption).remove(u':').trimmed()));
+            auto* v = ui::etiquetaResultado(this, nombre, QStringLiteral("Coche %1: %2").arg(c + 1).arg(dato));
+            // The two cars' columns have no heading: screen readers hear
+            // which car after the row's caption.
+            ui::rotuloOculto(v, QStringLiteral("(coche %1)").arg(c + 1));
             v->setText(nombre);
             v->setMinimumWidth(ui::twips(2600));
             g->addWidget(v, fila, c + 1);

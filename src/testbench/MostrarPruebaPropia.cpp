@@ -2,6 +2,7 @@
 
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
+#include "kit/core/Celdas.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QFormLayout>
@@ -61,7 +62,7 @@ MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
         return;
     const DatosPrueba& d = PruebaSeleccionada1();
     for (int c = 0; c < kObservaciones; ++c)
-        cajas_[c]->setText(TextoValor(d.campo(c + 1)));
+        cajas_[c]->setText(ui::TextoEdicion(d.campo(c + 1)));
     txtObservaciones_->setPlainText(TextoValor(d.campo(kObservaciones + 1)));
     if (soloLecturaOrigen()) {
         for (QLineEdit* e : cajas_)

@@ -4,6 +4,7 @@
 #include "base/Enlace.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
+#include "kit/core/Celdas.h"
 #include "testbench/core/DatosPrueba.h"
 
 #include <QComboBox>
@@ -111,7 +112,7 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
 void MostrarRegistro::MostrarDatos()
 {
     for (int k = 1; k <= cajas_.size(); ++k)
-        cajas_[k - 1]->setText(TextoValor(enlace_->valor(k)));
+        cajas_[k - 1]->setText(ui::TextoEdicion(enlace_->valor(k)));
     txtCombustible_->setEditText(TextoValor(enlace_->valor(kCampoCombustible)));
 }
 

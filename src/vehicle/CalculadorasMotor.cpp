@@ -119,8 +119,11 @@ DefinicionCalculo definicionPesoPotencia()
         {Tipo::Etiqueta, QStringLiteral("Label5"), QStringLiteral("Peso:"), peso2, 2, 2},
         {Tipo::Caja, QStringLiteral("txtPesoCoche2"), {}, peso2, 2, 3, 1, 1, derecha},
         {Tipo::Linea, QStringLiteral("Line1"), {}, {}, 3, 0, 1, 4},
-        {Tipo::Etiqueta, QStringLiteral("Label7"), QStringLiteral("Relacion kg/cv"), rel1, 4, 0, 1, 2},
-        {Tipo::Etiqueta, QStringLiteral("Label8"), QStringLiteral("Relacion kg/cv"), rel2, 4, 2, 1, 2},
+        // Alike on screen, told apart by the car heading their column.
+        calculos::conOido({Tipo::Etiqueta, QStringLiteral("Label7"), QStringLiteral("Relacion kg/cv"), rel1, 4, 0, 1, 2},
+                          QStringLiteral("Relacion kg/cv (Coche 1)")),
+        calculos::conOido({Tipo::Etiqueta, QStringLiteral("Label8"), QStringLiteral("Relacion kg/cv"), rel2, 4, 2, 1, 2},
+                          QStringLiteral("Relacion kg/cv (Coche 2)")),
         {Tipo::Resultado, QStringLiteral("lblRelacionCoche1"), QStringLiteral("0"), rel1, 5, 0, 1, 1, derecha},
         {Tipo::Resultado, QStringLiteral("lblRelacionCoche2"), QStringLiteral("0"), rel2, 5, 2, 1, 1, derecha},
         {Tipo::Resultado, QStringLiteral("lblResultado"), {},

@@ -135,18 +135,24 @@ DefinicionCalculo definicionNeumaticos()
         d.controles << c;
     }
     // Columns: tyre 1 value 0, unit 1, difference 2-4 (centre 3), tyre 2 value 5, unit 6.
+    // The two tyres' captions read alike on screen: screen readers also hear
+    // which tyre; the difference between them, under no caption, is heard
+    // with its row's.
     const auto centro = Qt::AlignCenter;
     for (int i = 0; i < 5; ++i) {
         const FilaNeumatico& f = kFilas[i];
         const int fila = 1 + 2 * i;
         const QString unidades = s(f.unidades);
-        d.controles << ControlCalculo{Tipo::Etiqueta, s(f.desc1), s(f.titulo), s(f.tooltip), fila, 0, 1, 2};
-        d.controles << ControlCalculo{Tipo::Etiqueta, s(f.desc2), s(f.titulo), s(f.tooltip), fila, 5, 1, 2};
+        d.controles << calculos::conOido({Tipo::Etiqueta, s(f.desc1), s(f.titulo), s(f.tooltip), fila, 0, 1, 2},
+                            s(f.titulo) + QStringLiteral(" (neumático 1)"));
+        d.controles << calculos::conOido({Tipo::Etiqueta, s(f.desc2), s(f.titulo), s(f.tooltip), fila, 5, 1, 2},
+                            s(f.titulo) + QStringLiteral(" (neumático 2)"));
         d.controles << ControlCalculo{Tipo::Resultado, s(f.valor1), QStringLiteral("0"), s(f.tooltip), fila + 1, 0,
                                       1, 1, centro, {}, {}, {}, 735};
         d.controles << ControlCalculo{Tipo::Etiqueta, unidades + u'1', s(f.unidad), {}, fila + 1, 1};
-        d.controles << ControlCalculo{Tipo::Resultado, s(f.diferencia), QStringLiteral("0"), s(f.tooltipDiferencia),
-                                      fila + 1, 3, 1, 1, centro, {}, {}, {}, 615};
+        d.controles << calculos::conOido({Tipo::Resultado, s(f.diferencia), QStringLiteral("0"), s(f.tooltipDiferencia), fila + 1,
+                             3, 1, 1, centro, {}, {}, {}, 615},
+                            s(f.titulo) + QStringLiteral(" (diferencia)"));
         d.controles << ControlCalculo{Tipo::Resultado, s(f.valor2), QStringLiteral("0"), s(f.tooltip), fila + 1, 5,
                                       1, 1, centro, {}, {}, {}, 735};
         d.controles << ControlCalculo{Tipo::Etiqueta, unidades + u'2', s(f.unidad), {}, fila + 1, 6};

@@ -25,6 +25,7 @@ private slots:
     void modoEdicion();
     void numerosTecleados_data();
     void numerosTecleados();
+    void editarSinCambiosGuardaExacto();
     void columnas();
 };
 
@@ -175,6 +176,35 @@ void TstMostrarTabla::numerosTecleados()
     QCOMPARE(e.dialogos().textosMensajes(), mensajes);
     QCOMPARE(static_cast<QStyledItemDelegate*>(rejilla->itemDelegateForIndex(celda))->displayText(celda.data(), QLocale()),
              mostrado);
+}
+
+// A stored number that needs all 17 digits is put into the cell's editor
+// whole: opening the editor and leaving it unchanged stores exactly what
+// was there.
+void TstMostrarTabla::editarSinCambiosGuardaExacto()
+{
+    kovtest::Entorno e;
+    e.sql("DELETE FROM Consumos");
+    e.sql("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, 0.12345678901234566, 50, 'gasoil')");
+    NombreTablaMostrar = QStringLiteral("Consumos");
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")), Qt::LeftButton);
+    e.dialogos().mensajes.clear();
+    auto* rejilla = v.dbgTabla();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("0,12345678901234566"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QCOMPARE(celda.data(Qt::EditRole).toDouble(), 0.12345678901234566);
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
 }
 
 // Every column opens wide enough for its texts (the addresses are read in

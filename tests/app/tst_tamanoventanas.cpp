@@ -1,13 +1,15 @@
 // Every registered window opened on a 1366x768 screen fits it, frame
-// included, shows every menu of its menu bar, and every control the keyboard
+// included, shows every menu of its menu bar, keeps every control inside it
+// (and inside the control around it), and every control the keyboard
 // reaches in it has a name a screen reader reads (no two boxes alike, by
 // their names or by the captions that name them; a result label read by the
-// value it shows), and keeps its width and still fits once long messages are
-// in the labels it writes into; message boxes wrap long texts within a
-// smaller screen.
+// value it shows); once long messages are in the labels it writes into, it
+// keeps its width, still fits and keeps every control inside; message boxes
+// wrap long texts within a smaller screen.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "LecturaAccesible.h"
 
 #include "base/Estado.h"
 #include "base/Dialogos.h"
@@ -15,6 +17,7 @@
 #include "kit/DialogosQt.h"
 #include "kit/RegistroVentanas.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -72,6 +75,47 @@ QStringList menusOcultos(QWidget* w)
     return ocultos;
 }
 
+// Whether `c` is shown inside the viewport of a scroll area below `w`: it
+// may stand out of the viewport, which scrolls it into sight.
+bool desplazable(QWidget* c, QWidget* w)
+{
+    for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// The visible controls of a window (labels, boxes, buttons, grids, frames
+// and the parts they are made of) that stand out of the window, or out of
+// the control they lie in, which cuts them on screen just the same. A part
+// with no size (the corner of a grid without row headers) shows nothing.
+QStringList fueraDeSitio(QWidget* w)
+{
+    QStringList fuera;
+    const auto describir = [](QWidget* c, const QRect& r, const QString& donde, const QRect& marco) {
+        return QStringLiteral("%1 (%2) en %3,%4 %5x%6 sale de %7 (%8x%9)")
+            .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()))
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(donde)
+            .arg(marco.width())
+            .arg(marco.height());
+    };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->window() != w || !c->isVisibleTo(w) || c->size().isEmpty() || desplazable(c, w))
+            continue;
+        const QRect enVentana(c->mapTo(w, QPoint(0, 0)), c->size());
+        QWidget* padre = c->parentWidget();
+        if (!w->rect().contains(enVentana))
+            fuera << describir(c, enVentana, QStringLiteral("la ventana"), w->rect());
+        else if (padre != w && !padre->rect().contains(c->geometry()))
+            fuera << describir(c, c->geometry(), padre->objectName(), padre->rect());
+    }
+    return fuera;
+}
+
 // The edit boxes, lists to type into and spin boxes of a window.
 QList<QWidget*> cajas(QWidget* w)
 {
@@ -97,30 +141,6 @@ QString nombrePropio(QWidget* c)
         if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c))
             n = a->text(QAccessible::Name);
     return n.trimmed();
-}
-
-// What a screen reader says for a box as it takes the focus: the names of
-// the labels that name it (labelled-by; a frame around it is not one), or,
-// without any, its own name; after the titles of the frames around it, which
-// it announces as the focus enters them.
-QString nombreLeido(QWidget* c)
-{
-    QStringList leido;
-    for (QWidget* p = c->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (auto* marco = qobject_cast<QGroupBox*>(p); marco && !marco->title().isEmpty())
-            leido.prepend(marco->title());
-    QStringList rotulos;
-    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c)) {
-        for (const auto& [otro, relacion] : a->relations(QAccessible::Label)) {
-            auto* o = otro ? qobject_cast<QWidget*>(otro->object()) : nullptr;
-            if (o && !o->isAncestorOf(c))
-                rotulos << otro->text(QAccessible::Name).trimmed();
-        }
-        if (rotulos.isEmpty())
-            rotulos << a->text(QAccessible::Name).trimmed();
-    }
-    leido << rotulos.join(u' ');
-    return leido.join(QStringLiteral(" / "));
 }
 
 // The texts `texto` gives two or more boxes of a window.
@@ -176,12 +196,7 @@ void TstTamanoVentanas::pantallas()
     QCOMPARE(ps[1]->geometry().size(), QSize(1280, 720));
 }
 
-void TstTamanoVentanas::cabeEnPantalla_data()
-{
-    QTest::addColumn<QString>("nombre");
-    for (const QString& n : kov::ui::RegistroVentanas::nombres())
-        QTest::newRow(qPrintable(n)) << n;
-}
+void TstTamanoVentanas::cabeEnPantalla_data() { kovtest::filaPorVentana(); }
 
 void TstTamanoVentanas::cabeEnPantalla()
 {
@@ -231,9 +246,10 @@ void TstTamanoVentanas::cabeEnPantalla()
         fallos << tamano + QStringLiteral("; menús que no se ven: ") + ocultos.join(QStringLiteral(", "));
     if (const QStringList r = repetidos(w.get(), nombrePropio); !r.isEmpty())
         fallos << QStringLiteral("cajas con el mismo nombre accesible: ") + r.join(QStringLiteral("; "));
-    if (const QStringList r = repetidos(w.get(), nombreLeido); !r.isEmpty())
+    if (const QStringList r = repetidos(w.get(), kovtest::nombreLeido); !r.isEmpty())
         fallos << QStringLiteral("cajas que un lector de pantalla lee igual: ") + r.join(QStringLiteral("; "));
     fallos << resultadosMalLeidos(w.get());
+    fallos << fueraDeSitio(w.get());
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + fallos.join(QStringLiteral("; "))));
 
     // A long message in every label the window writes its results and
@@ -254,6 +270,8 @@ void TstTamanoVentanas::cabeEnPantalla()
                             .arg(etiquetas.join(QStringLiteral(", ")))
                             .arg(marco.width())
                             .arg(marco.height())));
+    const QStringList fuera = fueraDeSitio(w.get());
+    QVERIFY2(fuera.isEmpty(), qPrintable(nombre + QStringLiteral(" con un mensaje largo: ") + fuera.join(QStringLiteral("; "))));
     w->hide();
 }
 
@@ -305,8 +323,9 @@ void TstTamanoVentanas::resultadoLeidoPorSuValor()
 }
 
 // The update window with an http update address: "Buscar" puts the long
-// refusal in "Acción:". The window keeps the width it opened with, the
-// refusal wraps and shows whole, and every button stays on the screen.
+// refusal in "Acción:". The window keeps the width it opened with and stays
+// on the screen, the refusal wraps and shows whole, and every control stays
+// inside the window.
 void TstTamanoVentanas::actualizarTrasRechazo()
 {
     kovtest::Entorno e;
@@ -328,8 +347,8 @@ void TstTamanoVentanas::actualizarTrasRechazo()
              qPrintable(QStringLiteral("%1 de alto para %2").arg(accion->height()).arg(accion->heightForWidth(accion->width()))));
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(pantalla.contains(w->frameGeometry()));
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        QVERIFY2(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+    const QStringList fuera = fueraDeSitio(w.get());
+    QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(QStringLiteral("; "))));
 }
 
 // A long message on a 1280-pixel screen: the box stays within the screen

@@ -6,11 +6,14 @@
 #include "Entorno.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QTest>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cfloat>
 #include <climits>
+#include <cstring>
 
 using namespace kov;
 
@@ -22,6 +25,8 @@ private slots:
     void leerDoble_data();
     void leerDoble();
     void leerSimpleDesborda();
+    void leerEntero_data();
+    void leerEntero();
     void textoSimple_data();
     void textoSimple();
     void textoDoble_data();
@@ -36,6 +41,9 @@ private slots:
     void formatearDecimales_data();
     void formatearDecimales();
     void cambiarPuntosComas();
+    void escritoComoLeido_data();
+    void escritoComoLeido();
+    void textoExactoVuelveIgual();
     void contieneTexto_data();
     void contieneTexto();
     void preguntarSeguro();
@@ -103,6 +111,24 @@ void TstNumeros::leerDoble_data()
     QTest::newRow("comma alone fails") << "," << false << 0.0;
     QTest::newRow("bare exponent fails") << "1E" << false << 0.0;
     QTest::newRow("beyond double range fails") << "1E400" << false << 0.0;
+    // The size of the value decides, not the exponent as written.
+    const QString ceros330(330, u'0');
+    QTest::newRow("1E329 with a negative exponent fails") << "1" + ceros330 + "e-1" << false << 0.0;
+    QTest::newRow("1E309 without exponent fails") << "1" + QString(309, u'0') << false << 0.0;
+    QTest::newRow("above the largest fails") << "1,7976931348623159E+308" << false << 0.0;
+    QTest::newRow("rounds to the largest") << "1,7976931348623158E+308" << true << DBL_MAX;
+    QTest::newRow("huge exponent fails") << "0,000001E+99999999999999999999" << false << 0.0;
+    QTest::newRow("rounds to zero") << "0," + ceros330 + "1" << true << 0.0;
+    QTest::newRow("negative rounds to zero") << "-0," + ceros330 + "1" << true << 0.0;
+    QTest::newRow("rounds to zero by exponent") << "1e-400" << true << 0.0;
+    QTest::newRow("huge negative exponent") << "1E-99999999999999999999" << true << 0.0;
+    QTest::newRow("below the least rounds to zero") << "2E-324" << true << 0.0;
+    QTest::newRow("least subnormal") << "3E-324" << true << 4.9406564584124654e-324;
+    QTest::newRow("subnormal") << "1E-310" << true << 1e-310;
+    QTest::newRow("tiny digits, large exponent") << "0," + ceros330 + "1E+400" << true << 1e69;
+    QTest::newRow("long digits, small exponent") << "1" + ceros330 + "E-330" << true << 1.0;
+    QTest::newRow("17 digits") << "0,1234567890123456" << true << 0.1234567890123456;
+    QTest::newRow("beyond 2^53") << "9007199254740993" << true << 9007199254740992.0;
 }
 
 void TstNumeros::leerDoble()
@@ -112,24 +138,58 @@ void TstNumeros::leerDoble()
     QFETCH(double, esperado);
     const auto v = num::LeerDoble(texto);
     QCOMPARE(v.has_value(), ok);
+    // Exactly, not within QCOMPARE's tolerance for doubles.
     if (ok)
-        QCOMPARE(*v, esperado);
+        QVERIFY2(*v == esperado, qPrintable(num::TextoExacto(*v)));
 }
 
 void TstNumeros::leerSimpleDesborda()
 {
     QVERIFY(!num::LeerSimple("1E39").has_value());
     QCOMPARE(*num::LeerSimple("1E38"), 1e38f);
-    QVERIFY(!num::LeerEntero16("40000").has_value());
-    QCOMPARE(*num::LeerEntero16("2,5"), 2);
-    // Huge values are refused before any whole-number conversion.
-    QVERIFY(!num::LeerEntero16("1E308").has_value());
-    QVERIFY(!num::LeerEntero16("-1E308").has_value());
-    QVERIFY(!num::LeerEntero16("32767,5").has_value());
-    QCOMPARE(*num::LeerEntero16("-32768"), -32768);
+    // Rounded to single first: what rounds to the largest single is read.
+    QCOMPARE(*num::LeerSimple("3,4028235E+38"), FLT_MAX);
+    QVERIFY(!num::LeerSimple("3,40282357E+38").has_value());
+    QCOMPARE(*num::LeerSimple("-1E-50"), 0.0f);
     QCOMPARE(num::ACEntero(1e300), LLONG_MAX);
     QCOMPARE(num::ACEntero(-1e300), LLONG_MIN);
-    QCOMPARE(*num::LeerEntero32("1000"), 1000);
+}
+
+void TstNumeros::leerEntero_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("16: half to even") << "2,5" << 16 << true << 2;
+    QTest::newRow("16: least") << "-32768" << 16 << true << -32768;
+    QTest::newRow("16: too large") << "40000" << 16 << false << 0;
+    // Rounded first, checked after.
+    QTest::newRow("16: half below the least rounds to it") << "-32768,5" << 16 << true << -32768;
+    QTest::newRow("16: half below the largest rounds to it") << "32766,5" << 16 << true << 32766;
+    QTest::newRow("16: half above the largest rounds out") << "32767,5" << 16 << false << 0;
+    QTest::newRow("16: rounds below the least") << "-32768,51" << 16 << false << 0;
+    QTest::newRow("16: huge") << "1E308" << 16 << false << 0;
+    QTest::newRow("16: huge negative") << "-1E308" << 16 << false << 0;
+    QTest::newRow("16: rounds to zero") << "1E-400" << 16 << true << 0;
+    QTest::newRow("16: not a number") << "12abc" << 16 << false << 0;
+    QTest::newRow("32: whole") << "1.000" << 32 << true << 1000;
+    QTest::newRow("32: half below the least rounds to it") << "-2147483648,5" << 32 << true << INT_MIN;
+    QTest::newRow("32: largest") << "2.147.483.647" << 32 << true << INT_MAX;
+    QTest::newRow("32: half above the largest rounds out") << "2147483647,5" << 32 << false << 0;
+    QTest::newRow("32: beyond 64 bits") << "1E300" << 32 << false << 0;
+}
+
+void TstNumeros::leerEntero()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, bits);
+    QFETCH(bool, ok);
+    QFETCH(int, esperado);
+    const auto v = bits == 16 ? num::LeerEntero16(texto) : num::LeerEntero32(texto);
+    QCOMPARE(v.has_value(), ok);
+    if (ok)
+        QCOMPARE(*v, esperado);
 }
 
 void TstNumeros::textoSimple_data()
@@ -282,15 +342,84 @@ void TstNumeros::formatearDecimales()
 void TstNumeros::cambiarPuntosComas()
 {
     QCOMPARE(CambiarPuntosComas("1.234.5"), QStringLiteral("1,234,5"));
-    // A number is written back as read.
-    QCOMPARE(CambiarPuntosComas("13.565"), QStringLiteral("13565"));
-    QCOMPARE(CambiarPuntosComas("5.7"), QStringLiteral("5,7"));
-    QCOMPARE(CambiarPuntosComas(" 1.000,5 "), QStringLiteral("1000,5"));
     QCOMPARE(CambiarPuntosComas("12abc"), QStringLiteral("12abc"));
     QCOMPARE(CambiarPuntosComas(""), QString());
     QCOMPARE(CambiarPuntosComas("a,b"), QStringLiteral("a,b"));
     // No 16-bit limit on the length.
     QCOMPARE(CambiarPuntosComas(QString(40000, u'.')), QString(40000, u','));
+}
+
+// A number typed in a box is written back as read: the shortest text that
+// reads back to the same value. A text that is no number only has its
+// points turned into commas.
+void TstNumeros::escritoComoLeido_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("thousands") << "13.565" << "13565";
+    QTest::newRow("point as decimal mark") << "5.7" << "5,7";
+    QTest::newRow("grouped with comma") << " 1.000,5 " << "1000,5";
+    QTest::newRow("a million") << "1.000.000" << "1000000";
+    QTest::newRow("tenth") << "0.1" << "0,1";
+    QTest::newRow("sixteen decimals") << "0,1234567890123456" << "0,1234567890123456";
+    QTest::newRow("third, sixteen digits") << "0,3333333333333333" << "0,3333333333333333";
+    QTest::newRow("beyond 2^53 reads as 2^53") << "9007199254740993" << "9007199254740992";
+    QTest::newRow("17 whole digits") << "12345678901234567" << "12345678901234568";
+    QTest::newRow("exponent from 10^15") << "1.000.000.000.000.000" << "1E+15";
+    QTest::newRow("18 whole digits") << "123.456.789.012.345.678" << "1,2345678901234568E+17";
+    QTest::newRow("small") << "0,0001" << "0,0001";
+    QTest::newRow("smaller") << "-0,0000125" << "-1,25E-05";
+    QTest::newRow("largest") << "1,7976931348623157E+308" << "1,7976931348623157E+308";
+    QTest::newRow("least subnormal") << "4,9406564584124654E-324" << "5E-324";
+    QTest::newRow("rounds to zero") << "0," + QString(330, u'0') + "1" << "0";
+    QTest::newRow("negative zero") << "-0" << "0";
+    QTest::newRow("too large stays as typed") << "1" + QString(330, u'0') + "e-1" << "1" + QString(330, u'0') + "e-1";
+    QTest::newRow("no number") << "1,000.5" << "1,000,5";
+}
+
+void TstNumeros::escritoComoLeido()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    const QString escrito = CambiarPuntosComas(texto);
+    QCOMPARE(escrito, esperado);
+    const auto leido = num::LeerDoble(texto);
+    if (leido) {
+        const auto releido = num::LeerDoble(escrito);
+        QVERIFY(releido.has_value());
+        QVERIFY2(*releido == *leido, qPrintable(escrito));
+    }
+}
+
+// Across the whole range of doubles: the written text reads back to the
+// same value, and it is TextoDoble's text wherever that one reads back
+// (subnormal values aside).
+void TstNumeros::textoExactoVuelveIgual()
+{
+    QRandomGenerator azar(35);
+    int iguales = 0;
+    for (int i = 0; i < 40000; ++i) {
+        double v;
+        if (i % 2 == 0) {
+            const quint64 bits = azar.generate64();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v))
+                continue;
+        } else {
+            // Decimal-looking values, as people type them.
+            v = static_cast<double>(azar.bounded(1, 1000000000)) * std::pow(10.0, azar.bounded(-12, 12));
+        }
+        const QString exacto = num::TextoExacto(v);
+        const auto leido = num::LeerDoble(exacto);
+        QVERIFY2(leido && *leido == v, qPrintable(exacto));
+        // Below the normal range fewer digits tell values apart.
+        const QString doble = num::TextoDoble(v);
+        if ((v == 0 || std::isnormal(v)) && num::LeerDoble(doble) == v) {
+            QCOMPARE(exacto, doble);
+            ++iguales;
+        }
+    }
+    QVERIFY(iguales > 10000);
 }
 
 void TstNumeros::contieneTexto_data()

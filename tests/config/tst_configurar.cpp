@@ -240,6 +240,7 @@ void TstConfigurar::idaYVuelta_data()
         {"COM4", "optCOM4=1", "PuertoOBD=4"},
         {"carpetas", "chkCarpetas=1", "TipoPanelConfiguracion=Carpetas"},
         {"precios", "txtPrecioGasoil=119;txtPrecioGasolina=1,234", "PrecioGasoil=119;PrecioGasolina=1,234"},
+        {"precio con 16 cifras", "txtPrecioGasolina=0.1234567890123456", "PrecioGasolina=0,1234567890123456"},
         {"acceso libre", "optAccesoLibre=1", "SinContrasena=-1;ContrasenaAcceso="},
         {"nueva contraseña", "txtPasswordAcceso=secreta", "ContrasenaAcceso=HASH:secreta"},
         {"correo", "txtServidorSMTP=mail.example.net;txtEmailSMTP=otro@example.net",

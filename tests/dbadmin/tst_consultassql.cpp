@@ -3,6 +3,7 @@
 #include "dbadmin/core/ConsultasSQL.h"
 #include "base/BaseDatos.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void lecturasCorrientes();
     void funcionesComoLasDelMotor_data();
     void funcionesComoLasDelMotor();
+    void detenidas_data();
+    void detenidas();
     void textos_data();
     void textos();
 };
@@ -248,7 +251,17 @@ void TstConsultasSQL::funcionesComoLasDelMotor_data()
           "trim('abc', NULL)", "trim(123.0, '0')", "'Cambio de aceite' LIKE '%ACEITE'", "'abc' LIKE 'a_c'",
           "'a%c' LIKE 'a\\%c' ESCAPE '\\'", "like('a_c', 'abc')", "'abc' GLOB 'a*'", "'abc' GLOB '[a-b]?c'",
           "'ñ' LIKE 'Ñ'", "x'41' LIKE 'A'", "json_patch('{\"a\":1,\"b\":2}', '{\"b\":null,\"c\":3}')",
-          "json_array(json_patch('{}', '{\"a\":[1]}'))"})
+          "json_array(json_patch('{}', '{\"a\":[1]}'))", "'a]c' GLOB '*[]]c'", "'abc' GLOB '*[^a]c'",
+          "'a-c' GLOB '*[a-]c'", "'abc' LIKE '%B_'", "'a%b' LIKE '%\\%_' ESCAPE '\\'", "'%x' LIKE '%%x' ESCAPE '%'",
+          "'a_x' LIKE '%__x' ESCAPE '_'", "printf('%.*c', 20000, 'a') LIKE '%a' || printf('%.*c', 3000, 'b')",
+          "printf('%.*c', 20000, 'a') GLOB '*[a]' || printf('%.*c', 1000, 'a') || '?'",
+          "json_patch('[1, {\"a\": 2}]', '{\"a\": {\"b\": null}, \"c\": [{\"d\": 1}]}')",
+          "printf('%5.2f|%-8s|%08.3e|%,d|%!.3s|%q|%Q|%w|%%|%c|%.3c|%x|%o|%#X', 3.14159, 'ab', 12345.678, 1234567, "
+          "'ñandúes', 'it''s', 'x', 'a\"b', 'zeta', 'q', 255, 8, 255)",
+          "format('%*.*s|%-*d|%s', 6, 2, 'abcdef', 4, 7, 'z')", "printf('%*d|%.*s|', -5, 42, -3, 'abc')",
+          "printf('%.2000000000s|%.2000000000q', 'abc', 'd')", "printf('%.*c', 5, 'ñ')", "printf('%.3c%s|%d', 'x')",
+          "printf('%5n|%lld|%llx|%ld', 1, 255, 2)", "printf('%d %d %s', '3x', 2.9, 1e300)", "printf('abc%')",
+          "printf('')", "printf('%y')", "printf(NULL)", "printf()", "printf(12)", "format('%s', x'414243')"})
         QTest::newRow(x) << QString::fromUtf8(x);
 }
 
@@ -266,6 +279,61 @@ void TstConsultasSQL::funcionesComoLasDelMotor()
     QCOMPARE(l.filas.size(), 1);
     QCOMPARE(textoCelda(l.filas[0][1]), q.value(1).toString());
     QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
+}
+
+void TstConsultasSQL::detenidas_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<int>("limite"); // Limite
+    QTest::addColumn<QString>("nota"); // the note's first line
+    QStringList enteros;
+    for (int i = 0; i < 60000; ++i)
+        enteros << QString::number(i);
+    const QString grande = QStringLiteral("La consulta se ha detenido porque la sentencia era demasiado grande, antes de "
+                                          "dar ninguna fila.");
+    QTest::newRow("lista de 60000 valores") << "SELECT 1 IN (" + enteros.join(u',') + ")" << int(Limite::Sentencia)
+                                            << grande;
+    QString tablas = QStringLiteral("WITH a0(v) AS NOT MATERIALIZED (SELECT random())");
+    for (int i = 1; i <= 16; ++i)
+        tablas += QStringLiteral(", a%1(v) AS NOT MATERIALIZED (SELECT (SELECT v FROM a%2) + (SELECT v FROM a%2))")
+                      .arg(i)
+                      .arg(i - 1);
+    QTest::newRow("tablas que se nombran dos veces") << tablas + " SELECT v FROM a16" << int(Limite::Sentencia) << grande;
+    QTest::newRow("printf de mil millones de caracteres")
+        << "SELECT printf('%.*c', 1e9, 'x')" << int(Limite::Valor)
+        << "La consulta se ha detenido porque daba un valor demasiado largo, antes de dar ninguna fila.";
+    QTest::newRow("like que compara un patrón largo en cada sitio")
+        << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'" << int(Limite::Tiempo)
+        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
+    QTest::newRow("json_patch de dos documentos de 1 MB")
+        << "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
+           "json_group_object(printf('%05d', i), 1) FROM k) SELECT json_patch(j, replace(replace(j, '{\"', '{\"x'), "
+           "',\"', ',\"x')) FROM o"
+        << int(Limite::Tiempo) << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
+}
+
+// A statement stopped at a limit says which, and leaves nothing behind: the
+// next statement runs and the program's own writes go through.
+void TstConsultasSQL::detenidas()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(int, limite);
+    QFETCH(QString, nota);
+    kovtest::Entorno e;
+    crearAvisos(e);
+    const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, ruta, sentencia, &error), qPrintable(error));
+    QCOMPARE(int(l.limite), limite);
+    QVERIFY(l.detenida);
+    QCOMPARE(notaLectura(l).section(u'\n', 0, 0), nota);
+    QVERIFY(ejecutarLectura(l, ruta, QStringLiteral("SELECT 1"), &error));
+    QCOMPARE(l.limite, Limite::Ninguno);
+    QCOMPARE(l.filas.size(), 1);
+    QSqlQuery q(bd::principal());
+    QVERIFY2(q.exec(QStringLiteral("DELETE FROM Avisos WHERE \"NºAVISO\" = 1")), qPrintable(q.lastError().text()));
+    QCOMPARE(filas(QStringLiteral("Avisos")), 1);
 }
 
 void TstConsultasSQL::textos_data()

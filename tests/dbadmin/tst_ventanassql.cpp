@@ -122,7 +122,7 @@ const QString kLineaLimites = QStringLiteral(
 // that says so), "datos" (the first rows, fewer than the row limit, cut at
 // the memory their copy may take, and the note that says so), or "<limit>" / "<limit>:<n>" (stopped after giving no rows
 // or n rows, with the note that says why): "detenida" for the time,
-// "memoria", "temporal" or "valor". A note ends with the limits.
+// "memoria", "temporal", "valor" or "sentencia". A note ends with the limits.
 void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e, qsizetype mensajesAntes)
 {
     const QString fallo = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
@@ -166,6 +166,7 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
                                          {"memoria", "porque necesitaba demasiada memoria"},
                                          {"temporal", "porque necesitaba demasiado espacio temporal"},
                                          {"valor", "porque daba un valor demasiado largo"},
+                                         {"sentencia", "porque la sentencia era demasiado grande"},
                                          {"usuario", "a petición del usuario"}};
     QVERIFY2(porque.contains(clase), qPrintable(esperado));
     if (filas == 0)
@@ -186,6 +187,23 @@ void comprobarIntacta(Entorno& e, const QByteArray& antes)
     EscribirLogInformacion(QStringLiteral("Entrada tras las sentencias"));
     QCOMPARE(entradasLog(e).last(), QStringLiteral("INFORMACION|Entrada tras las sentencias"));
     QCOMPARE(filasAvisos(), 2);
+}
+
+// After a statement, stopped or not, nothing of it stays behind: the next
+// statement gives its row (it does not wait for a turn the other still
+// holds), and the program's own write to the file goes through (no read
+// lock is left on it).
+void comprobarLibre(QWidget* v, GuionVentanas& guion, Entorno& e)
+{
+    clicBarra(v, QStringLiteral("Inicializar"));
+    QTest::keyClicks(hijo<QLineEdit>(v, "Text1"), QStringLiteral("SELECT 1"));
+    const qsizetype mensajes = e.dialogos().mensajes.size();
+    const Visto uno = ejecutar(v, guion);
+    comprobarResultado(uno, QStringLiteral("filas:1"), e, mensajes);
+    QCOMPARE(uno.primera, QStringLiteral("1"));
+    e.activarLog();
+    EscribirLogInformacion(QStringLiteral("Entrada tras la sentencia"));
+    QCOMPARE(entradasLog(e).last(), QStringLiteral("INFORMACION|Entrada tras la sentencia"));
 }
 } // namespace
 
@@ -461,7 +479,7 @@ void TstVentanasSQL::limites_data()
             + QStringLiteral(" FROM z");
     };
     QTest::newRow("instr sobre valores de 16 MB")
-        << "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')" << "filas:1" << "";
+        << "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')" << "valor" << "";
     QTest::newRow("valor de 16 MB") << "SELECT length(zeroblob(16000000))" << "valor" << "";
     QTest::newRow("instr sobre valores de 1 MB")
         << "SELECT instr(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b')" << "filas:1" << "0";
@@ -473,9 +491,41 @@ void TstVentanasSQL::limites_data()
     QTest::newRow("like con un patrón largo")
         << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 49000, 'a') || 'b'" << "detenida" << "";
     QTest::newRow("muchas llamadas a like")
-        << "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 200, 'a') || 'b') SELECT "
+        << "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 20, 'a') || 'b') SELECT "
                + QStringList(600, QStringLiteral("a LIKE p")).join(u',') + " FROM v"
         << "detenida" << "";
+    // Calls that cost little on long values run.
+    const QString texto = QStringLiteral("replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')");
+    QTest::newRow("like de 1 MB con un patrón de 300 caracteres")
+        << "SELECT " + texto + " LIKE '%j' || printf('%.*c', 298, 'k') || '%'" << "filas:1" << "0";
+    QTest::newRow("glob de 1 MB con un patrón de 300 caracteres")
+        << "SELECT " + texto + " GLOB '*j' || printf('%.*c', 298, 'k') || '*'" << "filas:1" << "0";
+    QTest::newRow("like de 1 MB donde abunda el primer carácter")
+        << "SELECT printf('%.*c', 1000000, 'a') LIKE '%a' || printf('%.*c', 299, 'b')" << "filas:1" << "0";
+    QTest::newRow("json_patch de dos documentos de 16 KB")
+        << "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 1040), o(a, b) AS (SELECT "
+           "json_group_object(printf('clave%04d', i), i), json_group_object(printf('llave%04d', i), i) FROM k) "
+           "SELECT length(a) > 16384 AND length(b) > 16384 AND length(json_patch(a, b)) = length(a) + length(b) - 1 "
+           "FROM o"
+        << "filas:1" << "1";
+    // One call of printf or format that would write past the longest value
+    // stops at once, reading a table or not, with the note that says so.
+    QTest::newRow("printf de mil millones de caracteres") << "SELECT printf('%.*c', 1e9, 'x')" << "valor" << "";
+    QTest::newRow("format con tres precisiones enormes")
+        << "SELECT length(format('%.*c%.*c%.*c', 2147483647, 'x', 2147483647, 'x', 2147483647, 'x'))" << "valor" << "";
+    QTest::newRow("printf al leer una tabla") << "SELECT printf('%.*c', 1e9, 'x') FROM DatosCoches LIMIT 1" << "valor"
+                                              << "";
+    QTest::newRow("printf con cien mil precisiones")
+        << "SELECT length(printf(replace(printf('%.*c', 100000, 'Z'), 'Z', '%.999999c')))" << "valor" << "";
+    QTest::newRow("printf de un ancho negativo enorme") << "SELECT printf('%*d', -2000000, 7)" << "valor" << "";
+    QTest::newRow("printf de dos textos largos")
+        << "SELECT printf('%s%s', printf('%.*c', 600000, 'a'), printf('%.*c', 600000, 'b'))" << "valor" << "";
+    // A few lines of WITH tables, each naming the one before twice, that the
+    // engine would take past the time limit to compile.
+    QString tablas = QStringLiteral("WITH a0(v) AS NOT MATERIALIZED (SELECT random())");
+    for (int i = 1; i <= 16; ++i)
+        tablas += QStringLiteral(", a%1(v) AS NOT MATERIALIZED (SELECT x.v + y.v FROM a%2 x, a%2 y)").arg(i).arg(i - 1);
+    QTest::newRow("sentencia demasiado grande") << tablas + " SELECT v FROM a16" << "sentencia" << "";
     QTest::newRow("10000 filas de 1 MB") << filas + " LIMIT 10000" << "cortada:10000" << "";
     QTest::newRow("100 columnas de 1 MB") << columnas(100) << "cortada:1" << "";
     QTest::newRow("2000 columnas de 1 MB") << columnas(2000) << "memoria" << "";
@@ -491,7 +541,8 @@ void TstVentanasSQL::limites_data()
 // Statements that would freeze the program or take the machine's memory or
 // disk: each ends, with its rows or a note that says which limit stopped
 // it, within 15 seconds of the click, while the program grows by at most
-// 512 MB and writes at most 256 MB. A long value shows cut, with its length.
+// 512 MB and writes at most 256 MB, and leaves nothing behind. A long value
+// shows cut, with its length. Calls that cost little on long values run.
 void TstVentanasSQL::limites()
 {
     QFETCH(QString, sentencia);
@@ -522,10 +573,12 @@ void TstVentanasSQL::limites()
         QCOMPARE(visto.primera, primera);
         QCOMPARE(visto.oida, primera);
     }
+    comprobarLibre(v.get(), guion, e);
 }
 
 // A statement that lasts can be stopped from the window that says it is
-// running; the program answers meanwhile.
+// running; the program answers meanwhile, and the stopped statement leaves
+// nothing behind.
 void TstVentanasSQL::detenerAMano()
 {
     Entorno e;
@@ -551,6 +604,7 @@ void TstVentanasSQL::detenerAMano()
     QCOMPARE(aviso, QStringLiteral("Ejecutando la sentencia SQL..."));
     comprobarResultado(visto, QStringLiteral("usuario"), e, mensajes);
     QVERIFY2(visto.ms < 5000, qPrintable(QString::number(visto.ms)));
+    comprobarLibre(v.get(), guion, e);
 }
 
 void TstVentanasSQL::celdasComoSeVen_data()

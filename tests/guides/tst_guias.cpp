@@ -4,6 +4,7 @@
 #include "Fixturas.h"
 #include "GuionVentanas.h"
 #include "ImpresoPdf.h"
+#include "LecturaAccesible.h"
 #include "ControlesPrueba.h"
 #include "../app/GuionShell.h"
 #include "app/MostrarTabla.h"
@@ -380,7 +381,7 @@ void TstGuias::mentirasFiltro()
 
     g->elegir(QStringLiteral("Mito C"));
     QCOMPARE(tipo->text(), QStringLiteral("Neumáticos"));
-    QCOMPARE(tipo->accessibleName(), QStringLiteral("Neumáticos"));
+    QCOMPARE(kovtest::nombreAccesible(tipo), QStringLiteral("Neumáticos"));
     g->elegirFiltro(QStringLiteral("Motor"));
     QCOMPARE(textosLista(lista), (QStringList{"Mito A", "Mito B", "Mito D"}));
     QCOMPARE(g->estado().pane(0), QString());
@@ -553,7 +554,7 @@ void TstGuias::telefonos()
     g->elegir(QStringLiteral("Madrid"));
     auto* itv = control<QLabel>(g.get(), "lblITV");
     QCOMPARE(itv->text(), QString());
-    QCOMPARE(control<QLabel>(g.get(), "lblGuardiaCivil")->accessibleName(), QStringLiteral("062"));
+    QCOMPARE(kovtest::nombreAccesible(control<QLabel>(g.get(), "lblGuardiaCivil")), QStringLiteral("062"));
     QCOMPARE(control<QLabel>(g.get(), "lblGuardiaCivil")->accessibleDescription(), QStringLiteral("Guardia civil:"));
 
     // The "&Imprimir" menu entry prints.

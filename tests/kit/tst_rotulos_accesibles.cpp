@@ -5,11 +5,13 @@
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "LecturaAccesible.h"
 
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,30 +20,13 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
-// The widgets `w` is labelled by (labelled-by), frames around it left out
-// as screen readers leave them out.
-QList<QWidget*> rotulosDe(QWidget* w)
-{
-    QList<QWidget*> r;
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    if (!a)
-        return r;
-    for (const auto& [otro, relacion] : a->relations(QAccessible::Label)) {
-        auto* o = otro ? qobject_cast<QWidget*>(otro->object()) : nullptr;
-        if (relacion == QAccessible::Label && o && !o->isAncestorOf(w))
-            r << o;
-    }
-    return r;
-}
+using kovtest::rotulosDe;
 
-QString nombre(QObject* o)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    return a ? a->text(QAccessible::Name) : QString();
-}
+QString nombre(QObject* o) { return kovtest::nombreAccesible(o); }
 
 // What a screen reader says for a box taking the focus: the names of its
 // labels, or its own name without any.
@@ -68,6 +53,7 @@ class TstRotulosAccesibles : public QObject {
 private slots:
     void resultadoConSuRotulo_data();
     void resultadoConSuRotulo();
+    void rotuloPorSitio_data();
     void rotuloPorSitio();
     void cajasConRotuloCompartido_data();
     void cajasConRotuloCompartido();
@@ -80,23 +66,26 @@ void TstRotulosAccesibles::resultadoConSuRotulo_data()
     QTest::addColumn<QString>("resultado");
     QTest::addColumn<QString>("rotulo");
     QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("oido"); // the caption's name, when it is not its text
     const QStringList calcular{"Ejemplo", "Calcular"};
     QTest::newRow("crédito: importe, antes de calcular")
-        << "SimuladorCredito" << QStringList{} << "lblImporte" << "lblImporteTexto" << "Importe a financiar:";
+        << "SimuladorCredito" << QStringList{} << "lblImporte" << "lblImporteTexto" << "Importe a financiar:" << "";
     QTest::newRow("crédito: mensualidad, calculada")
-        << "SimuladorCredito" << calcular << "lblMensualidad" << "lblMensualidadTexto" << "Mensualidad:";
+        << "SimuladorCredito" << calcular << "lblMensualidad" << "lblMensualidadTexto" << "Mensualidad:" << "";
     QTest::newRow("crédito: total a devolver")
-        << "SimuladorCredito" << calcular << "lblTotalDevolver" << "lblTotalDevolverTexto" << "Total a devolver:";
+        << "SimuladorCredito" << calcular << "lblTotalDevolver" << "lblTotalDevolverTexto" << "Total a devolver:" << "";
     QTest::newRow("potencia fiscal: rótulo encima")
-        << "PotenciaFiscal" << calcular << "lblPotenciaFiscal" << "Label3" << "Potencia fiscal:";
-    QTest::newRow("neumáticos: rueda 1")
-        << "CalculoNeumaticos" << calcular << "lblDiametroLLanta1" << "lblDesDiametroLlanta1" << "Diametro llanta";
-    QTest::newRow("neumáticos: rueda 2")
-        << "CalculoNeumaticos" << calcular << "lblLongitudVuelta2" << "lblDescLongitudVuelta2" << "Longitud vuelta";
-    QTest::newRow("neumáticos: diferencia en desarrollo")
-        << "CalculoNeumaticos" << calcular << "lblDiferencia" << "LblDescDiferencia" << "Diferencia en desarrollo";
+        << "PotenciaFiscal" << calcular << "lblPotenciaFiscal" << "Label3" << "Potencia fiscal:" << "";
+    QTest::newRow("neumáticos: rueda 1") << "CalculoNeumaticos" << calcular << "lblDiametroLLanta1"
+                                         << "lblDesDiametroLlanta1" << "Diametro llanta"
+                                         << "Diametro llanta (neumático 1)";
+    QTest::newRow("neumáticos: rueda 2") << "CalculoNeumaticos" << calcular << "lblLongitudVuelta2"
+                                         << "lblDescLongitudVuelta2" << "Longitud vuelta"
+                                         << "Longitud vuelta (neumático 2)";
+    QTest::newRow("neumáticos: diferencia en desarrollo") << "CalculoNeumaticos" << calcular << "lblDiferencia"
+                                                          << "LblDescDiferencia" << "Diferencia en desarrollo" << "";
     QTest::newRow("banco de pruebas: número de pruebas")
-        << "Pruebas" << QStringList{} << "lblNpruebas" << "Label1" << "Nº de pruebas:";
+        << "Pruebas" << QStringList{} << "lblNpruebas" << "Label1" << "Nº de pruebas:" << "";
 }
 
 // The result is named by the value it shows and labelled by its caption,
@@ -108,6 +97,7 @@ void TstRotulosAccesibles::resultadoConSuRotulo()
     QFETCH(QString, resultado);
     QFETCH(QString, rotulo);
     QFETCH(QString, texto);
+    QFETCH(QString, oido);
     kovtest::Entorno e;
     kovtest::GuionVentanas guion;
     auto v = kovtest::abrirVentana(ventana);
@@ -122,60 +112,129 @@ void TstRotulosAccesibles::resultadoConSuRotulo()
     QCOMPARE(nombre(l), l->text());
     QCOMPARE(rotulosDe(l), QList<QWidget*>{r});
     QCOMPARE(r->text(), texto);
-    QCOMPARE(nombre(r), texto);
+    QCOMPARE(nombre(r), oido.isEmpty() ? texto : oido);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
     QVERIFY(a);
     const auto nombra = a->relations(QAccessible::Labelled);
     QVERIFY(std::any_of(nombra.cbegin(), nombra.cend(), [l](const auto& p) { return p.first->object() == l; }));
 }
 
-// The caption found by its place: the cell to the left before the one above,
-// the item before it in a row, never a result or a label naming a box, and
-// a caption with "&" keeps its text as shown.
+namespace {
+
+// Value labels beside captions, laid out as the windows lay them out.
+struct Rejilla {
+    QWidget w;
+    Rejilla()
+    {
+        using namespace kov::ui;
+        auto* capa = new QVBoxLayout(&w);
+        auto* g = new QGridLayout;
+        capa->addLayout(g);
+        // A table: row captions, a box, then values under their column's
+        // heading; the corner one also under a heading of its own.
+        g->addWidget(etiqueta(&w, "seccion", "Sección"), 0, 0, 1, 3);
+        g->addWidget(etiqueta(&w, "cabecera", "V. Corte"), 1, 2);
+        g->addWidget(etiqueta(&w, "fila1", "1ª"), 2, 0);
+        g->addWidget(cajaTexto(&w, "caja1", "Velocidad en 1ª"), 2, 1);
+        g->addWidget(etiquetaResultado(&w, "v1", "A"), 2, 2);
+        g->addWidget(etiqueta(&w, "fila2", "2ª"), 3, 0);
+        g->addWidget(cajaTexto(&w, "caja2", "Velocidad en 2ª"), 3, 1);
+        g->addWidget(etiquetaResultado(&w, "v2", "B"), 3, 2);
+        // A caption to the left under a heading over more than its column.
+        g->addWidget(etiqueta(&w, "importe", "Importe:"), 4, 0);
+        g->addWidget(etiquetaResultado(&w, "v3", "C"), 4, 1);
+        // A caption above; a value after another value and its unit, which
+        // has none; a caption naming a box names no value after it.
+        g->addWidget(etiqueta(&w, "encima", "Encima"), 5, 0, 1, 2);
+        g->addWidget(etiquetaResultado(&w, "v4", "D"), 6, 0);
+        g->addWidget(etiqueta(&w, "unidad", "mm"), 6, 1);
+        g->addWidget(etiquetaResultado(&w, "v5", "Diferencia en mm"), 6, 3);
+        auto* deCaja = etiqueta(&w, "deCaja", "Caja:");
+        deCaja->setBuddy(cajaTexto(&w, "caja3", "Caja"));
+        g->addWidget(deCaja, 7, 0);
+        g->addWidget(w.findChild<QWidget*>("caja3"), 7, 1);
+        g->addWidget(etiquetaResultado(&w, "v6", "E"), 7, 2);
+        // A label made by the window that Tab stops at.
+        auto* plana = new QLabel(QStringLiteral("091"), &w);
+        plana->setObjectName(QStringLiteral("plana"));
+        plana->setFocusPolicy(Qt::TabFocus);
+        g->addWidget(etiqueta(&w, "policia", "Policia nacional:"), 8, 0);
+        g->addWidget(plana, 8, 1);
+        // Two values after one caption: the first is named by it as buddy,
+        // the second is heard with it too.
+        g->addWidget(etiqueta(&w, "total", "Total:"), 9, 0);
+        g->addWidget(etiquetaResultado(&w, "v10", "I"), 9, 1);
+        g->addWidget(etiquetaResultado(&w, "v11", "J"), 9, 2);
+        // In a row: a check box before it, a caption with "&" across a
+        // stretch.
+        auto* fila = new QHBoxLayout;
+        capa->addLayout(fila);
+        fila->addWidget(new QCheckBox(QStringLiteral("Confort"), &w));
+        w.findChild<QCheckBox*>()->setObjectName(QStringLiteral("confort"));
+        fila->addWidget(etiquetaResultado(&w, "v7", "F"));
+        fila->addWidget(etiqueta(&w, "conY", "Gastos & peajes"));
+        fila->addStretch();
+        fila->addWidget(etiquetaResultado(&w, "v8", "G"));
+        // In a column a check box above names nothing.
+        capa->addWidget(new QCheckBox(QStringLiteral("Otra"), &w));
+        capa->addWidget(etiquetaResultado(&w, "v9", "H"));
+    }
+};
+
+} // namespace
+
+void TstRotulosAccesibles::rotuloPorSitio_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QStringList>("rotulos"); // object names; "" the unseen caption
+    QTest::addColumn<QString>("oido");        // the unseen caption's name
+    QTest::addColumn<QString>("nombra");      // the caption that now names it as buddy
+    QTest::newRow("fila y columna, al lado de una caja") << "v1" << QStringList{"fila1", "cabecera"} << "" << "";
+    QTest::newRow("fila y columna, bajo otro valor") << "v2" << QStringList{"fila2", "cabecera"} << "" << "";
+    QTest::newRow("izquierda, bajo un título de sección") << "v3" << QStringList{"importe"} << "" << "importe";
+    QTest::newRow("encima") << "v4" << QStringList{"encima"} << "" << "encima";
+    QTest::newRow("tras una unidad: su descripción") << "v5" << QStringList{""} << "Diferencia en mm" << "";
+    QTest::newRow("tras una caja con su rótulo: su descripción") << "v6" << QStringList{""} << "E" << "";
+    QTest::newRow("etiqueta de la ventana con parada") << "plana" << QStringList{"policia"} << "" << "policia";
+    QTest::newRow("primero tras su rótulo") << "v10" << QStringList{"total"} << "" << "total";
+    QTest::newRow("segundo tras el mismo rótulo") << "v11" << QStringList{"total"} << "" << "";
+    QTest::newRow("casilla a su izquierda") << "v7" << QStringList{"confort"} << "" << "";
+    QTest::newRow("tras un espacio, con &") << "v8" << QStringList{"conY"} << "" << "";
+    QTest::newRow("casilla encima: su descripción") << "v9" << QStringList{""} << "H" << "";
+}
+
+// The captions a value label is heard with: found by their place, else its
+// description in an unseen caption. A single caption found by its place
+// names it as buddy (not one with "&", whose text stays as shown); the
+// value stays its name.
 void TstRotulosAccesibles::rotuloPorSitio()
 {
-    QWidget w;
-    auto* g = new QGridLayout(&w);
-    auto* encima = kov::ui::etiqueta(&w, "encima", "Encima");
-    auto* izquierda = kov::ui::etiqueta(&w, "izquierda", "Izquierda:");
-    auto* a = kov::ui::etiquetaResultado(&w, "a", "A");
-    auto* soloEncima = kov::ui::etiquetaResultado(&w, "soloEncima", "B");
-    auto* trasResultado = kov::ui::etiquetaResultado(&w, "trasResultado", "C");
-    auto* deCaja = kov::ui::etiqueta(&w, "deCaja", "Caja:");
-    auto* caja = kov::ui::cajaTexto(&w, "caja", "Caja");
-    deCaja->setBuddy(caja);
-    auto* trasCaja = kov::ui::etiquetaResultado(&w, "trasCaja", "D");
-    auto* conY = kov::ui::etiqueta(&w, "conY", "Gastos & peajes");
-    auto* trasY = kov::ui::etiquetaResultado(&w, "trasY", "E");
-    g->addWidget(encima, 0, 1);
-    g->addWidget(izquierda, 1, 0);
-    g->addWidget(a, 1, 1);
-    g->addWidget(kov::ui::etiqueta(&w, "otra", "Otra"), 2, 2);
-    g->addWidget(soloEncima, 3, 2);
-    g->addWidget(trasResultado, 3, 3);
-    g->addWidget(caja, 4, 0);
-    auto* fila = new QHBoxLayout;
-    g->addLayout(fila, 5, 0, 1, 4);
-    fila->addWidget(deCaja);
-    fila->addWidget(trasCaja);
-    fila->addWidget(conY);
-    fila->addStretch();
-    fila->addWidget(trasY);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-
-    QCOMPARE(kov::ui::rotuloDeResultado(a), izquierda);
-    QCOMPARE(kov::ui::rotuloDeResultado(soloEncima)->objectName(), QStringLiteral("otra"));
-    QCOMPARE(kov::ui::rotuloDeResultado(trasResultado), nullptr);
-    QCOMPARE(rotulosDe(trasResultado), QList<QWidget*>{});
-    QCOMPARE(kov::ui::rotuloDeResultado(trasCaja), nullptr);
-    QCOMPARE(deCaja->buddy(), caja);
-    QCOMPARE(izquierda->buddy(), a);
-    QCOMPARE(encima->buddy(), nullptr);
-    // Across a stretch, and without turning "&" into a shortcut.
-    QCOMPARE(rotulosDe(trasY), QList<QWidget*>{conY});
-    QCOMPARE(conY->buddy(), nullptr);
-    QCOMPARE(nombre(conY), QStringLiteral("Gastos & peajes"));
+    QFETCH(QString, valor);
+    QFETCH(QStringList, rotulos);
+    QFETCH(QString, oido);
+    QFETCH(QString, nombra);
+    Rejilla r;
+    r.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r.w));
+    auto* v = kovtest::hijo<QLabel>(&r.w, valor);
+    QStringList vistos;
+    for (QWidget* c : rotulosDe(v)) {
+        auto* l = qobject_cast<QLabel*>(c);
+        const bool oculto = l && kov::ui::esRotuloOculto(l);
+        vistos << (oculto ? QString() : c->objectName());
+        if (oculto) {
+            QVERIFY(l->isHidden());
+            QCOMPARE(nombre(l), oido);
+        }
+    }
+    QCOMPARE(vistos, rotulos);
+    QCOMPARE(nombre(v), v->text());
+    QStringList buddies;
+    for (QLabel* l : r.w.findChildren<QLabel*>())
+        if (l->buddy() == v && !kov::ui::esRotuloOculto(l))
+            buddies << l->objectName();
+    QCOMPARE(buddies, nombra.isEmpty() ? QStringList{} : QStringList{nombra});
+    QCOMPARE(nombre(r.w.findChild<QLabel*>("conY")), QStringLiteral("Gastos & peajes"));
 }
 
 void TstRotulosAccesibles::cajasConRotuloCompartido_data()

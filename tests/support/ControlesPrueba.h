@@ -65,7 +65,6 @@ inline void cuandoSe(std::function<bool()> condicion, std::function<void()> acci
     t->start();
 }
 
-
 // Creates a registered window by name and shows it (offscreen).
 inline std::unique_ptr<QDialog> abrirVentana(const QString& nombre)
 {
@@ -73,6 +72,14 @@ inline std::unique_ptr<QDialog> abrirVentana(const QString& nombre)
     if (v)
         v->show();
     return v;
+}
+
+// One test row per registered window, its name in the column "nombre".
+inline void filaPorVentana()
+{
+    QTest::addColumn<QString>("nombre");
+    for (const QString& n : kov::ui::RegistroVentanas::nombres())
+        QTest::newRow(qPrintable(n)) << n;
 }
 
 // Triggers a toolbar key ("Toolbar1_<key>") or a menu entry by object name.

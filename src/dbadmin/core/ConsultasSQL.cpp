@@ -182,6 +182,9 @@ QString notaLectura(const Lectura& l)
     case Limite::Valor:
         lineas << detenida(QStringLiteral("porque daba un valor demasiado largo"));
         break;
+    case Limite::Sentencia:
+        lineas << detenida(QStringLiteral("porque la sentencia era demasiado grande"));
+        break;
     case Limite::Usuario:
         lineas << detenida(QStringLiteral("a petición del usuario"));
         break;

@@ -47,9 +47,9 @@ QString sentenciaDirecta(const QString& texto);
 
 // Why a statement of the SQL windows gave less than all it would: the row
 // limit or the result budget cut it, or it ran past its time, its working
-// memory, its temporary space, a value was longer than allowed, or the user
-// stopped it.
-enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Usuario };
+// memory, its temporary space, a value was longer than allowed, the
+// statement was too large to compile within bounds, or the user stopped it.
+enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Sentencia, Usuario };
 
 // A value too long to keep whole: its first kCaracteresCelda characters
 // (bytes for a binary value, read as text) and its full length.

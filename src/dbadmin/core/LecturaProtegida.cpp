@@ -8,12 +8,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <iterator>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -23,19 +26,35 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// Engine instructions between two checks of the time.
-constexpr int kPasosPorComprobacion = 1000;
+// Engine instructions between two checks of the time and of a stop. One
+// instruction may copy a value of a megabyte, so they are looked at often
+// (the check costs far less than the instructions between two).
+constexpr int kPasosPorComprobacion = 100;
 // Positions (or searches) gone through inside one function call between two
 // checks of the time.
 constexpr int kVueltasPorComprobacion = 4096;
 // The most instructions a compiled statement may hold (an ordinary one
-// holds a few hundred): compiling is not stopped by the time limit.
+// holds a few hundred), and the memory compiling it may take (an ordinary
+// one takes well under a megabyte): compiling is not stopped by the time
+// limit, and a few lines of WITH tables, each naming the one before twice,
+// make the engine copy them into tens of thousands of pieces, for longer
+// than any limit. A statement past either is refused as too large.
 constexpr int kInstruccionesMaximas = 100'000;
-// LIKE, GLOB and json_patch take, in the worst case, time that grows with
-// the product of the lengths of their two values, in a single call the
-// engine cannot stop: a call whose product passes this (a fraction of a
-// second of work) is not started and the statement stops as too slow.
-constexpr qint64 kCosteMaximoLlamada = 250'000'000;
+constexpr qint64 kMemoriaMaximaCompilacion = 8 * 1024 * 1024;
+// A single call of LIKE, GLOB or json_patch runs to its end once started:
+// the engine checks neither the time nor a stop inside it. Its cost is
+// worked out beforehand from its values, in units of what LIKE takes to
+// compare one character (about a nanosecond); a call that would cost more
+// than this (a fifth of a second, a second on a busy machine) is not
+// started and the statement stops as too slow, so that no call keeps a
+// stopped statement running for long.
+constexpr qint64 kCosteMaximoLlamada = 200'000'000;
+// What LIKE and GLOB spend on each place they try a part of the pattern,
+// beyond the characters they compare there.
+constexpr qint64 kCosteIntento = 16;
+// What json_patch spends on comparing one member with another, in the
+// same units.
+constexpr qint64 kCosteMiembro = 2;
 
 // -------------------------------------------------------------- the guard
 
@@ -104,8 +123,8 @@ struct Contexto;
 // What a replaced function needs: the statement's state, and its own mode.
 struct Llamada {
     Contexto* c = nullptr;
-    int modo = 0;              // trim: 1 from the start, 2 from the end, 3 both
-    const char* sql = nullptr; // a function run by the engine's own code: the statement that calls it
+    int modo = 0;                // trim: 1 from the start, 2 from the end, 3 both
+    const char* motor = nullptr; // a function run by the engine's own code: its name there
 };
 
 struct Contexto {
@@ -116,14 +135,15 @@ struct Contexto {
     int ajustes = 0;
     bool otras = false;
     std::vector<Llamada> llamadas;
-    // A connection of no file that runs the engine's own LIKE, GLOB and
-    // json_patch for the replaced ones, with its compiled calls.
+    // A connection of no file that runs the engine's own LIKE, GLOB,
+    // json_patch and printf for the replaced ones, with its compiled calls
+    // (by function and number of values).
     sqlite3* ayudante = nullptr;
-    std::unordered_map<const char*, sqlite3_stmt*> delegadas;
+    std::map<std::pair<const char*, int>, sqlite3_stmt*> delegadas;
 
     void cerrarAyudante()
     {
-        for (auto& [sql, st] : delegadas)
+        for (auto& [funcion, st] : delegadas)
             sqlite3_finalize(st);
         delegadas.clear();
         if (ayudante)
@@ -149,6 +169,10 @@ int alProgreso(void* c) { return agotado(static_cast<Contexto*>(c)) ? 1 : 0; }
 int autorizar(void* p, int accion, const char* a1, const char* a2, const char*, const char*)
 {
     auto* c = static_cast<Contexto*>(p);
+    // A large statement asks many times while it compiles, when the engine
+    // checks neither the time nor a stop.
+    if (agotado(c))
+        return SQLITE_DENY;
     if (accion == SQLITE_PRAGMA)
         ++c->ajustes;
     else
@@ -375,32 +399,43 @@ void fTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(z), n, SQLITE_TRANSIENT);
 }
 
-// LIKE, GLOB and json_patch: the engine's own, run on the helper
-// connection, once the time and the call's cost allow it.
-void fDelegada(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+// ------------------------------------ the engine's own, on the helper connection
+
+// The engine's own `funcion` for `argc` values, compiled once on the helper
+// connection (opened at its first use); null when that cannot be done.
+sqlite3_stmt* delMotor(Contexto* c, const char* funcion, int argc)
 {
-    Llamada* l = llamada(ctx);
-    Contexto* c = l->c;
-    if (agotado(c))
-        return interrumpir(ctx);
-    const qint64 coste = qint64(sqlite3_value_bytes(argv[0])) * sqlite3_value_bytes(argv[1]);
-    if (coste > kCosteMaximoLlamada) {
-        c->limite = Limite::Tiempo;
-        return interrumpir(ctx);
-    }
     if (!c->ayudante) {
         if (sqlite3_open_v2(":memory:", &c->ayudante, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             c->cerrarAyudante();
-            return sqlite3_result_error_nomem(ctx);
+            return nullptr;
         }
         sqlite3_limit(c->ayudante, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
     }
-    sqlite3_stmt*& st = c->delegadas[l->sql];
-    if (!st && sqlite3_prepare_v2(c->ayudante, l->sql, -1, &st, nullptr) != SQLITE_OK)
-        return sqlite3_result_error(ctx, sqlite3_errmsg(c->ayudante), -1);
+    sqlite3_stmt*& st = c->delegadas[{funcion, argc}];
+    if (!st) {
+        std::string sql = std::string("SELECT ") + funcion + '(';
+        for (int i = 1; i <= argc; ++i)
+            sql += (i > 1 ? ",?" : "?") + std::to_string(i);
+        sql += ')';
+        if (sqlite3_prepare_v2(c->ayudante, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            st = nullptr;
+    }
+    return st;
+}
+
+// Runs `st` with the call's values.
+int correr(sqlite3_stmt* st, int argc, sqlite3_value** argv)
+{
     for (int i = 0; i < argc; ++i)
         sqlite3_bind_value(st, i + 1, argv[i]);
-    const int rc = sqlite3_step(st);
+    return sqlite3_step(st);
+}
+
+// Gives the call what the step of `st` gave (`rc`), and readies `st` for
+// the next call.
+void devolver(sqlite3_context* ctx, Contexto* c, sqlite3_stmt* st, int rc)
+{
     if (rc == SQLITE_ROW)
         sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
     else if (rc == SQLITE_NOMEM)
@@ -413,12 +448,497 @@ void fDelegada(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_clear_bindings(st);
 }
 
+// The call handed to the engine's own function as it stands.
+void delegar(sqlite3_context* ctx, Contexto* c, const char* funcion, int argc, sqlite3_value** argv)
+{
+    sqlite3_stmt* st = delMotor(c, funcion, argc);
+    if (!st)
+        return c->ayudante ? sqlite3_result_error(ctx, sqlite3_errmsg(c->ayudante), -1) : sqlite3_result_error_nomem(ctx);
+    devolver(ctx, c, st, correr(st, argc, argv));
+}
+
+// A call that would cost more than a call may: the statement stops as too slow.
+void demasiadoLenta(sqlite3_context* ctx, Contexto* c)
+{
+    c->limite = Limite::Tiempo;
+    interrumpir(ctx);
+}
+
+// A character of a pattern as the engine reads it: the bytes that follow a
+// leading byte belong to it, and a sequence that is no character reads as
+// U+FFFD. The end of the text reads as 0 and is not passed.
+uint32_t leerCaracter(const unsigned char*& z)
+{
+    if (*z == 0)
+        return 0;
+    uint32_t c = *z++;
+    if (c >= 0xC0) {
+        // The bits the leading byte carries: 5 for 110xxxxx, 4, 3, 2, 1 and none.
+        const int bits = c < 0xE0 ? 0x1F : c < 0xF0 ? 0x0F : c < 0xF8 ? 0x07 : c < 0xFC ? 0x03 : c < 0xFE ? 0x01 : 0;
+        c &= uint32_t(bits);
+        while ((*z & 0xC0) == 0x80)
+            c = (c << 6) + (0x3F & *z++);
+        if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+            c = 0xFFFD;
+    }
+    return c;
+}
+
+// How the engine reads a LIKE or GLOB pattern: what stands for any run of
+// characters ("%", "*") and for any one ("_", "?"), and what makes the next
+// character plain (the ESCAPE of LIKE) or opens a set ("[" in GLOB). LIKE
+// folds the case of ASCII letters only.
+struct Patron {
+    bool glob;
+    uint32_t todos, uno, otro;
+
+    Patron(bool esGlob, uint32_t escape)
+        : glob(esGlob), todos(esGlob ? '*' : escape == '%' ? 0 : '%'), uno(esGlob ? '?' : escape == '_' ? 0 : '_'),
+          otro(esGlob ? '[' : escape)
+    {
+    }
+    bool esTodos(uint32_t c) const { return c != 0 && c == todos; }
+    bool esUno(uint32_t c) const { return c != 0 && c == uno; }
+    bool esOtro(uint32_t c) const { return c != 0 && c == otro; }
+    bool iguales(uint32_t a, uint32_t b) const
+    {
+        auto minuscula = [](uint32_t x) { return x >= 'A' && x <= 'Z' ? x + 32 : x; };
+        return a == b || (!glob && a < 0x80 && b < 0x80 && minuscula(a) == minuscula(b));
+    }
+    // Passes over the rest of an element of the pattern that starts with
+    // `c`: the character an escape makes plain, or a set ("^" and "]" may
+    // open it; it ends at the next "]").
+    void pasar(uint32_t c, const unsigned char*& p) const
+    {
+        if (!esOtro(c))
+            return;
+        if (!glob) {
+            leerCaracter(p);
+            return;
+        }
+        if (*p == '^')
+            ++p;
+        if (*p == ']')
+            ++p;
+        while (*p && *p != ']')
+            ++p;
+        if (*p)
+            ++p;
+    }
+};
+
+// A stretch of a LIKE or GLOB pattern after a "%" ("*"): the character the
+// engine looks for (0: every place is tried), where the rest starts, what
+// comparing the rest costs at most (about its length in bytes), and the
+// places it is tried at most.
+struct Tramo {
+    uint32_t primero;
+    const unsigned char* resto;
+    qint64 largo;
+    qint64 intentos;
+    qint64 coste() const { return intentos * (largo + kCosteIntento); }
+};
+
+// What a stretch costs on `texto`, closer than its bound: at each place
+// that holds its first character, the engine compares on while the text
+// follows the pattern, so the places where the next few plain characters
+// follow too are counted, and only there the whole stretch.
+qint64 costeTramo(const Tramo& t, const unsigned char* texto, const Patron& f)
+{
+    constexpr int kSiguientes = 8;
+    uint32_t siguientes[kSiguientes];
+    int n = 0;
+    const unsigned char* q = t.resto;
+    while (n < kSiguientes) {
+        const uint32_t d = leerCaracter(q);
+        if (d == 0 || f.esTodos(d) || f.esUno(d) || f.esOtro(d))
+            break;
+        siguientes[n++] = d;
+    }
+    const qint64 resto = t.largo - (q - t.resto);
+    qint64 coste = 0;
+    for (const unsigned char* s = texto; *s;) {
+        if (!f.iguales(t.primero, leerCaracter(s)))
+            continue;
+        const unsigned char* u = s;
+        int j = 0;
+        while (j < n && f.iguales(siguientes[j], leerCaracter(u)))
+            ++j;
+        coste += kCosteIntento + 1 + j + (j == n ? resto : 0);
+    }
+    return coste;
+}
+
+// What LIKE (or GLOB) costs matching `texto` (`nTexto` bytes, counted by
+// value in `veces`) against `patron`. The engine compares the pattern up
+// to its first "%" ("*") once. After a "%" it looks through the text for
+// the pattern's next character and, at every place that holds it, compares
+// the rest of that stretch of the pattern, up to the next "%" or the end; a
+// "[" right after "*" is tried at every place. A place that gets through
+// its stretch to the next "%" decides the whole call there. So a stretch is
+// tried at most at the places of its first character (either case for
+// LIKE; any non-ASCII byte for a non-ASCII character), the stretches at
+// places further and further on, never two at one place. Where that bound
+// passes what a call may cost, the costliest stretches are counted on the
+// text itself.
+qint64 costePatron(const unsigned char* patron, const unsigned char* texto, qint64 nTexto,
+                   const std::array<qint64, 256>& veces, const Patron& f)
+{
+    auto lugares = [&](uint32_t c) {
+        qint64 n = 0;
+        if (c >= 0x80) {
+            for (int b = 0x80; b < 256; ++b)
+                n += veces[b];
+        } else {
+            n = veces[c];
+            if (!f.glob && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                n += veces[c ^ 0x20];
+        }
+        return n;
+    };
+    std::vector<Tramo> tramos;
+    const unsigned char* p = patron;
+    for (uint32_t c = leerCaracter(p); c != 0; c = leerCaracter(p)) {
+        if (!f.esTodos(c)) {
+            f.pasar(c, p);
+            continue;
+        }
+        do
+            c = leerCaracter(p);
+        while (f.esTodos(c) || f.esUno(c));
+        if (c == 0)
+            break;
+        Tramo t{c, p, 0, 0};
+        if (f.esOtro(c) && f.glob) {
+            t.primero = 0;
+            t.resto = p - 1;
+            t.intentos = nTexto;
+        } else {
+            if (f.esOtro(c)) {
+                t.primero = leerCaracter(p);
+                if (t.primero == 0)
+                    break;
+                t.resto = p;
+            }
+            t.intentos = lugares(t.primero);
+        }
+        // Its length; a set is gone through at every character it is
+        // matched against, so it counts twice.
+        const unsigned char* q = t.resto;
+        for (;;) {
+            const unsigned char* antes = q;
+            const uint32_t d = leerCaracter(q);
+            if (d == 0 || f.esTodos(d)) {
+                q = antes;
+                break;
+            }
+            f.pasar(d, q);
+            t.largo += (q - antes) * (f.glob && f.esOtro(d) ? 2 : 1);
+        }
+        tramos.push_back(t);
+        p = q;
+    }
+    qint64 porTramos = 0;
+    qint64 mayor = 0;
+    for (const Tramo& t : tramos) {
+        porTramos += t.coste();
+        mayor = std::max(mayor, t.largo + kCosteIntento);
+    }
+    // Counting a stretch on the text takes a pass over it: a few at most.
+    std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.coste() > b.coste(); });
+    int contados = 0;
+    for (const Tramo& t : tramos) {
+        if (porTramos <= kCosteMaximoLlamada || contados == 8)
+            break;
+        if (t.primero != 0) {
+            porTramos += costeTramo(t, texto, f) - t.coste();
+            ++contados;
+        }
+    }
+    return nTexto + qint64(std::strlen(reinterpret_cast<const char*>(patron))) + std::min(porTramos, nTexto * mayor);
+}
+
+// like(Y, X [, E]) and glob(Y, X): the engine's own, once their cost allows.
+void fPatron(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    Llamada* l = llamada(ctx);
+    Contexto* c = l->c;
+    if (agotado(c))
+        return interrumpir(ctx);
+    // A binary value matches nothing, and a pattern past the engine's
+    // length is refused by it, both at once.
+    const bool corta = sqlite3_value_type(argv[0]) == SQLITE_BLOB || sqlite3_value_type(argv[1]) == SQLITE_BLOB
+        || sqlite3_value_bytes(argv[0])
+            > sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
+    const unsigned char* patron = corta ? nullptr : sqlite3_value_text(argv[0]);
+    const unsigned char* texto = corta ? nullptr : sqlite3_value_text(argv[1]);
+    if (patron && texto) {
+        const int nTexto = sqlite3_value_bytes(argv[1]);
+        std::array<qint64, 256> veces{};
+        for (int i = 0; i < nTexto; ++i)
+            ++veces[texto[i]];
+        uint32_t escape = 0;
+        if (const unsigned char* e = argc == 3 ? sqlite3_value_text(argv[2]) : nullptr)
+            escape = leerCaracter(e);
+        if (costePatron(patron, texto, nTexto, veces, Patron(l->modo == 1, escape)) > kCosteMaximoLlamada)
+            return demasiadoLenta(ctx, c);
+    }
+    delegar(ctx, c, l->motor, argc, argv);
+}
+
+// The members of a JSON value that json_patch may compare: the names in
+// objects that are not inside an array, each counted by the ":" after it;
+// -1 when the value is not an object (json_patch then compares nothing).
+qint64 miembrosJson(sqlite3_value* v)
+{
+    const unsigned char* z = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    int i = 0;
+    while (z && i < n && (z[i] == ' ' || z[i] == '\t' || z[i] == '\n' || z[i] == '\r'))
+        ++i;
+    if (!z || i >= n || z[i] != '{')
+        return -1;
+    std::vector<bool> abiertos; // true for an array
+    int listas = 0;
+    bool enTexto = false;
+    qint64 m = 0;
+    for (; i < n; ++i) {
+        const unsigned char ch = z[i];
+        if (enTexto) {
+            if (ch == '\\')
+                ++i;
+            else if (ch == '"')
+                enTexto = false;
+            continue;
+        }
+        switch (ch) {
+        case '"':
+            enTexto = true;
+            break;
+        case '[':
+        case '{':
+            abiertos.push_back(ch == '[');
+            listas += ch == '[' ? 1 : 0;
+            break;
+        case ']':
+        case '}':
+            if (!abiertos.empty()) {
+                listas -= abiertos.back() ? 1 : 0;
+                abiertos.pop_back();
+            }
+            break;
+        case ':':
+            m += listas == 0 ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return m;
+}
+
+// json_patch(T, P): the engine's own, once its cost allows. For each member
+// of the patch the engine looks through the target's members of the same
+// object and, when it adds one, through the patch's own; that is all it
+// does beyond reading both.
+void fJsonPatch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    Llamada* l = llamada(ctx);
+    Contexto* c = l->c;
+    if (agotado(c))
+        return interrumpir(ctx);
+    const qint64 destino = miembrosJson(argv[0]);
+    const qint64 cambio = miembrosJson(argv[1]);
+    qint64 coste = qint64(sqlite3_value_bytes(argv[0])) + sqlite3_value_bytes(argv[1]);
+    if (destino >= 0 && cambio >= 0)
+        coste += kCosteMiembro * cambio * (destino + cambio);
+    if (coste > kCosteMaximoLlamada)
+        return demasiadoLenta(ctx, c);
+    delegar(ctx, c, l->motor, argc, argv);
+}
+
+// The fewest bytes printf writes for `formato` with `argumentos`, reading
+// the format as the engine does (flags, width, precision, a "*" taking the
+// next value, the conversion, which takes the next value too but for "%%"
+// and "%n"): the text between conversions, the width of every field, and
+// the precision of "%c" (that many copies) and of whole numbers (that many
+// digits). The engine stops at a conversion it does not know.
+qint64 salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_value** argumentos)
+{
+    int usados = 0;
+    auto entero = [&]() -> qint64 { return usados < nArgumentos ? sqlite3_value_int64(argumentos[usados++]) : 0; };
+    qint64 total = 0;
+    const unsigned char* p = formato;
+    while (*p && total <= kLongitudMaximaValor) {
+        if (*p != '%') {
+            const unsigned char* desde = p;
+            while (*p && *p != '%')
+                ++p;
+            total += p - desde;
+            continue;
+        }
+        unsigned char ch = *++p;
+        if (ch == 0)
+            return total + 1; // a "%" at the end is written as it is
+        int ancho = 0;
+        int precision = -1;
+        bool hecho = false;
+        do {
+            switch (ch) {
+            case '-':
+            case '+':
+            case ' ':
+            case '#':
+            case '!':
+            case '0':
+            case ',':
+                break;
+            case 'l':
+                ch = *++p;
+                if (ch == 'l')
+                    ch = *++p;
+                hecho = true;
+                break;
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9': {
+                uint32_t w = ch - '0';
+                while ((ch = *++p) >= '0' && ch <= '9')
+                    w = w * 10 + (ch - '0');
+                ancho = int(w & 0x7fffffff);
+                if (ch != '.' && ch != 'l')
+                    hecho = true;
+                else
+                    --p;
+                break;
+            }
+            case '*':
+                ancho = int(entero());
+                if (ancho < 0)
+                    ancho = ancho >= -2147483647 ? -ancho : 0;
+                if ((ch = p[1]) != '.' && ch != 'l') {
+                    ch = *++p;
+                    hecho = true;
+                }
+                break;
+            case '.':
+                ch = *++p;
+                if (ch == '*') {
+                    precision = int(entero());
+                    if (precision < 0)
+                        precision = precision >= -2147483647 ? -precision : -1;
+                    ch = *++p;
+                } else {
+                    uint32_t x = 0;
+                    while (ch >= '0' && ch <= '9') {
+                        x = x * 10 + (ch - '0');
+                        ch = *++p;
+                    }
+                    precision = int(x & 0x7fffffff);
+                }
+                if (ch == 'l')
+                    --p;
+                else
+                    hecho = true;
+                break;
+            default:
+                hecho = true;
+                break;
+            }
+        } while (!hecho && (ch = *++p) != 0);
+        switch (ch) {
+        case 'c':
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+        case 'p':
+        case 'r':
+            ++usados;
+            total += std::max({ancho, precision, 1});
+            break;
+        case 'f':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+            ++usados;
+            total += std::max(ancho, 1);
+            break;
+        case 's':
+        case 'z':
+        case 'q':
+        case 'Q':
+        case 'w':
+            ++usados;
+            total += ancho;
+            break;
+        case '%':
+            total += std::max(ancho, 1);
+            break;
+        case 'n':
+            break;
+        default:
+            return total;
+        }
+        ++p;
+    }
+    return total;
+}
+
+// printf(F, ...) and format(F, ...): the engine's own, once the format
+// shows that what it writes fits in a value. The engine writes a "%c" with
+// a precision of a billion one copy at a time, past the longest value, in
+// a single step nothing stops; and where the output passes the longest
+// value it gives null without a word. Here such a call stops the statement
+// as giving a value too long.
+void fPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    Llamada* l = llamada(ctx);
+    Contexto* c = l->c;
+    if (agotado(c))
+        return interrumpir(ctx);
+    const unsigned char* formato = argc > 0 ? sqlite3_value_text(argv[0]) : nullptr;
+    if (!formato)
+        return;
+    if (salidaMinima(formato, argc - 1, argv + 1) > kLongitudMaximaValor)
+        return sqlite3_result_error_toobig(ctx);
+    sqlite3_stmt* st = delMotor(c, l->motor, argc);
+    if (!st)
+        return delegar(ctx, c, l->motor, argc, argv);
+    int rc = correr(st, argc, argv);
+    if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_NULL && formato[0] != 0) {
+        // Null from a format: it wrote nothing, or its output passed the
+        // longest value. One more character in front of the format tells
+        // which: that character is written unless the output is too long.
+        sqlite3_reset(st);
+        const std::string conUnoMas = 'x' + std::string(reinterpret_cast<const char*>(formato));
+        sqlite3_bind_text(st, 1, conUnoMas.data(), int(conUnoMas.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const bool larga = sqlite3_column_type(st, 0) == SQLITE_NULL;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return larga ? sqlite3_result_error_toobig(ctx) : sqlite3_result_null(ctx);
+        }
+    }
+    devolver(ctx, c, st, rc);
+}
+
 struct Sustituta {
     const char* nombre;
     int argumentos;
     void (*funcion)(sqlite3_context*, int, sqlite3_value**);
     int modo;
-    const char* sql;
+    const char* motor;
 };
 constexpr Sustituta kSustitutas[] = {
     {"instr", 2, fInstr, 0, nullptr},
@@ -429,10 +949,12 @@ constexpr Sustituta kSustitutas[] = {
     {"ltrim", 2, fTrim, 1, nullptr},
     {"rtrim", 1, fTrim, 2, nullptr},
     {"rtrim", 2, fTrim, 2, nullptr},
-    {"like", 2, fDelegada, 0, "SELECT like(?1, ?2)"},
-    {"like", 3, fDelegada, 0, "SELECT like(?1, ?2, ?3)"},
-    {"glob", 2, fDelegada, 0, "SELECT glob(?1, ?2)"},
-    {"json_patch", 2, fDelegada, 0, "SELECT json_patch(?1, ?2)"},
+    {"like", 2, fPatron, 0, "like"},
+    {"like", 3, fPatron, 0, "like"},
+    {"glob", 2, fPatron, 1, "glob"},
+    {"json_patch", 2, fJsonPatch, 0, "json_patch"},
+    {"printf", -1, fPrintf, 0, "printf"},
+    {"format", -1, fPrintf, 0, "format"},
 };
 
 // ------------------------------------------------ temporary files, counted
@@ -613,10 +1135,15 @@ struct SentenciaProtegida::Datos {
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
     QString error;
+    // Cells read, and bytes of their values, since the time and a stop were
+    // last looked at.
+    int celdas = 0;
+    qint64 bytesCeldas = 0;
 
     bool abrir(const QString& ruta);
     void compilar(const QString& texto);
     void fallo(int rc);
+    void falloAlCompilar(int rc);
 };
 
 bool SentenciaProtegida::Datos::abrir(const QString& ruta)
@@ -655,7 +1182,7 @@ bool SentenciaProtegida::Datos::abrir(const QString& ruta)
     ok = sqlite3_exec(db, "PRAGMA query_only=1; PRAGMA temp_store=FILE;", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     c.llamadas.reserve(std::size(kSustitutas));
     for (const Sustituta& s : kSustitutas) {
-        c.llamadas.push_back({&c, s.modo, s.sql});
+        c.llamadas.push_back({&c, s.modo, s.motor});
         ok = sqlite3_create_function(db, s.nombre, s.argumentos,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, &c.llamadas.back(),
                                      s.funcion, nullptr, nullptr)
@@ -692,6 +1219,20 @@ void SentenciaProtegida::Datos::fallo(int rc)
     }
 }
 
+// A statement that cannot be compiled within bounds is too large: its
+// program would pass the instructions it may hold (which the engine reports
+// as memory running out), compiling it would pass its memory, or its text
+// would pass the longest value.
+void SentenciaProtegida::Datos::falloAlCompilar(int rc)
+{
+    if (c.limite != Limite::Ninguno) // stopped while compiling
+        return;
+    if ((rc & 0xff) == SQLITE_NOMEM || (rc & 0xff) == SQLITE_TOOBIG)
+        c.limite = Limite::Sentencia;
+    else
+        fallo(rc);
+}
+
 void SentenciaProtegida::Datos::compilar(const QString& texto)
 {
     const QByteArray sql = texto.toUtf8();
@@ -704,7 +1245,7 @@ void SentenciaProtegida::Datos::compilar(const QString& texto)
         const char* resto = nullptr;
         const int rc = sqlite3_prepare_v3(db, p, int(fin - p), 0, &st, &resto);
         if (rc != SQLITE_OK)
-            return fallo(rc);
+            return falloAlCompilar(rc);
         if (!resto || resto <= p)
             break;
         p = resto;
@@ -726,7 +1267,7 @@ void SentenciaProtegida::Datos::compilar(const QString& texto)
             sqlite3_finalize(otra);
             error = QStringLiteral("Solo se puede ejecutar una sentencia cada vez");
         } else if (rc != SQLITE_OK) {
-            fallo(rc);
+            falloAlCompilar(rc);
         }
         if (!error.isEmpty() || c.limite != Limite::Ninguno || !resto || resto <= p)
             break;
@@ -748,20 +1289,29 @@ SentenciaProtegida::SentenciaProtegida(const QString& ruta, const QString& sql, 
     d_->c.fin = Reloj::now() + std::chrono::milliseconds(kMsMaximosLectura);
     d_->c.control = control;
     registrarSistemaFicheros();
-    if (!d_->turno.try_lock_until(d_->c.fin)) {
-        d_->c.limite = Limite::Tiempo;
-        return;
+    // The statement before may still be ending: its turn is waited for
+    // until the time limit, or until this one is asked to stop.
+    while (!d_->turno.try_lock_for(std::chrono::milliseconds(20))) {
+        if (control && control->pedido()) {
+            d_->c.limite = Limite::Usuario;
+            return;
+        }
+        if (Reloj::now() >= d_->c.fin) {
+            d_->c.limite = Limite::Tiempo;
+            return;
+        }
     }
     d_->duroAntes = sqlite3_hard_heap_limit64(-1);
     d_->blandoAntes = sqlite3_soft_heap_limit64(-1);
-    sqlite3_hard_heap_limit64(sqlite3_memory_used() + kMemoriaMaximaLectura);
     d_->limitada = true;
     if (control && control->pedido()) {
         d_->c.limite = Limite::Usuario;
         return;
     }
+    sqlite3_hard_heap_limit64(sqlite3_memory_used() + kMemoriaMaximaCompilacion);
     if (d_->abrir(ruta))
         d_->compilar(sql);
+    sqlite3_hard_heap_limit64(sqlite3_memory_used() + kMemoriaMaximaLectura);
 }
 
 SentenciaProtegida::~SentenciaProtegida()
@@ -813,6 +1363,14 @@ bool SentenciaProtegida::celda(int i, QVariant& valor, bool& cortado, qint64& by
     sqlite3_stmt* st = d_->st;
     cortado = false;
     bytes = qint64(sizeof(QVariant));
+    // A row of many long values takes long to read: the time and a stop
+    // are looked at every few cells and every megabyte.
+    if (++d_->celdas >= 64 || d_->bytesCeldas >= 1024 * 1024) {
+        d_->celdas = 0;
+        d_->bytesCeldas = 0;
+        if (agotado(&d_->c))
+            return false;
+    }
     auto sinMemoria = [&] {
         d_->c.limite = Limite::Memoria;
         return false;
@@ -827,6 +1385,7 @@ bool SentenciaProtegida::celda(int i, QVariant& valor, bool& cortado, qint64& by
     case SQLITE_TEXT: {
         const unsigned char* t = sqlite3_column_text(st, i);
         const int n = sqlite3_column_bytes(st, i);
+        d_->bytesCeldas += n;
         if (!t && (n > 0 || sqlite3_errcode(d_->db) == SQLITE_NOMEM))
             return sinMemoria();
         // Characters are counted as the engine counts them: by the bytes
@@ -853,6 +1412,7 @@ bool SentenciaProtegida::celda(int i, QVariant& valor, bool& cortado, qint64& by
     case SQLITE_BLOB: {
         const void* b = sqlite3_column_blob(st, i);
         const int n = sqlite3_column_bytes(st, i);
+        d_->bytesCeldas += n;
         if (!b && (n > 0 || sqlite3_errcode(d_->db) == SQLITE_NOMEM))
             return sinMemoria();
         if (n <= kCaracteresCelda) {

@@ -14,15 +14,23 @@
 // its authorizer lets only reads compile (no write, schema change, setting,
 // transaction, savepoint, ATTACH or VACUUM), the full-text tokenizer hook
 // and extensions are off and the engine runs defensively. The statement's
-// work is bounded: a value may hold kLongitudMaximaValor bytes, the engine's
-// memory may grow by kMemoriaMaximaLectura (its heap limit is raised by that
-// much over what the program uses while the statement runs; statements run
-// one at a time), its temporary files may hold kTemporalMaximoLectura bytes,
-// and it stops kMsMaximosLectura after it started. The engine checks the
-// time between its own steps; the built-in functions whose single call can
-// take long on long values (instr, replace, trim, ltrim, rtrim, like, glob,
-// json_patch) are replaced with versions that give the same results and
-// check the time themselves, or refuse a call whose cost would run past it.
+// work is bounded: compiling it may make a program of so many instructions
+// and take a few megabytes (past either it is refused as too large); a
+// value may hold kLongitudMaximaValor bytes, the engine's memory may grow
+// by kMemoriaMaximaLectura (its heap limit is raised by that much over what
+// the program uses while the statement runs; statements run one at a
+// time), its temporary files may hold kTemporalMaximoLectura bytes, and it
+// stops kMsMaximosLectura after it started. The engine checks the time and
+// a stop between its own steps (and, while it compiles, whenever it asks
+// the authorizer). The built-in functions whose single call can take long
+// on its values are replaced with versions that give the same results and
+// check the time themselves (instr, replace, trim, ltrim, rtrim), refuse a
+// call whose worked-out cost passes a fraction of a second as too slow
+// (like, glob, json_patch), or refuse a call whose output would pass the
+// longest value as a value too long (printf, format, which the engine
+// otherwise writes out one character at a time). So a stopped statement
+// ends, and gives back its turn and its read lock on the file, within a
+// second of the stop.
 namespace kov::bdadmin {
 
 class SentenciaProtegida {
@@ -43,7 +51,8 @@ public:
     bool siguiente();
     // Cell `i` of the current row (see Lectura), whether it was cut, and
     // what its copy takes in memory. False when the engine could not give
-    // it (limite() says why).
+    // it or the statement ran out of time or was stopped (limite() says
+    // why).
     bool celda(int i, QVariant& valor, bool& cortado, qint64& bytes);
 
     QString error() const;

@@ -7,6 +7,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
+#include "kit/core/Celdas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 
@@ -56,13 +57,13 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& i) const override
     {
-        static_cast<QLineEdit*>(editor)->setText(textoValor(i.data(Qt::EditRole)));
+        static_cast<QLineEdit*>(editor)->setText(ui::TextoEdicion(i.data(Qt::EditRole)));
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const override
     {
         const QString texto = static_cast<QLineEdit*>(editor)->text();
-        if (texto == textoValor(i.data(Qt::EditRole)))
+        if (texto == ui::TextoEdicion(i.data(Qt::EditRole)))
             return;
         const QString campo = enlace_->nombreCampo(i.column());
         const TipoCampo tipo = d_.tipoDe(campo);

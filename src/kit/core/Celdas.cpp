@@ -38,6 +38,13 @@ QString TextoCelda(const QVariant& valor)
     }
 }
 
+QString TextoEdicion(const QVariant& valor)
+{
+    if (valor.isValid() && !valor.isNull() && esDecimal(valor.metaType()))
+        return num::TextoExacto(valor.toDouble());
+    return TextoCelda(valor);
+}
+
 std::optional<QVariant> ValorCelda(QMetaType tipo, const QString& texto)
 {
     if (texto.isEmpty())

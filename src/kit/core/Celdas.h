@@ -13,6 +13,11 @@ namespace kov::ui {
 // they are.
 QString TextoCelda(const QVariant& valor);
 
+// A stored value as it is put into a box to be edited: as TextoCelda, but a
+// number with every digit it needs to read back the same (num::TextoExacto),
+// so that a value saved unchanged stays exactly what it was.
+QString TextoEdicion(const QVariant& valor);
+
 // What a typed text stores in a field of type `tipo`: null for an empty
 // text; for a numeric field the number as people in Spain write it
 // (num::LeerDoble: "12.000" is 12000, "1.000,5" is 1000,5, "1.5" is 1,5),

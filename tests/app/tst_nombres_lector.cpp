@@ -1,0 +1,319 @@
+// Every registered window walked with the Tab key, as a keyboard user walks
+// it with a screen reader: each stop is heard with a name (never an object
+// name) and a role that is no container's, every value label beside a
+// caption is labelled by it, no two stops of a window are heard alike, and
+// no container takes a Tab stop. Then a few stops by what they are heard as.
+#include "ControlesPrueba.h"
+#include "Entorno.h"
+#include "EventosAccesibles.h"
+#include "GuionVentanas.h"
+#include "LecturaAccesible.h"
+
+#include "kit/Controles.h"
+#include "kit/RegistroVentanas.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// A stop as the keyboard user meets it: the edit box inside a combo box or
+// spin box speaks for its owner.
+QWidget* parada(QWidget* w)
+{
+    if (w && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        return w->parentWidget();
+    return w;
+}
+
+QString describir(QWidget* w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// Widgets that only hold others: none of them is a place to stop at.
+bool esContenedor(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject || m == &QDialog::staticMetaObject
+        || qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w)
+        || qobject_cast<const QToolBar*>(w))
+        return true;
+    if (m == &QAbstractScrollArea::staticMetaObject)
+        return true;
+    auto* marco = qobject_cast<const QGroupBox*>(w);
+    return marco && !marco->isCheckable();
+}
+
+bool rolDeContenedor(QAccessible::Role r)
+{
+    return r == QAccessible::NoRole || r == QAccessible::Client || r == QAccessible::Pane
+        || r == QAccessible::Window || r == QAccessible::Grouping || r == QAccessible::Border;
+}
+
+// A label the window shows a value in: a result, or one Tab stops at.
+bool esValor(const QLabel* l) { return kov::ui::esEtiquetaResultado(l) || (l->focusPolicy() & Qt::TabFocus); }
+
+// A caption: a label with a text, that shows no value and names no other
+// control, or a check box or option button with a text.
+bool esRotulo(const QWidget* w, const QWidget* de)
+{
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return !static_cast<const QAbstractButton*>(w)->text().trimmed().isEmpty();
+    auto* l = qobject_cast<const QLabel*>(w);
+    return l && !esValor(l) && !l->text().trimmed().isEmpty() && (!l->buddy() || l->buddy() == de);
+}
+
+// The caption on screen just beside a value label: the nearest widget to its
+// left on its row, else the nearest above it in its column, when that one is
+// a caption (and no unit: a caption right after a value or box on its row
+// belongs to that one).
+QWidget* rotuloAlLado(QLabel* l)
+{
+    const QRect r = l->geometry();
+    QWidget* padre = l->parentWidget();
+    const auto hermanos = padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto cercano = [&](const QRect& de, bool izquierda) {
+        QWidget* mejor = nullptr;
+        for (QWidget* o : hermanos) {
+            if (o == l || o->isHidden() || o->isWindow())
+                continue;
+            const QRect g = o->geometry();
+            const bool alLado = izquierda
+                ? g.right() < de.left() && g.top() <= de.center().y() && de.center().y() <= g.bottom()
+                : g.bottom() < de.top() && g.left() <= de.center().x() && de.center().x() <= g.right();
+            if (alLado && (!mejor || (izquierda ? g.right() > mejor->geometry().right()
+                                                : g.bottom() > mejor->geometry().bottom())))
+                mejor = o;
+        }
+        return mejor;
+    };
+    QWidget* izquierda = cercano(r, true);
+    if (izquierda && esRotulo(izquierda, l)) {
+        QWidget* antes = cercano(izquierda->geometry(), true);
+        const bool unidad = antes && !esRotulo(antes, l) && izquierda->geometry().left() - antes->geometry().right() < 12;
+        return unidad ? nullptr : izquierda;
+    }
+    if (izquierda)
+        return nullptr;
+    QWidget* encima = cercano(r, false);
+    return encima && esRotulo(encima, l) ? encima : nullptr;
+}
+
+// What a screen reader says for a stop, but for the value a value label
+// with captions shows now: two values with the same captions are heard
+// alike, whatever they show.
+QString oidoSinValor(QWidget* c)
+{
+    auto* l = qobject_cast<QLabel*>(c);
+    QStringList rotulos;
+    for (QWidget* r : kovtest::rotulosDe(c))
+        rotulos << kovtest::nombreAccesible(r);
+    if (!l || !esValor(l) || rotulos.isEmpty())
+        return kovtest::textoOido(c);
+    return (kovtest::marcosDe(c) << rotulos.join(u' ') + QStringLiteral(" <valor>")).join(QStringLiteral(" / "));
+}
+
+// Whether Tab could stop anywhere in `w` but at `unica`.
+bool hayOtraParada(QWidget* w, QWidget* unica)
+{
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c != unica && !unica->isAncestorOf(c) && parada(c) == c && (c->focusPolicy() & Qt::TabFocus)
+            && c->isVisibleTo(w) && c->isEnabled())
+            return true;
+    return false;
+}
+
+// A text editor where Tab writes a tab is left with Ctrl+Tab, as in other
+// desktop editors.
+bool tabuladorEscribe(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    return false;
+}
+
+// The stops Tab walks through from the first focus until it comes back to
+// one already met.
+QList<QWidget*> recorrer(QWidget* w, QStringList& fallos)
+{
+    QList<QWidget*> paradas;
+    if (!QApplication::focusWidget() || !w->isAncestorOf(QApplication::focusWidget()))
+        QTest::keyClick(w, Qt::Key_Tab);
+    QWidget* foco = QApplication::focusWidget();
+    while (foco && w->isAncestorOf(foco) && !paradas.contains(parada(foco)) && paradas.size() < 400) {
+        paradas << parada(foco);
+        const bool conCtrl = tabuladorEscribe(foco);
+        QTest::keyClick(foco, Qt::Key_Tab, conCtrl ? Qt::ControlModifier : Qt::NoModifier);
+        QWidget* siguiente = QApplication::focusWidget();
+        if (parada(siguiente) == paradas.last() && hayOtraParada(w, paradas.last())) {
+            fallos << QStringLiteral("%1 no sale de %2").arg(conCtrl ? QStringLiteral("Ctrl+Tab") : QStringLiteral("Tab"),
+                                                            describir(paradas.last()));
+            break;
+        }
+        foco = siguiente;
+    }
+    if (foco && !w->isAncestorOf(foco) && foco != w)
+        fallos << QStringLiteral("el tabulador sale de la ventana a ") + describir(foco);
+    return paradas;
+}
+
+} // namespace
+
+class TstNombresLector : public QObject {
+    Q_OBJECT
+private slots:
+    // As with a screen reader listening: the windows' controls are asked
+    // about as they are made.
+    void initTestCase() { kovtest::activarAccesibilidad(); }
+    void paradasDelTabulador_data();
+    void paradasDelTabulador();
+    void oidoComo_data();
+    void oidoComo();
+};
+
+void TstNombresLector::paradasDelTabulador_data()
+{
+    kovtest::filaPorVentana();
+}
+
+void TstNombresLector::paradasDelTabulador()
+{
+    QFETCH(QString, nombre);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion; // windows opened by this one are not shown
+    const auto w = kovtest::abrirVentana(nombre);
+    QVERIFY(w);
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    QStringList fallos;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (esContenedor(c) && (c->focusPolicy() & Qt::TabFocus))
+            fallos << QStringLiteral("contenedor con parada: ") + describir(c);
+
+    const QList<QWidget*> paradas = recorrer(w.get(), fallos);
+    QHash<QString, QStringList> porLeido;
+    for (QWidget* c : paradas) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        if (!a) {
+            fallos << QStringLiteral("sin interfaz accesible: ") + describir(c);
+            continue;
+        }
+        QStringList rotulos;
+        for (QWidget* r : kovtest::rotulosDe(c))
+            rotulos << kovtest::nombreAccesible(r);
+        const QString propio = kovtest::nombreAccesible(c);
+        const QString nombreOido = propio.isEmpty() ? rotulos.join(u' ') : propio;
+        if (nombreOido.isEmpty() || nombreOido == c->objectName())
+            fallos << QStringLiteral("sin nombre: %1 se oye \"%2\"").arg(describir(c), nombreOido);
+        if (rolDeContenedor(a->role()))
+            fallos << QStringLiteral("rol de contenedor: %1 (%2)").arg(describir(c)).arg(int(a->role()));
+        porLeido[oidoSinValor(c)] << describir(c);
+    }
+    for (auto it = porLeido.cbegin(); it != porLeido.cend(); ++it)
+        if (it.value().size() > 1)
+            fallos << QStringLiteral("se oyen igual \"%1\": %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!esValor(l) || !l->isVisibleTo(w.get()))
+            continue;
+        QWidget* rotulo = rotuloAlLado(l);
+        if (rotulo && !kovtest::rotulosDe(l).contains(rotulo))
+            fallos << QStringLiteral("valor sin su rótulo: %1 junto a \"%2\"").arg(describir(l), kovtest::nombreAccesible(rotulo));
+    }
+    fallos.sort();
+    QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(":\n  ") + fallos.join(QStringLiteral("\n  "))));
+}
+
+void TstNombresLector::oidoComo_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QStringList>("claves"); // toolbar keys clicked first
+    QTest::addColumn<QString>("lista");      // a list to pick its first entry in, by keyboard
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("oido");
+    const QStringList calcular{"Ejemplo", "Calcular"};
+    QTest::newRow("teléfonos: un número con su rótulo")
+        << "Telefonos" << QStringList{} << "cbProvincia" << "lblPoliciaNacional" << "Policia nacional: 091";
+    QTest::newRow("códigos OBD: rótulo encima")
+        << "OBD_Codigos" << QStringList{} << "" << "lblArea" << "Area que ha generado el código:";
+    QTest::newRow("neumáticos: rueda 1")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiametroLLanta1" << "Diametro llanta (neumático 1) 381";
+    QTest::newRow("neumáticos: rueda 2")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiametroLlanta2" << "Diametro llanta (neumático 2) 406";
+    QTest::newRow("neumáticos: diferencia")
+        << "CalculoNeumaticos" << calcular << "" << "lblDiferenciaDiametroLlanta" << "Diametro llanta (diferencia) -25";
+    QTest::newRow("marchas: V. Corte de la 3ª, coche 2")
+        << "RelacionesMarchas" << QStringList{} << "" << "VelCorteCoche2_3" << "Coche 2 / 3ª V. Corte";
+    QTest::newRow("peso/potencia: coche 1")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblRelacionCoche1" << "Relacion kg/cv (Coche 1) 0";
+    QTest::newRow("peso/potencia: coche 2")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblRelacionCoche2" << "Relacion kg/cv (Coche 2) 0";
+    QTest::newRow("peso/potencia: la comparación, por su descripción")
+        << "RelacionPesoPotencia" << QStringList{} << "" << "lblResultado"
+        << "Resultado de la comparativa entre las relaciones peso/potencia de ambos coches.";
+    QTest::newRow("asesor de compra: prioridad tras su casilla")
+        << "AsesorCompra" << QStringList{} << "" << "lblConfort" << "Confort";
+    QTest::newRow("asistente SQL: OR de la condición 2")
+        << "SQL_Asistente" << QStringList{} << "" << "Check8" << "Seleccione condiciones (WHERE) / OR (Condicion 2)";
+    QTest::newRow("curvas: caja de una tabla")
+        << "Curvas" << QStringList{} << "" << "b19" << "rpm (columna 1)";
+    QTest::newRow("curvas: resultado de una tabla")
+        << "Curvas" << QStringList{} << "" << "p57" << "Aceleracion (m/s2) (columna 15) 0";
+    QTest::newRow("curvas: dos columnas sin cabecera")
+        << "Curvas" << QStringList{} << "" << "d3" << "2ª (inversa de la relación total) 0";
+    QTest::newRow("comparación de pruebas: coche 2")
+        << "MostrarComparacion" << QStringList{} << "" << "Label201" << "Marca (coche 2) -";
+    QTest::newRow("calculadora: el segundo igual")
+        << "Calculadora" << QStringList{} << "" << "Command44" << "Igual (junto al 0)";
+}
+
+// A few stops by what a screen reader says for them, their visible texts as
+// they were.
+void TstNombresLector::oidoComo()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QStringList, claves);
+    QFETCH(QString, lista);
+    QFETCH(QString, control);
+    QFETCH(QString, oido);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    auto v = kovtest::abrirVentana(ventana);
+    QVERIFY(v);
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    for (const QString& clave : claves) {
+        auto* barra = kovtest::hijo<QToolBar>(v.get(), "Toolbar1");
+        QTest::mouseClick(barra->widgetForAction(kovtest::hijo<QAction>(v.get(), QStringLiteral("Toolbar1_") + clave)),
+                          Qt::LeftButton);
+    }
+    if (!lista.isEmpty()) {
+        auto* l = kovtest::hijo<QWidget>(v.get(), lista);
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Down);
+    }
+    QCOMPARE(kovtest::textoOido(kovtest::hijo<QWidget>(v.get(), control)), oido);
+}
+
+QTEST_MAIN(TstNombresLector)
+#include "tst_nombres_lector.moc"
