@@ -11,6 +11,7 @@
 #include "dbadmin/core/OperacionesBD.h"
 #include "base/BaseDatos.h"
 #include "base/Dialogos.h"
+#include "kit/AlMostrarse.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace kov::app {
 
@@ -72,11 +74,10 @@ QStringList NombresFicherosPropios()
 
 void BorrarTemporalesActualizacion()
 {
-    const QDir carpeta(estado().RutaAplicacion);
+    const auto ficheros = QDir(estado().RutaAplicacion).entryInfoList(QDir::Files | QDir::Hidden);
     for (const char* nombre : {"kovact.bat", "kovact.zip"}) {
         const QString buscado = QString::fromLatin1(nombre);
         // The name test ignores case, so KOVACT.ZIP goes too.
-        const auto ficheros = carpeta.entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& f : ficheros)
             if (f.fileName().toUpper() == buscado.toUpper())
                 QFile::remove(f.absoluteFilePath());
@@ -84,7 +85,7 @@ void BorrarTemporalesActualizacion()
     }
 }
 
-bool SecuenciaInicio(Principal& p)
+bool SecuenciaInicio(Principal& p, bool anotarInicio)
 {
     auto& st = estado();
     // Nothing is logged until the log is bound below.
@@ -176,7 +177,8 @@ bool SecuenciaInicio(Principal& p)
             return false;
     }
     // 20
-    EscribirLogInformacion(kInicioKovalis);
+    if (anotarInicio)
+        EscribirLogInformacion(kInicioKovalis);
     return true;
 }
 
@@ -188,8 +190,20 @@ int EjecutarPrograma(QApplication& app)
     int codigo = 0;
     {
         Principal principal;
-        if (SecuenciaInicio(principal)) {
+        if (SecuenciaInicio(principal, false)) {
             principal.show();
+            // The start entry is written once the window is on the screen
+            // and painted: the write waits for the disk, which the first
+            // sight of the window need not.
+            ui::alMostrarse(&principal, [&principal] {
+                if (ui::arranqueMedido())
+                    ui::avisarMostrada();
+                QTimer::singleShot(0, &principal, [] {
+                    EscribirLogInformacion(kInicioKovalis);
+                    if (ui::arranqueMedido())
+                        SalirAplicacion(TituloSalir());
+                });
+            });
             codigo = app.exec();
         }
         if (ProgramaTerminando())

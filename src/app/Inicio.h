@@ -16,8 +16,10 @@ int EjecutarPrograma(QApplication& app);
 // The start-up sequence, run on the hidden main window before it shows:
 // every window it opens is modal. True when the main window is to show;
 // false when the run ended on the way (refused or closed conditions, the
-// access password's "Salir" or fifth try).
-bool SecuenciaInicio(Principal& principal);
+// access password's "Salir" or fifth try). With `anotarInicio` false the
+// last step, the log entry of the start, is left to the caller:
+// EjecutarPrograma writes it once the main window is on the screen.
+bool SecuenciaInicio(Principal& principal, bool anotarInicio = true);
 
 // BorrarTemporalesActualizacion: deletes "kovact.bat" and "kovact.zip" from
 // the application folder (the name test ignores case).

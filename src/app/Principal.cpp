@@ -447,9 +447,14 @@ void Principal::fijarAnchoLineas()
     for (int c = 0; c <= static_cast<int>(IdCategoria::Seguros2); ++c) {
         const Categoria cat = CrearCategoria(static_cast<IdCategoria>(c));
         for (int i = 0; i < NumLineas; ++i) {
-            medida.setText(cat.lineas[static_cast<size_t>(i)].titulo);
+            const QString& titulo = cat.lineas[static_cast<size_t>(i)].titulo;
+            auto medido = anchoTitulo_.constFind(titulo);
+            if (medido == anchoTitulo_.cend()) {
+                medida.setText(titulo);
+                medido = anchoTitulo_.insert(titulo, medida.sizeHint().width());
+            }
             int& a = ancho[static_cast<size_t>(i / 10)];
-            a = std::max(a, medida.sizeHint().width());
+            a = std::max(a, *medido);
         }
     }
     for (int columna = 0; columna < 2; ++columna)

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Categorias.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -98,6 +99,10 @@ private:
     QComboBox* Combo1_ = nullptr;
     std::array<QPushButton*, NumLineas> lineas_{};
     std::array<QAction*, 6> menusVentana_{};
+    // Width of a line with each caption measured so far: the start measures
+    // the captions again once the link table is read, and only the new ones
+    // need measuring.
+    QHash<QString, int> anchoTitulo_;
 };
 
 } // namespace kov::app

@@ -467,7 +467,12 @@ void pieDeVentana(QWidget* padre, QBoxLayout* capa, const QList<QPushButton*>& b
 
 QIcon icono(const QWidget* w, const char* tema, QStyle::StandardPixmap reserva)
 {
-    return QIcon::fromTheme(QString::fromLatin1(tema), w->style()->standardIcon(reserva));
+    // The style's icon is made only when the theme has none: making it
+    // reads several image files.
+    QIcon deTema = QIcon::fromTheme(QString::fromLatin1(tema));
+    if (deTema.isNull() || deTema.availableSizes().isEmpty())
+        return w->style()->standardIcon(reserva);
+    return deTema;
 }
 
 void centrarEnPantalla(QWidget* w)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -653,7 +654,8 @@ void TstInicio::cierrePorElMarco()
 }
 
 // The whole program: start-up, the main loop, the exit button, the
-// database closed at the end.
+// database closed at the end. The start entry is written once the main
+// window is on the screen, so the exit waits for it (or for 10 s).
 void TstInicio::programaCompleto()
 {
     kovtest::Entorno entorno;
@@ -664,12 +666,17 @@ void TstInicio::programaCompleto()
                 return w;
         return static_cast<QWidget*>(nullptr);
     };
-    kovtest::cuandoSe([=] { return principal() != nullptr; },
-                      [=] { hijo<QPushButton>(principal(), "cmdSalir")->click(); });
+    const QString inicio = QStringLiteral("INFORMACION|Se ha iniciado Kovalis");
+    QElapsedTimer espera;
+    espera.start();
+    kovtest::cuandoSe(
+        [&] { return principal() && (descripciones(entorno.log()).contains(inicio) || espera.elapsed() > 10000); },
+        [=] { hijo<QPushButton>(principal(), "cmdSalir")->click(); });
     auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
     QCOMPARE(kov::app::EjecutarPrograma(app), 0);
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
-    QCOMPARE(descripciones(entorno.log()).last(), QStringLiteral("INFORMACION|Se ha finalizado Kovalis"));
+    const QStringList log = descripciones(entorno.log());
+    QCOMPARE(log.mid(log.size() - 2), (QStringList{inicio, QStringLiteral("INFORMACION|Se ha finalizado Kovalis")}));
     kov::app::ReiniciarTerminacion();
 }
 

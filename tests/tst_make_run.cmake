@@ -1,0 +1,113 @@
+# `make run` builds the program and what its first start needs (the database
+# tool, the database, the workbook) and leaves the test programs and the
+# benchmarks unbuilt. Nothing is compiled: make says what `make run` would
+# run (-n), and CMake's file API says what the target it builds depends on,
+# on a scratch configuration of this checkout.
+#
+#     cmake -DFUENTE=<checkout> -DTEMPORAL=<scratch folder> -P tst_make_run.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(falla texto)
+  message(FATAL_ERROR "FAIL: ${texto}")
+endfunction()
+
+file(REMOVE_RECURSE "${TEMPORAL}")
+set(build "${TEMPORAL}/build")
+
+# The builds that `make run` starts: each one is of the "programa" target.
+# (Run by `make test`, this would inherit the outer make's flags.)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
+          make -n -C "${FUENTE}" run "BUILD=${build}" "RUN=${TEMPORAL}/run" JOBS=1
+  OUTPUT_VARIABLE ordenes ERROR_VARIABLE errores RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  falla("make -n run failed: ${errores}")
+endif()
+# One list entry per line: the semicolons of the shell lines wait aside.
+string(REPLACE ";" "<pc>" ordenes "${ordenes}")
+string(REPLACE "\n" ";" ordenes "${ordenes}")
+set(construcciones 0)
+foreach(orden IN LISTS ordenes)
+  if(orden MATCHES "cmake --build")
+    math(EXPR construcciones "${construcciones} + 1")
+    if(NOT orden MATCHES "--target programa ")
+      string(REPLACE "<pc>" ";" orden "${orden}")
+      falla("make run builds another target than programa: ${orden}")
+    endif()
+  endif()
+endforeach()
+if(construcciones EQUAL 0)
+  falla("make run starts no build")
+endif()
+
+# What the "programa" target depends on, all the way down.
+file(WRITE "${build}/.cmake/api/v1/query/codemodel-v2" "")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S "${FUENTE}" -B "${build}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  OUTPUT_QUIET ERROR_VARIABLE errores RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  falla("configuring the checkout failed: ${errores}")
+endif()
+file(GLOB indice "${build}/.cmake/api/v1/reply/index-*.json")
+file(READ "${indice}" json)
+string(JSON fichero GET "${json}" reply codemodel-v2 jsonFile)
+file(READ "${build}/.cmake/api/v1/reply/${fichero}" modelo)
+string(JSON objetivos GET "${modelo}" configurations 0 targets)
+string(JSON n LENGTH "${objetivos}")
+math(EXPR ultimo "${n} - 1")
+set(todos "")
+foreach(i RANGE ${ultimo})
+  string(JSON nombre GET "${objetivos}" ${i} name)
+  string(JSON id GET "${objetivos}" ${i} id)
+  string(JSON fichero GET "${objetivos}" ${i} jsonFile)
+  file(READ "${build}/.cmake/api/v1/reply/${fichero}" objetivo)
+  set(nombre_${id} "${nombre}")
+  set(deps_${nombre} "")
+  string(JSON dependencias ERROR_VARIABLE sin GET "${objetivo}" dependencies)
+  if(NOT sin)
+    string(JSON m LENGTH "${dependencias}")
+    if(m GREATER 0)
+      math(EXPR m "${m} - 1")
+      foreach(j RANGE ${m})
+        string(JSON d GET "${dependencias}" ${j} id)
+        list(APPEND deps_${nombre} "${d}")
+      endforeach()
+    endif()
+  endif()
+  list(APPEND todos "${nombre}")
+endforeach()
+foreach(nombre IN LISTS todos)
+  set(ids "${deps_${nombre}}")
+  set(deps_${nombre} "")
+  foreach(d IN LISTS ids)
+    list(APPEND deps_${nombre} "${nombre_${d}}")
+  endforeach()
+endforeach()
+
+set(construido "")
+set(pendientes programa)
+while(pendientes)
+  list(POP_FRONT pendientes actual)
+  if(NOT actual IN_LIST construido)
+    list(APPEND construido "${actual}")
+    list(APPEND pendientes ${deps_${actual}})
+  endif()
+endwhile()
+
+foreach(necesario kovalis kovalis-mkdb database workbook)
+  if(NOT necesario IN_LIST construido)
+    falla("make run would not build ${necesario}")
+  endif()
+endforeach()
+list(FILTER todos INCLUDE REGEX "^(tst_|bench_|ventana_vacia|kovalis_testsupport)")
+list(LENGTH todos pruebas)
+if(pruebas LESS 10)
+  falla("the configuration lists only ${pruebas} test and benchmark targets")
+endif()
+foreach(prueba IN LISTS todos)
+  if(prueba IN_LIST construido)
+    falla("make run would build ${prueba}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${TEMPORAL}")
+message(STATUS "PASS: make run builds ${construido}; none of ${pruebas} test and benchmark targets")
