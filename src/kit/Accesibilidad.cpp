@@ -198,19 +198,6 @@ void vigilarGrupo(QAbstractButton* b)
 
 // ------------------------------------------------------------- containers
 
-// A widget that only holds others: a scroll area, a stack of pages, a group
-// box without a check box, a plain frame or widget.
-bool esContenedor(const QWidget* w)
-{
-    const QMetaObject* m = w->metaObject();
-    if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject)
-        return !w->focusProxy();
-    if (qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w))
-        return true;
-    auto* marco = qobject_cast<const QGroupBox*>(w);
-    return marco && !marco->isCheckable();
-}
-
 // A container is no place for Tab to stop at (a scroll area takes Tab focus
 // by itself): it keeps the click focus only.
 void sinParadaEnContenedor(QWidget* w)
@@ -381,6 +368,17 @@ private:
 };
 
 } // namespace
+
+bool esContenedor(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject)
+        return !w->focusProxy();
+    if (qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w))
+        return true;
+    auto* marco = qobject_cast<const QGroupBox*>(w);
+    return marco && !marco->isCheckable();
+}
 
 void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio)
 {

@@ -2,6 +2,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QWidget;
 
 // Keyboard and screen-reader access that every window gets from the kit.
 //
@@ -36,5 +37,9 @@ namespace kov::ui {
 // Keys on an empty list, or with Ctrl, Alt or Shift held, keep their usual
 // meaning.
 void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio = true);
+
+// Whether a widget only holds others (a scroll area, a stack of pages, a
+// group box without a check box, a plain frame or widget): no Tab stop.
+bool esContenedor(const QWidget* w);
 
 } // namespace kov::ui

@@ -1,5 +1,7 @@
 #include "kit/BarraHerramientas.h"
 
+#include "kit/Accesibilidad.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -59,7 +61,7 @@ void empezarTrasLaBarra(QToolBar* barra)
     // opens.
     for (QWidget* w = teclas.last()->nextInFocusChain(); w && w != teclas.last(); w = w->nextInFocusChain()) {
         if (w->isWindow() || teclas.contains(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()
-            || w->isHidden())
+            || w->isHidden() || esContenedor(w))
             continue;
         w->setFocus();
         return;

@@ -12,6 +12,7 @@
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -223,7 +224,11 @@ void TstNombresLector::paradasDelTabulador()
             rotulos << kovtest::nombreAccesible(r);
         const QString propio = kovtest::nombreAccesible(c);
         const QString nombreOido = propio.isEmpty() ? rotulos.join(u' ') : propio;
-        if (nombreOido.isEmpty() || nombreOido == c->objectName())
+        // A name that is only the object's name was made up by Qt, unless
+        // the control shows it on screen too (a key captioned "Calcular").
+        const auto* boton = qobject_cast<QAbstractButton*>(c);
+        const bool seVe = boton && QString(boton->text()).remove(u'&') == nombreOido;
+        if (nombreOido.isEmpty() || (nombreOido == c->objectName() && !seVe))
             fallos << QStringLiteral("sin nombre: %1 se oye \"%2\"").arg(describir(c), nombreOido);
         if (rolDeContenedor(a->role()))
             fallos << QStringLiteral("rol de contenedor: %1 (%2)").arg(describir(c)).arg(int(a->role()));
