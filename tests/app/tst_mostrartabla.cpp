@@ -15,7 +15,39 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <memory>
+
 using namespace kov;
+
+namespace {
+
+// The consumption table holding one row whose kilometres are `km` (as the
+// engine reads it), shown with read-only mode switched off by a click, and
+// that row's kilometres cell clicked. An invalid index when any step fails.
+QModelIndex abrirCeldaEditable(kovtest::Entorno& e, std::unique_ptr<MostrarTabla>& ventana, const QString& km)
+{
+    e.sql("DELETE FROM Consumos");
+    e.sql(QStringLiteral("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, %1, 50, 'gasoil')").arg(km));
+    NombreTablaMostrar = QStringLiteral("Consumos");
+    ventana = std::make_unique<MostrarTabla>();
+    MostrarTabla& v = *ventana;
+    if (!v.cargada())
+        return {};
+    v.show();
+    if (!QTest::qWaitForWindowExposed(&v))
+        return {};
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")), Qt::LeftButton);
+    if (!v.dbgTabla()->permitirEditar())
+        return {};
+    e.dialogos().mensajes.clear();
+    auto* rejilla = v.dbgTabla();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    return celda;
+}
+
+} // namespace
 
 class TstMostrarTabla : public QObject {
     Q_OBJECT
@@ -152,20 +184,10 @@ void TstMostrarTabla::numerosTecleados()
     QFETCH(QString, mostrado);
     QFETCH(QStringList, mensajes);
     kovtest::Entorno e;
-    e.sql("DELETE FROM Consumos");
-    e.sql("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, 800, 50, 'gasoil')");
-    NombreTablaMostrar = QStringLiteral("Consumos");
-    MostrarTabla v;
-    QVERIFY(v.cargada());
-    v.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v));
-    e.dialogos().respuestas.enqueue(ui::vbYes);
-    QTest::mouseClick(v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")), Qt::LeftButton);
-    QVERIFY(v.dbgTabla()->permitirEditar());
-    e.dialogos().mensajes.clear();
-    auto* rejilla = v.dbgTabla();
-    const QModelIndex celda = rejilla->model()->index(0, 3);
-    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    std::unique_ptr<MostrarTabla> v;
+    const QModelIndex celda = abrirCeldaEditable(e, v, QStringLiteral("800"));
+    QVERIFY(celda.isValid());
+    auto* rejilla = v->dbgTabla();
     QTest::keyClick(rejilla, tecleado.at(0).toLatin1()); // the first key opens the cell's editor
     QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
     QVERIFY(editor);
@@ -184,19 +206,10 @@ void TstMostrarTabla::numerosTecleados()
 void TstMostrarTabla::editarSinCambiosGuardaExacto()
 {
     kovtest::Entorno e;
-    e.sql("DELETE FROM Consumos");
-    e.sql("INSERT INTO Consumos VALUES (1, '01/01/2004', 50, 0.12345678901234566, 50, 'gasoil')");
-    NombreTablaMostrar = QStringLiteral("Consumos");
-    MostrarTabla v;
-    QVERIFY(v.cargada());
-    v.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v));
-    e.dialogos().respuestas.enqueue(ui::vbYes);
-    QTest::mouseClick(v.findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")), Qt::LeftButton);
-    e.dialogos().mensajes.clear();
-    auto* rejilla = v.dbgTabla();
-    const QModelIndex celda = rejilla->model()->index(0, 3);
-    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    std::unique_ptr<MostrarTabla> v;
+    const QModelIndex celda = abrirCeldaEditable(e, v, QStringLiteral("0.12345678901234566"));
+    QVERIFY(celda.isValid());
+    auto* rejilla = v->dbgTabla();
     QTest::keyClick(rejilla, Qt::Key_F2);
     QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
     QVERIFY(editor);
