@@ -35,6 +35,8 @@ const char* const kEsValor = "kovEtiquetaValor";
 // value label's description.
 const char* const kRotuloOculto = "kovRotuloOculto";
 const char* const kDeDescripcion = "kovRotuloDeDescripcion";
+// Marks the unseen caption that joins a value label's captions into one.
+const char* const kUnidos = "kovRotulosUnidos";
 
 bool esResultado(const QObject* o) { return o && o->property(kEsResultado).toBool(); }
 
@@ -191,12 +193,13 @@ QList<QWidget*> rotulosPorSitio(QLabel* valor, bool* junto)
     return r ? QList<QWidget*>{r} : QList<QWidget*>{};
 }
 
-// The unseen caption of `control`, if it has one.
-QLabel* oculto(QWidget* control)
+// The unseen caption of `control` (`deUnidos`: the one joining its
+// captions), if it has one.
+QLabel* oculto(QWidget* control, bool deUnidos = false)
 {
     if (QWidget* padre = control->parentWidget())
         for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (l->buddy() == control && esRotuloOculto(l))
+            if (l->buddy() == control && esRotuloOculto(l) && l->property(kUnidos).toBool() == deUnidos)
                 return l;
     return nullptr;
 }
@@ -224,6 +227,35 @@ private:
     QLabel* rotulo_;
 };
 
+// A screen reader reads only the first caption a control is labelled by
+// (as the first of its relations), so a value with several (its row's and
+// its column's) is labelled by one unseen caption that says them all, in
+// order.
+void unirRotulos(QLabel* valor, const QList<QWidget*>& rotulos)
+{
+    QStringList nombres;
+    if (rotulos.size() > 1)
+        for (QWidget* r : rotulos)
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r))
+                if (const QString n = a->text(QAccessible::Name).trimmed(); !n.isEmpty())
+                    nombres << n;
+    const QString nombre = nombres.join(u' ');
+    QLabel* u = oculto(valor, true);
+    if (!u && nombre.isEmpty())
+        return;
+    if (!u) {
+        u = new QLabel(valor->parentWidget());
+        u->setObjectName(valor->objectName() + QStringLiteral("_rotulos"));
+        u->setProperty(kRotuloOculto, true);
+        u->setProperty(kUnidos, true);
+        u->hide();
+        u->setBuddy(valor);
+        valor->installEventFilter(new SigueAlControl(u));
+    }
+    if (u->accessibleName() != nombre)
+        u->setAccessibleName(nombre);
+}
+
 // Finds a value label's captions (a single one beside it names it as buddy,
 // so that even Qt's own reading of the label hears it). A value label of the
 // kit that no caption names is heard with its description, through an
@@ -233,6 +265,7 @@ void rotularValor(QLabel* valor)
 {
     QLabel* propio = oculto(valor);
     const QList<QWidget*> r = rotulosDeValor(valor);
+    unirRotulos(valor, r);
     if (!valor->property(kEsValor).toBool() || (propio && !propio->property(kDeDescripcion).toBool()))
         return;
     if (!r.isEmpty() && !r.contains(propio))
@@ -272,9 +305,15 @@ public:
             return propias;
         // Its captions in the order they are heard, then the rest (the
         // frame around it).
+        // Several captions are heard through the one that joins them.
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> r;
-        const QList<QWidget*> rotulos = rotulosDeValor(etiqueta());
-        for (QWidget* rotulo : rotulos)
+        QList<QWidget*> rotulos = rotulosDeValor(etiqueta());
+        QLabel* unidos = oculto(etiqueta(), true);
+        const QList<QWidget*> oidos =
+            rotulos.size() > 1 && unidos && !unidos->accessibleName().isEmpty() ? QList<QWidget*>{unidos} : rotulos;
+        if (unidos)
+            rotulos << unidos;
+        for (QWidget* rotulo : oidos)
             if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rotulo))
                 r.append({a, QAccessible::Label});
         for (const auto& p : propias)
@@ -385,7 +424,7 @@ QList<QWidget*> rotulosDeValor(QLabel* valor)
     QLabel* deDescripcion = nullptr;
     if (QWidget* padre = valor->parentWidget())
         for (QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (l->buddy() != valor)
+            if (l->buddy() != valor || l->property(kUnidos).toBool())
                 continue;
             if (!esRotuloOculto(l))
                 vistos << l;

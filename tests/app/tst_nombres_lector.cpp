@@ -123,12 +123,11 @@ QWidget* rotuloAlLado(QLabel* l)
 QString oidoSinValor(QWidget* c)
 {
     auto* l = qobject_cast<QLabel*>(c);
-    QStringList rotulos;
-    for (QWidget* r : kovtest::rotulosDe(c))
-        rotulos << kovtest::nombreAccesible(r);
-    if (!l || !esValor(l) || rotulos.isEmpty())
+    QWidget* rotulo = kovtest::rotuloOido(c);
+    if (!l || !esValor(l) || !rotulo)
         return kovtest::textoOido(c);
-    return (kovtest::marcosDe(c) << rotulos.join(u' ') + QStringLiteral(" <valor>")).join(QStringLiteral(" / "));
+    return (kovtest::marcosDe(c) << kovtest::nombreAccesible(rotulo) + QStringLiteral(" <valor>"))
+        .join(QStringLiteral(" / "));
 }
 
 // Whether Tab could stop anywhere in `w` but at `unica`.
@@ -219,11 +218,12 @@ void TstNombresLector::paradasDelTabulador()
             fallos << QStringLiteral("sin interfaz accesible: ") + describir(c);
             continue;
         }
-        QStringList rotulos;
-        for (QWidget* r : kovtest::rotulosDe(c))
-            rotulos << kovtest::nombreAccesible(r);
+        QWidget* rotulo = kovtest::rotuloOido(c);
         const QString propio = kovtest::nombreAccesible(c);
-        const QString nombreOido = propio.isEmpty() ? rotulos.join(u' ') : propio;
+        const QString nombreOido = propio.isEmpty() && rotulo ? kovtest::nombreAccesible(rotulo) : propio;
+        // A screen reader reads only the first label; any other goes unheard.
+        if (kovtest::rotulosDe(c).size() > 1)
+            fallos << QStringLiteral("rótulos no oídos: %1 se oye \"%2\"").arg(describir(c), kovtest::textoOido(c));
         // A name that is only the object's name was made up by Qt, unless
         // the control shows it on screen too (a key captioned "Calcular").
         const auto* boton = qobject_cast<QAbstractButton*>(c);
@@ -242,7 +242,9 @@ void TstNombresLector::paradasDelTabulador()
         if (!esValor(l) || !l->isVisibleTo(w.get()))
             continue;
         QWidget* rotulo = rotuloAlLado(l);
-        if (rotulo && !kovtest::rotulosDe(l).contains(rotulo))
+        QWidget* oido = kovtest::rotuloOido(l);
+        if (rotulo && oido != rotulo
+            && !(oido && kovtest::nombreAccesible(oido).contains(kovtest::nombreAccesible(rotulo))))
             fallos << QStringLiteral("valor sin su rótulo: %1 junto a \"%2\"").arg(describir(l), kovtest::nombreAccesible(rotulo));
     }
     fallos.sort();

@@ -28,14 +28,12 @@ using kovtest::rotulosDe;
 
 QString nombre(QObject* o) { return kovtest::nombreAccesible(o); }
 
-// What a screen reader says for a box taking the focus: the names of its
-// labels, or its own name without any.
+// What a screen reader says for a box taking the focus: the name of the
+// label it reads, or its own name without one.
 QString leido(QWidget* w)
 {
-    QStringList t;
-    for (QWidget* r : rotulosDe(w))
-        t << nombre(r);
-    return t.isEmpty() ? nombre(w) : t.join(u' ');
+    QWidget* r = kovtest::rotuloOido(w);
+    return nombre(r ? r : w);
 }
 
 void pulsarEnBarra(QWidget* v, const QString& clave)
@@ -187,19 +185,23 @@ void TstRotulosAccesibles::rotuloPorSitio_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QStringList>("rotulos"); // object names; "" the unseen caption
-    QTest::addColumn<QString>("oido");        // the unseen caption's name
+    QTest::addColumn<QString>("oido");        // the caption a screen reader reads for it
     QTest::addColumn<QString>("nombra");      // the caption that now names it as buddy
-    QTest::newRow("fila y columna, al lado de una caja") << "v1" << QStringList{"fila1", "cabecera"} << "" << "";
-    QTest::newRow("fila y columna, bajo otro valor") << "v2" << QStringList{"fila2", "cabecera"} << "" << "";
-    QTest::newRow("izquierda, bajo un título de sección") << "v3" << QStringList{"importe"} << "" << "importe";
-    QTest::newRow("encima") << "v4" << QStringList{"encima"} << "" << "encima";
+    QTest::newRow("fila y columna, al lado de una caja")
+        << "v1" << QStringList{"fila1", "cabecera"} << "1ª V. Corte" << "";
+    QTest::newRow("fila y columna, bajo otro valor")
+        << "v2" << QStringList{"fila2", "cabecera"} << "2ª V. Corte" << "";
+    QTest::newRow("izquierda, bajo un título de sección")
+        << "v3" << QStringList{"importe"} << "Importe:" << "importe";
+    QTest::newRow("encima") << "v4" << QStringList{"encima"} << "Encima" << "encima";
     QTest::newRow("tras una unidad: su descripción") << "v5" << QStringList{""} << "Diferencia en mm" << "";
     QTest::newRow("tras una caja con su rótulo: su descripción") << "v6" << QStringList{""} << "E" << "";
-    QTest::newRow("etiqueta de la ventana con parada") << "plana" << QStringList{"policia"} << "" << "policia";
-    QTest::newRow("primero tras su rótulo") << "v10" << QStringList{"total"} << "" << "total";
-    QTest::newRow("segundo tras el mismo rótulo") << "v11" << QStringList{"total"} << "" << "";
-    QTest::newRow("casilla a su izquierda") << "v7" << QStringList{"confort"} << "" << "";
-    QTest::newRow("tras un espacio, con &") << "v8" << QStringList{"conY"} << "" << "";
+    QTest::newRow("etiqueta de la ventana con parada")
+        << "plana" << QStringList{"policia"} << "Policia nacional:" << "policia";
+    QTest::newRow("primero tras su rótulo") << "v10" << QStringList{"total"} << "Total:" << "total";
+    QTest::newRow("segundo tras el mismo rótulo") << "v11" << QStringList{"total"} << "Total:" << "";
+    QTest::newRow("casilla a su izquierda") << "v7" << QStringList{"confort"} << "Confort" << "";
+    QTest::newRow("tras un espacio, con &") << "v8" << QStringList{"conY"} << "Gastos & peajes" << "";
     QTest::newRow("casilla encima: su descripción") << "v9" << QStringList{""} << "H" << "";
 }
 
@@ -218,16 +220,18 @@ void TstRotulosAccesibles::rotuloPorSitio()
     QVERIFY(QTest::qWaitForWindowExposed(&r.w));
     auto* v = kovtest::hijo<QLabel>(&r.w, valor);
     QStringList vistos;
-    for (QWidget* c : rotulosDe(v)) {
+    for (QWidget* c : kov::ui::rotulosDeValor(v)) {
         auto* l = qobject_cast<QLabel*>(c);
         const bool oculto = l && kov::ui::esRotuloOculto(l);
         vistos << (oculto ? QString() : c->objectName());
-        if (oculto) {
+        if (oculto)
             QVERIFY(l->isHidden());
-            QCOMPARE(nombre(l), oido);
-        }
     }
     QCOMPARE(vistos, rotulos);
+    // Heard through one caption, as a screen reader reads only the first.
+    QWidget* oida = kovtest::rotuloOido(v);
+    QVERIFY(oida);
+    QCOMPARE(nombre(oida), oido);
     QCOMPARE(nombre(v), v->text());
     QStringList buddies;
     for (QLabel* l : r.w.findChildren<QLabel*>())

@@ -26,6 +26,18 @@ QList<QWidget*> rotulosDe(QWidget* w)
     return r;
 }
 
+QWidget* rotuloOido(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a)
+        return nullptr;
+    const auto rotulos = a->relations(QAccessible::Label);
+    if (rotulos.isEmpty() || !rotulos.first().first)
+        return nullptr;
+    auto* o = qobject_cast<QWidget*>(rotulos.first().first->object());
+    return o && !o->isAncestorOf(w) ? o : nullptr;
+}
+
 QStringList marcosDe(QWidget* w)
 {
     QStringList marcos;
@@ -37,18 +49,14 @@ QStringList marcosDe(QWidget* w)
 
 QString nombreLeido(QWidget* w)
 {
-    QStringList rotulos;
-    for (QWidget* r : rotulosDe(w))
-        rotulos << nombreAccesible(r);
-    if (rotulos.isEmpty())
-        rotulos << nombreAccesible(w);
-    return (marcosDe(w) << rotulos.join(u' ')).join(QStringLiteral(" / "));
+    QWidget* r = rotuloOido(w);
+    return (marcosDe(w) << nombreAccesible(r ? r : w)).join(QStringLiteral(" / "));
 }
 
 QString textoOido(QWidget* w)
 {
     QStringList oido;
-    for (QWidget* r : rotulosDe(w))
+    if (QWidget* r = rotuloOido(w))
         oido << nombreAccesible(r);
     const QString propio = nombreAccesible(w);
     if (!propio.isEmpty() && !oido.contains(propio))
