@@ -303,9 +303,8 @@ public:
         const auto propias = QAccessibleWidget::relations(match);
         if (!(match & QAccessible::Label))
             return propias;
-        // Its captions in the order they are heard, then the rest (the
-        // frame around it).
-        // Several captions are heard through the one that joins them.
+        // Its captions in the order they are heard (several through the one
+        // that joins them), then the rest (the frame around it).
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> r;
         QList<QWidget*> rotulos = rotulosDeValor(etiqueta());
         QLabel* unidos = oculto(etiqueta(), true);
