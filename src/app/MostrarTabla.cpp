@@ -140,6 +140,9 @@ void MostrarTabla::chkModoSoloLectura_Click()
 
 void MostrarTabla::cmdAceptar_Click()
 {
+    // A change the database refuses keeps the window open on what is stored.
+    if (cargada_ && !dbgTabla_->guardarPendiente())
+        return;
     if (auto* m = tblTabla_->modeloTabla())
         m->guardar();
     tblTabla_->refrescar();

@@ -1,6 +1,7 @@
 #include "base/Enlace.h"
 
 #include "base/BaseDatos.h"
+#include "base/Numeros.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -66,12 +67,14 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     if (!QSqlTableModel::setData(index, value, role))
         return false;
+    if (role == Qt::EditRole)
+        cambiadas_ << index;
     if (escrituraInmediata_ && !guardadoPendiente_) {
         guardadoPendiente_ = true;
         QTimer::singleShot(0, this, [this] {
             guardadoPendiente_ = false;
             if (isDirty())
-                guardar();
+                guardar(false);
         });
     }
     return true;
@@ -96,13 +99,46 @@ QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int r
     return QSqlTableModel::headerData(section, orientation, role);
 }
 
-bool ModeloTabla::guardar()
+bool ModeloTabla::guardar(bool terminar)
 {
     if (soloLectura_) {
         revertAll();
+        cambiadas_.clear();
         return false;
     }
-    return submitAll();
+    if (!isDirty()) {
+        cambiadas_.clear();
+        return true;
+    }
+    // The cells being written, with what was typed, for the message.
+    QList<QPair<QString, QVariant>> escritas;
+    bool filaNuevaPendiente = false;
+    for (const QModelIndex& i : std::as_const(cambiadas_)) {
+        if (!i.isValid())
+            continue;
+        escritas.append({record().fieldName(i.column()), QSqlTableModel::data(i, Qt::EditRole)});
+        filaNuevaPendiente = filaNuevaPendiente || filaNueva(i.row());
+    }
+    if (submitAll()) {
+        cambiadas_.clear();
+        return true;
+    }
+    const QSqlError error = lastError();
+    if (filaNuevaPendiente && !terminar)
+        return false;
+    cambiadas_.clear();
+    // The field refused: the one the engine names, else the last one typed.
+    QString campo = CampoRechazado(error);
+    QVariant valor;
+    for (const auto& [nombre, v] : std::as_const(escritas))
+        if (campo.isEmpty() || nombre.compare(campo, Qt::CaseInsensitive) == 0)
+            valor = v;
+    if (campo.isEmpty() && !escritas.isEmpty())
+        campo = escritas.last().first;
+    // What is stored, shown again: the refused change and any row not taken.
+    select();
+    emit escrituraRechazada(TextoRechazo(error, campo, valor));
+    return false;
 }
 
 bool ModeloTabla::updateRowInTable(int row, const QSqlRecord& values)
@@ -145,6 +181,49 @@ bool ModeloTabla::deleteRowFromTable(int row)
         return false;
     }
     return true;
+}
+
+QString CampoRechazado(const QSqlError& error)
+{
+    const QString motor = error.databaseText();
+    const int dos = motor.indexOf(QLatin1String("constraint failed: "));
+    if (dos < 0)
+        return {};
+    const QString c = motor.mid(dos + 19).section(u',', 0, 0).trimmed().section(u'.', 1);
+    return c.contains(u' ') ? QString() : c;
+}
+
+QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor)
+{
+    const QString motor = error.databaseText();
+    QString texto;
+    if (!valor.isValid() || valor.isNull())
+        texto = QString();
+    else if (valor.metaType().id() == QMetaType::Double)
+        texto = num::TextoExacto(valor.toDouble());
+    else
+        texto = valor.toString();
+    const int codigo = error.nativeErrorCode().toInt() & 0xFF;
+    QString motivo;
+    if (motor.startsWith(QLatin1String("UNIQUE constraint failed")) || motor.startsWith(QLatin1String("PRIMARY KEY")))
+        motivo = QStringLiteral("ya hay otro registro con el valor %1").arg(texto);
+    else if (motor.startsWith(QLatin1String("NOT NULL constraint failed")))
+        motivo = QStringLiteral("no puede quedar vacío");
+    else if (motor.startsWith(QLatin1String("CHECK constraint failed")) || codigo == 20 /* datatype mismatch */)
+        motivo = QStringLiteral("el valor \"%1\" no es valido para ese campo").arg(texto);
+    else if (codigo == 8)
+        motivo = QStringLiteral("la base de datos es de solo lectura");
+    else if (codigo == 5 || codigo == 6)
+        motivo = QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
+    else if (codigo == 13)
+        motivo = QStringLiteral("no queda sitio en el disco");
+    else if (codigo == 10)
+        motivo = QStringLiteral("no se ha podido escribir en el disco");
+    else
+        motivo = QStringLiteral("la base de datos no lo ha aceptado (%1)").arg(motor.isEmpty() ? error.text() : motor);
+    if (campo.isEmpty())
+        return QStringLiteral("ERROR: No se ha guardado el cambio: %1.").arg(motivo);
+    return QStringLiteral("ERROR: No se ha guardado el campo %1: %2.").arg(campo, motivo);
 }
 
 // ------------------------------------------------------------- ModeloConsulta
@@ -438,6 +517,7 @@ bool Enlace::actualizar()
             for (int i = 0; i < buffer_.count(); ++i)
                 buffer_.setGenerated(i, true);
         if (!m->insertRecord(-1, buffer_) || !m->submitAll()) {
+            errorSql_ = m->lastError();
             const QString e = m->lastError().text();
             m->revertAll();
             return fallo(e);
@@ -447,6 +527,7 @@ bool Enlace::actualizar()
     } else {
         const int fila = fila_;
         if (!m->setRecord(fila, buffer_) || !m->submitAll()) {
+            errorSql_ = m->lastError();
             const QString e = m->lastError().text();
             m->revertAll();
             return fallo(e);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QString>
@@ -35,12 +37,20 @@ public:
     void setOrden(const QString& orden) { orden_ = orden; }
     // Typed edits are written at once (on the next turn of the event loop).
     void setEscrituraInmediata(bool v) { escrituraInmediata_ = v; }
-    // Writes pending changes; false and lastError() on failure.
-    bool guardar();
+    // Writes pending changes. A change the database refuses is dropped, the
+    // rows show again what is stored, escrituraRechazada says which field
+    // and why, and the result is false. A new row the database does not take
+    // yet (a required field still empty) stays pending while it is being
+    // filled in, unless `terminar`: then it is dropped and told the same way.
+    bool guardar(bool terminar = true);
     long long rowidDe(int fila) const;
     // Whether row `fila` is a new row not yet stored (the grid's new-row line).
     bool filaNueva(int fila) const;
     void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
+
+signals:
+    // A write the database refused: the message to show, naming the field and the reason.
+    void escrituraRechazada(const QString& mensaje);
 
 protected:
     QString orderByClause() const override;
@@ -55,7 +65,18 @@ private:
     bool soloLectura_ = false;
     bool escrituraInmediata_ = true;
     bool guardadoPendiente_ = false;
+    // The cells changed since the last write, for the message when it is refused.
+    QList<QModelIndex> cambiadas_;
 };
+
+// The field the engine names in its reason for refusing a write
+// ("UNIQUE constraint failed: Tabla.CAMPO"); empty when it names none.
+QString CampoRechazado(const QSqlError& error);
+// The message for a write of field `campo` (as the window calls it; value
+// `valor`) that the database refused with `error`, in the program's words:
+// which field and why ("ya hay otro registro con el valor 7", "no puede
+// quedar vacío", "la base de datos es de solo lectura"...).
+QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor);
 
 // The rows of a select statement, read-only.
 class ModeloConsulta : public QSqlQueryModel {
@@ -93,6 +114,8 @@ public:
     // current. Fails on a missing file or table or a rejected statement.
     bool refrescar();
     QString ultimoError() const { return error_; }
+    // The engine's error of the last write that failed.
+    QSqlError ultimoErrorSql() const { return errorSql_; }
     // The stored table name when the record source is a table.
     QString tabla() const { return tabla_; }
 
@@ -150,6 +173,7 @@ private:
     QString orden_;
     QString tabla_;
     QString error_;
+    QSqlError errorSql_;
     QSqlDatabase db_;
     std::unique_ptr<ModeloTabla> tablaModelo_;
     std::unique_ptr<ModeloConsulta> consultaModelo_;

@@ -453,10 +453,15 @@ QString TextoExacto(double v)
     // Without a precision to_chars gives the fewest digits that read back.
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    const Decimal d = deCientifico(std::string(buf, r.ptr), v < 0);
-    // As TextoDoble up to 15 digits; a whole number with more significant
-    // digits is written whole.
-    return escribir(d, std::max(15, static_cast<int>(d.digitos.size())));
+    Decimal d = deCientifico(std::string(buf, r.ptr), v < 0);
+    while (d.digitos.size() > 1 && d.digitos.back() == '0')
+        d.digitos.pop_back();
+    // TextoDoble's layout (an exponent from 10^15 up and below 10^-4); a
+    // whole number that needs 16 or 17 significant digits is written whole
+    // below 10^17, as it is typed.
+    const bool entero = d.punto >= static_cast<int>(d.digitos.size());
+    const bool largo = d.digitos.size() > 15;
+    return escribir(d, entero && largo ? 17 : 15);
 }
 
 QString Formato(double v, const QString& patron) { return formatear(v, patron, 15); }

@@ -41,11 +41,14 @@ std::optional<int> LeerEntero32(const QString& texto);
 QString TextoSimple(float v);
 QString TextoDoble(double v);
 // A number written back as it was read: the shortest text that LeerDoble
-// reads back to the same value, in TextoDoble's layout: it is TextoDoble's
-// text whenever that one reads back to the value (subnormal values aside,
-// which may need fewer digits); a whole number that needs 16 or 17 digits is
-// written whole ("9007199254740992", "0,1234567890123456",
-// "1,2345678901234568E+17"). Zero is "0".
+// reads back to the same value, laid out as TextoDoble lays out its digits
+// (decimal comma; an exponent from 10^15 up and below 10^-4, "1E+15",
+// "1,2345678901234565E+15", "1,2345678901234568E+17", "1E-05"), with one
+// exception: a whole number that needs 16 or 17 significant digits, below
+// 10^17, is written whole ("9007199254740992", "89236767995812560"). So it
+// is TextoDoble's text whenever that one reads back to the value (subnormal
+// values aside, which may need fewer digits), and "0,1234567890123456"
+// stays as typed. Zero is "0".
 QString TextoExacto(double v);
 
 // Format patterns such as "0", "0.0", "0.00", "0.000", "#0.0", "#,##0",

@@ -55,7 +55,12 @@ public:
         abajo->addWidget(cmdAceptar);
         capa->addLayout(abajo);
         connect(chkModoSoloLectura_, &QCheckBox::toggled, this, [this] { chkModoSoloLectura_Click(); });
-        connect(cmdAceptar, &QPushButton::clicked, this, [this] { ProcesoSalir(); });
+        connect(cmdAceptar, &QPushButton::clicked, this, [this] {
+            // A change the database refuses keeps the window open on what is stored.
+            if (dbgTabla_->enlace() && !dbgTabla_->guardarPendiente())
+                return;
+            ProcesoSalir();
+        });
         connect(ListaTablas_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) { ListaTablas_dblClick(it); });
         setTextosLog(QStringLiteral("Entrada a tablas"), QStringLiteral("Salida de tablas"));
         Form_Load();

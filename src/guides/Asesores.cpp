@@ -316,7 +316,7 @@ std::optional<double> Alcoholimetro::leer(int caja)
     QComboBox* c = cajas_.at(caja);
     const auto v = calculos::LeerDobleOCero(c->currentText());
     if (v && !c->currentText().trimmed().isEmpty())
-        c->setEditText(num::TextoDoble(*v));
+        c->setEditText(num::TextoExacto(*v));
     return v;
 }
 

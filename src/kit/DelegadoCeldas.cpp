@@ -8,7 +8,14 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
+#include <limits>
+
 namespace kov::ui {
+
+namespace {
+// The text the editor was given, to tell a changed cell from one only looked at.
+constexpr const char* kTextoInicial = "kovTextoInicial";
+} // namespace
 
 QString DelegadoCeldas::displayText(const QVariant& valor, const QLocale&) const { return TextoCelda(valor); }
 
@@ -18,27 +25,45 @@ QWidget* DelegadoCeldas::createEditor(QWidget* padre, const QStyleOptionViewItem
     // number by the system locale and round it to two decimals.
     auto* e = new QLineEdit(padre);
     e->setFrame(false);
+    // A line edit holds 32,767 characters unless told otherwise: a longer
+    // stored text would be cut as soon as its cell was opened.
+    e->setMaxLength(std::numeric_limits<int>::max());
     e->setAccessibleName(i.model()->headerData(i.column(), Qt::Horizontal).toString());
     return e;
 }
 
 void DelegadoCeldas::setEditorData(QWidget* editor, const QModelIndex& i) const
 {
-    if (auto* e = qobject_cast<QLineEdit*>(editor))
-        e->setText(TextoEdicion(i.data(Qt::EditRole)));
-    else
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e) {
         QStyledItemDelegate::setEditorData(editor, i);
+        return;
+    }
+    e->setText(TextoEdicion(i.data(Qt::EditRole)));
+    e->setProperty(kTextoInicial, e->text());
 }
 
 void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const
 {
     auto* e = qobject_cast<QLineEdit*>(editor);
-    auto* tabla = qobject_cast<QSqlTableModel*>(modelo);
-    if (!e || !tabla) {
+    if (!e) {
         QStyledItemDelegate::setModelData(editor, modelo, i);
         return;
     }
-    const QString t = e->text();
+    // Opened and left as it was (or put back as it was): nothing to write.
+    const QVariant inicial = e->property(kTextoInicial);
+    if (inicial.isValid() && inicial.toString() == e->text())
+        return;
+    guardarTecleado(e->text(), modelo, i);
+}
+
+void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* modelo, const QModelIndex& i) const
+{
+    auto* tabla = qobject_cast<QSqlTableModel*>(modelo);
+    if (!tabla) {
+        modelo->setData(i, t);
+        return;
+    }
     const QSqlField campo = tabla->record().field(i.column());
     if (t.isEmpty()) {
         modelo->setData(i, QVariant(campo.metaType()));

@@ -7,6 +7,12 @@
 // it (kit/core/Celdas.h: numbers as people in Spain write them). A text a
 // numeric field cannot take is refused with a message naming the field,
 // and the cell keeps its value.
+//
+// A cell whose editor was opened and left with the text it showed is not
+// written at all: the stored value keeps its type and its bytes (an empty
+// text stays empty, a null stays null, a whole number beyond 32 bits is not
+// refused for being there). The editor holds a text of any length, so a
+// long text is edited whole.
 namespace kov::ui {
 
 class DelegadoCeldas : public QStyledItemDelegate {
@@ -17,6 +23,11 @@ public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& i) const override;
     void setEditorData(QWidget* editor, const QModelIndex& i) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const override;
+
+protected:
+    // What a text the user changed stores in cell `i`; by default the value
+    // the field's type takes (ValorCelda), or a message naming the field.
+    virtual void guardarTecleado(const QString& texto, QAbstractItemModel* modelo, const QModelIndex& i) const;
 };
 
 } // namespace kov::ui

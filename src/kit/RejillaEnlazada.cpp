@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace kov::bd {
 
@@ -68,6 +69,13 @@ void RejillaEnlazada::refrescar()
                 aplicarColumnas();
             });
         }
+    }
+    // A write the database refuses is told here; the model shows the stored value again.
+    if (auto* tabla = enlace_->modeloTabla(); tabla && tabla != modeloAvisado_) {
+        modeloAvisado_ = tabla;
+        connect(tabla, &ModeloTabla::escrituraRechazada, this, [this](const QString& mensaje) {
+            ui::Mensaje(mensaje, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+        });
     }
     aplicarColumnas();
     setPermitirEditar(editar_);
@@ -129,6 +137,14 @@ QString RejillaEnlazada::textoCelda(int columna) const
     if (logical < 0)
         return {};
     return model()->index(currentIndex().row(), logical).data().toString();
+}
+
+bool RejillaEnlazada::guardarPendiente()
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    if (!m || !m->isDirty() || enlace_->soloLectura() || m->soloLectura())
+        return true;
+    return m->guardar(true);
 }
 
 bool RejillaEnlazada::anadirFila()
@@ -194,6 +210,17 @@ void RejillaEnlazada::mouseDoubleClickEvent(QMouseEvent* e)
 void RejillaEnlazada::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(actual, anterior);
+    // Leaving a new row that the database has not taken yet: it is tried a
+    // last time, and dropped with a message when it is still refused (once
+    // the view is done moving, as the rows are read again).
+    if (enlace_ && anterior.isValid() && actual.row() != anterior.row())
+        if (ModeloTabla* m = enlace_->modeloTabla(); m && m->filaNueva(anterior.row()) && !enlace_->soloLectura()) {
+            QPointer<ModeloTabla> modelo(m);
+            QTimer::singleShot(0, this, [modelo] {
+                if (modelo && modelo->isDirty())
+                    modelo->guardar(true);
+            });
+        }
     if (enlace_ && actual.isValid() && actual.row() != enlace_->fila())
         enlace_->irA(actual.row());
 }

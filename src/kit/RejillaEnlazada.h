@@ -40,6 +40,11 @@ public:
     QString textoCelda(int columna) const;
     void refrescar();
 
+    // Writes what was typed and is not stored yet (a new row being filled
+    // in). False when the database refused it: the message has been shown
+    // and the grid shows what is stored.
+    bool guardarPendiente();
+
     // Appends an empty row at the end and puts the cursor on it (when adding is allowed).
     bool anadirFila();
 
@@ -57,6 +62,7 @@ private:
     void aplicarColumnas();
     void borrarConPregunta();
     Enlace* enlace_ = nullptr;
+    QObject* modeloAvisado_ = nullptr; // the table model whose refused writes this grid tells
     QStringList columnas_;
     bool anadir_ = false, borrar_ = false, editar_ = false;
     int filaGuardada_ = -1, columnaGuardada_ = 0;

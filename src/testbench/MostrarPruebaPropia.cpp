@@ -63,18 +63,20 @@ MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
     const DatosPrueba& d = PruebaSeleccionada1();
     for (int c = 0; c < kObservaciones; ++c)
         cajas_[c]->setText(ui::TextoEdicion(d.campo(c + 1)));
-    txtObservaciones_->setPlainText(TextoValor(d.campo(kObservaciones + 1)));
+    observacionesGuardadas_ = TextoValor(d.campo(kObservaciones + 1));
+    txtObservaciones_->setPlainText(observacionesGuardadas_);
+    for (int c = 0; c <= kObservaciones; ++c)
+        mostrados_ << textoCaja(c);
     if (soloLecturaOrigen()) {
-        for (QLineEdit* e : cajas_)
-            e->setEnabled(false);
-        txtObservaciones_->setEnabled(false);
+        QList<QWidget*> controles(cajas_.cbegin(), cajas_.cend());
+        soloLectura(controles << txtObservaciones_);
         cmdAplicar_->setEnabled(false);
     }
 }
 
 QString MostrarPruebaPropia::textoCaja(int campo) const
 {
-    return campo == kObservaciones ? txtObservaciones_->toPlainText() : cajas_[campo]->text();
+    return campo == kObservaciones ? textoNotas(txtObservaciones_, observacionesGuardadas_) : cajas_[campo]->text();
 }
 
 void MostrarPruebaPropia::AplicarCambios()
@@ -82,7 +84,7 @@ void MostrarPruebaPropia::AplicarCambios()
     QList<CajaRegistro> cajas;
     for (int c = 0; c <= kObservaciones; ++c)
         cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption), kCajas[c].entero16,
-                              kCajas[c].unico};
+                              kCajas[c].unico, mostrados_.value(c)};
     if (escribir(cajas))
         accept();
 }

@@ -23,6 +23,8 @@ private:
 
     QList<QLineEdit*> cajas_; // fields 0..6
     QPlainTextEdit* txtObservaciones_ = nullptr;
+    QString observacionesGuardadas_; // the notes as stored
+    QStringList mostrados_;           // fields 0..7 as the boxes were given them
     QPushButton* cmdAplicar_ = nullptr;
 };
 

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kov::pruebas {
 
 namespace {
@@ -64,6 +66,7 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
     txtCombustible_ = new QComboBox(this);
     txtCombustible_->setObjectName(QStringLiteral("txtCombustible"));
     txtCombustible_->setEditable(true);
+    txtCombustible_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     txtCombustible_->setToolTip(QStringLiteral("Combustible: diesel o gasolina"));
     txtCombustible_->setAccessibleName(QStringLiteral("Combustible"));
     fila(general, QStringLiteral("Combustible"), txtCombustible_);
@@ -114,13 +117,16 @@ void MostrarRegistro::MostrarDatos()
     for (int k = 1; k <= cajas_.size(); ++k)
         cajas_[k - 1]->setText(ui::TextoEdicion(enlace_->valor(k)));
     txtCombustible_->setEditText(TextoValor(enlace_->valor(kCampoCombustible)));
+    mostrados_.clear();
+    for (int k = 1; k <= kCampoCombustible; ++k)
+        mostrados_ << textoCaja(k);
 }
 
 void MostrarRegistro::DesactivarCampos()
 {
-    for (QLineEdit* e : cajas_)
-        e->setEnabled(false);
-    txtCombustible_->setEnabled(false);
+    // Shown read-only: still reached by Tab and read out, never edited.
+    QList<QWidget*> controles(cajas_.cbegin(), cajas_.cend());
+    soloLectura(controles << txtCombustible_);
 }
 
 QString MostrarRegistro::textoCaja(int campo) const
@@ -134,10 +140,15 @@ void MostrarRegistro::AplicarCambios()
     for (int k = 1; k <= kCampoCombustible; ++k)
         cajas << CajaRegistro{k, textoCaja(k),
                               k == kCampoCombustible ? QStringLiteral("Combustible")
-                                                     : QString::fromUtf8(kCajas[k - 1].caption)};
+                                                     : QString::fromUtf8(kCajas[k - 1].caption),
+                              false, false, mostrados_.value(k - 1)};
     // Conversions may change the screen only; under read-only nothing is written.
-    if (escribir(cajas))
+    if (escribir(cajas)) {
         cmdAplicar_->setEnabled(false);
+        // What the boxes show is what is stored now.
+        for (int k = 1; k <= kCampoCombustible; ++k)
+            mostrados_[k - 1] = textoCaja(k);
+    }
 }
 
 void MostrarRegistro::Convertir(Sentido sentido)

@@ -30,6 +30,7 @@ private:
     QList<QLineEdit*> cajas_; // fields 1..13
     QComboBox* txtCombustible_ = nullptr;
     QPushButton* cmdAplicar_ = nullptr;
+    QStringList mostrados_; // fields 1..14 as the boxes show the stored row
 };
 
 } // namespace kov::pruebas

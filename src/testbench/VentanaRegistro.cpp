@@ -5,9 +5,14 @@
 #include "testbench/VentanaTabla.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <limits>
 
 namespace kov::pruebas {
 
@@ -41,8 +46,30 @@ void VentanaRegistro::fila(QFormLayout* form, const QString& caption, QWidget* c
 QLineEdit* VentanaRegistro::filaCaja(QFormLayout* form, const CajaFicha& c)
 {
     auto* e = ui::cajaTexto(this, QString::fromUtf8(c.nombre), QString::fromUtf8(c.tooltip));
+    e->setMaxLength(std::numeric_limits<int>::max());
     fila(form, QString::fromUtf8(c.caption), e);
     return e;
+}
+
+void VentanaRegistro::soloLectura(const QList<QWidget*>& controles)
+{
+    for (QWidget* w : controles) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(true);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            t->setReadOnly(true);
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+            c->lineEdit()->setReadOnly(true);
+    }
+}
+
+QString VentanaRegistro::textoNotas(const QPlainTextEdit* caja, const QString& guardado)
+{
+    const QString fin = guardado.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString t = caja->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, fin);
+    t.replace(QChar::LineSeparator, fin);
+    return t;
 }
 
 bool VentanaRegistro::escribir(const QList<CajaRegistro>& cajas)

@@ -5,8 +5,10 @@
 #include <QList>
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace kov::bd {
 class Enlace;
@@ -40,8 +42,17 @@ protected:
     bool soloLecturaOrigen() const;
     // `control` as a row of `form`, with the caption as its buddy.
     void fila(QFormLayout* form, const QString& caption, QWidget* control);
-    // A text box named and tipped after `c`, as a row of `form`.
+    // A text box named and tipped after `c`, as a row of `form`; it holds
+    // a stored text of any length.
     QLineEdit* filaCaja(QFormLayout* form, const CajaFicha& c);
+    // Data shown read-only: boxes that refuse edits but still take focus
+    // and are read out by screen readers (a disabled box is skipped by both).
+    static void soloLectura(const QList<QWidget*>& controles);
+    // A notes box's text as it is stored: its lines joined by the line end
+    // the stored text `guardado` uses (CR LF when it holds one) and its
+    // no-break spaces kept, which the box's plain text would turn into
+    // blanks.
+    static QString textoNotas(const QPlainTextEdit* caja, const QString& guardado);
     // Writes the boxes into the row. False when read-only mode is on or the
     // row refuses a value (the message has been shown; the row is as it was).
     bool escribir(const QList<CajaRegistro>& cajas);

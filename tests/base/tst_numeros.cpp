@@ -367,6 +367,15 @@ void TstNumeros::escritoComoLeido_data()
     QTest::newRow("17 whole digits") << "12345678901234567" << "12345678901234568";
     QTest::newRow("exponent from 10^15") << "1.000.000.000.000.000" << "1E+15";
     QTest::newRow("18 whole digits") << "123.456.789.012.345.678" << "1,2345678901234568E+17";
+    // One layout: a whole number below 10^17 that needs 16 or 17 digits is
+    // written whole, whatever its last digit; a value between 10^15 and
+    // 10^17 that is not whole takes the exponent, as TextoDoble's do.
+    QTest::newRow("17 digits, 16 significant") << "89236767995812560" << "89236767995812560";
+    QTest::newRow("16 digits, whole") << "1234567890123456" << "1234567890123456";
+    QTest::newRow("16 significant digits, not whole") << "1234567890123456,5" << "1,2345678901234565E+15";
+    QTest::newRow("not whole, just above 10^15") << "1000000000000000,2" << "1,0000000000000002E+15";
+    QTest::newRow("whole, 15 significant above 10^15") << "12345678901234500" << "1,23456789012345E+16";
+    QTest::newRow("10^17 and one") << "100000000000000010" << "1,0000000000000002E+17";
     QTest::newRow("small") << "0,0001" << "0,0001";
     QTest::newRow("smaller") << "-0,0000125" << "-1,25E-05";
     QTest::newRow("largest") << "1,7976931348623157E+308" << "1,7976931348623157E+308";
@@ -414,6 +423,12 @@ void TstNumeros::textoExactoVuelveIgual()
         QVERIFY2(leido && *leido == v, qPrintable(exacto));
         // Below the normal range fewer digits tell values apart.
         const QString doble = num::TextoDoble(v);
+        // The layout: an exponent below 10^-4 and from 10^15 up, but for a
+        // whole number below 10^17 that needs more than 15 digits.
+        const double a = std::fabs(v);
+        const bool largo = std::isnormal(v) && num::LeerDoble(doble) != v;
+        const bool exponente = a != 0 && (a < 1e-4 || (a >= 1e15 && !(a == std::floor(a) && a < 1e17 && largo)));
+        QVERIFY2(exacto.contains(u'E') == exponente, qPrintable(exacto));
         if ((v == 0 || std::isnormal(v)) && num::LeerDoble(doble) == v) {
             QCOMPARE(exacto, doble);
             ++iguales;

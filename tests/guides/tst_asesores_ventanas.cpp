@@ -109,6 +109,9 @@ void TstAsesoresVentanas::alcoholimetroTecleado_data()
                                      << "0,04" << "2,86" << "";
     QTest::newRow("empty hours: none") << QStringList{"0,5", "40", "70", ""} << QStringList{"0,5", "40", "70", ""}
                                        << "2,71" << "2,86" << "";
+    QTest::newRow("sixteen decimals written back exactly")
+        << QStringList{"0,1234567890123456", "40", "70", "1"} << QStringList{"0,1234567890123456", "40", "70", "1"}
+        << "0,52" << "0,71" << "";
     QTest::newRow("letters after") << QStringList{"0,5", "40", "12abc", "1"} << QStringList{"0,5", "40", "12abc", "1"}
                                    << "0" << "0" << TextoSinResultado();
 }

@@ -229,7 +229,11 @@ void TstBancoPruebas::registro()
                 tabulador << w->objectName();
         visto << texto(d, "txtMarca") << texto(d, "txtAceleracion0_400") << texto(d, "txtConsumoAutopista")
               << hijo<QComboBox>(d, "txtCombustible")->currentText();
-        habilitadas = hijo<QLineEdit>(d, "txtModelo")->isEnabled();
+        // Read-only: boxes that refuse edits yet are reached and read out.
+        auto* modelo = hijo<QLineEdit>(d, "txtModelo");
+        habilitadas = !modelo->isReadOnly() && modelo->isEnabled();
+        QVERIFY(modelo->isEnabled());
+        QVERIFY(hijo<QComboBox>(d, "txtCombustible")->isEnabled());
         auto* aplicar = hijo<QPushButton>(d, "cmdAplicar");
         aplicarTrasCargar = aplicar->isEnabled();
         pulsar(d, "menuConvertirConsumosCostes");

@@ -1,6 +1,7 @@
 // Own trials: read-only at every opening, a row added in the grid, the
 // file saved byte for byte, printing, deletion, and the record window.
 #include "ControlesPrueba.h"
+#include "DatosRaros.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "base/Estado.h"
@@ -10,6 +11,7 @@
 #include "testbench/MostrarPruebaPropia.h"
 #include "testbench/PruebasPropias.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -50,6 +52,9 @@ private slots:
     void registro_data();
     void registro();
     void lineaNueva();
+    void soloLoCambiado_data();
+    void soloLoCambiado();
+    void soloLecturaLegible();
 };
 
 void TstPruebasPropias::abreEnSoloLectura()
@@ -158,7 +163,7 @@ void TstPruebasPropias::registro_data()
         << false << "1" << "Otro" << "40000" << intacta
         << "ERROR: El campo Duración debe ser un número entero entre -32768 y 32767; el registro no se ha "
            "modificado.";
-    QTest::newRow("read-only: boxes disabled")
+    QTest::newRow("read-only: boxes read-only")
         << true << "9" << "Otro" << "120" << intacta << "ERROR: Modo solo lectura activado.";
 }
 
@@ -181,7 +186,10 @@ void TstPruebasPropias::registro()
     QString observaciones;
     guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
         observaciones = hijo<QPlainTextEdit>(d, "txtObservaciones")->toPlainText();
-        deshabilitadas = !hijo<QLineEdit>(d, "txtCoche")->isEnabled() && !hijo<QPushButton>(d, "cmdAplicar")->isEnabled();
+        // Read-only: boxes that refuse edits yet are reached and read out.
+        auto* cajaCoche = hijo<QLineEdit>(d, "txtCoche");
+        deshabilitadas = cajaCoche->isReadOnly() && cajaCoche->isEnabled()
+            && !hijo<QPushButton>(d, "cmdAplicar")->isEnabled();
         QCOMPARE(texto(d, "txtNumReg"), QString("1"));
         escribir(d, "txtNumReg", numReg);
         escribir(d, "txtCoche", coche);
@@ -223,6 +231,128 @@ void TstPruebasPropias::lineaNueva()
     QTest::keyClick(rejilla, Qt::Key_Up);
     QTest::keyClick(rejilla, Qt::Key_Return);
     QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
+}
+
+namespace {
+
+// A trial of awkward but valid values: empty and null texts, a text past
+// 32,767 characters, CR LF line ends and a no-break space in the notes.
+void filaRara(Entorno& e)
+{
+    e.sql("DELETE FROM PruebasPropias");
+    e.sql("INSERT INTO PruebasPropias VALUES (7, '', NULL, 32767, replace(hex(zeroblob(20001)), '0', 'ñ'), "
+          "'a' || char(160) || 'b', char(128663), 'uno' || char(13, 10) || 'dos a' || char(160) || 'b')");
+}
+
+// The own trials shown, read-only mode as asked, and the only row
+// double-clicked with the mouse.
+void abrirFicha(PruebasPropias& v, bool soloLectura)
+{
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    if (!soloLectura) {
+        auto* chk = hijo<QCheckBox>(&v, "chkModoSoloLectura");
+        chk->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chk, Qt::Key_Space);
+        QVERIFY(!chk->isChecked());
+    }
+    auto* rejilla = v.rejilla();
+    const QPoint punto = rejilla->visualRect(rejilla->model()->index(0, 1)).center();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+}
+
+} // namespace
+
+void TstPruebasPropias::soloLoCambiado_data()
+{
+    QTest::addColumn<QString>("caja");   // the box typed into ("" for none)
+    QTest::addColumn<QString>("tecleado"); // keys typed at its end
+    QTest::addColumn<QString>("columna"); // the one column that changes
+    QTest::addColumn<QString>("guardado"); // its stored value afterwards, as SQL
+    QTest::newRow("sin cambios") << "" << "" << "" << "";
+    QTest::newRow("tecleado y borrado") << "txtCoche" << "x\b" << "" << "";
+    QTest::newRow("solo el coche") << "txtCoche" << "Fiat" << "COCHE" << "'Fiat'";
+    QTest::newRow("notas: sus saltos y espacios se quedan")
+        << "txtObservaciones" << "\ntres" << "OBSERVACIONES"
+        << "'uno' || char(13, 10) || 'dos a' || char(160) || 'b' || char(13, 10) || 'tres'";
+}
+
+// "Aplicar cambios" writes the boxes the user changed and nothing else: every
+// other field keeps its stored type and bytes.
+void TstPruebasPropias::soloLoCambiado()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, columna);
+    QFETCH(QString, guardado);
+    Entorno e;
+    filaRara(e);
+    const QSqlDatabase db = kov::bd::principal();
+    // What the row must look like afterwards.
+    e.sql("CREATE TABLE esperada AS SELECT * FROM PruebasPropias");
+    if (!columna.isEmpty())
+        e.sql(QStringLiteral("UPDATE esperada SET %1 = %2").arg(columna, guardado));
+    const QStringList esperada = kovtest::instantanea(db, "esperada");
+    GuionVentanas guion;
+    PruebasPropias v;
+    guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
+        if (!caja.isEmpty()) {
+            auto* w = hijo<QWidget>(d, caja);
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+            for (const QChar c : tecleado) {
+                if (c == u'\b')
+                    QTest::keyClick(w, Qt::Key_Backspace);
+                else if (c == u'\n')
+                    QTest::keyClick(w, Qt::Key_Return);
+                else
+                    QTest::keyClicks(w, QString(c));
+            }
+        }
+        QTest::mouseClick(hijo<QPushButton>(d, "cmdAplicar"), Qt::LeftButton);
+    });
+    abrirFicha(v, false);
+    QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    QCOMPARE(kovtest::instantanea(db, "PruebasPropias"), esperada);
+}
+
+// Opened in read-only mode, the trial is in read-only boxes that Tab
+// reaches and a screen reader reads; typing changes nothing.
+void TstPruebasPropias::soloLecturaLegible()
+{
+    Entorno e;
+    filaRara(e);
+    const QStringList antes = kovtest::instantanea(kov::bd::principal(), "PruebasPropias");
+    GuionVentanas guion;
+    PruebasPropias v;
+    QStringList alcanzadas;
+    bool aplicarActivo = true;
+    guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        auto* primera = hijo<QLineEdit>(d, "txtNumReg");
+        primera->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 12; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || alcanzadas.contains(f->objectName()))
+                break;
+            alcanzadas << f->objectName();
+            QVERIFY2(f->isEnabled(), qPrintable(f->objectName()));
+            QTest::keyClicks(f, QStringLiteral("zz"));
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(hijo<QLineEdit>(d, "txtDuracion")->text(), QString("32767"));
+        QVERIFY(hijo<QLineEdit>(d, "txtCoche")->isReadOnly());
+        QVERIFY(hijo<QPlainTextEdit>(d, "txtObservaciones")->isReadOnly());
+        aplicarActivo = hijo<QPushButton>(d, "cmdAplicar")->isEnabled();
+    });
+    abrirFicha(v, true);
+    for (const char* caja : {"txtNumReg", "txtTipo", "txtCoche", "txtDuracion", "txtOrigenDestino", "txtConsumoMedio",
+                             "txtVelocidadAproximada", "txtObservaciones"})
+        QVERIFY2(alcanzadas.contains(QString::fromUtf8(caja)), qPrintable(alcanzadas.join(u',')));
+    QVERIFY(!aplicarActivo);
+    QCOMPARE(kovtest::instantanea(kov::bd::principal(), "PruebasPropias"), antes);
 }
 
 QTEST_MAIN(TstPruebasPropias)

@@ -738,7 +738,7 @@ void ModeloMolvane::ProcesoQuitarDecimales()
         return;
     KOV_LOTE;
     for (std::size_t i = 0; i < std::size(kSinDecimales); ++i)
-        entradas_[kSinDecimales[i]] = num::TextoDoble(std::trunc((*leidos)[i]));
+        entradas_[kSinDecimales[i]] = num::TextoExacto(std::trunc((*leidos)[i]));
 }
 
 // ---- Window life and configuration ------------------------------------------------------------------

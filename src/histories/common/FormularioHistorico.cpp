@@ -7,6 +7,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
+#include "kit/DelegadoCeldas.h"
 #include "kit/core/Celdas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
@@ -35,19 +36,18 @@ QString textoSoloLectura() { return QStringLiteral("ERROR: Modo solo lectura act
 
 // Cells of the grid: numbers shown with the decimal comma; what the owner
 // types is checked by the field's kind before it reaches the table.
-class DelegadoHistorico : public QStyledItemDelegate {
+class DelegadoHistorico : public ui::DelegadoCeldas {
 public:
     DelegadoHistorico(const DescripcionHistorico& d, bd::Enlace* enlace, QWidget* ventana)
-        : QStyledItemDelegate(ventana), d_(d), enlace_(enlace), ventana_(ventana)
+        : ui::DelegadoCeldas(ventana), d_(d), enlace_(enlace), ventana_(ventana)
     {
     }
 
     QString displayText(const QVariant& valor, const QLocale&) const override { return textoValor(valor); }
 
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& i) const override
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        auto* e = new QLineEdit(padre);
-        e->setFrame(false);
+        QWidget* e = ui::DelegadoCeldas::createEditor(padre, o, i);
         e->setAccessibleName(enlace_->nombreCampo(i.column())); // read out as the column being edited
         // The text is read whole when the cell is left: a point can only be
         // told from a thousands mark once the number is complete ("12.000"
@@ -55,16 +55,9 @@ public:
         return e;
     }
 
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+protected:
+    void guardarTecleado(const QString& texto, QAbstractItemModel* modelo, const QModelIndex& i) const override
     {
-        static_cast<QLineEdit*>(editor)->setText(ui::TextoEdicion(i.data(Qt::EditRole)));
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const override
-    {
-        const QString texto = static_cast<QLineEdit*>(editor)->text();
-        if (texto == ui::TextoEdicion(i.data(Qt::EditRole)))
-            return;
         const QString campo = enlace_->nombreCampo(i.column());
         const TipoCampo tipo = d_.tipoDe(campo);
         ValorTecleado v = leerTecleado(texto, tipo, campo);

@@ -46,9 +46,12 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
     const QSqlRecord tipos = m->record();
     const QStringList noNulos = obligatorios(*m);
 
-    // Every box is read before anything is written.
+    // Every changed box is read before anything is written.
     QList<QVariant> valores;
+    QList<int> campos;
     for (const CajaRegistro& c : cajas) {
+        if (c.mostrado && c.texto == *c.mostrado)
+            continue;
         const QSqlField campo = tipos.field(c.campo);
         const auto v = ui::ValorCelda(campo.metaType(), c.texto);
         if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
@@ -64,13 +67,36 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
                        .arg(v->toString(), c.nombre)
                 + kSinModificar;
         valores << *v;
+        campos << c.campo;
     }
+    if (campos.isEmpty())
+        return {};
     if (!enlace.editar())
         return kSinRegistro;
-    for (int i = 0; i < cajas.size(); ++i)
-        enlace.escribir(cajas.at(i).campo, valores.at(i));
-    if (!enlace.actualizar())
-        return QStringLiteral("ERROR: La base de datos no ha aceptado los cambios; el registro no se ha modificado.");
+    for (int i = 0; i < campos.size(); ++i)
+        enlace.escribir(campos.at(i), valores.at(i));
+    if (!enlace.actualizar()) {
+        // Which box and why, in the program's words; the row is as it was.
+        const QSqlError error = enlace.ultimoErrorSql();
+        const QString porMotor = bd::CampoRechazado(error);
+        QString nombre;
+        QVariant valor;
+        for (int i = 0; i < campos.size(); ++i) {
+            const CajaRegistro* c = nullptr;
+            for (const CajaRegistro& k : cajas)
+                if (k.campo == campos.at(i))
+                    c = &k;
+            const bool esEse = porMotor.isEmpty() ? campos.size() == 1
+                                                  : tipos.fieldName(campos.at(i)).compare(porMotor, Qt::CaseInsensitive) == 0;
+            if (c && esEse) {
+                nombre = c->nombre;
+                valor = valores.at(i);
+            }
+        }
+        QString texto = bd::TextoRechazo(error, nombre, valor);
+        texto.chop(1); // its closing point
+        return texto + kSinModificar;
+    }
     return {};
 }
 

@@ -10,9 +10,12 @@ class Enlace;
 }
 
 // Writing a record window's boxes back into the current row of its parent's
-// binding: every box, changed or not; each text stored as its field takes
-// it (ui::ValorCelda: an empty box as null, numbers as people in Spain write
-// them). Either the whole row is written or nothing is.
+// binding: only the boxes whose text the user changed, each stored as its
+// field takes it (ui::ValorCelda: an empty box as null, numbers as people
+// in Spain write them). A box left with the text it was shown keeps its
+// stored value exactly (type and bytes: an empty text stays empty, null
+// stays null, line ends as they are). Either every change is written or
+// nothing is.
 namespace kov::pruebas {
 
 struct CajaRegistro {
@@ -21,6 +24,9 @@ struct CajaRegistro {
     QString nombre; // caption shown in messages ("Potencia")
     bool entero16 = false; // a whole number from -32768 to 32767
     bool unico = false;    // no other row may hold the same value
+    // The text the box was given from the row: a box that still shows it
+    // is not written. Without it the box is written whatever it shows.
+    std::optional<QString> mostrado = std::nullopt;
 };
 
 inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registro seleccionado.");

@@ -1,0 +1,279 @@
+// The table viewers write only what the user changed: every cell of every
+// table, awkward values included, opened with F2 and left with Enter, Tab
+// or a click keeps its stored type and bytes, with no message; and a write
+// the database refuses says which field and why, and the grid shows the
+// stored value again.
+#include "ControlesPrueba.h"
+#include "DatosRaros.h"
+#include "Entorno.h"
+#include "GuionVentanas.h"
+
+#include "app/MostrarTabla.h"
+#include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "base/Estado.h"
+#include "kit/RejillaEnlazada.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace kov;
+
+namespace {
+
+// The rows looked at in a table: the first delivered ones and every awkward one.
+constexpr int kFilasEntregadas = 6;
+constexpr int kFilasRaras = 10;
+
+// Opens cell (fila, columna) of `rejilla` with F2 and leaves it the way
+// `salida` says: 0 Enter, 1 Tab, 2 a click on another cell. False when no
+// editor opened.
+bool abrirYDejar(bd::RejillaEnlazada* rejilla, int fila, int columna, int salida)
+{
+    const QModelIndex celda = rejilla->model()->index(fila, columna);
+    rejilla->scrollTo(celda);
+    // A click on the current cell would start the grid's own delayed editing.
+    if (rejilla->currentIndex() != celda)
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    if (rejilla->currentIndex() != celda)
+        return false;
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !rejilla->isAncestorOf(editor))
+        return false;
+    if (salida == 0) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (salida == 1) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        // Tab goes on to the next cell's editor: that one is left with Escape.
+        for (QLineEdit* otro : rejilla->viewport()->findChildren<QLineEdit*>())
+            if (otro != editor && otro->isVisible())
+                QTest::keyClick(otro, Qt::Key_Escape);
+    } else {
+        const int otraFila = fila == 0 ? std::min(1, rejilla->model()->rowCount() - 1) : 0;
+        const QModelIndex otra = rejilla->model()->index(otraFila, columna);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(otra).center());
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Every cell of the rows looked at, opened and left; the number of cells.
+int recorrerCeldas(bd::RejillaEnlazada* rejilla, QStringList& fallos)
+{
+    const int filas = rejilla->model()->rowCount();
+    int celdas = 0;
+    // Not painted for every cell: a grid of long texts paints slowly.
+    rejilla->window()->setUpdatesEnabled(false);
+    for (int f = 0; f < filas; ++f) {
+        if (f >= kFilasEntregadas && f < filas - kFilasRaras)
+            continue;
+        for (int c = 0; c < rejilla->model()->columnCount(); ++c) {
+            if (rejilla->isColumnHidden(c))
+                continue;
+            if (!abrirYDejar(rejilla, f, c, (f + c) % 3))
+                fallos << QStringLiteral("la celda %1,%2 no se abre").arg(f).arg(c);
+            ++celdas;
+        }
+
+    }
+    rejilla->window()->setUpdatesEnabled(true);
+    return celdas;
+}
+
+} // namespace
+
+class TstDatosIntactos : public QObject {
+    Q_OBJECT
+private slots:
+    void mostrarTabla_data();
+    void mostrarTabla();
+    void verTablas();
+    void escrituraRechazada_data();
+    void escrituraRechazada();
+    void filaNuevaRechazada();
+};
+
+void TstDatosIntactos::mostrarTabla_data()
+{
+    QTest::addColumn<QString>("tabla");
+    kovtest::Entorno e;
+    for (const QString& t : bd::tablas(bd::principal(), false))
+        QTest::newRow(qPrintable(t)) << t;
+}
+
+// "Mostrar tabla" with read-only mode off: every cell opened and left as it
+// was changes nothing in the file and says nothing.
+void TstDatosIntactos::mostrarTabla()
+{
+    QFETCH(QString, tabla);
+    kovtest::Entorno e;
+    kovtest::anadirFilasRaras(bd::principal(), tabla, kFilasRaras);
+    const QStringList antes = kovtest::instantanea(bd::principal(), tabla);
+    NombreTablaMostrar = tabla;
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
+    QVERIFY(v.dbgTabla()->permitirEditar());
+    e.dialogos().mensajes.clear();
+
+    QStringList fallos;
+    const int celdas = recorrerCeldas(v.dbgTabla(), fallos);
+    QVERIFY(celdas > 0);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
+    QVERIFY(!v.isVisible());
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    const QStringList despues = kovtest::instantanea(bd::principal(), tabla);
+    QCOMPARE(despues.size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i)
+        QVERIFY2(despues[i] == antes[i], qPrintable(QStringLiteral("fila %1:\nantes   %2\ndespués %3")
+                                                         .arg(i).arg(antes[i].left(300), despues[i].left(300))));
+}
+
+// "Ver tablas" of the database tools shares the cells: the same holds there.
+void TstDatosIntactos::verTablas()
+{
+    kovtest::Entorno e;
+    estado().Configuracion.DatosSoloLectura = 0;
+    const QString tabla = QStringLiteral("DatosURL");
+    kovtest::anadirFilasRaras(bd::principal(), tabla, kFilasRaras);
+    const QStringList antes = kovtest::instantanea(bd::principal(), tabla);
+    const auto v = kovtest::abrirVentana(QStringLiteral("Tablas"));
+    QVERIFY(v);
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    auto* lista = kovtest::hijo<QListWidget>(v.get(), "ListaTablas");
+    const auto items = lista->findItems(tabla, Qt::MatchFixedString);
+    QVERIFY(!items.isEmpty());
+    lista->scrollToItem(items.first());
+    const QPoint punto = lista->visualItemRect(items.first()).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    auto* rejilla = kovtest::hijo<bd::RejillaEnlazada>(v.get(), "dbgTabla");
+    QVERIFY(rejilla->model());
+    QVERIFY(rejilla->permitirEditar());
+    QStringList fallos;
+    QVERIFY(recorrerCeldas(rejilla, fallos) > 0);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QTest::mouseClick(kovtest::hijo<QPushButton>(v.get(), "cmdAceptar"), Qt::LeftButton);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    QCOMPARE(kovtest::instantanea(bd::principal(), tabla), antes);
+}
+
+void TstDatosIntactos::escrituraRechazada_data()
+{
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("preparar"); // SQL run first
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<QString>("tecleado"); // empty: the text is deleted
+    QTest::addColumn<QString>("mensaje");
+    QString consumos = QStringLiteral(
+        "DELETE FROM Consumos; INSERT INTO Consumos VALUES (2, '01/01/2004', 50, 800, 50, 'gasoil');"
+        "INSERT INTO Consumos VALUES (7, '01/02/2004', 40, 1400, 45, 'gasoil')");
+    QTest::newRow("número repetido")
+        << "Consumos" << consumos << 0 << "7"
+        << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 7.";
+    QTest::newRow("1.5 se redondea a 2, repetido")
+        << "Consumos" << QString(consumos).replace(QStringLiteral("(2,"), QStringLiteral("(3,")).replace(QStringLiteral("(7,"), QStringLiteral("(2,"))
+        << 0 << "1.5"
+        << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 2.";
+    QTest::newRow("campo obligatorio vaciado")
+        << "SeguroImpuestos"
+        << "DELETE FROM SeguroImpuestos; INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)" << 0 << ""
+        << "ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío.";
+}
+
+// A typed value the database refuses: the message names the field and the
+// reason, the file keeps the old value and the cell shows it again; then
+// "Aceptar" closes, as nothing is left unsaved.
+void TstDatosIntactos::escrituraRechazada()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, preparar);
+    QFETCH(int, columna);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    kovtest::Entorno e;
+    for (const QString& s : preparar.split(u';'))
+        e.sql(s);
+    const QStringList antes = kovtest::instantanea(bd::principal(), tabla);
+    NombreTablaMostrar = tabla;
+    MostrarTabla v;
+    QVERIFY(v.cargada());
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
+    e.dialogos().mensajes.clear();
+    auto* rejilla = v.dbgTabla();
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    const QString mostrado = celda.data().toString();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, tecleado);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{mensaje});
+    QCOMPARE(kovtest::instantanea(bd::principal(), tabla), antes);
+    QCOMPARE(rejilla->model()->index(0, columna).data().toString(), mostrado);
+    QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
+    QVERIFY(!v.isVisible());
+    QCOMPARE(e.dialogos().mensajes.size(), 1);
+}
+
+// A new row is stored once the database takes it; one it still refuses when
+// the user leaves it is dropped with a message naming the field, and the
+// grid shows only the stored rows.
+void TstDatosIntactos::filaNuevaRechazada()
+{
+    kovtest::Entorno e;
+    e.sql("DELETE FROM SeguroImpuestos");
+    e.sql("INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)");
+    const QStringList antes = kovtest::instantanea(bd::principal(), QStringLiteral("SeguroImpuestos"));
+    NombreTablaMostrar = QStringLiteral("SeguroImpuestos");
+    MostrarTabla v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
+    e.dialogos().mensajes.clear();
+    auto* rejilla = v.dbgTabla();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(0, 1)).center());
+    QTest::keyClick(rejilla, Qt::Key_Down); // the line for a new row
+    QCOMPARE(rejilla->model()->rowCount(), 2);
+    QTest::keyClick(rejilla, Qt::Key_Right);
+    // A value in a column that is not the required number: not stored yet, nothing said.
+    QTest::keyClicks(rejilla, QStringLiteral("x"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(e.dialogos().mensajes.size(), 0);
+    QCOMPARE(rejilla->model()->rowCount(), 2);
+    // Leaving the row: refused, told, dropped.
+    QTest::keyClick(rejilla, Qt::Key_Up);
+    QTRY_COMPARE(e.dialogos().textosMensajes(),
+                 QStringList{"ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío."});
+    QCOMPARE(rejilla->model()->rowCount(), 1);
+    QCOMPARE(kovtest::instantanea(bd::principal(), QStringLiteral("SeguroImpuestos")), antes);
+}
+
+QTEST_MAIN(TstDatosIntactos)
+#include "tst_datos_intactos.moc"
