@@ -12,26 +12,32 @@ namespace {
 
 // ------------------------------------------------------------- the weights
 
-// What comparing a character of a LIKE or GLOB pattern with the same
-// character of the text costs, by the bytes the character takes: an ASCII
-// one is the unit; one of two, three or four bytes the engine decodes on
-// both sides, byte by byte, through a function call (a byte of its own
-// that is not ASCII, index 1, is decoded the same way). GLOB compares
-// without folding the case, but by the same steps.
-constexpr std::array<qint64, 5> kPesoCaracter = {0, 6, 6, 8, 10};
+// LIKE and GLOB are weighed in quarters of the unit, which is what their
+// parts cost apart, as measured with the engine on strings of a megabyte.
+constexpr qint64 kCuartos = 4;
+// Comparing a character of the pattern with the same character of the
+// text, by the bytes the character takes: an ASCII one is the unit; one of
+// two, three or four bytes the engine decodes on both sides, byte by byte,
+// through a function call (a byte of its own that is not ASCII, index 1,
+// is decoded the same way). GLOB compares as LIKE does, without folding
+// the case.
+constexpr std::array<qint64, 5> kPesoCaracter = {4, 23, 23, 26, 30};
 // Each byte of a character past the fourth (a sequence that is no
 // character, which the engine still reads whole).
-constexpr qint64 kPesoByteDeMas = 2;
+constexpr qint64 kPesoByteDeMas = 6;
 // LIKE comparing an ASCII letter with the same letter in the other case: it
 // folds both before comparing again.
-constexpr qint64 kPesoPlegado = 2;
+constexpr qint64 kPesoPlegado = 5;
 // What LIKE and GLOB spend on each place they try a part of the pattern,
-// beyond the characters they compare there.
-constexpr qint64 kCosteIntento = 16;
-// What GLOB spends on each byte of a set ("[a-z]") every time it matches a
-// character against it: it decodes every character of the set.
-constexpr qint64 kPesoConjunto = 2;
-// What json_patch spends on comparing one member with another.
+// beyond the characters they compare there: finding the place, and going
+// in and out of the comparison.
+constexpr qint64 kCosteIntento = 32;
+// What GLOB spends on a set ("[a-z]") every time it matches a character
+// against it, and on each byte of the set then: it decodes every
+// character of the set.
+constexpr qint64 kPesoConjunto = 4;
+constexpr qint64 kPesoByteConjunto = 10;
+// What json_patch spends on comparing one member with another, in units.
 constexpr qint64 kCosteMiembro = 2;
 
 // ----------------------------------------------------------- LIKE and GLOB
@@ -61,21 +67,22 @@ uint32_t leerCaracter(const unsigned char*& z)
 qint64 pesoBytes(unsigned char primero, qint64 bytes)
 {
     if (primero < 0x80)
-        return 1;
+        return kPesoCaracter[0];
     return kPesoCaracter[size_t(std::clamp<qint64>(bytes, 1, 4))] + std::max<qint64>(0, bytes - 4) * kPesoByteDeMas;
 }
 
 // What the text holds: how often each byte is there, its characters as the
 // engine reads them, those of them that are not ASCII, and the weight of
-// its heaviest character (what matching any one character against it may
-// cost).
+// its heaviest character.
 struct Texto {
     const unsigned char* z;
     qint64 bytes;
     std::array<qint64, 256> veces{};
     qint64 caracteres = 0;
     qint64 noAscii = 0;
-    qint64 pesoMayor = 1;
+    qint64 pesoMayor = kPesoCaracter[0];
+    // What reading it once costs: looking through it for a character.
+    qint64 pesoLectura = 0;
 
     Texto(const unsigned char* texto, qint64 n)
         : z(texto), bytes(n)
@@ -89,6 +96,7 @@ struct Texto {
             for (qint64 k = i; k < j; ++k)
                 ++veces[z[k]];
             ++caracteres;
+            pesoLectura += b < 0x80 ? kCuartos : pesoBytes(b, j - i);
             if (b >= 0x80) {
                 ++noAscii;
                 pesoMayor = std::max(pesoMayor, pesoBytes(b, j - i));
@@ -137,14 +145,16 @@ struct Patron {
     // Gives what matching the element with one character of the text costs.
     qint64 pasar(uint32_t c, const unsigned char* inicio, const unsigned char*& p) const
     {
+        // Matching any one character of the text decodes only the text's.
+        const qint64 unoCualquiera = (t.pesoMayor + kPesoCaracter[0]) / 2;
         if (esUno(c))
-            return t.pesoMayor;
+            return unoCualquiera;
         if (!esOtro(c))
             return pesoCaracter(c, *inicio, p - inicio);
         if (!glob) {
             const unsigned char* q = p;
             const uint32_t d = leerCaracter(p);
-            return d == 0 ? 1 : pesoCaracter(d, *q, p - q);
+            return d == 0 ? kPesoCaracter[0] : pesoCaracter(d, *q, p - q);
         }
         const unsigned char* desde = p;
         if (*p == '^')
@@ -155,7 +165,7 @@ struct Patron {
             ++p;
         if (*p)
             ++p;
-        return t.pesoMayor + kPesoConjunto * (p - desde);
+        return unoCualquiera + kPesoConjunto + kPesoByteConjunto * (p - desde);
     }
     // The places in the text that hold `c`, at most: either case of an
     // ASCII letter for LIKE; any character not ASCII for one that is not
@@ -280,10 +290,9 @@ qint64 miembrosJson(const unsigned char* z, int n)
 // every place. A place that gets through its stretch to the next "%"
 // decides the whole call there. So a stretch is tried at most at the places
 // of its first character, the stretches at places further and further on,
-// never two at one place, and the looking through takes one pass over the
-// text (a byte costs less than the unit, a character of several bytes less
-// than one unit a byte). Where that bound passes what a call may cost, the
-// costliest stretches are counted on the text itself.
+// never two at one place, and the looking through reads the text once.
+// Where that bound passes what a call may cost, the costliest stretches are
+// counted on the text itself.
 qint64 costePatron(const unsigned char* patron, const unsigned char* texto, qint64 nTexto, bool glob,
                    const unsigned char* escape)
 {
@@ -340,14 +349,14 @@ qint64 costePatron(const unsigned char* patron, const unsigned char* texto, qint
     std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.coste() > b.coste(); });
     int contados = 0;
     for (const Tramo& tr : tramos) {
-        if (porTramos <= kCosteMaximoLlamada || contados == 8)
+        if (porTramos <= kCosteMaximoLlamada * kCuartos || contados == 8)
             break;
         if (tr.primero != 0) {
             porTramos += costeTramo(tr, f) - tr.coste();
             ++contados;
         }
     }
-    return nTexto + principio + std::min(porTramos, t.caracteres * mayor);
+    return (t.pesoLectura + principio + std::min(porTramos, t.caracteres * mayor)) / kCuartos;
 }
 
 // For each member of the patch the engine looks through the target's
