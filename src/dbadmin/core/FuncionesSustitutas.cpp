@@ -58,7 +58,7 @@ struct FuncionesSustitutas::Datos {
 
 namespace {
 
-using Contexto = FuncionesSustitutas::Datos;
+using Funciones = FuncionesSustitutas::Datos;
 
 // Positions (or searches) gone through inside one function call between two
 // checks of the time.
@@ -66,7 +66,7 @@ constexpr int kVueltasPorComprobacion = 4096;
 
 Llamada* llamada(sqlite3_context* ctx) { return static_cast<Llamada*>(sqlite3_user_data(ctx)); }
 void interrumpir(sqlite3_context* ctx) { sqlite3_result_error_code(ctx, SQLITE_INTERRUPT); }
-bool agotado(Contexto* c) { return c->agotado(); }
+bool agotado(Funciones* c) { return c->agotado(); }
 
 // ------------------------------------------------------ searching in linear time
 
@@ -74,7 +74,7 @@ bool agotado(Contexto* c) { return c->agotado(); }
 // a binary value), 0 when it is not there, -1 when time ran out. In a text
 // a match counts only where a character starts (the first byte always
 // counts), as the engine's own instr does.
-int posicion(const unsigned char* pajar, int nPajar, const unsigned char* aguja, int nAguja, bool texto, Contexto* c)
+int posicion(const unsigned char* pajar, int nPajar, const unsigned char* aguja, int nAguja, bool texto, Funciones* c)
 {
     int desde = 0;
     int vueltas = 0;
@@ -102,7 +102,7 @@ int posicion(const unsigned char* pajar, int nPajar, const unsigned char* aguja,
 // instr(X, Y), searching in linear time.
 void fInstr(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    Contexto* c = llamada(ctx)->c;
+    Funciones* c = llamada(ctx)->c;
     if (agotado(c))
         return interrumpir(ctx);
     const int tipoPajar = sqlite3_value_type(argv[0]);
@@ -152,7 +152,7 @@ void fInstr(sqlite3_context* ctx, int, sqlite3_value** argv)
 // and not overlapping, becomes Z; an empty Y gives X unchanged.
 void fReplace(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    Contexto* c = llamada(ctx)->c;
+    Funciones* c = llamada(ctx)->c;
     if (agotado(c))
         return interrumpir(ctx);
     const unsigned char* texto = sqlite3_value_text(argv[0]);
@@ -288,7 +288,7 @@ void fTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 // The engine's own `funcion` for `argc` values, compiled once on the helper
 // connection (opened at its first use); null when that cannot be done.
-sqlite3_stmt* delMotor(Contexto* c, const char* funcion, int argc)
+sqlite3_stmt* delMotor(Funciones* c, const char* funcion, int argc)
 {
     if (!c->ayudante) {
         if (sqlite3_open_v2(":memory:", &c->ayudante, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -319,7 +319,7 @@ int correr(sqlite3_stmt* st, int argc, sqlite3_value** argv)
 
 // Gives the call what the step of `st` gave (`rc`), and readies `st` for
 // the next call.
-void devolver(sqlite3_context* ctx, Contexto* c, sqlite3_stmt* st, int rc)
+void devolver(sqlite3_context* ctx, Funciones* c, sqlite3_stmt* st, int rc)
 {
     if (rc == SQLITE_ROW)
         sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
@@ -334,7 +334,7 @@ void devolver(sqlite3_context* ctx, Contexto* c, sqlite3_stmt* st, int rc)
 }
 
 // The call handed to the engine's own function as it stands.
-void delegar(sqlite3_context* ctx, Contexto* c, const char* funcion, int argc, sqlite3_value** argv)
+void delegar(sqlite3_context* ctx, Funciones* c, const char* funcion, int argc, sqlite3_value** argv)
 {
     sqlite3_stmt* st = delMotor(c, funcion, argc);
     if (!st)
@@ -343,7 +343,7 @@ void delegar(sqlite3_context* ctx, Contexto* c, const char* funcion, int argc, s
 }
 
 // A call that would cost more than a call may: the statement stops as too slow.
-void demasiadoLenta(sqlite3_context* ctx, Contexto* c)
+void demasiadoLenta(sqlite3_context* ctx, Funciones* c)
 {
     c->estado.limite = Limite::Tiempo;
     interrumpir(ctx);
@@ -355,7 +355,7 @@ void demasiadoLenta(sqlite3_context* ctx, Contexto* c)
 void fPatron(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     Llamada* l = llamada(ctx);
-    Contexto* c = l->c;
+    Funciones* c = l->c;
     if (agotado(c))
         return interrumpir(ctx);
     // A binary value matches nothing, and a pattern past the engine's
@@ -381,7 +381,7 @@ void fPatron(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void fJsonPatch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     Llamada* l = llamada(ctx);
-    Contexto* c = l->c;
+    Funciones* c = l->c;
     if (agotado(c))
         return interrumpir(ctx);
     const unsigned char* destino = sqlite3_value_text(argv[0]);
@@ -540,7 +540,7 @@ qint64 salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_value
 void fPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     Llamada* l = llamada(ctx);
-    Contexto* c = l->c;
+    Funciones* c = l->c;
     if (agotado(c))
         return interrumpir(ctx);
     const unsigned char* formato = argc > 0 ? sqlite3_value_text(argv[0]) : nullptr;
