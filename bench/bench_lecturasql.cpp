@@ -115,6 +115,11 @@ int main(int argc, char** argv)
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%é' || printf('%.*c',150,'_') || 'b'",
         "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 30, 'a') || 'b') SELECT "
             + repetir(600, "a LIKE p", ',') + " FROM v",
+        // Calls on accented text that each cost just under the cap: a stop
+        // waits at most for the one running.
+        "WITH v(a, p) AS (SELECT replace(printf('%.*c', 500000, 'a'), 'a', 'é'), '%' || replace(printf('%.*c', 66, "
+        "'a'), 'a', 'é') || 'b') SELECT "
+            + repetir(60, "a LIKE p", ',') + " FROM v",
         "WITH v(a) AS (SELECT printf('%.*c', 1000000, 'a')) SELECT " + repetir(2000, "length(a||a)", '+') + " FROM v",
         // One call of printf or format that would write past the longest
         // value, reading a table or not.

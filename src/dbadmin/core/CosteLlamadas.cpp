@@ -12,8 +12,10 @@ namespace {
 
 // ------------------------------------------------------------- the weights
 
-// LIKE and GLOB are weighed in quarters of the unit, which is what their
-// parts cost apart, as measured with the engine on strings of a megabyte.
+// LIKE and GLOB are weighed in quarters of the unit, as their parts were
+// measured against the engine on texts of up to a megabyte
+// (bench/bench_costepatron: each kind of work there should come near a
+// nanosecond a unit on an idle machine).
 constexpr qint64 kCuartos = 4;
 // Comparing a character of the pattern with the same character of the
 // text, by the bytes the character takes: an ASCII one is the unit; one of
