@@ -170,8 +170,7 @@ bool SentenciaProtegida::Datos::abrir(const QString& ruta)
         return false;
     }
     const QByteArray nombre = QFile::encodeName(QFileInfo(ruta).absoluteFilePath());
-    if (sqlite3_open_v2(nombre.constData(), &db, SQLITE_OPEN_READONLY, sistemaFicherosContado())
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(nombre.constData(), &db, SQLITE_OPEN_READONLY, sistemaFicherosContado()) != SQLITE_OK) {
         error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("No se puede abrir %1").arg(ruta);
         sqlite3_close(db);
         db = nullptr;
