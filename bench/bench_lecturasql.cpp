@@ -107,8 +107,19 @@ int main(int argc, char** argv)
         filas + "SELECT x, printf('%.*c', 1000, 'a') FROM c ORDER BY 2, random()",
         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i<100000), o(j) AS (SELECT "
         "json_group_object('k'||i, 1) FROM k) SELECT length(json_patch(j, j)) FROM o",
+        // Calls of LIKE and GLOB on accented text, which the engine decodes
+        // character by character: each costs more than a call may.
+        "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
+        "SELECT replace(printf('%.*c',500000,'a'),'a','é') GLOB '*' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
+        "SELECT replace(printf('%.*c',333333,'a'),'a','€') LIKE '%' || replace(printf('%.*c',120,'a'),'a','€') || 'b'",
+        "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%é' || printf('%.*c',150,'_') || 'b'",
         "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 30, 'a') || 'b') SELECT "
             + repetir(600, "a LIKE p", ',') + " FROM v",
+        // Calls on accented text that each cost just under the cap: a stop
+        // waits at most for the one running.
+        "WITH v(a, p) AS (SELECT replace(printf('%.*c', 500000, 'a'), 'a', 'é'), '%' || replace(printf('%.*c', 66, "
+        "'a'), 'a', 'é') || 'b') SELECT "
+            + repetir(60, "a LIKE p", ',') + " FROM v",
         "WITH v(a) AS (SELECT printf('%.*c', 1000000, 'a')) SELECT " + repetir(2000, "length(a||a)", '+') + " FROM v",
         // One call of printf or format that would write past the longest
         // value, reading a table or not.
@@ -123,6 +134,9 @@ int main(int argc, char** argv)
         "WITH v(t) AS (SELECT replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')) "
         "SELECT t LIKE '%j' || printf('%.*c', 298, 'k') || '%', t GLOB '*j' || printf('%.*c', 298, 'k') || '*' FROM v",
         "SELECT printf('%.*c', 1000000, 'a') LIKE '%a' || printf('%.*c', 299, 'b')",
+        "SELECT replace(printf('%.*c', 500000, 'x'), 'xxxxx', 'ábcdé') LIKE '%é' || "
+        "replace(printf('%.*c', 298, 'a'), 'a', 'ñ') || '%'",
+        "SELECT replace(printf('%.*c',100000,'a'),'a','é') LIKE '%' || replace(printf('%.*c',150,'a'),'a','é') || 'b'",
         // Statements too large to compile within bounds.
         "SELECT 1 IN (" + enteros.join(',') + ")",
         cte,

@@ -217,6 +217,12 @@ void TstConsultasSQL::lecturasCorrientes_data()
     QTest::newRow("dos funciones de tabla")
         << "SELECT p.name FROM pragma_table_info('Avisos') p, json_each('[1]') WHERE p.cid = 1" << "name"
         << QStringList{"FECHA"};
+    // A megabyte of accented text where the pattern's first character is
+    // everywhere but what follows it nowhere costs little, and runs.
+    QTest::newRow("like de 1 MB acentuado con un patrón de 300 caracteres")
+        << "SELECT replace(printf('%.*c', 500000, 'x'), 'xxxxx', 'ábcdé') LIKE '%é' || "
+           "replace(printf('%.*c', 298, 'a'), 'a', 'ñ') || '%' AS v"
+        << "v" << QStringList{"0"};
     QTest::newRow("modo del diario") << "PRAGMA journal_mode" << "journal_mode" << QStringList{"delete"};
 }
 
@@ -255,6 +261,9 @@ void TstConsultasSQL::funcionesComoLasDelMotor_data()
           "'a-c' GLOB '*[a-]c'", "'abc' LIKE '%B_'", "'a%b' LIKE '%\\%_' ESCAPE '\\'", "'%x' LIKE '%%x' ESCAPE '%'",
           "'a_x' LIKE '%__x' ESCAPE '_'", "printf('%.*c', 20000, 'a') LIKE '%a' || printf('%.*c', 3000, 'b')",
           "printf('%.*c', 20000, 'a') GLOB '*[a]' || printf('%.*c', 1000, 'a') || '?'",
+          "replace(printf('%.*c', 20000, 'a'), 'a', 'é') LIKE '%' || replace(printf('%.*c', 300, 'a'), 'a', 'é')",
+          "replace(printf('%.*c', 20000, 'a'), 'a', '€') GLOB '*€' || replace(printf('%.*c', 300, 'a'), 'a', '?')",
+          "'ÁRBOL ñu' LIKE '_rbol _U'", "'árbol' GLOB '[á-é]*'",
           "json_patch('[1, {\"a\": 2}]', '{\"a\": {\"b\": null}, \"c\": [{\"d\": 1}]}')",
           "printf('%5.2f|%-8s|%08.3e|%,d|%!.3s|%q|%Q|%w|%%|%c|%.3c|%x|%o|%#X', 3.14159, 'ab', 12345.678, 1234567, "
           "'ñandúes', 'it''s', 'x', 'a\"b', 'zeta', 'q', 255, 8, 255)",
@@ -304,6 +313,14 @@ void TstConsultasSQL::detenidas_data()
         << "La consulta se ha detenido porque daba un valor demasiado largo, antes de dar ninguna fila.";
     QTest::newRow("like que compara un patrón largo en cada sitio")
         << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'" << int(Limite::Tiempo)
+        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
+    // Accented characters cost the engine several times what ASCII ones do.
+    const QString acentos = QStringLiteral("replace(printf('%.*c', %1, 'a'), 'a', 'é')");
+    QTest::newRow("like de un texto acentuado")
+        << "SELECT " + acentos.arg(500000) + " LIKE '%' || " + acentos.arg(194) + " || 'b'" << int(Limite::Tiempo)
+        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
+    QTest::newRow("glob de un texto acentuado")
+        << "SELECT " + acentos.arg(500000) + " GLOB '*' || " + acentos.arg(194) + " || 'b'" << int(Limite::Tiempo)
         << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
     QTest::newRow("json_patch de dos documentos de 1 MB")
         << "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "

@@ -31,6 +31,10 @@
 // otherwise writes out one character at a time). So a stopped statement
 // ends, and gives back its turn and its read lock on the file, within a
 // second of the stop.
+//
+// The replaced functions are in FuncionesSustitutas.h, what a call of
+// like, glob or json_patch costs in CosteLlamadas.h, and the counting of
+// the temporary files in TemporalesContados.h.
 namespace kov::bdadmin {
 
 class SentenciaProtegida {
