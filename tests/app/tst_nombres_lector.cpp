@@ -310,7 +310,6 @@ void reanudar()
 {
     if (!kov::app::ProgramaTerminando())
         return;
-    if (qEnvironmentVariableIsSet("KOVDBG")) qDebug() << "termina";
     kov::app::ReiniciarTerminacion();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
@@ -375,7 +374,6 @@ QList<Apertura> aperturas()
             abiertas = &deEsta;
             disparar(w.get(), entrada);
             abiertas = nullptr;
-            if (qEnvironmentVariableIsSet("KOVDBG")) qDebug() << abridor << entrada << deEsta << kov::app::ProgramaTerminando();
             for (const QString& v : deEsta)
                 if (!vistas.contains(abridor + u'>' + v)) {
                     vistas.insert(abridor + u'>' + v);
