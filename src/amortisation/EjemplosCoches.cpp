@@ -5,6 +5,7 @@
 #include "base/Numeros.h"
 #include "kit/RegistroVentanas.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,6 +154,13 @@ CfgEjemplo::CfgEjemplo(QWidget* padre) : QDialog(padre)
             const CocheEjemplo& c = coches[i];
             auto* r = new QRadioButton(QString::fromUtf8(c.caption), marco);
             r->setObjectName(QString::fromLatin1(c.opcion));
+            // A car in both lists is heard with its fuel: a screen reader
+            // names a frame only as the focus enters it.
+            const auto& otros = diesel ? cochesGasolina() : cochesDiesel();
+            if (std::any_of(otros.cbegin(), otros.cend(),
+                            [&c](const CocheEjemplo& o) { return QString::fromUtf8(o.caption) == QString::fromUtf8(c.caption); }))
+                r->setAccessibleName(QString::fromUtf8(c.caption)
+                                     + (diesel ? QStringLiteral(" (diesel)") : QStringLiteral(" (gasolina)")));
             g->addWidget(r, static_cast<int>(i % 10), static_cast<int>(i / 10));
             connect(r, &QRadioButton::clicked, this, [this, diesel, &c] { elegir(diesel, c); });
             if (diesel && QLatin1String(c.opcion) == QLatin1String("OpcionD2"))

@@ -384,6 +384,11 @@ void PanelConfiguracion::crearControles()
                        QStringLiteral("Se inicializa los campos con el caracter cero"), QStringLiteral("0")},
                       {QStringLiteral("optCaracterInicializacionVacio"), QStringLiteral("Vacio"),
                        QStringLiteral("Se inicializan los campos con una entrada vacia"), QStringLiteral("")}});
+    // Alike on screen, told apart by their frames, which a screen reader
+    // names only as the focus enters them.
+    controles_.value(QStringLiteral("optInicioVacio"))->setAccessibleName(QStringLiteral("Vacio (al iniciar cargar)"));
+    controles_.value(QStringLiteral("optCaracterInicializacionVacio"))
+        ->setAccessibleName(QStringLiteral("Vacio (caracter inicializacion)"));
     grupo(gVentana, {{QStringLiteral("optMolvane"), QStringLiteral("Amortización"),
                       QStringLiteral("Iniciar en amortizacion diesel-gasolina"), QStringLiteral("Amortizacion")},
                      {QStringLiteral("optPrincipal"), QStringLiteral("Principal"),
@@ -511,6 +516,11 @@ void PanelConfiguracion::crearControles()
                          QStringLiteral("Busqueda manual del programa Excel"));
     boton(QStringLiteral("Command1"), QStringLiteral("Busqueda Auto"),
           QStringLiteral("Busqueda automática del programa Excel"));
+    // The WinZip and Excel keys look alike: heard by the program they look for.
+    bZip->setAccessibleName(QStringLiteral("Examinar (WinZip)"));
+    controles_.value(QStringLiteral("cmdBuscarAuto"))->setAccessibleName(QStringLiteral("Busqueda Auto (WinZip)"));
+    bExcel->setAccessibleName(QStringLiteral("Examinar (Excel)"));
+    controles_.value(QStringLiteral("Command1"))->setAccessibleName(QStringLiteral("Busqueda Auto (Excel)"));
     connect(bZip, &QPushButton::clicked, this, &PanelConfiguracion::ProcesoBuscarManualWinzip);
     connect(bExcel, &QPushButton::clicked, this, &PanelConfiguracion::ProcesoBuscarManualExcel);
 

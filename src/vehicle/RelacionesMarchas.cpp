@@ -134,9 +134,13 @@ void controlesCoche(DefinicionCalculo& d, int coche)
                     << en({Tipo::Caja, NombreVelocidad(coche, g), {},
                            QStringLiteral("Velocidad en ") + m + QStringLiteral(" a las 1000rpm"), 2 + g, 1, 1, 1,
                            Qt::AlignCenter, {}, {}, {}, 855})
-                    << en({Tipo::Resultado, NombreVelocidadCorte(coche, g), {},
-                           QStringLiteral("Velocidad en ") + m + QStringLiteral(" al corte de inyección"), 2 + g, 2, 1,
-                           1, Qt::AlignCenter, {}, {}, {}, 855});
+                    // Alike in both cars' frames, which a screen reader
+                    // names only as the focus enters them: heard with its car.
+                    << en(calculos::conOido({Tipo::Resultado, NombreVelocidadCorte(coche, g), {},
+                                             QStringLiteral("Velocidad en ") + m
+                                                 + QStringLiteral(" al corte de inyección"),
+                                             2 + g, 2, 1, 1, Qt::AlignCenter, {}, {}, {}, 855},
+                                            QStringLiteral("(coche %1)").arg(coche)));
     }
 }
 

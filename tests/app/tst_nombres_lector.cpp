@@ -3,14 +3,20 @@
 // name) and a role that is no container's, every value label beside a
 // caption is labelled by it, no two stops of a window are heard alike, and
 // no container takes a Tab stop. Then a few stops by what they are heard as.
+// Last, every window that a menu entry or toolbar key of another window (or
+// of the main window) opens, walked the same way as that entry opens it,
+// over its real opener.
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "EventosAccesibles.h"
 #include "GuionVentanas.h"
 #include "LecturaAccesible.h"
 
+#include "amortisation/core/ModeloMolvane.h"
+#include "app/Principal.h"
 #include "kit/Controles.h"
 #include "kit/RegistroVentanas.h"
+#include "kit/Salida.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -24,7 +30,9 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -119,15 +127,17 @@ QWidget* rotuloAlLado(QLabel* l)
 
 // What a screen reader says for a stop, but for the value a value label
 // with captions shows now: two values with the same captions are heard
-// alike, whatever they show.
+// alike, whatever they show. A frame's title is no part of it: a screen
+// reader says it as the focus enters the frame, not as it moves from one
+// control to the next inside it (the diesel and petrol frames' "Consumo
+// medio:" were heard alike).
 QString oidoSinValor(QWidget* c)
 {
     auto* l = qobject_cast<QLabel*>(c);
     QWidget* rotulo = kovtest::rotuloOido(c);
     if (!l || !esValor(l) || !rotulo)
-        return kovtest::textoOido(c);
-    return (kovtest::marcosDe(c) << kovtest::nombreAccesible(rotulo) + QStringLiteral(" <valor>"))
-        .join(QStringLiteral(" / "));
+        return kovtest::textoOidoDentro(c);
+    return kovtest::nombreAccesible(rotulo) + QStringLiteral(" <valor>");
 }
 
 // Whether Tab could stop anywhere in `w` but at `unica`.
@@ -176,41 +186,16 @@ QList<QWidget*> recorrer(QWidget* w, QStringList& fallos)
     return paradas;
 }
 
-} // namespace
-
-class TstNombresLector : public QObject {
-    Q_OBJECT
-private slots:
-    // As with a screen reader listening: the windows' controls are asked
-    // about as they are made.
-    void initTestCase() { kovtest::activarAccesibilidad(); }
-    void paradasDelTabulador_data();
-    void paradasDelTabulador();
-    void oidoComo_data();
-    void oidoComo();
-};
-
-void TstNombresLector::paradasDelTabulador_data()
+// What a keyboard user with a screen reader would find amiss in `w`, walking
+// it with Tab from its first focus.
+QStringList fallosDe(QWidget* w)
 {
-    kovtest::filaPorVentana();
-}
-
-void TstNombresLector::paradasDelTabulador()
-{
-    QFETCH(QString, nombre);
-    kovtest::Entorno e;
-    kovtest::GuionVentanas guion; // windows opened by this one are not shown
-    const auto w = kovtest::abrirVentana(nombre);
-    QVERIFY(w);
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-
     QStringList fallos;
     for (QWidget* c : w->findChildren<QWidget*>())
         if (esContenedor(c) && (c->focusPolicy() & Qt::TabFocus))
             fallos << QStringLiteral("contenedor con parada: ") + describir(c);
 
-    const QList<QWidget*> paradas = recorrer(w.get(), fallos);
+    const QList<QWidget*> paradas = recorrer(w, fallos);
     QHash<QString, QStringList> porLeido;
     for (QWidget* c : paradas) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
@@ -239,7 +224,7 @@ void TstNombresLector::paradasDelTabulador()
             fallos << QStringLiteral("se oyen igual \"%1\": %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
 
     for (QLabel* l : w->findChildren<QLabel*>()) {
-        if (!esValor(l) || !l->isVisibleTo(w.get()))
+        if (!esValor(l) || !l->isVisibleTo(w))
             continue;
         QWidget* rotulo = rotuloAlLado(l);
         QWidget* oido = kovtest::rotuloOido(l);
@@ -248,6 +233,191 @@ void TstNombresLector::paradasDelTabulador()
             fallos << QStringLiteral("valor sin su rótulo: %1 junto a \"%2\"").arg(describir(l), kovtest::nombreAccesible(rotulo));
     }
     fallos.sort();
+    return fallos;
+}
+
+// Windows opened from other windows. The main window is an opener too.
+const QString kPrincipal = QStringLiteral("Principal");
+
+// An opener as a user finds it: the main window, or a registered window
+// opened on its own (none when it cannot open without a context of its own).
+std::unique_ptr<QWidget> abrirAbridor(const QString& nombre)
+{
+    std::unique_ptr<QWidget> w;
+    if (nombre == kPrincipal)
+        w = std::make_unique<kov::app::Principal>();
+    else
+        w.reset(kov::ui::RegistroVentanas::crear(nombre, nullptr));
+    if (!w || w->property("kovNoMostrar").toBool())
+        return nullptr;
+    w->show();
+    return w;
+}
+
+// The menu entries and toolbar keys of a window, by object name.
+QStringList entradas(QWidget* w)
+{
+    QStringList r;
+    for (QAction* a : w->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->menu() || a->isSeparator() || r.contains(a->objectName()))
+            continue;
+        const auto donde = a->associatedObjects();
+        if (std::any_of(donde.cbegin(), donde.cend(),
+                        [](QObject* o) { return qobject_cast<QMenu*>(o) || qobject_cast<QToolBar*>(o); }))
+            r << a->objectName();
+    }
+    return r;
+}
+
+// Entries triggered only to see what they open answer every question No and
+// cancel whatever they can: nothing is deleted, overwritten or printed.
+void sinConsecuencias(kovtest::DialogosGuionados& d)
+{
+    d.negar = true;
+    d.configuracionImpresoraAceptada = false;
+}
+
+// While it lives, closes whatever waits on a user that no script answers (a
+// menu popped up, a dialog that is not a registered window), so that a
+// triggered entry always comes back. `permitidas`: the windows the test
+// itself drives.
+class Guardia {
+public:
+    Guardia()
+    {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] {
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && !permitidas.contains(m)) {
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->hide();
+            }
+        });
+        reloj_.start(20);
+    }
+    QList<QPointer<QWidget>> permitidas;
+
+private:
+    QTimer reloj_;
+};
+
+// After an entry ended the program: every event loop started since returns
+// at once until the main loop has run, so it runs once.
+void reanudar()
+{
+    if (!kov::app::ProgramaTerminando())
+        return;
+    kov::app::ReiniciarTerminacion();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// A window that an entry of another window opens, after the entries
+// triggered on that opener before it (a report opens once a calculation
+// is done).
+struct Apertura {
+    QString abridor;
+    QStringList previas;
+    QString entrada, ventana;
+};
+
+// Triggers a window's entry, with nothing left waiting on a user.
+void disparar(QWidget* w, const QString& entrada, const QList<QPointer<QWidget>>& permitidas = {})
+{
+    QAction* a = w->findChild<QAction*>(entrada);
+    if (!a || !a->isEnabled() || !a->isVisible())
+        return;
+    Guardia g;
+    g.permitidas = permitidas;
+    g.permitidas << w;
+    a->trigger();
+    QApplication::processEvents();
+}
+
+// Every (window, opener) pair, found by triggering each entry of each opener
+// in turn: the windows it opens are recorded and not shown.
+QList<Apertura> aperturas()
+{
+    QList<Apertura> r;
+    QSet<QString> vistas;
+    // No window opens for real: those an opener opens as it is made are
+    // not its entries' windows.
+    QStringList* abiertas = nullptr;
+    kov::ui::RegistroVentanas::setObservador([&abiertas](QDialog* d) {
+        if (abiertas && !d->property("kovNoMostrar").toBool())
+            *abiertas << d->objectName();
+        d->setProperty("kovNoMostrar", true);
+    });
+    QStringList abridores = kov::ui::RegistroVentanas::nombres();
+    abridores.prepend(kPrincipal);
+    for (const QString& abridor : abridores) {
+        // Each opener from a fresh start, as its rows open it.
+        kovtest::Entorno e;
+        sinConsecuencias(e.dialogos());
+        kov::amortizacion::modeloMolvane().reiniciar();
+        std::unique_ptr<QWidget> w = abrirAbridor(abridor);
+        if (!w)
+            continue;
+        QStringList previas;
+        for (const QString& entrada : entradas(w.get())) {
+            // An entry that closed its window (or the program): a fresh one.
+            if (!w->isVisible() || kov::app::ProgramaTerminando()) {
+                reanudar();
+                w.reset();
+                w = abrirAbridor(abridor);
+                previas.clear();
+            }
+            QStringList deEsta;
+            abiertas = &deEsta;
+            disparar(w.get(), entrada);
+            abiertas = nullptr;
+            for (const QString& v : deEsta)
+                if (!vistas.contains(abridor + u'>' + v)) {
+                    vistas.insert(abridor + u'>' + v);
+                    r << Apertura{abridor, previas, entrada, v};
+                }
+            previas << entrada;
+        }
+    }
+    kov::ui::RegistroVentanas::setObservador(nullptr);
+    reanudar();
+    return r;
+}
+
+} // namespace
+
+class TstNombresLector : public QObject {
+    Q_OBJECT
+private slots:
+    // As with a screen reader listening: the windows' controls are asked
+    // about as they are made.
+    void initTestCase() { kovtest::activarAccesibilidad(); }
+    void paradasDelTabulador_data();
+    void paradasDelTabulador();
+    void oidoComo_data();
+    void oidoComo();
+    void paradasDesdeSuAbridor_data();
+    void paradasDesdeSuAbridor();
+};
+
+void TstNombresLector::paradasDelTabulador_data()
+{
+    kovtest::filaPorVentana();
+}
+
+void TstNombresLector::paradasDelTabulador()
+{
+    QFETCH(QString, nombre);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion; // windows opened by this one are not shown
+    const auto w = kovtest::abrirVentana(nombre);
+    QVERIFY(w);
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QStringList fallos = fallosDe(w.get());
     QVERIFY2(fallos.isEmpty(), qPrintable(nombre + QStringLiteral(":\n  ") + fallos.join(QStringLiteral("\n  "))));
 }
 
@@ -270,7 +440,7 @@ void TstNombresLector::oidoComo_data()
     QTest::newRow("neumáticos: diferencia")
         << "CalculoNeumaticos" << calcular << "" << "lblDiferenciaDiametroLlanta" << "Diametro llanta (diferencia) -25";
     QTest::newRow("marchas: V. Corte de la 3ª, coche 2")
-        << "RelacionesMarchas" << QStringList{} << "" << "VelCorteCoche2_3" << "Coche 2 / 3ª V. Corte";
+        << "RelacionesMarchas" << QStringList{} << "" << "VelCorteCoche2_3" << "Coche 2 / 3ª V. Corte (coche 2)";
     QTest::newRow("peso/potencia: coche 1")
         << "RelacionPesoPotencia" << QStringList{} << "" << "lblRelacionCoche1" << "Relacion kg/cv (Coche 1) 0";
     QTest::newRow("peso/potencia: coche 2")
@@ -290,6 +460,11 @@ void TstNombresLector::oidoComo_data()
         << "Curvas" << QStringList{} << "" << "d3" << "2ª (inversa de la relación total) 0";
     QTest::newRow("comparación de pruebas: coche 2")
         << "MostrarComparacion" << QStringList{} << "" << "Label201" << "Marca (coche 2) -";
+    QTest::newRow("consumo personalizado: diesel")
+        << "PersConsumo" << QStringList{} << "" << "lblDieselConsumoMedio" << "Diesel / Consumo medio (diesel)";
+    QTest::newRow("consumo personalizado: gasolina")
+        << "PersConsumo" << QStringList{"Ejemplo", "Calcular"} << "" << "lblGasolinaConsumoMedio"
+        << "Gasolina / Consumo medio (gasolina) 6,4";
     QTest::newRow("calculadora: el segundo igual")
         << "Calculadora" << QStringList{} << "" << "Command44" << "Igual (junto al 0)";
 }
@@ -320,6 +495,58 @@ void TstNombresLector::oidoComo()
         QTest::keyClick(l, Qt::Key_Down);
     }
     QCOMPARE(kovtest::textoOido(kovtest::hijo<QWidget>(v.get(), control)), oido);
+}
+
+// Each window another window's menu entry or toolbar key opens, walked as
+// that entry opens it, over its opener: what only such a window shows, or
+// shows only there, is heard too.
+void TstNombresLector::paradasDesdeSuAbridor_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<QStringList>("previas");
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("ventana");
+    const QList<Apertura> todas = aperturas();
+    for (const Apertura& a : todas)
+        QTest::addRow("%s > %s > %s", qPrintable(a.abridor), qPrintable(a.entrada), qPrintable(a.ventana))
+            << a.abridor << a.previas << a.entrada << a.ventana;
+}
+
+void TstNombresLector::paradasDesdeSuAbridor()
+{
+    QFETCH(QString, abridor);
+    QFETCH(QStringList, previas);
+    QFETCH(QString, entrada);
+    QFETCH(QString, ventana);
+    kovtest::Entorno e;
+    sinConsecuencias(e.dialogos());
+    kov::amortizacion::modeloMolvane().reiniciar();
+    kovtest::GuionVentanas guion; // the other windows it opens are not shown
+    Guardia guardia;
+    guion.alAbrir = [&guardia](QDialog* d) { guardia.permitidas << d; };
+    bool vista = false;
+    QStringList fallos;
+    guion.cuando(ventana, [&](QDialog* d) {
+        vista = true;
+        QApplication::setActiveWindow(d);
+        if (QTest::qWaitForWindowActive(d))
+            fallos = fallosDe(d);
+        else
+            fallos << QStringLiteral("no llega a ser la ventana activa");
+    });
+    const auto w = abrirAbridor(abridor);
+    QVERIFY(w);
+    guardia.permitidas << w.get();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    for (const QString& previa : previas)
+        disparar(w.get(), previa, guardia.permitidas);
+    QVERIFY(w->findChild<QAction*>(entrada));
+    disparar(w.get(), entrada, guardia.permitidas);
+    reanudar();
+    QVERIFY2(vista, qPrintable(entrada + QStringLiteral(" no abre ") + ventana));
+    QVERIFY2(fallos.isEmpty(), qPrintable(ventana + QStringLiteral(" desde ") + abridor + QStringLiteral(":\n  ")
+                                          + fallos.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstNombresLector)

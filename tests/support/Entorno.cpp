@@ -33,8 +33,9 @@ int DialogosGuionados::mensaje(QWidget*, const QString& texto, const QString& ti
     if (!respuestas.isEmpty())
         return respuestas.dequeue();
     switch (b) {
-    case kov::ui::Botones::SiNo:
-    case kov::ui::Botones::SiNoCancelar: return kov::ui::vbYes;
+    case kov::ui::Botones::SiNo: return negar ? kov::ui::vbNo : kov::ui::vbYes;
+    case kov::ui::Botones::SiNoCancelar: return negar ? kov::ui::vbCancel : kov::ui::vbYes;
+    case kov::ui::Botones::AceptarCancelar: return negar ? kov::ui::vbCancel : kov::ui::vbOK;
     default: return kov::ui::vbOK;
     }
 }

@@ -23,8 +23,10 @@ struct MensajeMostrado {
 class DialogosGuionados : public kov::ui::Backend {
 public:
     // Answers for the next message boxes (vbYes, vbNo, vbOK, vbCancel);
-    // with none queued, a Yes/No box answers Yes and any other OK.
+    // with none queued, a Yes/No box answers Yes and any other OK, or, with
+    // `negar`, a question No and a box with Cancel Cancel.
     QQueue<int> respuestas;
+    bool negar = false;
     // Paths for the next file dialogs; an empty string means "cancelled".
     QQueue<QString> ficheros;
     QQueue<QString> carpetas;

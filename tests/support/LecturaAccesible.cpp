@@ -53,7 +53,7 @@ QString nombreLeido(QWidget* w)
     return (marcosDe(w) << nombreAccesible(r ? r : w)).join(QStringLiteral(" / "));
 }
 
-QString textoOido(QWidget* w)
+QString textoOidoDentro(QWidget* w)
 {
     QStringList oido;
     if (QWidget* r = rotuloOido(w))
@@ -61,7 +61,9 @@ QString textoOido(QWidget* w)
     const QString propio = nombreAccesible(w);
     if (!propio.isEmpty() && !oido.contains(propio))
         oido << propio;
-    return (marcosDe(w) << oido.join(u' ')).join(QStringLiteral(" / "));
+    return oido.join(u' ');
 }
+
+QString textoOido(QWidget* w) { return (marcosDe(w) << textoOidoDentro(w)).join(QStringLiteral(" / ")); }
 
 } // namespace kovtest

@@ -25,6 +25,11 @@ QStringList marcosDe(QWidget* w);
 // around it, then the name of the label it is heard with or, without one,
 // its own name ("Coche 1 / Descripción").
 QString nombreLeido(QWidget* w);
+// What a screen reader says for `w` as the focus moves to it from a control
+// in the same frames: the name of the label it is heard with and its own
+// name (left out when it repeats it), its value included, no frame's title
+// ("3ª V. Corte 120").
+QString textoOidoDentro(QWidget* w);
 // What a screen reader says for `w` as it takes the focus, its value
 // included: the titles of the frames around it, then the name of the label
 // it is heard with and its own name (left out when it repeats it): "Coche 1

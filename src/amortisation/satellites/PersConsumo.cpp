@@ -91,7 +91,11 @@ PersConsumo::PersConsumo(QWidget* padre)
                                   QStringLiteral("Consumo medio en %1").arg(version));
         f->addRow(QStringLiteral("Consumo urbano:"), urbano);
         f->addRow(QStringLiteral("Consumo extraurbano:"), extra);
-        f->addRow(QStringLiteral("Consumo medio:"), medio);
+        // The two frames' results look alike: each is heard with its fuel,
+        // as a screen reader names a frame only as the focus enters it.
+        auto* rotuloMedio = etiqueta(grupo, QStringLiteral("lbl%1Medio").arg(sufijo), QStringLiteral("Consumo medio:"));
+        rotuloMedio->setAccessibleName(QStringLiteral("Consumo medio (%1)").arg(version));
+        f->addRow(rotuloMedio, medio);
         return grupo;
     };
     auto* fila = new QHBoxLayout;
