@@ -91,6 +91,25 @@ int recorrerCeldas(bd::RejillaEnlazada* rejilla, QStringList& fallos)
     return celdas;
 }
 
+// "Mostrar tabla" on `tabla`, shown, with read-only mode switched off by a
+// click (its warning answered Yes) and the messages so far forgotten.
+std::unique_ptr<MostrarTabla> abrirEditable(kovtest::Entorno& e, const QString& tabla)
+{
+    NombreTablaMostrar = tabla;
+    auto v = std::make_unique<MostrarTabla>();
+    if (!v->cargada())
+        return nullptr;
+    v->show();
+    if (!QTest::qWaitForWindowExposed(v.get()))
+        return nullptr;
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QTest::mouseClick(kovtest::hijo<QCheckBox>(v.get(), "chkModoSoloLectura"), Qt::LeftButton);
+    if (!v->dbgTabla()->permitirEditar())
+        return nullptr;
+    e.dialogos().mensajes.clear();
+    return v;
+}
+
 } // namespace
 
 class TstDatosIntactos : public QObject {
@@ -120,15 +139,9 @@ void TstDatosIntactos::mostrarTabla()
     kovtest::Entorno e;
     kovtest::anadirFilasRaras(bd::principal(), tabla, kFilasRaras);
     const QStringList antes = kovtest::instantanea(bd::principal(), tabla);
-    NombreTablaMostrar = tabla;
-    MostrarTabla v;
-    QVERIFY(v.cargada());
-    v.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v));
-    e.dialogos().respuestas.enqueue(ui::vbYes);
-    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
-    QVERIFY(v.dbgTabla()->permitirEditar());
-    e.dialogos().mensajes.clear();
+    const auto ventana = abrirEditable(e, tabla);
+    QVERIFY(ventana);
+    MostrarTabla& v = *ventana;
 
     QStringList fallos;
     const int celdas = recorrerCeldas(v.dbgTabla(), fallos);
@@ -211,14 +224,9 @@ void TstDatosIntactos::escrituraRechazada()
     for (const QString& s : preparar.split(u';'))
         e.sql(s);
     const QStringList antes = kovtest::instantanea(bd::principal(), tabla);
-    NombreTablaMostrar = tabla;
-    MostrarTabla v;
-    QVERIFY(v.cargada());
-    v.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v));
-    e.dialogos().respuestas.enqueue(ui::vbYes);
-    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
-    e.dialogos().mensajes.clear();
+    const auto ventana = abrirEditable(e, tabla);
+    QVERIFY(ventana);
+    MostrarTabla& v = *ventana;
     auto* rejilla = v.dbgTabla();
     const QModelIndex celda = rejilla->model()->index(0, columna);
     const QString mostrado = celda.data().toString();
@@ -247,14 +255,9 @@ void TstDatosIntactos::filaNuevaRechazada()
     e.sql("DELETE FROM SeguroImpuestos");
     e.sql("INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)");
     const QStringList antes = kovtest::instantanea(bd::principal(), QStringLiteral("SeguroImpuestos"));
-    NombreTablaMostrar = QStringLiteral("SeguroImpuestos");
-    MostrarTabla v;
-    v.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v));
-    e.dialogos().respuestas.enqueue(ui::vbYes);
-    QTest::mouseClick(kovtest::hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
-    e.dialogos().mensajes.clear();
-    auto* rejilla = v.dbgTabla();
+    const auto v = abrirEditable(e, QStringLiteral("SeguroImpuestos"));
+    QVERIFY(v);
+    auto* rejilla = v->dbgTabla();
     QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(0, 1)).center());
     QTest::keyClick(rejilla, Qt::Key_Down); // the line for a new row
     QCOMPARE(rejilla->model()->rowCount(), 2);

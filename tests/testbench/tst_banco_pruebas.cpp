@@ -2,6 +2,7 @@
 // printing through the seam, deletion, the record window (read-only on and
 // off, a refused value), the two-car comparison and the keyboard.
 #include "ControlesPrueba.h"
+#include "DatosRaros.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
 #include "base/Estado.h"
@@ -73,6 +74,8 @@ private slots:
     void borrar();
     void registro_data();
     void registro();
+    void registroSoloLoCambiado_data();
+    void registroSoloLoCambiado();
     void comparacion();
     void celdaRejilla_data();
     void celdaRejilla();
@@ -260,6 +263,68 @@ void TstBancoPruebas::registro()
     QCOMPARE(celda(1, "CONSUMOCARRETERA"), carreteraGuardada);
     QCOMPARE(celda(1, "TIPO"), QVariant("COMPACTO"));
     QCOMPARE(e.dialogos().ultimoMensaje(), mensaje.isEmpty() ? e.dialogos().textosMensajes().first() : mensaje);
+}
+
+void TstBancoPruebas::registroSoloLoCambiado_data()
+{
+    QTest::addColumn<QString>("caja");     // typed into, at its end
+    QTest::addColumn<QString>("tecleado"); // "\b" is Backspace, "^" Ctrl+A
+    QTest::addColumn<QString>("columna");  // the one column that changes ("" none)
+    QTest::addColumn<QString>("guardado"); // its stored value afterwards, as SQL
+    QTest::newRow("marca tecleada y borrada") << "txtMarca" << "x\b" << "" << "";
+    QTest::newRow("combustible tecleado y borrado") << "txtCombustible" << "x\b" << "" << "";
+    QTest::newRow("solo la potencia") << "txtPotenciaOficial" << "^105,5"
+                                      << "POTENCIAOFICIAL" << "105.5";
+}
+
+// "Aplicar cambios" writes the boxes whose text changed and nothing else:
+// empty texts stay empty, and doubles of 17 digits, subnormal or past 2^53
+// keep their bits.
+void TstBancoPruebas::registroSoloLoCambiado()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, columna);
+    QFETCH(QString, guardado);
+    Entorno e;
+    e.sql("DELETE FROM Pruebas");
+    e.sql("INSERT INTO Pruebas VALUES (1, '', '', 0.12345678901234566, 4.9406564584124654e-324, "
+          "89236767995812560.0, 1234567890123456.5, NULL, 9007199254740993.0, 1.7976931348623157e308, "
+          "-2.2250738585072014e-308, 2147483648, 6.5, 0.1, '', 'COMPACTO')");
+    e.sql("CREATE TABLE esperada AS SELECT * FROM Pruebas");
+    if (!columna.isEmpty())
+        e.sql(QStringLiteral("UPDATE esperada SET %1 = %2").arg(columna, guardado));
+    const QStringList esperada = kovtest::instantanea(kov::bd::principal(), "esperada");
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    GuionVentanas guion;
+    Pruebas v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    guion.cuando("MostrarRegistro", [&](QDialog* d) {
+        QWidget* w = hijo<QWidget>(d, caja);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            w = combo->lineEdit();
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Qt::Key_End);
+        for (const QChar c : tecleado) {
+            if (c == u'\b')
+                QTest::keyClick(w, Qt::Key_Backspace);
+            else if (c == u'^')
+                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClicks(w, QString(c));
+        }
+        auto* aplicar = hijo<QPushButton>(d, "cmdAplicar");
+        QVERIFY(aplicar->isEnabled());
+        QTest::mouseClick(aplicar, Qt::LeftButton);
+    });
+    auto* rejilla = v.rejilla();
+    const QPoint punto = rejilla->visualRect(rejilla->model()->index(0, 1)).center();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+    QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    QCOMPARE(kovtest::instantanea(kov::bd::principal(), "Pruebas"), esperada);
 }
 
 // Select, select, compare: each car at its own fuel's price; the same row
