@@ -121,6 +121,7 @@ private slots:
     void escrituraRechazada_data();
     void escrituraRechazada();
     void filaNuevaRechazada();
+    void textoLargoEditadoEntero();
 };
 
 void TstDatosIntactos::mostrarTabla_data()
@@ -276,6 +277,32 @@ void TstDatosIntactos::filaNuevaRechazada()
                  QStringList{"ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío."});
     QCOMPARE(rejilla->model()->rowCount(), 1);
     QCOMPARE(kovtest::instantanea(bd::principal(), QStringLiteral("SeguroImpuestos")), antes);
+}
+
+// A text longer than a line edit's usual 32,767 characters is edited whole:
+// a character typed at its end is stored after all the others.
+void TstDatosIntactos::textoLargoEditadoEntero()
+{
+    kovtest::Entorno e;
+    e.sql("UPDATE DatosURL SET TITULO = replace(hex(zeroblob(20000)), '0', 'ñ') WHERE rowid = 1");
+    const auto v = abrirEditable(e, QStringLiteral("DatosURL"));
+    QVERIFY(v);
+    auto* rejilla = v->dbgTabla();
+    const QModelIndex celda = rejilla->model()->index(0, 1);
+    QCOMPARE(rejilla->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("TITULO"));
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text().size(), 40000);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QSqlQuery q(bd::principal());
+    QTRY_VERIFY(q.exec("SELECT length(TITULO), substr(TITULO, 40000) FROM DatosURL WHERE rowid = 1") && q.next()
+                && q.value(0).toInt() == 40001);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("ñx"));
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
 }
 
 QTEST_MAIN(TstDatosIntactos)
