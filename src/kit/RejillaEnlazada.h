@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QTableView>
 
 namespace kov::bd {
@@ -62,7 +63,9 @@ private:
     void aplicarColumnas();
     void borrarConPregunta();
     Enlace* enlace_ = nullptr;
-    QObject* modeloAvisado_ = nullptr; // the table model whose refused writes this grid tells
+    // The table model whose refused writes this grid tells (a model made
+    // anew, even at the same address, is connected again).
+    QPointer<QObject> modeloAvisado_;
     QStringList columnas_;
     bool anadir_ = false, borrar_ = false, editar_ = false;
     int filaGuardada_ = -1, columnaGuardada_ = 0;
