@@ -127,6 +127,11 @@ int MostrarTabla::RespuestaSiNo()
 void MostrarTabla::chkModoSoloLectura_Click()
 {
     if (chkModoSoloLectura_->isChecked()) {
+        // What is being typed is stored (or given up) before the grid turns read-only.
+        if (cargada_ && !dbgTabla_->guardarPendiente()) {
+            chkModoSoloLectura_->setChecked(false);
+            return;
+        }
         ActivarModoSoloLectura();
         return;
     }
@@ -138,13 +143,18 @@ void MostrarTabla::chkModoSoloLectura_Click()
     }
 }
 
+void MostrarTabla::done(int r)
+{
+    if (cargada_ && !dbgTabla_->guardarPendiente())
+        return;
+    QDialog::done(r);
+}
+
 void MostrarTabla::cmdAceptar_Click()
 {
     // A change the database refuses keeps the window open on what is stored.
     if (cargada_ && !dbgTabla_->guardarPendiente())
         return;
-    if (auto* m = tblTabla_->modeloTabla())
-        m->guardar();
     tblTabla_->refrescar();
     accept();
 }

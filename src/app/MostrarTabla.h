@@ -21,6 +21,9 @@ class MostrarTabla : public QDialog {
     Q_OBJECT
 public:
     explicit MostrarTabla(QWidget* parent = nullptr);
+    // Every way of closing stores what is typed first; a new row the table
+    // does not take yet is given up only when the user says so.
+    void done(int r) override;
 
     bool cargada() const { return cargada_; }
     bd::Enlace* tblTabla() const { return tblTabla_; }

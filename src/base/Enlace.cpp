@@ -17,6 +17,9 @@ ModeloTabla::ModeloTabla(QObject* parent, const QSqlDatabase& db)
     : QSqlTableModel(parent, db)
 {
     setEditStrategy(QSqlTableModel::OnManualSubmit);
+    // Connected before any view's selection model, so it is known first.
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { quitando_ = true; });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { quitando_ = false; });
 }
 
 QString ModeloTabla::orderByClause() const
@@ -27,11 +30,14 @@ QString ModeloTabla::orderByClause() const
 bool ModeloTabla::select()
 {
     const bool ok = QSqlTableModel::select();
+    insertadas_.clear();
+    pendiente_.reset();
     if (ok) {
         while (canFetchMore())
             fetchMore();
         cargarRowids();
     }
+    emit releida();
     return ok;
 }
 
@@ -50,7 +56,17 @@ void ModeloTabla::cargarRowids()
 
 long long ModeloTabla::rowidDe(int fila) const
 {
-    return fila >= 0 && fila < static_cast<int>(rowids_.size()) ? rowids_[fila] : -1;
+    if (fila >= 0 && fila < static_cast<int>(rowids_.size()))
+        return rowids_[fila];
+    return insertadas_.value(fila, -1);
+}
+
+int ModeloTabla::filaDe(long long rowid) const
+{
+    if (rowid < 0)
+        return -1;
+    const auto it = std::find(rowids_.begin(), rowids_.end(), rowid);
+    return it == rowids_.end() ? -1 : static_cast<int>(it - rowids_.begin());
 }
 
 Qt::ItemFlags ModeloTabla::flags(const QModelIndex& index) const
@@ -68,13 +84,13 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
     if (!QSqlTableModel::setData(index, value, role))
         return false;
     if (role == Qt::EditRole)
-        cambiadas_ << index;
+        cambiadas_ << QPersistentModelIndex(index);
     if (escrituraInmediata_ && !guardadoPendiente_) {
         guardadoPendiente_ = true;
         QTimer::singleShot(0, this, [this] {
             guardadoPendiente_ = false;
             if (isDirty())
-                guardar(false);
+                guardar();
         });
     }
     return true;
@@ -92,6 +108,39 @@ bool ModeloTabla::filaNueva(int fila) const
     return fila >= 0 && fila < rowCount() && rowidDe(fila) < 0 && isDirty(index(fila, 0));
 }
 
+bool ModeloTabla::filaNuevaVacia(int fila) const
+{
+    if (!filaNueva(fila))
+        return false;
+    for (const QPersistentModelIndex& i : cambiadas_)
+        if (i.isValid() && i.row() == fila)
+            return false;
+    return true;
+}
+
+QString ModeloTabla::faltaEnFilaNueva(int fila) const
+{
+    const QSqlRecord r = record(fila);
+    for (const QString& campo : obligatorios_ + requeridos_) {
+        const int i = r.indexOf(campo);
+        if (i >= 0 && r.value(i).isNull())
+            return r.fieldName(i);
+    }
+    return {};
+}
+
+void ModeloTabla::descartarNuevas()
+{
+    for (int f = rowCount() - 1; f >= 0; --f)
+        if (filaNueva(f)) {
+            revertRow(f);
+            for (qsizetype k = cambiadas_.size() - 1; k >= 0; --k)
+                if (!cambiadas_[k].isValid() || cambiadas_[k].row() == f)
+                    cambiadas_.removeAt(k);
+        }
+    pendiente_.reset();
+}
+
 QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
@@ -99,34 +148,47 @@ QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int r
     return QSqlTableModel::headerData(section, orientation, role);
 }
 
-bool ModeloTabla::guardar(bool terminar)
+bool ModeloTabla::guardar()
 {
+    pendiente_.reset();
     if (soloLectura_) {
         revertAll();
         cambiadas_.clear();
         return false;
     }
+    // A new-row line that nothing was typed in goes without a word.
+    for (int f = rowCount() - 1; f >= 0; --f)
+        if (filaNuevaVacia(f))
+            revertRow(f);
     if (!isDirty()) {
         cambiadas_.clear();
         return true;
     }
+    leerEsquema();
+    // The new rows being stored, and a required field one of them lacks:
+    // such a row is not sent, it waits as typed.
+    filasEnvio_.clear();
+    for (int f = 0; f < rowCount(); ++f)
+        if (filaNueva(f)) {
+            filasEnvio_ << f;
+            const QString falta = faltaEnFilaNueva(f);
+            if (!falta.isEmpty()) {
+                pendiente_ = FilaPendiente{f, falta, QStringLiteral("falta %1").arg(falta)};
+                return false;
+            }
+        }
     // The cells being written, with what was typed, for the message.
     QList<QPair<QString, QVariant>> escritas;
-    bool filaNuevaPendiente = false;
-    for (const QModelIndex& i : std::as_const(cambiadas_)) {
+    for (const QPersistentModelIndex& i : std::as_const(cambiadas_)) {
         if (!i.isValid())
             continue;
         escritas.append({record().fieldName(i.column()), QSqlTableModel::data(i, Qt::EditRole)});
-        filaNuevaPendiente = filaNuevaPendiente || filaNueva(i.row());
     }
-    if (submitAll()) {
+    if (submitAll()) { // the rows are read again
         cambiadas_.clear();
         return true;
     }
     const QSqlError error = lastError();
-    if (filaNuevaPendiente && !terminar)
-        return false;
-    cambiadas_.clear();
     // The field refused: the one the engine names, else the last one typed.
     QString campo = CampoRechazado(error);
     QVariant valor;
@@ -135,10 +197,62 @@ bool ModeloTabla::guardar(bool terminar)
             valor = v;
     if (campo.isEmpty() && !escritas.isEmpty())
         campo = escritas.last().first;
-    // What is stored, shown again: the refused change and any row not taken.
+    if (!filasEnvio_.isEmpty()) {
+        // A new row refused stays as typed, waiting to be completed or given up.
+        QString motivo = MotivoRechazo(error, valor);
+        const QString motor = error.databaseText();
+        if (motor.startsWith(QLatin1String("NOT NULL constraint failed")))
+            motivo = QStringLiteral("falta %1").arg(campo);
+        else if (!campo.isEmpty())
+            motivo = QStringLiteral("en %1, %2").arg(campo, motivo);
+        pendiente_ = FilaPendiente{filasEnvio_.first(), campo, motivo};
+        return false;
+    }
+    cambiadas_.clear();
+    // What is stored, shown again: the refused change.
     select();
     emit escrituraRechazada(TextoRechazo(error, campo, valor));
     return false;
+}
+
+void ModeloTabla::leerEsquema()
+{
+    if (tablaEsquema_ == tableName())
+        return;
+    tablaEsquema_ = tableName();
+    requeridos_.clear();
+    aliasRowid_.clear();
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citar(tableName()))))
+        return;
+    QStringList claves;
+    while (q.next()) {
+        const QString campo = q.value(1).toString();
+        const bool entera = q.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        if (q.value(5).toInt() > 0)
+            claves << (entera ? campo : QString());
+        // A required field: NOT NULL with no default value (an INTEGER
+        // PRIMARY KEY is the rowid, which the engine gives).
+        if (q.value(3).toInt() != 0 && q.value(4).isNull() && !(q.value(5).toInt() > 0 && entera))
+            requeridos_ << campo;
+    }
+    // A single INTEGER PRIMARY KEY is the rowid itself: changing it moves the record.
+    if (claves.size() == 1)
+        aliasRowid_ = claves.first();
+}
+
+bool ModeloTabla::insertRowIntoTable(const QSqlRecord& values)
+{
+    if (!QSqlTableModel::insertRowIntoTable(values))
+        return false;
+    // The row keeps its identity until the rows are read again, so that a
+    // grid can find it after the reading.
+    if (!filasEnvio_.isEmpty()) {
+        QSqlQuery q(database());
+        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+            insertadas_.insert(filasEnvio_.takeFirst(), q.value(0).toLongLong());
+    }
+    return true;
 }
 
 bool ModeloTabla::updateRowInTable(int row, const QSqlRecord& values)
@@ -164,6 +278,13 @@ bool ModeloTabla::updateRowInTable(int row, const QSqlRecord& values)
     if (!q.exec()) {
         setLastError(q.lastError());
         return false;
+    }
+    // A new value of the rowid's own field is the record's new identity.
+    leerEsquema();
+    if (!aliasRowid_.isEmpty()) {
+        const int i = values.indexOf(aliasRowid_);
+        if (i >= 0 && values.isGenerated(i) && !values.value(i).isNull() && row < static_cast<int>(rowids_.size()))
+            rowids_[row] = values.value(i).toLongLong();
     }
     return true;
 }
@@ -193,7 +314,7 @@ QString CampoRechazado(const QSqlError& error)
     return c.contains(u' ') ? QString() : c;
 }
 
-QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor)
+QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
 {
     const QString motor = error.databaseText();
     QString texto;
@@ -204,26 +325,51 @@ QString TextoRechazo(const QSqlError& error, const QString& campo, const QVarian
     else
         texto = valor.toString();
     const int codigo = error.nativeErrorCode().toInt() & 0xFF;
-    QString motivo;
     if (motor.startsWith(QLatin1String("UNIQUE constraint failed")) || motor.startsWith(QLatin1String("PRIMARY KEY")))
-        motivo = QStringLiteral("ya hay otro registro con el valor %1").arg(texto);
-    else if (motor.startsWith(QLatin1String("NOT NULL constraint failed")))
-        motivo = QStringLiteral("no puede quedar vacío");
-    else if (motor.startsWith(QLatin1String("CHECK constraint failed")) || codigo == 20 /* datatype mismatch */)
-        motivo = QStringLiteral("el valor \"%1\" no es valido para ese campo").arg(texto);
-    else if (codigo == 8)
-        motivo = QStringLiteral("la base de datos es de solo lectura");
-    else if (codigo == 5 || codigo == 6)
-        motivo = QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
-    else if (codigo == 13)
-        motivo = QStringLiteral("no queda sitio en el disco");
-    else if (codigo == 10)
-        motivo = QStringLiteral("no se ha podido escribir en el disco");
-    else
-        motivo = QStringLiteral("la base de datos no lo ha aceptado (%1)").arg(motor.isEmpty() ? error.text() : motor);
+        return QStringLiteral("ya hay otro registro con el valor %1").arg(texto);
+    if (motor.startsWith(QLatin1String("NOT NULL constraint failed")))
+        return QStringLiteral("no puede quedar vacío");
+    if (motor.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
+        return QStringLiteral("el valor %1 no está en la tabla a la que remite").arg(texto);
+    if (motor.startsWith(QLatin1String("CHECK constraint failed")) || codigo == 20 /* datatype mismatch */
+        || codigo == 19 /* any other constraint */)
+        return QStringLiteral("el valor \"%1\" no es valido para ese campo").arg(texto);
+    switch (codigo) {
+    case 3: case 23: return QStringLiteral("no hay permiso para escribir en la base de datos");
+    case 5: case 6: return QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
+    case 7: return QStringLiteral("no queda memoria libre");
+    case 8: return QStringLiteral("la base de datos es de solo lectura");
+    case 10: return QStringLiteral("no se ha podido escribir en el disco");
+    case 11: case 26: return QStringLiteral("el fichero de la base de datos está dañado");
+    case 13: return QStringLiteral("no queda sitio en el disco");
+    case 14: return QStringLiteral("no se puede abrir el fichero de la base de datos");
+    case 18: return QStringLiteral("el valor es demasiado largo");
+    default: break;
+    }
+    // Whatever else the engine says stays out of the message: it is not in
+    // the user's language. Its number tells support what happened.
+    if (codigo > 0)
+        return QStringLiteral("la base de datos no lo ha aceptado (código %1)").arg(error.nativeErrorCode());
+    return QStringLiteral("la base de datos no lo ha aceptado");
+}
+
+QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor)
+{
+    const QString motivo = MotivoRechazo(error, valor);
     if (campo.isEmpty())
         return QStringLiteral("ERROR: No se ha guardado el cambio: %1.").arg(motivo);
     return QStringLiteral("ERROR: No se ha guardado el campo %1: %2.").arg(campo, motivo);
+}
+
+QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p)
+{
+    return QStringLiteral("ERROR: La fila nueva no se ha guardado todavía: %1. "
+                          "Complétela, o pulse Escape para descartarla.").arg(p.motivo);
+}
+
+QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p)
+{
+    return QStringLiteral("La fila nueva no se ha guardado: %1. ¿Descartarla?").arg(p.motivo);
 }
 
 // ------------------------------------------------------------- ModeloConsulta
@@ -526,6 +672,7 @@ bool Enlace::actualizar()
         fila_ = std::min(nueva, m->rowCount() - 1);
     } else {
         const int fila = fila_;
+        const long long rowid = m->rowidDe(fila);
         if (!m->setRecord(fila, buffer_) || !m->submitAll()) {
             errorSql_ = m->lastError();
             const QString e = m->lastError().text();
@@ -533,7 +680,9 @@ bool Enlace::actualizar()
             return fallo(e);
         }
         m->select();
-        fila_ = fila;
+        // The record stays current where the new values put it in the order.
+        const int ahora = m->filaDe(rowid);
+        fila_ = ahora >= 0 ? ahora : fila;
     }
     emit filaCambiada(fila_);
     return true;

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QSqlQueryModel>
 #include <QVariant>
+#include <QHash>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace kov::bd {
@@ -37,36 +39,78 @@ public:
     void setOrden(const QString& orden) { orden_ = orden; }
     // Typed edits are written at once (on the next turn of the event loop).
     void setEscrituraInmediata(bool v) { escrituraInmediata_ = v; }
-    // Writes pending changes. A change the database refuses is dropped, the
-    // rows show again what is stored, escrituraRechazada says which field
-    // and why, and the result is false. A new row the database does not take
-    // yet (a required field still empty) stays pending while it is being
-    // filled in, unless `terminar`: then it is dropped and told the same way.
-    bool guardar(bool terminar = true);
+    // Fields a new row must have before it is stored, besides those the
+    // table itself requires (NOT NULL without a default value).
+    void setCamposObligatorios(const QStringList& campos) { obligatorios_ = campos; }
+    // Writes pending changes. A change to a stored row that the database
+    // refuses is dropped, the rows show again what is stored,
+    // escrituraRechazada says which field and why, and the result is false.
+    // A new row the database does not take yet (a required field still
+    // empty, a repeated key) is never dropped here: it stays as typed, and
+    // filaPendiente() says which field and why. A new row with nothing typed
+    // in it is dropped without a word.
+    bool guardar();
+    // The new row that the last guardar() left unstored, with its reason.
+    struct FilaPendiente {
+        int fila = -1;
+        QString campo;  // the field to complete or correct
+        QString motivo; // "falta CODREG", "en NºRECARGA, ya hay otro registro con el valor 7"
+    };
+    std::optional<FilaPendiente> filaPendiente() const { return pendiente_; }
+    // Gives up the new rows not stored yet.
+    void descartarNuevas();
+    // The rowid of row `fila`; a new row just stored has its rowid until the
+    // rows are read again; -1 for a new row not stored or outside the rows.
     long long rowidDe(int fila) const;
+    // The row that holds `rowid` (-1 when none does).
+    int filaDe(long long rowid) const;
     // Whether row `fila` is a new row not yet stored (the grid's new-row line).
     bool filaNueva(int fila) const;
+    // Whether row `fila` is a new row in which nothing has been typed.
+    bool filaNuevaVacia(int fila) const;
     void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
+    // While rows are being taken out of the model (a new row given up): the
+    // views' cursor moves by itself then, the user has not moved it.
+    bool quitandoFilas() const { return quitando_; }
 
 signals:
     // A write the database refused: the message to show, naming the field and the reason.
     void escrituraRechazada(const QString& mensaje);
+    // The rows have been read again (after a write, or select()); rowids
+    // and rows agree again.
+    void releida();
 
 protected:
     QString orderByClause() const override;
     bool updateRowInTable(int row, const QSqlRecord& values) override;
+    bool insertRowIntoTable(const QSqlRecord& values) override;
     bool deleteRowFromTable(int row) override;
 
 private:
     void cargarRowids();
+    // The first field a new row still lacks ("" when none).
+    QString faltaEnFilaNueva(int fila) const;
     std::vector<long long> rowids_;
+    // New rows being stored, in the order they are sent, and the rowids
+    // they were given (valid until the rows are read again).
+    QList<int> filasEnvio_;
+    QHash<int, long long> insertadas_;
+    QStringList obligatorios_;
+    // What the table itself says of its fields, read once per table: those
+    // it requires, and the one that is the rowid (INTEGER PRIMARY KEY).
+    void leerEsquema();
+    QString tablaEsquema_;
+    QStringList requeridos_;
+    QString aliasRowid_;
+    std::optional<FilaPendiente> pendiente_;
     TextoMostrado textoMostrado_;
     QString orden_;
     bool soloLectura_ = false;
     bool escrituraInmediata_ = true;
     bool guardadoPendiente_ = false;
+    bool quitando_ = false;
     // The cells changed since the last write, for the message when it is refused.
-    QList<QModelIndex> cambiadas_;
+    QList<QPersistentModelIndex> cambiadas_;
 };
 
 // The field the engine names in its reason for refusing a write
@@ -77,6 +121,13 @@ QString CampoRechazado(const QSqlError& error);
 // which field and why ("ya hay otro registro con el valor 7", "no puede
 // quedar vacío", "la base de datos es de solo lectura"...).
 QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor);
+// The reason alone, in the program's words ("no puede quedar vacío").
+QString MotivoRechazo(const QSqlError& error, const QVariant& valor);
+// What the user is told when a new row is left unstored: the field and why,
+// and how to complete it or give it up; and the question when its window or
+// table is left.
+QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p);
+QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p);
 
 // The rows of a select statement, read-only.
 class ModeloConsulta : public QSqlQueryModel {

@@ -89,7 +89,15 @@ public:
         connect(cbTabla_, &QComboBox::activated, this, [this] { cbTabla_click(); });
         connect(cmdMostrarTodos, &QPushButton::clicked, this, [this] { cmdMostrarTodos_Click(); });
         connect(cmdBuscar, &QPushButton::clicked, this, [this] { cmdBuscar_Click(); });
-        connect(chkSoloLectura_, &QCheckBox::toggled, this, [this] { aplicarModo(); });
+        connect(chkSoloLectura_, &QCheckBox::toggled, this, [this](bool v) {
+            // What is being typed is stored (or given up) before the grid turns read-only.
+            if (v && dbgTabla_->enlace() && !dbgTabla_->guardarPendiente()) {
+                const QSignalBlocker b(chkSoloLectura_);
+                chkSoloLectura_->setChecked(false);
+                return;
+            }
+            aplicarModo();
+        });
         Form_Load();
         fijarTamano(10600);
     }
@@ -108,8 +116,21 @@ private:
     }
 
     // Opens the chosen table with `condicion` (empty: every row).
+    // A new row being typed is stored or given up before the rows are read
+    // anew; false when the user keeps it (the list shows its table again).
+    bool dejarTabla()
+    {
+        if (!dbgTabla_->enlace() || dbgTabla_->guardarPendiente())
+            return true;
+        if (!Tabla_->tabla().isEmpty())
+            cbTabla_->setCurrentText(Tabla_->tabla());
+        return false;
+    }
+
     bool abrir(const QString& condicion)
     {
+        if (!dejarTabla())
+            return false;
         Tabla_->setOrigen(cbTabla_->currentText());
         Tabla_->setFiltro(condicion);
         Tabla_->setSoloLectura(chkSoloLectura_->isChecked());
@@ -139,6 +160,8 @@ private:
 
     void cbTabla_click()
     {
+        if (!dejarTabla())
+            return;
         abrir(QString());
         AgregarCampos();
         ponerAnchos();

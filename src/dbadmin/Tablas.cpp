@@ -87,7 +87,8 @@ private:
 
     void ListaTablas_dblClick(QListWidgetItem* item)
     {
-        if (!item)
+        // A new row being typed in the table shown is stored or given up first.
+        if (!item || (dbgTabla_->enlace() && !dbgTabla_->guardarPendiente()))
             return;
         Tabla_->setOrigen(item->text());
         if (!Tabla_->refrescar()) {
@@ -111,7 +112,16 @@ private:
         dbgTabla_->setSoloLectura(v);
     }
 
-    void chkModoSoloLectura_Click() { aplicarModo(); }
+    void chkModoSoloLectura_Click()
+    {
+        // What is being typed is stored (or given up) before the grid turns read-only.
+        if (chkModoSoloLectura_->isChecked() && dbgTabla_->enlace() && !dbgTabla_->guardarPendiente()) {
+            const QSignalBlocker b(chkModoSoloLectura_);
+            chkModoSoloLectura_->setChecked(false);
+            return;
+        }
+        aplicarModo();
+    }
 
     QListWidget* ListaTablas_;
     bd::Enlace* Tabla_;

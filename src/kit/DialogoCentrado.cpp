@@ -1,6 +1,7 @@
 #include "kit/DialogoCentrado.h"
 
 #include "kit/Controles.h"
+#include "kit/RejillaEnlazada.h"
 
 #include <QShowEvent>
 
@@ -18,6 +19,22 @@ void DialogoCentrado::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     centrarEnPantalla(this);
+}
+
+bool DialogoCentrado::puedeCerrarse()
+{
+    for (bd::RejillaEnlazada* r : findChildren<bd::RejillaEnlazada*>())
+        if (!r->guardarPendiente())
+            return false;
+    return true;
+}
+
+void DialogoCentrado::done(int r)
+{
+    // Escape, the close box, "Aceptar" and "Salir" all end here.
+    if (!puedeCerrarse())
+        return;
+    QDialog::done(r);
 }
 
 } // namespace kov::ui

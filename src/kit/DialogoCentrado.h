@@ -14,6 +14,12 @@ class DialogoCentrado : public QDialog {
 public:
     explicit DialogoCentrado(QWidget* padre = nullptr);
 
+    // Whether the window may close now: nothing typed in its grids is left
+    // unstored (a new row the table does not take yet is given up only
+    // when the user says so). Every way of closing asks it.
+    bool puedeCerrarse();
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 };

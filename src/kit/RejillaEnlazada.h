@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QTableView>
+#include <optional>
 
 namespace kov::bd {
 
@@ -10,10 +11,25 @@ class Enlace;
 // editing rows (all off = read-only); typed edits are written through the
 // binding; its current row follows the binding's and the other way round.
 //
+// What is typed goes where it was typed. The current cell stays on its
+// record (found by rowid) through every reading of the rows that a write,
+// a refused write or a stored new row brings, and moves with the record
+// when the order puts it elsewhere; an editor that was open (Tab and
+// Shift+Tab after an edit open the next cell's) is opened again on its
+// cell with what had been typed in it, so the focus stays in the grid.
+//
+// New rows: Down past the last row (or Insert there) opens a line for a new
+// row. Left with nothing typed, it goes without a word. Once typed in, it
+// is stored as soon as the table takes it; leaving a row the table does not
+// take yet says which field is missing or wrong and puts the cursor back on
+// it, the row kept as typed. Escape on it gives it up. Leaving the window
+// or the table while it waits asks whether to give it up (guardarPendiente).
+//
 // Keys: the arrows move between cells; Tab and Shift+Tab leave the grid for
-// the window's next or previous control, never trapping the keyboard in it.
-// Enter on a row does what a double-click does (when the window acts
-// on double-clicks). The Delete key never deletes a row on its own: a
+// the window's next or previous control, never trapping the keyboard in it
+// (in a cell being edited they go on to the next or previous cell, as in
+// any grid). Enter on a row does what a double-click does (when the window
+// acts on double-clicks). The Delete key never deletes a row on its own: a
 // window with its own delete command connects borrarPedido to it (its
 // question, its read-only refusal); elsewhere the grid asks before it
 // deletes, and does nothing in read-only mode. Screen readers get each
@@ -41,9 +57,12 @@ public:
     QString textoCelda(int columna) const;
     void refrescar();
 
-    // Writes what was typed and is not stored yet (a new row being filled
-    // in). False when the database refused it: the message has been shown
-    // and the grid shows what is stored.
+    // Before the table or the window is left: writes what was typed and is
+    // not stored yet, the cell being edited included. A new row the table
+    // does not take yet is given up when the user says so. False when
+    // something typed stays unstored (the user kept the new row; the cursor
+    // is on the field to complete) or a change was refused (told, and the
+    // grid shows what is stored): the caller does not leave.
     bool guardarPendiente();
 
     // Appends an empty row at the end and puts the cursor on it (when adding is allowed).
@@ -57,18 +76,39 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
 
 private:
     void aplicarColumnas();
     void borrarConPregunta();
+    // The editor open on a cell, if any.
+    QWidget* editorAbierto() const;
+    // Where the cursor is, kept before the rows are read again, and put back
+    // on the same record after.
+    void recordarPosicion();
+    void restaurarPosicion(bool porRowid);
+    // Leaving new row `anterior` for `actual`: stored, given up when empty,
+    // or kept with the cursor back on the field it lacks.
+    void dejarFilaNueva(const QModelIndex& anterior);
+    void irACampo(int fila, const QString& campo);
     Enlace* enlace_ = nullptr;
     // The table model whose refused writes this grid tells (a model made
     // anew, even at the same address, is connected again).
     QPointer<QObject> modeloAvisado_;
     QStringList columnas_;
     bool anadir_ = false, borrar_ = false, editar_ = false;
-    int filaGuardada_ = -1, columnaGuardada_ = 0;
+    struct Posicion {
+        long long rowid = -1;
+        int fila = -1, columna = 0;
+        bool editando = false, foco = false;
+        std::optional<QString> tecleado; // the open editor's text, when changed
+        int cursor = 0;
+    } posicion_;
+    // The cursor is being moved by the grid itself: no row is being left.
+    bool moviendo_ = false;
+    // The cursor was put back on another cell during a click.
+    bool corregido_ = false;
 };
 
 } // namespace kov::bd

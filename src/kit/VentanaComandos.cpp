@@ -90,6 +90,9 @@ void VentanaComandos::setTextosLog(const QString& entrada, const QString& salida
 
 void VentanaComandos::ProcesoSalir()
 {
+    // A new row kept unstored keeps the window open, and nothing is logged.
+    if (!puedeCerrarse())
+        return;
     if (!textoSalida_.isEmpty())
         EscribirLogInformacion(textoSalida_);
     close();

@@ -248,8 +248,8 @@ void TstDatosIntactos::escrituraRechazada()
 }
 
 // A new row is stored once the database takes it; one it still refuses when
-// the user leaves it is dropped with a message naming the field, and the
-// grid shows only the stored rows.
+// the user leaves it stays as typed, with a message naming the field it
+// lacks, until Escape gives it up; the file keeps only the stored rows.
 void TstDatosIntactos::filaNuevaRechazada()
 {
     kovtest::Entorno e;
@@ -271,11 +271,18 @@ void TstDatosIntactos::filaNuevaRechazada()
     QCoreApplication::processEvents();
     QCOMPARE(e.dialogos().mensajes.size(), 0);
     QCOMPARE(rejilla->model()->rowCount(), 2);
-    // Leaving the row: refused, told, dropped.
+    // Leaving the row: refused, told, kept, the cursor on the field it lacks.
     QTest::keyClick(rejilla, Qt::Key_Up);
     QTRY_COMPARE(e.dialogos().textosMensajes(),
-                 QStringList{"ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío."});
+                 QStringList{"ERROR: La fila nueva no se ha guardado todavía: falta NºSEGIMP. Complétela, o pulse "
+                             "Escape para descartarla."});
+    QCOMPARE(rejilla->model()->rowCount(), 2);
+    QCOMPARE(rejilla->currentIndex().row(), 1);
+    QCOMPARE(rejilla->currentIndex().column(), 0);
+    // Escape gives it up.
+    QTest::keyClick(rejilla, Qt::Key_Escape);
     QCOMPARE(rejilla->model()->rowCount(), 1);
+    QVERIFY(v->isVisible());
     QCOMPARE(kovtest::instantanea(bd::principal(), QStringLiteral("SeguroImpuestos")), antes);
 }
 

@@ -246,6 +246,12 @@ QWidget* FormularioHistorico::panelResumen()
     chkModoSoloLectura_->setObjectName(QStringLiteral("chkModoSoloLectura"));
     chkModoSoloLectura_->setToolTip(QStringLiteral("Activar/desactivar modo de acceso a la base de datos en solo lectura"));
     connect(chkModoSoloLectura_, &QCheckBox::toggled, this, [this](bool v) {
+        // What is being typed is stored (or given up) before the grid turns read-only.
+        if (v && !guardarPendiente()) {
+            const QSignalBlocker b(chkModoSoloLectura_);
+            chkModoSoloLectura_->setChecked(false);
+            return;
+        }
         enlace_->setSoloLectura(v);
         rejilla_->setSoloLectura(v);
         refrescar(true);
@@ -274,6 +280,14 @@ void FormularioHistorico::cargar()
     if (!enlace_->refrescar())
         return; // a table that cannot be opened leaves the window empty
     rejilla_->setEnlace(enlace_);
+    // A new row is checked as an edited one: its numbers (keys) may not stay empty.
+    if (bd::ModeloTabla* m = enlace_->modeloTabla()) {
+        QStringList claves;
+        for (const QString& campo : d_.campos())
+            if (d_.tipoDe(campo) == TipoCampo::Clave)
+                claves << campo;
+        m->setCamposObligatorios(claves);
+    }
     rejilla_->setColumnas(d_.campos());
     rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Columns as wide as their heading and the rows on screen need.
@@ -314,7 +328,9 @@ void FormularioHistorico::refrescar(bool alUltimo)
 {
     if (enlace_->modelo() == nullptr && !enlace_->db().isOpen())
         return;
-    guardarPendiente();
+    // A new row the user keeps unstored is not lost to a reading of the rows.
+    if (!guardarPendiente())
+        return;
     enlace_->refrescar();
     rejilla_->refrescar();
     if (alUltimo)
@@ -322,12 +338,7 @@ void FormularioHistorico::refrescar(bool alUltimo)
     contar();
 }
 
-void FormularioHistorico::guardarPendiente()
-{
-    if (bd::ModeloTabla* m = enlace_->modeloTabla())
-        if (m->isDirty() && !enlace_->soloLectura())
-            m->guardar();
-}
+bool FormularioHistorico::guardarPendiente() { return rejilla_->guardarPendiente(); }
 
 void FormularioHistorico::ejecutar(Orden orden, const QString& argumento)
 {
@@ -359,7 +370,8 @@ bool FormularioHistorico::ProcesoCalcular()
 {
     if (!d_.calcular)
         return true;
-    guardarPendiente();
+    if (!guardarPendiente())
+        return false;
     ContextoCalculo c;
     c.db = enlace_->db();
     c.tabla = d_.tabla;
@@ -449,7 +461,8 @@ void FormularioHistorico::BorrarRegistro()
 {
     if (!comprobarEscritura())
         return;
-    guardarPendiente();
+    if (!guardarPendiente())
+        return;
     if (enlace_->fin() || enlace_->inicio())
         return; // no current row: nothing to delete
     if (enlace_->modeloTabla()->rowidDe(enlace_->fila()) < 0) {
@@ -494,7 +507,8 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     }
     if (!comprobarEscritura())
         return;
-    guardarPendiente();
+    if (!guardarPendiente())
+        return;
     QString error;
     if (!convertirCampos(aEuros, -1, &error))
         aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
@@ -505,7 +519,8 @@ void FormularioHistorico::ConvertirCelda(bool aEuros)
 {
     if (d_.campoImporte.isEmpty() || !comprobarEscritura())
         return;
-    guardarPendiente();
+    if (!guardarPendiente())
+        return;
     const int fila = enlace_->fila();
     const long long rowid = enlace_->modeloTabla()->rowidDe(fila);
     if (enlace_->fin() || enlace_->inicio() || rowid < 0)
@@ -514,16 +529,18 @@ void FormularioHistorico::ConvertirCelda(bool aEuros)
     if (!convertirCampos(aEuros, rowid, &error))
         aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
     refrescar(false);
-    enlace_->irA(fila);
+    volverA(rowid, fila);
 }
 
 void FormularioHistorico::CalcularCelda()
 {
     if (!d_.calculoCelda.valor || !comprobarEscritura())
         return;
-    guardarPendiente();
+    if (!guardarPendiente())
+        return;
     const int fila = enlace_->fila();
-    if (enlace_->fin() || enlace_->inicio() || enlace_->modeloTabla()->rowidDe(fila) < 0)
+    const long long rowid = enlace_->modeloTabla()->rowidDe(fila);
+    if (enlace_->fin() || enlace_->inicio() || rowid < 0)
         return; // no stored current row
     const std::optional<QString> texto = d_.calculoCelda.valor(*enlace_, estado().Configuracion.Moneda);
     const ValorTecleado v = texto ? leerTecleado(*texto, d_.tipoDe(d_.calculoCelda.campo), d_.calculoCelda.campo)
@@ -541,7 +558,15 @@ void FormularioHistorico::CalcularCelda()
     if (!enlace_->actualizar())
         aviso(QStringLiteral("ERROR: No se ha podido guardar el registro: ") + enlace_->ultimoError());
     refrescar(false);
-    enlace_->irA(fila);
+    volverA(rowid, fila);
+}
+
+void FormularioHistorico::volverA(long long rowid, int fila)
+{
+    // The record worked on stays current, wherever the order now puts it.
+    const bd::ModeloTabla* m = enlace_->modeloTabla();
+    const int ahora = m ? m->filaDe(rowid) : -1;
+    enlace_->irA(ahora >= 0 ? ahora : fila);
 }
 
 void FormularioHistorico::Ordenar(const QString& orden)

@@ -70,8 +70,12 @@ private:
     bool comprobarEscritura();
     // The amount fields of every row (rowid < 0) or of one row.
     bool convertirCampos(bool aEuros, long long rowid, QString* error);
-    void guardarPendiente();
+    // What is typed and not stored yet, stored (see RejillaEnlazada); false
+    // when the user keeps a new row unstored: the command does not go on.
+    bool guardarPendiente();
     void refrescar(bool alUltimo);
+    // Back to the record `rowid` after the rows were read again (row `fila` when it is gone).
+    void volverA(long long rowid, int fila);
     void dobleClic();
     QList<MenuHistorico> menus() const;
 
