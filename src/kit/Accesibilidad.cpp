@@ -15,13 +15,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace kov::ui {
 
@@ -206,8 +212,123 @@ void sinParadaEnContenedor(QWidget* w)
         w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
 }
 
+// ------------------------------------------------- lists opened by a key
+
+// Marks a list whose keys the window set with activarConTeclado.
+constexpr char kActivacionPropia[] = "kovActivacionTeclado";
+
+// Enter, Return (the keypad's too) or, with `conEspacio`, Space, with no
+// other modifier held.
+bool esTeclaDeEntrada(const QKeyEvent* k, bool conEspacio)
+{
+    const bool tecla =
+        k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || (conEspacio && k->key() == Qt::Key_Space);
+    return tecla && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The current entry of `lista` is selected quietly (what answers the key is
+// `accion`, once) and `accion` runs. False, with nothing done, on a list
+// with no current entry.
+bool activarActual(QAbstractItemView* lista, const std::function<void()>& accion)
+{
+    const QModelIndex actual = lista->currentIndex();
+    if (!actual.isValid())
+        return false;
+    if (QItemSelectionModel* s = lista->selectionModel()) {
+        const QSignalBlocker silencio(lista);
+        s->select(actual, QItemSelectionModel::ClearAndSelect);
+    }
+    accion();
+    return true;
+}
+
+// QObject tells whether a signal has receivers only to the object itself;
+// its member, named through a class of ours, may be called on any object.
+struct Oyentes : QObject {
+    static bool tiene(const QObject* o, const QMetaMethod& senal)
+    {
+        constexpr auto conectada = &Oyentes::isSignalConnected;
+        return (o->*conectada)(senal);
+    }
+};
+
+// Whether a window listens to `lista`'s double clicks (`doble`) or to Qt's
+// own activation. An item widget answers both itself (to raise its item's
+// signals): for it, what counts is the item signal.
+bool escuchada(const QAbstractItemView* lista, bool doble)
+{
+    if (qobject_cast<const QListWidget*>(lista))
+        return Oyentes::tiene(lista, doble ? QMetaMethod::fromSignal(&QListWidget::itemDoubleClicked)
+                                           : QMetaMethod::fromSignal(&QListWidget::itemActivated));
+    if (qobject_cast<const QTableWidget*>(lista))
+        return Oyentes::tiene(lista, doble ? QMetaMethod::fromSignal(&QTableWidget::itemDoubleClicked)
+                                           : QMetaMethod::fromSignal(&QTableWidget::itemActivated));
+    if (qobject_cast<const QTreeWidget*>(lista))
+        return Oyentes::tiene(lista, doble ? QMetaMethod::fromSignal(&QTreeWidget::itemDoubleClicked)
+                                           : QMetaMethod::fromSignal(&QTreeWidget::itemActivated));
+    return Oyentes::tiene(lista, doble ? QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked)
+                                       : QMetaMethod::fromSignal(&QAbstractItemView::activated));
+}
+
+// Whatever opens on a double click opens on Enter too (and on Space in a
+// list): the key on the current entry is a double click on it, given once.
+// A list the window set up with activarConTeclado, or that answers Qt's own
+// activation (which Enter gives already), and a grid whose cell is being
+// edited keep their keys; so does a bound grid, which turns Enter into its
+// own double-click signal.
+bool abrirConTeclado(QObject* o, QKeyEvent* k)
+{
+    auto* lista = qobject_cast<QAbstractItemView*>(o);
+    if (!lista || !esTeclaDeEntrada(k, qobject_cast<QListView*>(lista) != nullptr))
+        return false;
+    // A key that an open cell editor left unanswered comes up from it:
+    // only one pressed on the view itself counts.
+    if (lista->property(kActivacionPropia).toBool() || !lista->hasFocus()
+        || escuchada(lista, false) || !escuchada(lista, true))
+        return false;
+    // A held key opens it once.
+    if (k->isAutoRepeat())
+        return lista->currentIndex().isValid();
+    return activarActual(lista, [lista] { emit lista->doubleClicked(lista->currentIndex()); });
+}
+
+// ------------------------------------------------------ focused value labels
+
+// A value label shows that it has the focus (a label draws no focus of its
+// own): a frame of the highlight colour, two pixels wide, over its edge,
+// painted after the label itself. It takes no room, so nothing moves as the
+// focus comes and goes, and what a screen reader hears stays as it was.
+void marcarFoco(QLabel* l)
+{
+    QPainter p(l);
+    QPen pluma(l->palette().color(QPalette::Active, QPalette::Highlight), 2);
+    pluma.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pluma);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(l->rect()).adjusted(1, 1, -1, -1));
+}
+
+bool pintarValor(QObject* o, QEvent* e)
+{
+    if (!o->isWidgetType() || !static_cast<QWidget*>(o)->hasFocus())
+        return false;
+    auto* l = qobject_cast<QLabel*>(o);
+    if (!l || !esEtiquetaValor(l))
+        return false;
+    o->event(e); // the label as it always looks
+    marcarFoco(l);
+    return true;
+}
+
+void repintarValor(QObject* o)
+{
+    if (auto* l = qobject_cast<QLabel*>(o); l && esEtiquetaValor(l))
+        l->update();
+}
+
 // Enter on toolbar keys, Ctrl+Tab out of text boxes, Tab kept on the
-// checked button of each option group, and no Tab stop on a container.
+// checked button of each option group, no Tab stop on a container, lists
+// opened by Enter as by a double click, and the focus mark of value labels.
 class TeclasYGrupos : public QObject {
 public:
     using QObject::QObject;
@@ -222,15 +343,23 @@ protected:
             else if (o->isWidgetType())
                 sinParadaEnContenedor(static_cast<QWidget*>(o));
             break;
+        case QEvent::Paint:
+            return pintarValor(o, e);
+        case QEvent::FocusIn:
+            repintarValor(o);
+            break;
         case QEvent::FocusOut:
         case QEvent::EnabledChange:
+            repintarValor(o);
             // The arrow keys may leave the focus on an unchecked button (Qt
             // then gives Tab to it): Tab comes back to the checked one.
             if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->property(kGrupoVigilado).toBool())
                 tabuladorAlMarcado(b);
             break;
-        case QEvent::KeyPress:
-            return pulsarTeclaDeBarra(o, static_cast<QKeyEvent*>(e)) || salirDelTexto(o, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            return pulsarTeclaDeBarra(o, k) || salirDelTexto(o, k) || abrirConTeclado(o, k);
+        }
         default:
             break;
         }
@@ -341,24 +470,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != lista_ || e->type() != QEvent::KeyPress)
+        if (o != lista_ || e->type() != QEvent::KeyPress || !esTeclaDeEntrada(static_cast<QKeyEvent*>(e), conEspacio_))
             return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool tecla = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-                           (conEspacio_ && k->key() == Qt::Key_Space);
-        if (!tecla || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        const QModelIndex actual = lista_->currentIndex();
-        if (!actual.isValid())
-            return false;
-        // The entry is selected quietly: the action below is what answers
-        // the key, once.
-        if (QItemSelectionModel* s = lista_->selectionModel()) {
-            const QSignalBlocker silencio(lista_);
-            s->select(actual, QItemSelectionModel::ClearAndSelect);
-        }
-        accion_();
-        return true;
+        return activarActual(lista_, accion_);
     }
 
 private:
@@ -382,6 +496,7 @@ bool esContenedor(const QWidget* w)
 
 void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio)
 {
+    lista->setProperty(kActivacionPropia, true);
     lista->installEventFilter(new ActivacionTeclado(lista, std::move(accion), conEspacio));
 }
 

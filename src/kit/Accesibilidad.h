@@ -13,6 +13,17 @@ class QWidget;
 // carrying that name: on this desktop Qt reads a combo box by its value and
 // names it only through the label that names it. Value labels are heard
 // with their captions (rotulosDeValor in kit/Controles.h). Also:
+// - whatever opens on a double click opens on Enter or Return too (the
+//   keypad's Enter included; in a list, Space as well): on a list or grid
+//   whose double click a window acts on, the key on the current entry is
+//   that double click, given once. Lists set up with activarConTeclado,
+//   views that answer Qt's own activation, a cell being edited and the
+//   bound grid (which turns Enter into its double-click signal) keep their
+//   keys;
+// - a value label (kit/Controles.h: esEtiquetaValor) that has the focus
+//   shows it: a frame of the highlight colour, two pixels wide, drawn over
+//   its edge. Its size, its layout and what a screen reader hears do not
+//   change;
 // - Enter or Return on a focused toolbar key presses it, as Space does;
 // - Ctrl+Tab and Ctrl+Shift+Tab leave a multi-line text box for the next or
 //   the previous control, as in other desktop editors (in a box where Tab
@@ -35,7 +46,8 @@ namespace kov::ui {
 // Enter, Return or (with `conEspacio`) Space on `lista` does what a click on
 // its current entry does: the entry is selected and `accion` runs, once.
 // Keys on an empty list, or with Ctrl, Alt or Shift held, keep their usual
-// meaning.
+// meaning. (A list that opens on a double click needs no call: the rule
+// above gives it Enter; this is for lists whose entry acts on a click.)
 void activarConTeclado(QAbstractItemView* lista, std::function<void()> accion, bool conEspacio = true);
 
 // Whether a widget only holds others (a scroll area, a stack of pages, a

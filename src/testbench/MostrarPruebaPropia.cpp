@@ -50,7 +50,8 @@ MostrarPruebaPropia::MostrarPruebaPropia(QWidget* padre)
 
     cmdAplicar_ = ui::boton(this, QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar cambios"));
     cmdAplicar_->setToolTip(QStringLiteral("Aplicar cambios y salir"));
-    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
+    // No default button: Enter in a box moves on (VentanaRegistro).
+    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
     cmdAceptar->setToolTip(QStringLiteral("Salir de la muestra"));
     ui::pieDeVentana(this, capa, {cmdAplicar_, cmdAceptar});
     connect(cmdAplicar_, &QPushButton::clicked, this, [this] { AplicarCambios(); });

@@ -80,7 +80,8 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
 
     cmdAplicar_ = ui::boton(this, QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar cambios"));
     cmdAplicar_->setToolTip(QStringLiteral("Aplicar cambios realizados sobre el registro"));
-    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), true);
+    // No default button: Enter in a box moves on (VentanaRegistro).
+    auto* cmdAceptar = ui::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
     cmdAceptar->setToolTip(QStringLiteral("Aceptar y salir sin aplicar cambios"));
     ui::pieDeVentana(this, capa, {cmdAplicar_, cmdAceptar});
     connect(cmdAplicar_, &QPushButton::clicked, this, [this] { AplicarCambios(); });

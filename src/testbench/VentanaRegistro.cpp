@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include <limits>
@@ -86,6 +88,25 @@ bool VentanaRegistro::escribir(const QList<CajaRegistro>& cajas)
         return false;
     }
     return true;
+}
+
+void VentanaRegistro::keyPressEvent(QKeyEvent* e)
+{
+    const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!intro || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        VentanaComandos::keyPressEvent(e);
+        return;
+    }
+    // Here comes the Enter a box or a button left unanswered: it never
+    // reaches a default button, which would leave with the edits unapplied.
+    QWidget* foco = focusWidget();
+    if (auto* b = qobject_cast<QPushButton*>(foco)) {
+        if (b->isEnabled() && !e->isAutoRepeat())
+            b->click();
+    } else if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QComboBox*>(foco)) {
+        focusNextChild();
+    }
+    e->accept();
 }
 
 } // namespace kov::pruebas

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -17,7 +18,9 @@ class Enlace;
 // What the two record windows share: the opener's table binding, standing
 // on the row to show, and its "Modo solo lectura" box; captioned boxes made
 // from a table of names, captions and tooltips; and writing the boxes back
-// into that row.
+// into that row. Enter never leaves the window (no button is its default):
+// in a one-line box it moves on to the next box, so what was typed stays
+// until "Aplicar cambios"; on a focused button it presses that button.
 namespace kov::pruebas {
 
 struct CajaFicha {
@@ -56,6 +59,8 @@ protected:
     // Writes the boxes into the row. False when read-only mode is on or the
     // row refuses a value (the message has been shown; the row is as it was).
     bool escribir(const QList<CajaRegistro>& cajas);
+
+    void keyPressEvent(QKeyEvent* e) override;
 
     bd::Enlace* enlace_ = nullptr;
 

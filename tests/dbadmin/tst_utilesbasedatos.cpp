@@ -76,6 +76,8 @@ private slots:
     void regenerar();
     void regenerarNo();
     void tablas();
+    void tablaConTeclado_data();
+    void tablaConTeclado();
 };
 
 // Compaction from the toolbar: status, one SISTEMA entry, no scratch file,
@@ -267,6 +269,44 @@ void TstUtilesBaseDatos::tablas()
     e.sql(QStringLiteral("DROP TABLE Zeta"));
     emit lista->itemDoubleClicked(lista->currentItem());
     QCOMPARE(e.dialogos().textosMensajes(), QStringList{"ERROR: No se puede abrir la tabla Zeta."});
+}
+
+void TstUtilesBaseDatos::tablaConTeclado_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("intro") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("intro del teclado numerico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("espacio") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// A table picked in the list with the arrow keys opens with Enter (or the
+// space bar) as with a double click, and the window stays open.
+void TstUtilesBaseDatos::tablaConTeclado()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    Entorno e;
+    e.sql(QStringLiteral("CREATE TABLE Zeta (letra)"));
+    e.sql(QStringLiteral("INSERT INTO Zeta VALUES ('uno'), ('dos')"));
+    auto v = abrirVentana(QStringLiteral("Tablas"));
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    auto* lista = hijo<QListWidget>(v.get(), "ListaTablas");
+    auto* grid = hijo<QTableView>(v.get(), "dbgTabla");
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_End);
+    while (lista->currentItem() && lista->currentItem()->text() != QStringLiteral("Zeta") && lista->currentRow() > 0)
+        QTest::keyClick(lista, Qt::Key_Up);
+    QCOMPARE(lista->currentItem()->text(), QStringLiteral("Zeta"));
+    QVERIFY(!grid->model() || grid->model()->columnCount() == 0);
+    QTest::keyClick(lista, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QVERIFY(grid->model());
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("letra"));
+    QVERIFY(v->isVisible());
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), lista);
 }
 
 QTEST_MAIN(TstUtilesBaseDatos)

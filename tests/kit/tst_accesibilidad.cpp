@@ -1,19 +1,25 @@
 // What the kit gives every window for the keyboard and for screen readers:
 // Enter on a toolbar key, Tab into an option group at its checked button,
-// Ctrl+Tab out of a text box and the toolbar's spoken name. (Password
+// Ctrl+Tab out of a text box, the toolbar's spoken name and the mark a
+// focused value label shows. (Password
 // boxes: tst_lector_contrasenas; every window's keys: tst_teclas_accesibles.)
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 
 #include "base/Estado.h"
+#include "kit/Controles.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace kovtest;
 
@@ -67,6 +73,8 @@ private slots:
     void nombreDeLaBarra();
     void ctrlTabSaleDelTexto_data();
     void ctrlTabSaleDelTexto();
+    void marcaDeFoco_data();
+    void marcaDeFoco();
 };
 
 void TstAccesibilidad::intro_en_tecla_de_barra_data()
@@ -225,6 +233,71 @@ void TstAccesibilidad::ctrlTabSaleDelTexto()
     QTest::keyClick(antes, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), texto);
     QCOMPARE(texto->toPlainText(), tabEscribe ? QStringLiteral("hola\t") : QStringLiteral("hola"));
+}
+
+void TstAccesibilidad::marcaDeFoco_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::newRow("valor") << "valor";
+    QTest::newRow("resultado, de fondo blanco") << "resultado";
+    QTest::newRow("etiqueta propia con parada de Tab") << "propia";
+}
+
+// A value label that Tab reaches shows it has the focus: a frame of the
+// highlight colour around its edge, gone when the focus leaves. It keeps its
+// size, and a screen reader hears it as before.
+void TstAccesibilidad::marcaDeFoco()
+{
+    QFETCH(QString, clase);
+    Entorno e;
+    QDialog v;
+    auto* capa = new QVBoxLayout(&v);
+    auto* caja = kov::ui::cajaTexto(&v, QStringLiteral("txtDato"), QStringLiteral("Dato"));
+    QLabel* l = nullptr;
+    if (clase == QLatin1String("valor")) {
+        l = kov::ui::etiquetaValor(&v, QStringLiteral("lblValor"), QStringLiteral("Valor del dato"));
+    } else if (clase == QLatin1String("resultado")) {
+        l = kov::ui::etiquetaResultado(&v, QStringLiteral("lblValor"), QStringLiteral("Valor del dato"));
+    } else {
+        l = new QLabel(&v);
+        l->setFocusPolicy(Qt::TabFocus);
+    }
+    l->setText(QStringLiteral("1.234,50"));
+    capa->addWidget(caja);
+    capa->addWidget(l);
+    v.show();
+    activar(&v);
+    caja->setFocus(Qt::OtherFocusReason);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+    QVERIFY(a);
+    const QStringList oido{a->text(QAccessible::Name), a->text(QAccessible::Description),
+                           QString::number(a->role())};
+    const QSize tam = l->size();
+    const QColor marca = l->palette().color(QPalette::Active, QPalette::Highlight);
+    // The pixels along the middle of each edge, two deep.
+    const auto borde = [&] {
+        const QImage im = l->grab().toImage();
+        const int w = im.width(), h = im.height();
+        QList<QColor> r;
+        for (int d = 0; d < 2; ++d)
+            r << im.pixelColor(d, h / 2) << im.pixelColor(w - 1 - d, h / 2) << im.pixelColor(w / 2, d)
+              << im.pixelColor(w / 2, h - 1 - d);
+        return r;
+    };
+    const QList<QColor> sinFoco = borde();
+    QVERIFY(!sinFoco.contains(marca));
+
+    QTest::keyClick(caja, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), l);
+    QCOMPARE(borde(), QList<QColor>(8, marca));
+    QCOMPARE(l->size(), tam);
+    QCOMPARE((QStringList{a->text(QAccessible::Name), a->text(QAccessible::Description), QString::number(a->role())}),
+             oido);
+
+    QTest::keyClick(l, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), caja);
+    QCOMPARE(borde(), sinFoco);
+    QCOMPARE(l->size(), tam);
 }
 
 QTEST_MAIN(TstAccesibilidad)

@@ -14,6 +14,7 @@
 #include "testbench/Pruebas.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ private slots:
     void registro();
     void registroSoloLoCambiado_data();
     void registroSoloLoCambiado();
+    void registroIntro_data();
+    void registroIntro();
     void comparacion();
     void celdaRejilla_data();
     void celdaRejilla();
@@ -330,6 +333,69 @@ void TstBancoPruebas::registroSoloLoCambiado()
 // Select, select, compare: each car at its own fuel's price; the same row
 // twice compares the test with itself; afterwards a double-click opens the
 // record again.
+void TstBancoPruebas::registroIntro_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<QString>("siguiente"); // the box Enter moves to
+    QTest::addColumn<QString>("boton");     // then clicked
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    const int intro = Qt::Key_Return, numerico = Qt::Key_Enter, nada = Qt::NoModifier, teclado = Qt::KeypadModifier;
+    QTest::newRow("autopista, aplicar") << "txtConsumoAutopista" << intro << nada << "txtConsumoCiudad" << "cmdAplicar"
+                                        << "CONSUMOAUTOPISTA" << QVariant(5.1);
+    QTest::newRow("autopista, intro numerico, aplicar")
+        << "txtConsumoAutopista" << numerico << teclado << "txtConsumoCiudad" << "cmdAplicar" << "CONSUMOAUTOPISTA"
+        << QVariant(5.1);
+    QTest::newRow("combustible, aplicar") << "txtCombustible" << intro << nada << "txtAceleracion0_100" << "cmdAplicar"
+                                          << "COMBUSTIBLE" << QVariant("5,1");
+    QTest::newRow("autopista, aceptar sin aplicar") << "txtConsumoAutopista" << intro << nada << "txtConsumoCiudad"
+                                                    << "cmdAceptar" << "CONSUMOAUTOPISTA" << QVariant(7.25);
+}
+
+// Enter in a box of the record window moves on to the next box: the window
+// stays open with what was typed, which "Aplicar cambios" stores; "Aceptar"
+// still leaves without applying.
+void TstBancoPruebas::registroIntro()
+{
+    QFETCH(QString, caja);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(QString, siguiente);
+    QFETCH(QString, boton);
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardado);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    GuionVentanas guion;
+    Pruebas v;
+    bool abierta = false, abiertaTrasBoton = true;
+    QString foco;
+    guion.cuando("MostrarRegistro", [&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        hijo<QWidget>(d, caja)->setFocus(Qt::TabFocusReason);
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, QStringLiteral("5,1"));
+        QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        abierta = d->isVisible();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::mouseClick(hijo<QPushButton>(d, boton), Qt::LeftButton);
+        abiertaTrasBoton = d->isVisible();
+    });
+    v.enlace()->irA(0);
+    v.dbgHistorico_DblClick();
+    QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
+    QVERIFY(abierta);
+    QCOMPARE(foco, siguiente);
+    QCOMPARE(abiertaTrasBoton, boton == QLatin1String("cmdAplicar"));
+    QCOMPARE(celda(1, qPrintable(columna)), guardado);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+}
+
 void TstBancoPruebas::comparacion()
 {
     Entorno e;

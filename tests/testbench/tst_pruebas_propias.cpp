@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private slots:
     void soloLoCambiado_data();
     void soloLoCambiado();
     void soloLecturaLegible();
+    void intro_data();
+    void intro();
 };
 
 void TstPruebasPropias::abreEnSoloLectura()
@@ -353,6 +357,68 @@ void TstPruebasPropias::soloLecturaLegible()
         QVERIFY2(alcanzadas.contains(QString::fromUtf8(caja)), qPrintable(alcanzadas.join(u',')));
     QVERIFY(!aplicarActivo);
     QCOMPARE(kovtest::instantanea(kov::bd::principal(), "PruebasPropias"), antes);
+}
+
+void TstPruebasPropias::intro_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<bool>("introEnAplicar"); // "Aplicar cambios" pressed by Enter, not clicked
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("tipo"); // stored afterwards
+    QTest::newRow("intro, aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << "cmdAplicar"
+                                    << "Urbano";
+    QTest::newRow("intro numerico, aplicar") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
+                                             << "cmdAplicar" << "Urbano";
+    QTest::newRow("intro en aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << "cmdAplicar"
+                                      << "Urbano";
+    QTest::newRow("aceptar sin aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << "cmdAceptar"
+                                         << "Consumo en autovía";
+}
+
+// Enter in a box moves on to the next one, the window open with what was
+// typed; "Aplicar cambios" (clicked, or Enter on it) stores it, "Aceptar"
+// leaves without applying.
+void TstPruebasPropias::intro()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(bool, introEnAplicar);
+    QFETCH(QString, boton);
+    QFETCH(QString, tipo);
+    Entorno e;
+    fixture(e);
+    GuionVentanas guion;
+    PruebasPropias v;
+    hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
+    bool abierta = false;
+    QString foco;
+    guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* caja = hijo<QLineEdit>(d, "txtTipo");
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caja, QStringLiteral("Urbano"));
+        QTest::keyClick(caja, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        abierta = d->isVisible();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        auto* b = hijo<QPushButton>(d, boton);
+        if (introEnAplicar) {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        } else {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QVERIFY(!d->isVisible());
+    });
+    v.enlace()->irA(0);
+    v.dbgPruebasPropias_dblClick();
+    QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
+    QVERIFY(abierta);
+    QCOMPARE(foco, QString("txtCoche"));
+    QCOMPARE(fila(1).value(1), tipo);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
 }
 
 QTEST_MAIN(TstPruebasPropias)
