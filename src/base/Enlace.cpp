@@ -664,7 +664,7 @@ bool Enlace::actualizar()
                 buffer_.setGenerated(i, true);
         if (!m->insertRecord(-1, buffer_) || !m->submitAll()) {
             errorSql_ = m->lastError();
-            const QString e = m->lastError().text();
+            const QString e = MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_)));
             m->revertAll();
             return fallo(e);
         }
@@ -675,7 +675,7 @@ bool Enlace::actualizar()
         const long long rowid = m->rowidDe(fila);
         if (!m->setRecord(fila, buffer_) || !m->submitAll()) {
             errorSql_ = m->lastError();
-            const QString e = m->lastError().text();
+            const QString e = MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_)));
             m->revertAll();
             return fallo(e);
         }
@@ -699,7 +699,8 @@ bool Enlace::borrar()
     ModeloTabla* m = tablaModelo_.get();
     const int fila = fila_;
     if (!m->removeRow(fila) || !m->submitAll()) {
-        const QString e = m->lastError().text();
+        errorSql_ = m->lastError();
+        const QString e = MotivoRechazo(errorSql_, QVariant());
         m->revertAll();
         return fallo(e);
     }

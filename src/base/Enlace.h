@@ -164,6 +164,8 @@ public:
     // Opens the file and runs the record source anew; the first row becomes
     // current. Fails on a missing file or table or a rejected statement.
     bool refrescar();
+    // Why the last operation failed; a write the database refused is told
+    // in the program's words (MotivoRechazo).
     QString ultimoError() const { return error_; }
     // The engine's error of the last write that failed.
     QSqlError ultimoErrorSql() const { return errorSql_; }

@@ -43,6 +43,8 @@ private slots:
     void soloLectura();
     void baseDatosAusenteNoSeCrea();
     void rejillaEscribeLoTecleado();
+    void motivoRechazo_data();
+    void motivoRechazo();
     void guion();
     void registro();
 
@@ -255,6 +257,42 @@ void TstEnlace::rejillaEscribeLoTecleado()
     rejilla.setSoloLectura(true);
     e.setSoloLectura(true);
     QVERIFY(!rejilla.model()->setData(rejilla.model()->index(0, 1), "x"));
+}
+
+void TstEnlace::motivoRechazo_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("repetido") << "INSERT INTO t (a, b) VALUES (1, 'x')" << QVariant(1)
+                              << "ya hay otro registro con el valor 1";
+    QTest::newRow("vacío") << "INSERT INTO t (a) VALUES (2)" << QVariant() << "no puede quedar vacío";
+    QTest::newRow("regla") << "INSERT INTO t (a, b, c) VALUES (3, 'x', -1)" << QVariant(-1)
+                           << "el valor \"-1\" no es valido para ese campo";
+    QTest::newRow("tipo") << "INSERT INTO s VALUES ('uno')" << QVariant("uno")
+                          << "el valor \"uno\" no es valido para ese campo";
+    // Whatever else the engine says stays out: only its number is shown.
+    QTest::newRow("otro") << "INSERT INTO nada VALUES (1)" << QVariant() << "la base de datos no lo ha aceptado (código 1)";
+}
+
+// A write the engine refuses is told in the program's words, never in the engine's.
+void TstEnlace::motivoRechazo()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(QVariant, valor);
+    QFETCH(QString, motivo);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("motivo"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE t (a INTEGER UNIQUE, b TEXT NOT NULL, c INTEGER CHECK (c > 0))"));
+        QVERIFY(q.exec("CREATE TABLE s (n INTEGER PRIMARY KEY)"));
+        QVERIFY(q.exec("INSERT INTO t (a, b) VALUES (1, 'x')"));
+        QVERIFY(!q.exec(sentencia));
+        QCOMPARE(bd::MotivoRechazo(q.lastError(), valor), motivo);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("motivo"));
 }
 
 void TstEnlace::guion()
