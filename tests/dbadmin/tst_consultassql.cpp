@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -80,11 +81,18 @@ bool escribeOtraConexion(const QString& ruta)
     return ok;
 }
 
-// The folders the readers left in the temporary folder.
-QStringList carpetasDeLectura()
-{
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("kovalis-lectura-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
+// The temporary folder the readers use while it lives: one of its own, so
+// that what they leave there is seen (other tests may run beside).
+class TemporalPropia {
+public:
+    TemporalPropia() : antes_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(dir_.path())); }
+    ~TemporalPropia() { antes_.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes_); }
+    QStringList dejado() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray antes_;
+};
 
 // The time limit of the statements stopped in these tests, instead of the
 // program's 10 seconds.
@@ -568,7 +576,7 @@ void TstConsultasSQL::hostiles()
     QFETCH(qint64, msLimite);
     kovtest::Entorno e;
     const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
-    const QStringList carpetasAntes = carpetasDeLectura();
+    const TemporalPropia temporal;
     ControlLectura control(msLimite);
     Lectura l;
     QString error;
@@ -601,7 +609,7 @@ void TstConsultasSQL::hostiles()
     else
         QVERIFY2(ms < msLimite + 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QVERIFY(escribeOtraConexion(ruta));
-    QCOMPARE(carpetasDeLectura(), carpetasAntes);
+    QCOMPARE(temporal.dejado(), QStringList());
 }
 
 void TstConsultasSQL::ayudanteRoto_data()
