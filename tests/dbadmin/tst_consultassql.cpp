@@ -530,6 +530,8 @@ void TstConsultasSQL::hostiles_data()
     QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start; otherwise the time limit ends it
     QTest::addColumn<int>("limite");   // Limite
     QTest::addColumn<qint64>("msLimite");
+    // Endless rows, each running the costly call again on values worked out
+    // once (no table is kept, so no temporary file fills up first).
     const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), ");
     const QStringList sumas = [] {
         QStringList s;
@@ -544,13 +546,13 @@ void TstConsultasSQL::hostiles_data()
          "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))"},
         {"ltrim de 1 MB con un juego de 1400 caracteres",
          sinFin + "v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', "
-                  "'bé€😀') || 'a') SELECT sum(length(ltrim(a, s))) FROM r, v"},
+                  "'bé€😀') || 'a') SELECT sum(length(ltrim((SELECT a FROM v), (SELECT s FROM v)))) FROM r"},
         {"strftime con un formato de 660 KB",
          sinFin + "f(v) AS (SELECT replace(printf('%.*c', 330000, 'x'), 'x', '%d')) "
-                  "SELECT sum(length(strftime(v, 'now'))) FROM r, f"},
-        {"200 copias de un valor de 1 MB", sinFin + "z(b) AS (SELECT 1) SELECT sum(" + sumas.join(u'+') + ") FROM r, z"},
+                  "SELECT sum(length(strftime((SELECT v FROM f), 'now'))) FROM r"},
+        {"200 copias de un valor de 1 MB", sinFin.chopped(2) + " SELECT sum(" + sumas.join(u'+') + ") FROM r"},
         {"json_valid de 1 MB", sinFin + "v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || "
-                                        "'1]') SELECT sum(json_valid(j)) FROM r, v"},
+                                        "'1]') SELECT sum(json_valid((SELECT j FROM v))) FROM r"},
         {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
     };
     for (const auto& [nombre, sentencia] : sentencias) {
