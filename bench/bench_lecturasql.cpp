@@ -1,15 +1,23 @@
 // Hostile statements in the SQL windows' reader: how long each takes, how
-// much the process grows and how much it writes, against the bounds every
-// statement keeps (an end within 15 s, 512 MB more memory, 256 MB written);
-// then the same statement stopped after 200 ms, as "Detener" does, and how
-// long it takes from the stop to the end; and after it, how long "SELECT 1"
-// takes and whether a write to the file through another connection goes
-// through at once (the statement holds neither its turn nor its read lock).
+// much this process grows and how much it writes, against the bounds every
+// statement keeps (an end within 10.5 s, 512 MB more memory, 256 MB
+// written); then the same statement stopped after 200 ms, as "Detener"
+// does, and how long it takes from the stop to the end; and after it, how
+// long "SELECT 1" takes and whether a write to the file through another
+// connection goes through at once (the statement holds no read lock).
+// Each statement runs in the helper process kovalis-lectura, which a stop
+// or the time limit kills; its memory and writes are its own.
+// Before them, what the helper costs: "SELECT 1" through the helper, with
+// the wait of the windows ("Ejecutar" to its rows in hand) and without it,
+// against the same statement run in this process, as the windows ran it
+// before.
 // Optional arguments: statements to run instead of the built-in list.
 #include "CifrasProceso.h"
 #include "dbadmin/core/ConsultasSQL.h"
+#include "dbadmin/core/LecturaAparte.h"
+#include "kit/TrabajoAparte.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -20,6 +28,9 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +47,7 @@ const char* nombreLimite(kov::bdadmin::Limite l)
     case Limite::Valor: return "valor";
     case Limite::Sentencia: return "sentencia";
     case Limite::Usuario: return "usuario";
+    case Limite::Proceso: return "proceso";
     }
     return "?";
 }
@@ -67,11 +79,30 @@ qint64 msTrasDetener(const QString& ruta, const QString& sentencia)
     return ms;
 }
 
+// The median and the slowest of `n` runs of `paso`, in milliseconds.
+void cifrasDe(const char* que, int n, const std::function<bool()>& paso)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!paso()) {
+            std::printf("%-48s falló\n", que);
+            return;
+        }
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-48s mediana %7.2f ms, máximo %7.2f ms (%d veces)\n", que, ms[ms.size() / 2], ms.back(), n);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("kovalis.mdb"));
     QFile::copy(QStringLiteral(KOVALIS_BENCH_DB), ruta);
@@ -93,7 +124,23 @@ int main(int argc, char** argv)
     QStringList enteros;
     for (int i = 0; i < 60000; ++i)
         enteros << QString::number(i);
+    QStringList sumas;
+    for (int i = 0; i < 200; ++i)
+        sumas << QStringLiteral("length(printf('%.*c', 1000000, 'x'))");
     QStringList sentencias{
+        // One call of the engine's own that lasts: LIKE on a pattern of
+        // stray bytes, ltrim of 1 MB with a set of 1400 characters of
+        // different lengths, strftime with a format of 660 KB, 200 copies
+        // of a value of 1 MB, json_valid of 1 MB.
+        "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', 1000, "
+        "'#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))",
+        filas + ", v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', 'bé€😀') "
+                "|| 'a') SELECT sum(length(ltrim(a, s))) FROM c, v",
+        filas + ", f(v) AS (SELECT replace(printf('%.*c', 330000, 'x'), 'x', '%d')) SELECT sum(length(strftime(v, "
+                "'now'))) FROM c, f",
+        filas + "SELECT sum(" + sumas.join('+') + ") FROM c",
+        filas + ", v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || '1]') SELECT "
+                "sum(json_valid(j)) FROM c, v",
         "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')",
         "SELECT instr(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b')",
         filas + "SELECT zeroblob(1000000) FROM c LIMIT 10000",
@@ -146,6 +193,25 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             sentencias << QString::fromLocal8Bit(argv[i]);
     }
+    using kov::bdadmin::Lectura;
+    auto uno = [&ruta](Lectura& l) { return l.filas.size() == 1 && l.limite == kov::bdadmin::Limite::Ninguno; };
+    cifrasDe("SELECT 1 en este proceso (como antes)", 50, [&] {
+        Lectura l;
+        return kov::bdadmin::leerEnEsteProceso(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
+    });
+    cifrasDe("SELECT 1 en kovalis-lectura", 50, [&] {
+        Lectura l;
+        return kov::bdadmin::ejecutarLectura(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
+    });
+    cifrasDe("SELECT 1 en kovalis-lectura con la espera", 50, [&] {
+        auto l = std::make_shared<Lectura>();
+        auto c = std::make_shared<kov::bdadmin::ControlLectura>();
+        const bool hecho = kov::ui::esperarTrabajo(
+            nullptr, QStringLiteral("Ejecutando la sentencia SQL..."),
+            [l, c, ruta] { kov::bdadmin::ejecutarLectura(*l, ruta, QStringLiteral("SELECT 1"), nullptr, c.get()); },
+            [c] { c->detener(); }, 12000);
+        return hecho && uno(*l);
+    });
     std::printf("%9s %9s %9s %6s %-9s %9s %9s %-9s %s\n", "ms", "MB más", "MB escr.", "filas", "límite", "ms parar",
                 "SELECT 1", "escritura", "sentencia");
     int escrituras = 0;

@@ -1,5 +1,5 @@
-# `make run` builds the program and what its first start needs (the database
-# tool, the database, the workbook) and leaves the test programs and the
+# `make run` builds the program and what its first start needs (the SQL
+# windows' helper, the database tool, the database, the workbook) and leaves the test programs and the
 # benchmarks unbuilt. Nothing is compiled: make says what `make run` would
 # run (-n), and CMake's file API says what the target it builds depends on,
 # on a scratch configuration of this checkout.
@@ -94,7 +94,7 @@ while(pendientes)
   endif()
 endwhile()
 
-foreach(necesario kovalis kovalis-mkdb database workbook)
+foreach(necesario kovalis kovalis-lectura kovalis-mkdb database workbook)
   if(NOT necesario IN_LIST construido)
     falla("make run would not build ${necesario}")
   endif()

@@ -37,8 +37,8 @@ namespace {
 QString rutaBase() { return QDir(estado().RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")); }
 
 // How long the result window waits for a statement: past the statement's
-// own limit, so that the engine stops it first and the rows read until then
-// are shown; the wait gives up a second later.
+// own limit, at which the process that runs it is killed and the rows read
+// until then are shown; the wait gives up a second later.
 constexpr int kMsEsperaLectura = int(kMsMaximosLectura) + 2000;
 
 // ------------------------------------------------------------ query builder
@@ -426,8 +426,8 @@ private:
             [t] { t->control.detener(); }, kMsEsperaLectura);
         Lectura l;
         if (!terminado) {
-            // The engine did not come back from one long step in time: the
-            // window gives up on it (it ends on its own).
+            // The reader did not come back in time (the machine is
+            // overloaded): the window gives up on it; it ends on its own.
             l.limite = Limite::Tiempo;
             l.detenida = true;
         } else if (!t->ok) {

@@ -1,11 +1,20 @@
 #include "support/Entorno.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
+#include "dbadmin/core/LecturaAparte.h"
 #include "base/BaseDatos.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace kov;
 using namespace kov::bdadmin;
@@ -24,6 +33,70 @@ void crearAvisos(const kovtest::Entorno& e)
     e.sql(QStringLiteral("DELETE FROM Avisos"));
     e.sql(QStringLiteral("INSERT INTO Avisos VALUES (1, '1/07/2005', 'ITV'), (2, '3/09/2005', 'Cambio de aceite')"));
 }
+
+// The rows of `sentencia` as the engine gives them on a plain connection,
+// with the engine's own functions: whole numbers, reals, texts (read as
+// the windows read them, UTF-8), binary values and nulls.
+QList<QVariantList> filasDelMotor(const QString& ruta, const QString& sentencia, QStringList& columnas)
+{
+    QList<QVariantList> filas;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, sentencia.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            columnas << QString::fromUtf8(sqlite3_column_name(st, i));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QVariantList fila;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER: fila << qlonglong(sqlite3_column_int64(st, i)); break;
+                case SQLITE_FLOAT: fila << sqlite3_column_double(st, i); break;
+                case SQLITE_TEXT:
+                    fila << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                              sqlite3_column_bytes(st, i));
+                    break;
+                case SQLITE_BLOB:
+                    fila << QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+                    break;
+                default: fila << QVariant();
+                }
+            }
+            filas << fila;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return filas;
+}
+
+// Whether another connection writes to the file at once (no lock left on it).
+bool escribeOtraConexion(const QString& ruta)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS Otra (n); INSERT INTO Otra VALUES (1)", nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The temporary folder the readers use while it lives: one of its own, so
+// that what they leave there is seen (other tests may run beside).
+class TemporalPropia {
+public:
+    TemporalPropia() : antes_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(dir_.path())); }
+    ~TemporalPropia() { antes_.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes_); }
+    QStringList dejado() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray antes_;
+};
+
+// The time limit of the statements stopped in these tests, instead of the
+// program's 10 seconds.
+constexpr qint64 kMsLimitePrueba = 1500;
 } // namespace
 
 class TstConsultasSQL : public QObject {
@@ -45,6 +118,12 @@ private slots:
     void detenidas();
     void textos_data();
     void textos();
+    void comoElMotor_data();
+    void comoElMotor();
+    void hostiles_data();
+    void hostiles();
+    void ayudanteRoto_data();
+    void ayudanteRoto();
 };
 
 void TstConsultasSQL::asistente_data()
@@ -383,6 +462,215 @@ void TstConsultasSQL::textos()
     m.poner(l);
     QCOMPARE(m.data(m.index(0, 0)).toString(), texto);
     QCOMPARE(m.data(m.index(0, 0), Qt::AccessibleTextRole).toString(), texto);
+}
+
+void TstConsultasSQL::comoElMotor_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::newRow("una tabla entera") << "SELECT * FROM DatosCoches";
+    QTest::newRow("cada tipo y sus extremos")
+        << "SELECT NULL, 0, -1, 9223372036854775807, -9223372036854775808, 0.1, -2.5e-300, 1e308, 1e999, -1e999, "
+           "'texto', '', 'ñ€😀', x'', x'00ff10', CAST(x'C3' AS TEXT), CAST(x'61008062' AS TEXT), char(0, 65533)";
+    QTest::newRow("nombres de columna") << "SELECT 1 AS \"año ñ €\", 2 AS [a b], 3";
+    QTest::newRow("valores cortados")
+        << "SELECT printf('%.*c', 5000, 'é'), zeroblob(3000), printf('%.*c', 1001, 'x'), printf('%.*c', 1000, 'x'), "
+           "CAST(x'C3' AS TEXT) || replace(printf('%.*c', 2000, '#'), '#', CAST(x'80' AS TEXT))";
+    QTest::newRow("3000 filas") << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 3000) "
+                                   "SELECT x, x * 0.37, printf('%05d', x), zeroblob(x % 3) FROM c";
+    QTest::newRow("ajustes") << "PRAGMA table_info(Avisos)";
+}
+
+// A statement that is not refused gives in the SQL windows exactly what the
+// engine gives on a plain connection: the same columns, and every cell of
+// the same type and value (a long one cut from the engine's value).
+void TstConsultasSQL::comoElMotor()
+{
+    QFETCH(QString, sentencia);
+    kovtest::Entorno e;
+    crearAvisos(e);
+    const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
+    QStringList columnas;
+    const QList<QVariantList> motor = filasDelMotor(ruta, sentencia, columnas);
+    QVERIFY(!motor.isEmpty());
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, ruta, sentencia, &error), qPrintable(error));
+    QCOMPARE(l.limite, Limite::Ninguno);
+    QCOMPARE(l.columnas, columnas);
+    QCOMPARE(l.filas.size(), motor.size());
+    int cortados = 0;
+    for (qsizetype f = 0; f < motor.size(); ++f) {
+        QCOMPARE(l.filas[f].size(), motor[f].size());
+        for (qsizetype c = 0; c < motor[f].size(); ++c) {
+            const QVariant& nuestra = l.filas[f][c];
+            const QVariant& suya = motor[f][c];
+            if (nuestra.userType() == qMetaTypeId<ValorCortado>()) {
+                const auto v = nuestra.value<ValorCortado>();
+                ++cortados;
+                if (v.binario) {
+                    QCOMPARE(v.longitud, suya.toByteArray().size());
+                    QCOMPARE(v.inicio, QString::fromUtf8(suya.toByteArray().left(kCaracteresCelda)));
+                } else {
+                    QCOMPARE(suya.userType(), int(QMetaType::QString));
+                    QVERIFY(suya.toString().startsWith(v.inicio));
+                    QVERIFY(v.longitud > kCaracteresCelda && v.longitud <= suya.toString().toUtf8().size());
+                }
+                continue;
+            }
+            QCOMPARE(nuestra.userType(), suya.userType());
+            QCOMPARE(nuestra, suya);
+        }
+    }
+    QCOMPARE(l.valoresCortados, cortados);
+}
+
+void TstConsultasSQL::hostiles_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start; otherwise the time limit ends it
+    QTest::addColumn<int>("limite");   // Limite
+    QTest::addColumn<qint64>("msLimite");
+    // Endless rows, each running the costly call again on values worked out
+    // once (no table is kept, so no temporary file fills up first).
+    const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), ");
+    const QStringList sumas = [] {
+        QStringList s;
+        for (int i = 0; i < 200; ++i)
+            s << QStringLiteral("length(printf('%.*c', 1000000, 'x'))");
+        return s;
+    }();
+    const QList<std::pair<const char*, QString>> sentencias{
+        // One call of the engine's LIKE that runs for most of a minute.
+        {"like de un patrón de bytes sueltos",
+         "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', "
+         "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))"},
+        {"ltrim de 1 MB con un juego de 1400 caracteres",
+         sinFin + "v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', "
+                  "'bé€😀') || 'a') SELECT sum(length(ltrim((SELECT a FROM v), (SELECT s FROM v)))) FROM r"},
+        {"strftime con un formato de 660 KB",
+         sinFin + "f(v) AS (SELECT replace(printf('%.*c', 330000, 'x'), 'x', '%d')) "
+                  "SELECT sum(length(strftime((SELECT v FROM f), 'now'))) FROM r"},
+        {"200 copias de un valor de 1 MB", sinFin.chopped(2) + " SELECT sum(" + sumas.join(u'+') + ") FROM r"},
+        {"json_valid de 1 MB", sinFin + "v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || "
+                                        "'1]') SELECT sum(json_valid((SELECT j FROM v))) FROM r"},
+        {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
+    };
+    for (const auto& [nombre, sentencia] : sentencias) {
+        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsLimitePrueba;
+        QTest::addRow("%s, al límite", nombre) << sentencia << false << int(Limite::Tiempo) << kMsLimitePrueba;
+    }
+    QTest::newRow("2000 columnas de 1 MB")
+        << "WITH z(b) AS (SELECT zeroblob(1000000)) SELECT " + QStringList(2000, QStringLiteral("b")).join(u',')
+            + " FROM z"
+        << false << int(Limite::Memoria) << kMsMaximosLectura;
+}
+
+// Whatever the statement does, "Detener" ends it within a second and the
+// time limit within a moment of the limit; past its memory it stops with
+// the note that says so. Then the file holds no lock (another connection
+// writes to it at once), and nothing of the reader is left in the
+// temporary folder.
+void TstConsultasSQL::hostiles()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(bool, detener);
+    QFETCH(int, limite);
+    QFETCH(qint64, msLimite);
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
+    const TemporalPropia temporal;
+    ControlLectura control(msLimite);
+    Lectura l;
+    QString error;
+    bool ok = false;
+    std::atomic<bool> fin{false};
+    QElapsedTimer reloj;
+    reloj.start();
+    std::thread hilo([&] {
+        ok = ejecutarLectura(l, ruta, sentencia, &error, &control);
+        fin = true;
+    });
+    qint64 msParada = reloj.elapsed();
+    if (detener) {
+        QTest::qWait(300);
+        QVERIFY(!fin);
+        msParada = reloj.elapsed();
+        control.detener();
+    }
+    while (!fin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const qint64 ms = reloj.elapsed() - msParada;
+    hilo.join();
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(int(l.limite), limite);
+    QVERIFY(l.detenida);
+    // Generous margins for a loaded machine: on a quiet one a stop takes a
+    // few milliseconds, the limit a quarter of a second past it.
+    if (detener)
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms tras detener").arg(ms)));
+    else
+        QVERIFY2(ms < msLimite + 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY(escribeOtraConexion(ruta));
+    QCOMPARE(temporal.dejado(), QStringList());
+}
+
+void TstConsultasSQL::ayudanteRoto_data()
+{
+    QTest::addColumn<QString>("conducta"); // what the stand-in does (its statement)
+    QTest::addColumn<int>("limite");       // Limite
+    QTest::addColumn<QString>("causa");
+    QTest::addColumn<int>("filas");        // the rows kept
+    const QString ilegible = QStringLiteral("dio una respuesta que no se puede leer");
+    QTest::newRow("filas y fin") << "filas" << int(Limite::Ninguno) << "" << 2;
+    QTest::newRow("violación de segmento") << "violacion" << int(Limite::Proceso)
+                                           << "terminó de forma inesperada (señal 11)" << 2;
+    QTest::newRow("muerto por el sistema") << "muerte del sistema" << int(Limite::Memoria) << "" << 0;
+    QTest::newRow("fichero mayor que su tope") << "fichero grande" << int(Limite::Temporal) << "" << 0;
+    QTest::newRow("tiempo de procesador") << "tiempo de cpu" << int(Limite::Tiempo) << "" << 0;
+    QTest::newRow("mudo hasta el límite") << "mudo" << int(Limite::Tiempo) << "" << 0;
+    QTest::newRow("sale sin su fin") << "sale sin fin" << int(Limite::Proceso) << "terminó sin dar su resultado (código 0)"
+                                     << 0;
+    QTest::newRow("trama a medias") << "trama a medias" << int(Limite::Proceso) << "dio una respuesta incompleta" << 0;
+    for (const char* c : {"basura", "trama enorme", "trama vacia", "fila sin columnas", "celda desconocida",
+                          "celdas de mas", "texto mas largo que su trama", "cortado que no lo esta", "binario largo",
+                          "limite desconocido", "mas tras el fin"})
+        QTest::newRow(c) << c << int(Limite::Proceso) << ilegible << 0;
+    QTest::newRow("demasiadas filas") << "demasiadas filas" << int(Limite::Proceso) << ilegible
+                                      << kFilasMaximasLectura;
+    QTest::newRow("programa que no está") << "" << int(Limite::Proceso)
+                                          << "no pudo empezar: no se encuentra el programa /no/hay/kovalis-lectura" << 0;
+}
+
+// A helper that dies, however it dies, or writes anything but what it
+// should, ends the statement with a note that says why, keeps the rows
+// read before, and the program goes on; a silent one is killed at the
+// limit.
+void TstConsultasSQL::ayudanteRoto()
+{
+    QFETCH(QString, conducta);
+    QFETCH(int, limite);
+    QFETCH(QString, causa);
+    QFETCH(int, filas);
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
+    ControlLectura control(kMsLimitePrueba, conducta.isEmpty() ? QStringLiteral("/no/hay/kovalis-lectura")
+                                                               : QStringLiteral(KOVALIS_AYUDANTE_FALSO));
+    Lectura l;
+    QString error;
+    QElapsedTimer reloj;
+    reloj.start();
+    QVERIFY2(ejecutarLectura(l, ruta, conducta, &error, &control), qPrintable(error));
+    QVERIFY(reloj.elapsed() < kMsLimitePrueba + 1500);
+    QCOMPARE(int(l.limite), limite);
+    QCOMPARE(l.detenida, limite != int(Limite::Ninguno));
+    QCOMPARE(l.causa, causa);
+    QCOMPARE(l.filas.size(), filas);
+    if (limite == int(Limite::Proceso) && filas < kFilasMaximasLectura)
+        QCOMPARE(notaLectura(l).section(u'\n', 0, 0),
+                 filas == 0 ? QStringLiteral("La consulta se ha detenido porque el proceso que la ejecutaba %1, antes de "
+                                             "dar ninguna fila.").arg(causa)
+                            : QStringLiteral("La consulta se ha detenido porque el proceso que la ejecutaba %1: se "
+                                             "muestran las %2 filas leídas hasta entonces.").arg(causa).arg(filas));
 }
 
 QTEST_MAIN(TstConsultasSQL)

@@ -221,6 +221,7 @@ private slots:
     void limites();
     void celdasComoSeVen_data();
     void celdasComoSeVen();
+    void detenerAMano_data();
     void detenerAMano();
 };
 
@@ -576,17 +577,29 @@ void TstVentanasSQL::limites()
     comprobarLibre(v.get(), guion, e);
 }
 
+void TstVentanasSQL::detenerAMano_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::newRow("recursiva sin fin")
+        << "with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c";
+    // One call of the engine's own LIKE that runs for most of a minute.
+    QTest::newRow("like de un patrón de bytes sueltos")
+        << "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', "
+           "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))";
+}
+
 // A statement that lasts can be stopped from the window that says it is
-// running; the program answers meanwhile, and the stopped statement leaves
-// nothing behind.
+// running, whatever the engine is doing: the result shows within a second
+// of "Detener"; the program answers meanwhile, and the stopped statement
+// leaves nothing behind.
 void TstVentanasSQL::detenerAMano()
 {
+    QFETCH(QString, sentencia);
     Entorno e;
     crearAvisos(e);
     GuionVentanas guion;
     auto v = abrirVentana(QStringLiteral("SQL_Directo"));
-    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"),
-                     QStringLiteral("with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c"));
+    QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"), sentencia);
     auto espera = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("EsperaTrabajo") && w->isVisible())
@@ -594,16 +607,19 @@ void TstVentanasSQL::detenerAMano()
         return static_cast<QWidget*>(nullptr);
     };
     QString aviso;
+    QElapsedTimer desdeDetener;
     cuandoSe([&] { return espera() != nullptr; },
              [&] {
                  aviso = espera()->findChild<QLabel*>(QStringLiteral("lblTexto"))->text();
+                 desdeDetener.start();
                  clic(espera(), QStringLiteral("cmdDetener"));
              });
     const qsizetype mensajes = e.dialogos().mensajes.size();
     const Visto visto = ejecutar(v.get(), guion);
     QCOMPARE(aviso, QStringLiteral("Ejecutando la sentencia SQL..."));
     comprobarResultado(visto, QStringLiteral("usuario"), e, mensajes);
-    QVERIFY2(visto.ms < 5000, qPrintable(QString::number(visto.ms)));
+    // Generous for a loaded machine: on a quiet one it takes milliseconds.
+    QVERIFY2(desdeDetener.isValid() && desdeDetener.elapsed() < 1000, qPrintable(QString::number(desdeDetener.elapsed())));
     comprobarLibre(v.get(), guion, e);
 }
 

@@ -1,6 +1,5 @@
 #include "dbadmin/core/ConsultasSQL.h"
 
-#include "dbadmin/core/LecturaProtegida.h"
 #include "base/BaseDatos.h"
 #include "base/Numeros.h"
 
@@ -64,67 +63,6 @@ std::optional<QString> construirSentencia(const DatosAsistente& d)
 
 QString sentenciaDirecta(const QString& texto) { return texto.endsWith(u';') ? texto : texto + u';'; }
 
-bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
-                     ControlLectura* control)
-{
-    lectura = {};
-    SentenciaProtegida s(ruta, bd::adaptarSentencia(sentencia), control);
-    auto detenida = [&lectura](Limite l) {
-        lectura.limite = l;
-        lectura.detenida = true;
-        return true;
-    };
-    if (!s.preparada()) {
-        if (s.limite() != Limite::Ninguno)
-            return detenida(s.limite());
-        lectura = {};
-        if (error)
-            *error = s.error();
-        return false;
-    }
-    lectura.columnas = s.columnas();
-    const int columnas = int(lectura.columnas.size());
-    qint64 copiado = 0;
-    while (s.siguiente()) {
-        if (lectura.filas.size() == kFilasMaximasLectura) {
-            lectura.limite = Limite::Filas;
-            lectura.recortada = true;
-            return true;
-        }
-        QVariantList fila;
-        fila.reserve(columnas);
-        qint64 bytesFila = 64 + qint64(sizeof(QVariant)) * columnas;
-        int cortados = 0;
-        for (int i = 0; i < columnas; ++i) {
-            QVariant v;
-            bool cortado = false;
-            qint64 bytes = 0;
-            if (!s.celda(i, v, cortado, bytes))
-                return detenida(s.limite());
-            fila << v;
-            bytesFila += bytes;
-            cortados += cortado ? 1 : 0;
-        }
-        if (copiado + bytesFila > kBytesMaximosLectura) {
-            lectura.limite = Limite::Datos;
-            lectura.recortada = true;
-            return true;
-        }
-        copiado += bytesFila;
-        lectura.filas << fila;
-        lectura.valoresCortados += cortados;
-    }
-    if (s.limite() != Limite::Ninguno)
-        return detenida(s.limite());
-    if (!s.error().isEmpty()) {
-        lectura = {};
-        if (error)
-            *error = s.error();
-        return false;
-    }
-    return true;
-}
-
 QString textoCelda(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
@@ -187,6 +125,9 @@ QString notaLectura(const Lectura& l)
         break;
     case Limite::Usuario:
         lineas << detenida(QStringLiteral("a petición del usuario"));
+        break;
+    case Limite::Proceso:
+        lineas << detenida(QStringLiteral("porque el proceso que la ejecutaba %1").arg(l.causa));
         break;
     }
     if (l.valoresCortados > 0)

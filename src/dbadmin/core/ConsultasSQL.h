@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QVariantList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,10 @@ QString sentenciaDirecta(const QString& texto);
 // Why a statement of the SQL windows gave less than all it would: the row
 // limit or the result budget cut it, or it ran past its time, its working
 // memory, its temporary space, a value was longer than allowed, the
-// statement was too large to compile within bounds, or the user stopped it.
-enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Sentencia, Usuario };
+// statement was too large to compile within bounds, the user stopped it, or
+// the process that ran it ended without giving its result (Lectura::causa
+// says how).
+enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Sentencia, Usuario, Proceso };
 
 // A value too long to keep whole: its first kCaracteresCelda characters
 // (bytes for a binary value, read as text) and its full length.
@@ -70,6 +73,7 @@ struct Lectura {
     bool detenida = false;  // it ran past a limit and was stopped: the rows read until then
     Limite limite = Limite::Ninguno;
     int valoresCortados = 0; // values shown cut
+    QString causa;           // Limite::Proceso: what became of the process ("terminó por la señal 11")
 };
 
 // The limits of one statement: the rows read and the memory their copy may
@@ -85,25 +89,45 @@ inline constexpr int kLongitudMaximaValor = 1024 * 1024;
 inline constexpr int kCaracteresCelda = 1000;
 
 // Stops a statement running on another thread (detener may be called from
-// any thread, before, during or after the statement).
+// any thread, before, during or after the statement): the process that runs
+// it is killed at once.
 class ControlLectura {
 public:
+    ControlLectura() = default;
+    // A statement that may run `msLimite` milliseconds instead of
+    // kMsMaximosLectura (the tests' shorter wait), run by `programa` instead
+    // of the helper kovalis-lectura when that is given.
+    explicit ControlLectura(qint64 msLimite, QString programa = {})
+        : msLimite_(msLimite), programa_(std::move(programa))
+    {
+    }
+    ControlLectura(const ControlLectura&) = delete;
+    ControlLectura& operator=(const ControlLectura&) = delete;
+
     void detener();
     bool pedido() const { return pedido_.load(); }
+    qint64 msLimite() const { return msLimite_; }
+    const QString& programa() const { return programa_; }
 
 private:
     friend class SentenciaProtegida;
+    friend class ProcesoLectura;
     std::atomic<bool> pedido_{false};
     std::mutex m_;
-    sqlite3* db_ = nullptr; // the statement's connection while it is open
+    sqlite3* db_ = nullptr; // the statement's connection while it is open (in the process that runs it)
+    int pid_ = 0;           // the process that runs the statement, until it is waited for
+    const qint64 msLimite_ = kMsMaximosLectura;
+    const QString programa_;
 };
 
 // Runs `sentencia` on a read-only connection of its own to `ruta` (one
 // statement; comments and empty statements around it are allowed) and reads
 // its rows into `lectura`, up to the limits above. False (and `error` set)
 // when the statement is refused, fails, would change anything or yields no
-// rows to show. The statement is finished and its connection closed on
-// return. Runs on the calling thread; `control` lets another thread stop it.
+// rows to show. The statement runs in a helper process of its own
+// (LecturaAparte.h), which the time limit or `control` ends at once; on
+// return that process has ended and holds nothing of the file. Blocks the
+// calling thread until then.
 bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr,
                      ControlLectura* control = nullptr);
 

@@ -129,14 +129,6 @@ std::timed_mutex& turno()
 
 } // namespace
 
-void ControlLectura::detener()
-{
-    pedido_ = true;
-    std::lock_guard g(m_);
-    if (db_)
-        sqlite3_interrupt(db_);
-}
-
 struct SentenciaProtegida::Datos {
     std::unique_lock<std::timed_mutex> turno{bdadmin::turno(), std::defer_lock};
     bool limitada = false;
@@ -290,7 +282,7 @@ void SentenciaProtegida::Datos::compilar(const QString& texto)
 SentenciaProtegida::SentenciaProtegida(const QString& ruta, const QString& sql, ControlLectura* control)
     : d_(std::make_unique<Datos>())
 {
-    d_->estado.fin = Reloj::now() + std::chrono::milliseconds(kMsMaximosLectura);
+    d_->estado.fin = Reloj::now() + std::chrono::milliseconds(control ? control->msLimite() : kMsMaximosLectura);
     d_->estado.control = control;
     // The statement before may still be ending: its turn is waited for
     // until the time limit, or until this one is asked to stop.

@@ -7,8 +7,8 @@
 #include <memory>
 
 // The engine side of the SQL windows: one statement typed by the user, run
-// on a connection of its own that can only read and cannot take the program
-// down with it.
+// on a connection of its own that can only read, in the helper process
+// kovalis-lectura (LecturaAparte.h), whose end the program makes certain.
 //
 // The connection is opened read-only and the engine itself keeps it there:
 // its authorizer lets only reads compile (no write, schema change, setting,
@@ -28,9 +28,9 @@
 // call whose worked-out cost passes a fraction of a second as too slow
 // (like, glob, json_patch), or refuse a call whose output would pass the
 // longest value as a value too long (printf, format, which the engine
-// otherwise writes out one character at a time). So a stopped statement
-// ends, and gives back its turn and its read lock on the file, within a
-// second of the stop.
+// otherwise writes out one character at a time). These give a statement's
+// end its note; they are not what bounds it: the program kills the helper
+// at the time limit or on a stop, whatever the engine is doing.
 //
 // The replaced functions are in FuncionesSustitutas.h, what a call of
 // like, glob or json_patch costs in CosteLlamadas.h, and the counting of
