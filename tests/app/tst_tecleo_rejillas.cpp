@@ -93,7 +93,8 @@ int columna(const bd::RejillaEnlazada* g, const QString& campo)
 // Plays `teclas` on the grid, one key at a time as a person types them:
 // "F2", "Enter", "Tab", "BTab", "Up", "Down", "Right", "Left", "Esc",
 // "Fin" (Ctrl+End, the last row),
-// "Cerrar" (the window's close box), "@CAMPO" (a click on that field of the
+// "Cerrar" (the window's close box), "Lista:TABLA" (a double-click on
+// another table in "Ver tablas"), "@CAMPO" (a click on that field of the
 // current row), "=texto" (the text typed where the focus is).
 void teclear(Rejilla& r, const QStringList& teclas)
 {
@@ -108,9 +109,16 @@ void teclear(Rejilla& r, const QStringList& teclas)
         else if (t.startsWith(u'@')) {
             const QModelIndex i = r.rejilla->model()->index(r.rejilla->currentIndex().row(), columna(r.rejilla, t.mid(1)));
             QTest::mouseClick(r.rejilla->viewport(), Qt::LeftButton, {}, r.rejilla->visualRect(i).center());
-        } else if (t == QLatin1String("Cerrar"))
+        } else if (t == QLatin1String("Cerrar")) {
             r.ventana->close();
-        else
+        } else if (t.startsWith(QLatin1String("Lista:"))) {
+            // "Ver tablas": a double-click on another table of its list.
+            auto* lista = kovtest::hijo<QListWidget>(r.ventana.get(), "ListaTablas");
+            const auto items = lista->findItems(t.mid(6), Qt::MatchFixedString);
+            const QPoint punto = lista->visualItemRect(items.value(0)).center();
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+        } else
             QTest::keyClick(foco, nombres.value(t),
                             t == QLatin1String("BTab")  ? Qt::ShiftModifier
                             : t == QLatin1String("Fin") ? Qt::ControlModifier
@@ -232,6 +240,11 @@ void TstTecleoRejillas::tecleo_data()
         << teclas("Fin Down @CONCEPTO F2 =Peaje_tunel Enter Cerrar =7 Enter Up") << QList<int>{ui::vbNo}
         << QStringList{"SELECT CONCEPTO FROM Peajes WHERE CODREG = 7 => Peaje_tunel"}
         << QStringList{"La fila nueva no se ha guardado: falta CODREG. ¿Descartarla?"} << "" << true;
+    QTest::newRow("otra tabla con fila pendiente: No")
+        << "Tablas" << "Peajes" << "" << "" << "CONCEPTO"
+        << teclas("Fin Down @CONCEPTO F2 =Peaje_tunel Enter Lista:Glosario =8 Enter Up") << QList<int>{ui::vbNo}
+        << QStringList{"SELECT CONCEPTO FROM Peajes WHERE CODREG = 8 => Peaje_tunel"}
+        << QStringList{"La fila nueva no se ha guardado: falta CODREG. ¿Descartarla?"} << "CODREG" << true;
     for (const char* donde : {"HistoricoPeajes", "MostrarTabla", "Tablas"})
         QTest::newRow(qPrintable(QStringLiteral("cerrar con fila pendiente: Sí, %1").arg(donde)))
             << donde << "Peajes" << "" << "" << "CONCEPTO"
