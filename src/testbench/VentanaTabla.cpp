@@ -42,12 +42,16 @@ bool VentanaTabla::Enlazar(const QString& ruta, const QString& origen)
     return ok;
 }
 
-void VentanaTabla::Releer()
+bool VentanaTabla::Releer()
 {
+    // A new row the user keeps unstored is not lost to a reading of the rows.
+    if (!dbg_->guardarPendiente())
+        return false;
     tbl_->refrescar();
     dbg_->refrescar();
     // A double-click opens the row's record, so it does not start typing.
     dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
+    return true;
 }
 
 void VentanaTabla::ActivarModoSoloLectura()
@@ -72,9 +76,14 @@ void VentanaTabla::ponerModoSoloLectura(bool activado)
 
 void VentanaTabla::chkModoSoloLectura_Click()
 {
-    if (chkModoSoloLectura_->isChecked())
+    if (chkModoSoloLectura_->isChecked()) {
+        // What is being typed is stored (or given up) before the grid turns read-only.
+        if (!dbg_->guardarPendiente()) {
+            chkModoSoloLectura_->setChecked(false);
+            return;
+        }
         ActivarModoSoloLectura();
-    else
+    } else
         DesactivarModoSoloLectura();
 }
 

@@ -37,8 +37,9 @@ public:
     void ProcesoBorrar();
     void BorrarRegistro();
     void MostrarAyuda() { noImplementado(); }
-    // Reads the table again with its current filter and order.
-    void Releer();
+    // Reads the table again with its current filter and order; false when
+    // the user keeps a new row unstored (the rows are not read then).
+    bool Releer();
 
 protected:
     VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
