@@ -3,6 +3,7 @@
 #include "base/BaseDatos.h"
 #include "base/Numeros.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -10,6 +11,18 @@
 #include <QTimer>
 
 namespace kov::bd {
+
+namespace {
+
+// A cell with no value shows no value: a screen reader that finds no text
+// of its own for a cell reads the shown value as text, and a typed null
+// (a number field with nothing in it, the new-row line) reads as "0".
+QVariant sinNulo(const QVariant& v, int role)
+{
+    return role == Qt::DisplayRole && v.isNull() ? QVariant() : v;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- ModeloTabla
 
@@ -29,44 +42,117 @@ QString ModeloTabla::orderByClause() const
 
 bool ModeloTabla::select()
 {
+    // The rows are read in one read transaction, their rowids first: a file
+    // another program holds is found out before the rows shown are cleared,
+    // and they stay as they are (what is stored as last read, and any
+    // change the database refused, as typed) until it is free again.
+    QSqlDatabase db = database();
+    const bool transaccion = db.isOpen() && db.transaction();
+    std::vector<long long> rowids;
+    if (!cargarRowids(rowids)) {
+        if (transaccion)
+            db.rollback();
+        lecturaFallida_ = true;
+        return false;
+    }
     const bool ok = QSqlTableModel::select();
-    insertadas_.clear();
-    pendiente_.reset();
-    if (ok) {
+    if (ok)
         while (canFetchMore())
             fetchMore();
-        cargarRowids();
-    }
+    if (transaccion)
+        db.commit();
+    insertadas_.clear();
+    pendiente_.reset();
+    cambiadas_.clear();
+    rowids_ = ok ? std::move(rowids) : std::vector<long long>{};
     emit releida();
     return ok;
 }
 
-void ModeloTabla::cargarRowids()
+bool ModeloTabla::cargarRowids(std::vector<long long>& rowids)
 {
-    rowids_.clear();
     QSqlQuery q(database());
     QString sql = QStringLiteral("SELECT rowid FROM %1").arg(citar(tableName()));
-    if (!filter().isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter();
+    if (const QString c = condicion(); !c.isEmpty())
+        sql += QStringLiteral(" WHERE ") + c;
     sql += QLatin1Char(' ') + orderByClause();
-    if (q.exec(sql))
-        while (q.next())
-            rowids_.push_back(q.value(0).toLongLong());
+    if (!q.exec(sql)) {
+        setLastError(q.lastError());
+        return false;
+    }
+    while (q.next())
+        rowids.push_back(q.value(0).toLongLong());
+    if (q.lastError().isValid()) {
+        setLastError(q.lastError());
+        return false;
+    }
+    return true;
 }
 
-long long ModeloTabla::rowidDe(int fila) const
+void ModeloTabla::setBusqueda(const QString& condicion)
+{
+    busqueda_ = condicion;
+    conservados_.clear();
+}
+
+QString ModeloTabla::condicion() const
+{
+    if (busqueda_.isEmpty() || conservados_.isEmpty())
+        return busqueda_;
+    QStringList ids;
+    for (long long id : std::as_const(conservados_))
+        ids << QString::number(id);
+    return QStringLiteral("(%1) OR rowid IN (%2)").arg(busqueda_, ids.join(u','));
+}
+
+QString ModeloTabla::selectStatement() const
+{
+    // The table's own statement, with the search and the records kept
+    // through it (the base class knows only one filter, and reads the rows
+    // again whenever it changes).
+    const QString sql = database().driver()->sqlStatement(QSqlDriver::SelectStatement, tableName(), record(), false);
+    if (sql.isEmpty())
+        return {};
+    QString s = sql;
+    if (const QString c = condicion(); !c.isEmpty())
+        s += QStringLiteral(" WHERE ") + c;
+    return s + QLatin1Char(' ') + orderByClause();
+}
+
+void ModeloTabla::conservar(long long rowid)
+{
+    if (!busqueda_.isEmpty() && !conservados_.contains(rowid))
+        conservados_ << rowid;
+}
+
+std::optional<long long> ModeloTabla::rowidDe(int fila) const
 {
     if (fila >= 0 && fila < static_cast<int>(rowids_.size()))
         return rowids_[fila];
-    return insertadas_.value(fila, -1);
+    if (const auto it = insertadas_.constFind(fila); it != insertadas_.cend())
+        return *it;
+    return std::nullopt;
 }
 
 int ModeloTabla::filaDe(long long rowid) const
 {
-    if (rowid < 0)
-        return -1;
     const auto it = std::find(rowids_.begin(), rowids_.end(), rowid);
-    return it == rowids_.end() ? -1 : static_cast<int>(it - rowids_.begin());
+    if (it != rowids_.end())
+        return static_cast<int>(it - rowids_.begin());
+    for (auto i = insertadas_.cbegin(); i != insertadas_.cend(); ++i)
+        if (*i == rowid)
+            return i.key();
+    return -1;
+}
+
+bool ModeloTabla::filaCambiada(int fila) const
+{
+    if (fila < 0 || fila >= rowCount())
+        return false;
+    for (int c = 0; c < columnCount(); ++c)
+        if (isDirty(index(fila, c)))
+            return true;
+    return false;
 }
 
 Qt::ItemFlags ModeloTabla::flags(const QModelIndex& index) const
@@ -89,8 +175,12 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
         guardadoPendiente_ = true;
         QTimer::singleShot(0, this, [this] {
             guardadoPendiente_ = false;
+            // A record whose change was refused waits, like a new row, for
+            // the user to leave it: what is typed meanwhile is tried
+            // without a word, and told when the record is left.
+            const bool esperando = pendiente_ && !pendiente_->nueva;
             if (isDirty())
-                guardar();
+                guardar(!esperando);
         });
     }
     return true;
@@ -100,12 +190,12 @@ QVariant ModeloTabla::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::AccessibleTextRole && textoMostrado_ && index.isValid())
         return textoMostrado_(index);
-    return QSqlTableModel::data(index, role);
+    return sinNulo(QSqlTableModel::data(index, role), role);
 }
 
 bool ModeloTabla::filaNueva(int fila) const
 {
-    return fila >= 0 && fila < rowCount() && rowidDe(fila) < 0 && isDirty(index(fila, 0));
+    return fila >= 0 && fila < rowCount() && !rowidDe(fila) && isDirty(index(fila, 0));
 }
 
 bool ModeloTabla::filaNuevaVacia(int fila) const
@@ -148,7 +238,7 @@ QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int r
     return QSqlTableModel::headerData(section, orientation, role);
 }
 
-bool ModeloTabla::guardar()
+bool ModeloTabla::guardar(bool avisar)
 {
     pendiente_.reset();
     if (soloLectura_) {
@@ -179,25 +269,43 @@ bool ModeloTabla::guardar()
         }
     // The cells being written, with what was typed, for the message.
     QList<QPair<QString, QVariant>> escritas;
-    for (const QPersistentModelIndex& i : std::as_const(cambiadas_)) {
-        if (!i.isValid())
-            continue;
-        escritas.append({record().fieldName(i.column()), QSqlTableModel::data(i, Qt::EditRole)});
-    }
+    for (const QPersistentModelIndex& i : std::as_const(cambiadas_))
+        escritas.append(i.isValid() ? qMakePair(record().fieldName(i.column()), QSqlTableModel::data(i, Qt::EditRole))
+                                    : qMakePair(QString(), QVariant()));
+    lecturaFallida_ = false;
     if (submitAll()) { // the rows are read again
         cambiadas_.clear();
         return true;
     }
+    if (lecturaFallida_ && !isDirty()) {
+        // Written, but the rows could not be read again (another program
+        // took the file in between): they show what was written.
+        cambiadas_.clear();
+        return true;
+    }
     const QSqlError error = lastError();
-    // The field refused: the one the engine names, else the last one typed.
+    // The row refused: the rows are sent in order, those before it were
+    // stored, so it is the first one still changed.
+    int fila = -1;
+    for (int f = 0; f < rowCount() && fila < 0; ++f)
+        if (filaCambiada(f))
+            fila = f;
+    // The field refused: the one the engine names, else the last one typed
+    // in that row.
     QString campo = CampoRechazado(error);
     QVariant valor;
-    for (const auto& [nombre, v] : std::as_const(escritas))
-        if (campo.isEmpty() || nombre.compare(campo, Qt::CaseInsensitive) == 0)
-            valor = v;
-    if (campo.isEmpty() && !escritas.isEmpty())
-        campo = escritas.last().first;
-    if (!filasEnvio_.isEmpty()) {
+    for (int k = 0; k < cambiadas_.size(); ++k) {
+        const QPersistentModelIndex& i = cambiadas_[k];
+        if (!i.isValid() || i.row() != fila)
+            continue;
+        const QString nombre = escritas.value(k).first;
+        if (campo.isEmpty() || nombre.compare(campo, Qt::CaseInsensitive) == 0) {
+            valor = escritas.value(k).second;
+            if (CampoRechazado(error).isEmpty())
+                campo = nombre;
+        }
+    }
+    if (filaNueva(fila)) {
         // A new row refused stays as typed, waiting to be completed or given up.
         QString motivo = MotivoRechazo(error, valor);
         const QString motor = error.databaseText();
@@ -205,14 +313,24 @@ bool ModeloTabla::guardar()
             motivo = QStringLiteral("falta %1").arg(campo);
         else if (!campo.isEmpty())
             motivo = QStringLiteral("en %1, %2").arg(campo, motivo);
-        pendiente_ = FilaPendiente{filasEnvio_.first(), campo, motivo};
+        pendiente_ = FilaPendiente{fila, campo, motivo, true, {}};
         return false;
     }
-    cambiadas_.clear();
-    // What is stored, shown again: the refused change.
-    select();
-    emit escrituraRechazada(TextoRechazo(error, campo, valor));
+    // A refused change of a stored record stays on screen as typed, with
+    // the rows as they were: told once, then tried again when the row is
+    // left, or given up with Escape.
+    const QString mensaje = TextoRechazo(error, campo, valor);
+    pendiente_ = FilaPendiente{fila, campo, MotivoRechazo(error, valor), false, mensaje};
+    if (avisar)
+        emit escrituraRechazada(mensaje);
     return false;
+}
+
+void ModeloTabla::descartarCambios()
+{
+    revertAll();
+    cambiadas_.clear();
+    pendiente_.reset();
 }
 
 void ModeloTabla::leerEsquema()
@@ -249,16 +367,19 @@ bool ModeloTabla::insertRowIntoTable(const QSqlRecord& values)
     // grid can find it after the reading.
     if (!filasEnvio_.isEmpty()) {
         QSqlQuery q(database());
-        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
-            insertadas_.insert(filasEnvio_.takeFirst(), q.value(0).toLongLong());
+        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next()) {
+            const long long id = q.value(0).toLongLong();
+            insertadas_.insert(filasEnvio_.takeFirst(), id);
+            conservar(id);
+        }
     }
     return true;
 }
 
 bool ModeloTabla::updateRowInTable(int row, const QSqlRecord& values)
 {
-    const long long id = rowidDe(row);
-    if (id < 0)
+    const std::optional<long long> id = rowidDe(row);
+    if (!id)
         return QSqlTableModel::updateRowInTable(row, values);
     QStringList sets;
     QVariantList binds;
@@ -274,34 +395,53 @@ bool ModeloTabla::updateRowInTable(int row, const QSqlRecord& values)
     q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(citar(tableName()), sets.join(u',')));
     for (const QVariant& v : binds)
         q.addBindValue(v);
-    q.addBindValue(id);
+    q.addBindValue(*id);
     if (!q.exec()) {
         setLastError(q.lastError());
         return false;
     }
     // A new value of the rowid's own field is the record's new identity.
     leerEsquema();
+    long long nuevo = *id;
     if (!aliasRowid_.isEmpty()) {
         const int i = values.indexOf(aliasRowid_);
-        if (i >= 0 && values.isGenerated(i) && !values.value(i).isNull() && row < static_cast<int>(rowids_.size()))
-            rowids_[row] = values.value(i).toLongLong();
+        if (i >= 0 && values.isGenerated(i) && !values.value(i).isNull()) {
+            nuevo = values.value(i).toLongLong();
+            if (row < static_cast<int>(rowids_.size()))
+                rowids_[row] = nuevo;
+            else
+                insertadas_.insert(row, nuevo);
+        }
     }
+    conservar(nuevo);
     return true;
 }
 
 bool ModeloTabla::deleteRowFromTable(int row)
 {
-    const long long id = rowidDe(row);
-    if (id < 0)
+    const std::optional<long long> id = rowidDe(row);
+    if (!id)
         return QSqlTableModel::deleteRowFromTable(row);
     QSqlQuery q(database());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(citar(tableName())));
-    q.addBindValue(id);
+    q.addBindValue(*id);
     if (!q.exec()) {
         setLastError(q.lastError());
         return false;
     }
     return true;
+}
+
+bool ValorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
+                   std::optional<long long> rowid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?%3")
+                  .arg(citar(tabla), citar(campo), rowid ? QStringLiteral(" AND rowid<>?") : QString()));
+    q.addBindValue(valor);
+    if (rowid)
+        q.addBindValue(*rowid);
+    return q.exec() && q.next() && q.value(0).toLongLong() > 0;
 }
 
 QString CampoRechazado(const QSqlError& error)
@@ -369,6 +509,10 @@ QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p)
 
 QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p)
 {
+    if (!p.nueva)
+        return p.campo.isEmpty()
+                   ? QStringLiteral("El cambio no se ha guardado: %1. ¿Descartarlo?").arg(p.motivo)
+                   : QStringLiteral("El cambio del campo %1 no se ha guardado: %2. ¿Descartarlo?").arg(p.campo, p.motivo);
     return QStringLiteral("La fila nueva no se ha guardado: %1. ¿Descartarla?").arg(p.motivo);
 }
 
@@ -378,7 +522,7 @@ QVariant ModeloConsulta::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::AccessibleTextRole && textoMostrado_ && index.isValid())
         return textoMostrado_(index);
-    return QSqlQueryModel::data(index, role);
+    return sinNulo(QSqlQueryModel::data(index, role), role);
 }
 
 // --------------------------------------------------------------------- Enlace
@@ -420,7 +564,7 @@ bool Enlace::refrescar()
             tablaModelo_->setTextoMostrado(textoMostrado_);
         }
         tablaModelo_->setTable(tabla_);
-        tablaModelo_->setFilter(filtro_);
+        tablaModelo_->setBusqueda(filtro_);
         tablaModelo_->setOrden(orden_);
         tablaModelo_->setSoloLectura(soloLectura_);
         if (!tablaModelo_->select()) {
@@ -508,6 +652,22 @@ void Enlace::irA(int fila)
     fila_ = fila;
     modo_ = Modo::Ninguno;
     emit filaCambiada(fila_);
+}
+
+bool Enlace::irARegistro(long long rowid)
+{
+    const ModeloTabla* m = modeloTabla();
+    const int fila = m ? m->filaDe(rowid) : -1;
+    if (fila < 0)
+        return false;
+    irA(fila);
+    return true;
+}
+
+std::optional<long long> Enlace::rowidActual() const
+{
+    const ModeloTabla* m = modeloTabla();
+    return m && hayRegistro() ? m->rowidDe(fila_) : std::nullopt;
 }
 
 bool Enlace::fin() const
@@ -672,7 +832,7 @@ bool Enlace::actualizar()
         fila_ = std::min(nueva, m->rowCount() - 1);
     } else {
         const int fila = fila_;
-        const long long rowid = m->rowidDe(fila);
+        const std::optional<long long> rowid = m->rowidDe(fila);
         if (!m->setRecord(fila, buffer_) || !m->submitAll()) {
             errorSql_ = m->lastError();
             const QString e = MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_)));
@@ -681,7 +841,7 @@ bool Enlace::actualizar()
         }
         m->select();
         // The record stays current where the new values put it in the order.
-        const int ahora = m->filaDe(rowid);
+        const int ahora = rowid ? m->filaDe(*rowid) : -1;
         fila_ = ahora >= 0 ? ahora : fila;
     }
     emit filaCambiada(fila_);
@@ -694,14 +854,15 @@ bool Enlace::borrar()
 {
     if (soloLectura_ || !modeloTabla())
         return fallo(QStringLiteral("No se puede actualizar: la tabla es de solo lectura"));
-    if (fin() || inicio())
+    // Never the grid's line for a new row: that is no stored record.
+    if (!hayRegistro())
         return fallo(QStringLiteral("No hay registro actual"));
     ModeloTabla* m = tablaModelo_.get();
     const int fila = fila_;
     if (!m->removeRow(fila) || !m->submitAll()) {
         errorSql_ = m->lastError();
         const QString e = MotivoRechazo(errorSql_, QVariant());
-        m->revertAll();
+        m->revertRow(fila);
         return fallo(e);
     }
     m->select();

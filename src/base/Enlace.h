@@ -48,24 +48,42 @@ public:
     // A new row the database does not take yet (a required field still
     // empty, a repeated key) is never dropped here: it stays as typed, and
     // filaPendiente() says which field and why. A new row with nothing typed
-    // in it is dropped without a word.
-    bool guardar();
-    // The new row that the last guardar() left unstored, with its reason.
+    // in it is dropped without a word. A change to a stored row that the
+    // database refuses (a repeated value, a busy file) stays on screen as
+    // typed too, told once through escrituraRechazada, until it is written
+    // or given up (descartarCambios); the rows shown stay as they are.
+    // `avisar` false: a refused change is not told (the caller asks about it).
+    bool guardar(bool avisar = true);
+    // The row that the last guardar() left unstored, with its reason.
     struct FilaPendiente {
         int fila = -1;
         QString campo;  // the field to complete or correct
         QString motivo; // "falta CODREG", "en NºRECARGA, ya hay otro registro con el valor 7"
+        bool nueva = true; // a new row; else a refused change of a stored record
+        QString mensaje;   // for a refused change: what the user was told
     };
     std::optional<FilaPendiente> filaPendiente() const { return pendiente_; }
     // Gives up the new rows not stored yet.
     void descartarNuevas();
-    // The rowid of row `fila`; a new row just stored has its rowid until the
-    // rows are read again; -1 for a new row not stored or outside the rows.
-    long long rowidDe(int fila) const;
+    // Gives up every change not stored: new rows and refused changes; the
+    // rows show what is stored.
+    void descartarCambios();
+    // The identity of row `fila` (SQLite's rowid, of any sign); a new row
+    // just stored has its rowid until the rows are read again; none for a
+    // new row not stored or outside the rows.
+    std::optional<long long> rowidDe(int fila) const;
     // The row that holds `rowid` (-1 when none does).
     int filaDe(long long rowid) const;
+    // The condition of a search (a WHERE condition, "" for every row). A
+    // record written through this model since the search was set stays in
+    // the rows until the next search, even when it no longer matches it,
+    // so the cursor does not lose it.
+    void setBusqueda(const QString& condicion);
     // Whether row `fila` is a new row not yet stored (the grid's new-row line).
     bool filaNueva(int fila) const;
+    // Whether row `fila` holds something typed and not stored (a new row,
+    // or a stored record's change the database refused).
+    bool filaCambiada(int fila) const;
     // Whether row `fila` is a new row in which nothing has been typed.
     bool filaNuevaVacia(int fila) const;
     void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
@@ -82,12 +100,22 @@ signals:
 
 protected:
     QString orderByClause() const override;
+    QString selectStatement() const override;
     bool updateRowInTable(int row, const QSqlRecord& values) override;
     bool insertRowIntoTable(const QSqlRecord& values) override;
     bool deleteRowFromTable(int row) override;
 
 private:
-    void cargarRowids();
+    // Reads the rowids of the rows about to be read; false when the file
+    // cannot be read now (busy, damaged), and the rows shown stay.
+    bool cargarRowids(std::vector<long long>& rowids);
+    // A record written while a search holds stays in the rows.
+    void conservar(long long rowid);
+    bool lecturaFallida_ = false;
+    // The search, with the records kept through it.
+    QString condicion() const;
+    QString busqueda_;
+    QList<long long> conservados_;
     // The first field a new row still lacks ("" when none).
     QString faltaEnFilaNueva(int fila) const;
     std::vector<long long> rowids_;
@@ -112,6 +140,11 @@ private:
     // The cells changed since the last write, for the message when it is refused.
     QList<QPersistentModelIndex> cambiadas_;
 };
+
+// Whether a record of `tabla` other than `rowid` (none: any record, for a
+// new row) already holds `valor` in `campo`.
+bool ValorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
+                   std::optional<long long> rowid);
 
 // The field the engine names in its reason for refusing a write
 // ("UNIQUE constraint failed: Tabla.CAMPO"); empty when it names none.
@@ -184,6 +217,12 @@ public:
     bool hayRegistro() const;
     int fila() const { return fila_; }
     void irA(int fila);
+    // Makes the record known as `rowid` current, wherever the rows now put
+    // it; false when it is not among them.
+    bool irARegistro(long long rowid);
+    // The identity of the current stored record (none on the new-row line,
+    // past the ends, or for a select statement).
+    std::optional<long long> rowidActual() const;
     int numFilas();
     int numCampos() const;
     QString nombreCampo(int campo) const;

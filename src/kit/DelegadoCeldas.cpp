@@ -3,7 +3,9 @@
 #include "base/Dialogos.h"
 #include "kit/core/Celdas.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTimer>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -54,6 +56,8 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
     const QVariant inicial = e->property(kTextoInicial);
     if (inicial.isValid() && inicial.toString() == e->text())
         return;
+    // The editor sits in the grid's viewport.
+    vista_ = e->parentWidget() ? qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()) : nullptr;
     guardarTecleado(e->text(), modelo, i);
 }
 
@@ -73,7 +77,29 @@ void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* model
         modelo->setData(i, *v);
         return;
     }
-    Mensaje(QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
+    rechazarTecleado(t, i, QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
+}
+
+void DelegadoCeldas::rechazarTecleado(const QString& texto, const QModelIndex& i, const QString& mensaje) const
+{
+    QAbstractItemView* vista = vista_;
+    if (!vista) {
+        Mensaje(mensaje);
+        return;
+    }
+    // Told once the editor has closed; then the cell is opened again on
+    // what was typed, whatever cell Tab or a click went on to.
+    const QPersistentModelIndex celda(i);
+    QTimer::singleShot(0, vista, [vista, celda, texto, mensaje] {
+        Mensaje(mensaje, Botones::Aceptar, QString(), Icono::Ninguno, vista->window());
+        if (!celda.isValid() || !vista->isVisible())
+            return;
+        // An editor open on another cell closes as the cursor leaves it.
+        vista->setCurrentIndex(celda);
+        vista->edit(celda);
+        if (auto* e = qobject_cast<QLineEdit*>(vista->indexWidget(celda)))
+            e->setText(texto);
+    });
 }
 
 } // namespace kov::ui

@@ -1,12 +1,16 @@
 #pragma once
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+class QAbstractItemView;
 
 // The cells of a grid bound to a table (RejillaEnlazada): stored numbers
 // shown with the decimal comma whatever the system locale, every cell
 // edited in a plain text box, and what is typed stored as its field takes
 // it (kit/core/Celdas.h: numbers as people in Spain write them). A text a
-// numeric field cannot take is refused with a message naming the field,
-// and the cell keeps its value.
+// numeric field cannot take is refused with a message naming the field;
+// the cell keeps its stored value and is opened again with the text as
+// typed, to be corrected (or given up with Escape).
 //
 // A cell whose editor was opened and left with the text it showed is not
 // written at all: the stored value keeps its type and its bytes (an empty
@@ -28,6 +32,13 @@ protected:
     // What a text the user changed stores in cell `i`; by default the value
     // the field's type takes (ValorCelda), or a message naming the field.
     virtual void guardarTecleado(const QString& texto, QAbstractItemModel* modelo, const QModelIndex& i) const;
+    // Refuses `texto` typed in cell `i`: `mensaje` is shown once the editor
+    // has closed, then the cell is opened again with the text as typed.
+    void rechazarTecleado(const QString& texto, const QModelIndex& i, const QString& mensaje) const;
+
+private:
+    // The grid whose editor is being read.
+    mutable QPointer<QAbstractItemView> vista_;
 };
 
 } // namespace kov::ui

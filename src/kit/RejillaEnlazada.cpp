@@ -75,6 +75,7 @@ void RejillaEnlazada::refrescar()
     if (auto* tabla = enlace_->modeloTabla(); tabla && tabla != modeloAvisado_) {
         modeloAvisado_ = tabla;
         connect(tabla, &ModeloTabla::escrituraRechazada, this, [this](const QString& mensaje) {
+            irAlRechazo();
             ui::Mensaje(mensaje, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
         });
     }
@@ -157,7 +158,7 @@ void RejillaEnlazada::recordarPosicion()
     posicion_ = {};
     posicion_.fila = actual.row();
     posicion_.columna = std::max(0, actual.column());
-    posicion_.rowid = tabla && actual.isValid() ? tabla->rowidDe(actual.row()) : -1;
+    posicion_.rowid = tabla && actual.isValid() ? tabla->rowidDe(actual.row()) : std::nullopt;
     posicion_.foco = hasFocus() || isAncestorOf(QApplication::focusWidget());
     if (QWidget* w = editorAbierto()) {
         posicion_.editando = true;
@@ -170,20 +171,37 @@ void RejillaEnlazada::recordarPosicion()
             }
         }
     }
+    // The widths the window fitted or the user set, by field.
+    if (enlace_ && model())
+        for (int c = 0; c < model()->columnCount(); ++c)
+            if (!isColumnHidden(c) && columnWidth(c) > 0)
+                anchos_.insert(claveAncho(c), columnWidth(c));
+}
+
+QString RejillaEnlazada::claveAncho(int columna) const
+{
+    if (!enlace_)
+        return {};
+    return enlace_->origen() + QChar(0x1f) + enlace_->nombreCampo(columna);
 }
 
 void RejillaEnlazada::restaurarPosicion(bool porRowid)
 {
     aplicarColumnas();
     QAbstractItemModel* m = model();
+    if (m && enlace_)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (const auto it = anchos_.constFind(claveAncho(c)); it != anchos_.cend() && !isColumnHidden(c))
+                setColumnWidth(c, *it);
     if (!m || posicion_.fila < 0 || m->rowCount() == 0)
         return;
     int fila = -1;
-    if (porRowid)
-        if (const auto* tabla = qobject_cast<const ModeloTabla*>(m))
-            fila = tabla->filaDe(posicion_.rowid);
-    // A record no longer there (deleted, or outside the filter): the same
-    // place, as a record set keeps it.
+    const auto* tabla = porRowid ? qobject_cast<const ModeloTabla*>(m) : nullptr;
+    if (tabla && posicion_.rowid)
+        fila = tabla->filaDe(*posicion_.rowid);
+    // The same record, or (a record no longer there, a query's row) the
+    // same place, as a record set keeps it.
+    const bool mismo = fila >= 0 || !tabla || !posicion_.rowid;
     if (fila < 0)
         fila = std::min(posicion_.fila, m->rowCount() - 1);
     const QModelIndex idx = m->index(fila, std::min(posicion_.columna, m->columnCount() - 1));
@@ -194,12 +212,20 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         setCurrentIndex(idx);
     }
     scrollTo(idx);
-    if (p.editando && editar_ && (idx.flags() & Qt::ItemIsEditable)) {
+    // An editor that was open goes on where it was, on its own record only:
+    // what was typed never moves to another record.
+    if (p.editando && mismo && editar_ && (idx.flags() & Qt::ItemIsEditable)) {
         edit(idx);
         if (auto* e = qobject_cast<QLineEdit*>(editorAbierto()); e && p.tecleado) {
             e->setText(*p.tecleado);
             e->setCursorPosition(p.cursor);
         }
+    } else if (p.tecleado && !mismo) {
+        QTimer::singleShot(0, this, [this, texto = *p.tecleado] {
+            ui::Mensaje(QStringLiteral("ERROR: El registro que se estaba editando ya no está en la tabla; "
+                                       "no se ha guardado lo escrito: %1").arg(texto),
+                        ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+        });
     }
     if (p.foco && !isAncestorOf(QApplication::focusWidget()))
         setFocus();
@@ -218,14 +244,15 @@ bool RejillaEnlazada::guardarPendiente()
     if (!m->isDirty())
         return true;
     const QScopedValueRollback<bool> propio(moviendo_, true);
-    if (m->guardar())
+    // Not told on its own: the one question below says it.
+    if (m->guardar(false))
         return true;
     const auto p = m->filaPendiente();
     if (!p)
-        return false; // a change refused: told, and the stored value shown again
+        return false;
     if (ui::Mensaje(PreguntaFilaPendiente(*p), ui::Botones::SiNo, QString(), ui::Icono::Pregunta, window())
         == ui::vbYes) {
-        m->descartarNuevas();
+        m->descartarCambios();
         return true;
     }
     irACampo(p->fila, p->campo);
@@ -248,7 +275,28 @@ void RejillaEnlazada::irACampo(int fila, const QString& campo)
     scrollTo(idx);
 }
 
-void RejillaEnlazada::dejarFilaNueva(const QModelIndex& anterior)
+void RejillaEnlazada::irAlRechazo()
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    const auto p = m ? m->filaPendiente() : std::nullopt;
+    if (!p)
+        return;
+    // Still on the record: the user goes on typing where he is (Tab after
+    // the refused value), and the record is stored as a whole once the
+    // refused field is corrected.
+    if (currentIndex().row() == p->fila)
+        return;
+    // Elsewhere: the editor there is closed, what was typed in it kept.
+    if (QWidget* e = editorAbierto()) {
+        const QScopedValueRollback<bool> propio(moviendo_, true);
+        commitData(e);
+        closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+    corregido_ = true;
+    irACampo(p->fila, p->campo);
+}
+
+void RejillaEnlazada::dejarFila(const QModelIndex& anterior)
 {
     ModeloTabla* m = enlace_->modeloTabla();
     const QScopedValueRollback<bool> propio(moviendo_, true);
@@ -258,26 +306,88 @@ void RejillaEnlazada::dejarFilaNueva(const QModelIndex& anterior)
         return;
     }
     // Stored: the rows are read again and the cursor stays on the record it
-    // moved to.
+    // moved to. A refused change is told by escrituraRechazada, which puts
+    // the cursor back on it.
     if (m->guardar())
         return;
-    if (const auto p = m->filaPendiente()) {
+    if (const auto p = m->filaPendiente(); p && p->nueva) {
         irACampo(p->fila, p->campo);
         ui::Mensaje(TextoFilaPendiente(*p), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
     }
 }
 
-bool RejillaEnlazada::anadirFila()
+QModelIndex RejillaEnlazada::lineaNueva()
 {
     if (!anadir_ || !enlace_ || !enlace_->modeloTabla() || enlace_->soloLectura())
-        return false;
+        return {};
     auto* m = enlace_->modeloTabla();
+    // One new row at a time.
+    for (int f = 0; f < m->rowCount(); ++f)
+        if (m->filaNueva(f))
+            return {};
     const int fila = m->rowCount();
     if (!m->insertRow(fila))
-        return false;
+        return {};
     const int col = horizontalHeader()->logicalIndex(0);
-    setCurrentIndex(m->index(fila, std::max(0, col)));
+    return m->index(fila, std::max(0, col));
+}
+
+bool RejillaEnlazada::anadirFila()
+{
+    const QModelIndex idx = lineaNueva();
+    if (!idx.isValid())
+        return false;
+    setCurrentIndex(idx);
     return true;
+}
+
+Cursor RejillaEnlazada::cursor() const { return CursorEn(model(), currentIndex()); }
+
+bool RejillaEnlazada::descartarFila()
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    const QModelIndex actual = currentIndex();
+    if (!m || !actual.isValid())
+        return false;
+    if (m->filaNueva(actual.row())) {
+        // The new row goes; the cursor goes to the row above.
+        {
+            const QScopedValueRollback<bool> propio(moviendo_, true);
+            m->descartarNuevas();
+        }
+        if (model()->rowCount() > 0)
+            setCurrentIndex(model()->index(std::min(actual.row(), model()->rowCount() - 1), actual.column()));
+        return true;
+    }
+    if (m->filaCambiada(actual.row())) {
+        // The refused change goes: the cell shows what is stored.
+        m->descartarCambios();
+        return true;
+    }
+    return false;
+}
+
+RejillaEnlazada::Borrado RejillaEnlazada::borrarEn(const Cursor& c)
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    if (!m)
+        return Borrado::Nada;
+    if (c.en == Cursor::En::FilaNueva) {
+        if (!m->filaNueva(c.fila))
+            return Borrado::Nada;
+        if (currentIndex().row() != c.fila)
+            irACampo(c.fila, QString());
+        descartarFila();
+        return Borrado::Descartada;
+    }
+    if (!c.enRegistro())
+        return Borrado::Nada; // the new-row line, no cell: nothing stored to delete
+    // What else was typed is stored first (or given up, when the user says so).
+    if (!guardarPendiente())
+        return Borrado::Nada;
+    if (!enlace_->irARegistro(*c.rowid))
+        return Borrado::Nada; // no longer among the rows
+    return enlace_->borrar() ? Borrado::Borrado : Borrado::Rechazado;
 }
 
 void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
@@ -293,19 +403,11 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (e->key() == Qt::Key_Escape && !editando && sinModificadores && enlace_ && currentIndex().isValid())
-        if (ModeloTabla* m = enlace_->modeloTabla(); m && m->filaNueva(currentIndex().row())) {
-            // Escape gives up the new row; the cursor goes to the row above.
-            const QModelIndex actual = currentIndex();
-            {
-                const QScopedValueRollback<bool> propio(moviendo_, true);
-                m->descartarNuevas();
-            }
-            if (model()->rowCount() > 0)
-                setCurrentIndex(model()->index(std::min(actual.row(), model()->rowCount() - 1), actual.column()));
-            e->accept();
-            return;
-        }
+    // Escape gives up the new row, or the refused change, the cursor is on.
+    if (e->key() == Qt::Key_Escape && !editando && sinModificadores && descartarFila()) {
+        e->accept();
+        return;
+    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !editando && sinModificadores
         && currentIndex().isValid() && isSignalConnected(QMetaMethod::fromSignal(&RejillaEnlazada::dobleClic))) {
         emit dobleClic();
@@ -317,19 +419,63 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         if (anadirFila())
             return;
     }
+    // A key typed on the current cell edits it, even while a click on it
+    // waits to see whether it becomes a double click (until then the view
+    // would take the letter as a search for another row).
+    if (!editando && editar_ && currentIndex().isValid() && !e->text().isEmpty() && e->text().at(0).isPrint()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        QAbstractItemView::edit(currentIndex(), QAbstractItemView::CurrentChanged, nullptr);
     QTableView::keyPressEvent(e);
 }
+
+void RejillaEnlazada::keyboardSearch(const QString& texto)
+{
+    // In a grid that takes typing, a letter is typed, never a search.
+    if (editar_)
+        return;
+    QTableView::keyboardSearch(texto);
+}
+
+QModelIndex RejillaEnlazada::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex destino = QTableView::moveCursor(accion, modificadores);
+    if (accion != MoveNext && accion != MovePrevious)
+        return destino;
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid() || !destino.isValid())
+        return destino;
+    const int va = columnaVisual(actual), vd = columnaVisual(destino);
+    const bool vuelta = accion == MoveNext
+                            ? destino.row() < actual.row() || (destino.row() == actual.row() && vd <= va)
+                            : destino.row() > actual.row() || (destino.row() == actual.row() && vd >= va);
+    if (!vuelta)
+        return destino;
+    // Tab past the last cell: the new-row line where the grid takes new
+    // rows (the one typed in so far is stored as the cursor leaves it);
+    // otherwise, and for Shift+Tab before the first cell, the cursor stays.
+    if (accion == MoveNext) {
+        if (const QModelIndex nueva = lineaNueva(); nueva.isValid())
+            return nueva;
+    }
+    return actual;
+}
+
+int RejillaEnlazada::columnaVisual(const QModelIndex& i) const { return horizontalHeader()->visualIndex(i.column()); }
 
 void RejillaEnlazada::borrarConPregunta()
 {
     if (!borrar_ || !enlace_ || enlace_->soloLectura() || !currentIndex().isValid())
         return;
-    enlace_->irA(currentIndex().row());
-    if (!enlace_->hayRegistro())
+    const Cursor c = cursor();
+    if (c.en == Cursor::En::FilaNueva) {
+        borrarEn(c); // a new row not stored: given up, as Escape does
+        return;
+    }
+    if (!c.enRegistro())
         return;
     if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) != ui::vbYes)
         return;
-    if (!enlace_->borrar())
+    if (borrarEn(c) == Borrado::Rechazado)
         ui::Mensaje(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError(),
                     ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
 }
@@ -355,12 +501,14 @@ void RejillaEnlazada::mousePressEvent(QMouseEvent* e)
 void RejillaEnlazada::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(actual, anterior);
-    // Leaving a new row: it is stored, dropped when nothing was typed in it,
-    // or kept with the cursor back on it.
+    // Leaving a new row, or a row whose change was refused: it is stored,
+    // dropped when nothing was typed in it, or kept with the cursor back on it.
     if (enlace_ && !moviendo_ && anterior.isValid() && actual.row() != anterior.row())
-        if (ModeloTabla* m = enlace_->modeloTabla();
-            m && !m->quitandoFilas() && m->filaNueva(anterior.row()) && !enlace_->soloLectura())
-            dejarFilaNueva(anterior);
+        if (ModeloTabla* m = enlace_->modeloTabla(); m && !m->quitandoFilas() && !enlace_->soloLectura()) {
+            const auto p = m->filaPendiente();
+            if (m->filaNueva(anterior.row()) || (p && !p->nueva && p->fila == anterior.row()))
+                dejarFila(anterior);
+        }
     const QModelIndex ahora = currentIndex();
     if (enlace_ && ahora.isValid() && ahora.row() != enlace_->fila())
         enlace_->irA(ahora.row());

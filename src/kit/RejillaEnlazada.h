@@ -1,4 +1,7 @@
 #pragma once
+#include "kit/core/Cursor.h"
+
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <optional>
@@ -25,10 +28,20 @@ class Enlace;
 // it, the row kept as typed. Escape on it gives it up. Leaving the window
 // or the table while it waits asks whether to give it up (guardarPendiente).
 //
+// One current record: cursor() says what the cursor is on by the record's
+// identity (see Cursor), and every command on "the current record" reads it
+// before it asks or stores anything. A change the database refuses (a
+// repeated value, a busy file) stays in its cell as typed, told once, and
+// the rows stay shown; leaving its row tries it again, Escape gives it up.
+//
 // Keys: the arrows move between cells; Tab and Shift+Tab leave the grid for
 // the window's next or previous control, never trapping the keyboard in it
 // (in a cell being edited they go on to the next or previous cell, as in
-// any grid). Enter on a row does what a double-click does (when the window
+// any grid, and never round the ends: from the last cell Tab goes to the
+// new-row line where the grid takes new rows, else it stays; Shift+Tab on
+// the first cell stays). Typing on the current cell of an editable grid
+// edits it, however soon after a click (no jump to a row starting with the
+// letter typed). Column widths stay as fitted or set through every reading. Enter on a row does what a double-click does (when the window
 // acts on double-clicks). The Delete key never deletes a row on its own: a
 // window with its own delete command connects borrarPedido to it (its
 // question, its read-only refusal); elsewhere the grid asks before it
@@ -68,6 +81,18 @@ public:
     // Appends an empty row at the end and puts the cursor on it (when adding is allowed).
     bool anadirFila();
 
+    // What the cursor is on.
+    Cursor cursor() const;
+    // Deletes what cursor `c` was on, read before any question was asked: a
+    // stored record by its identity (what else is typed is stored first),
+    // never the row that now stands in its place; a new row typed in and not
+    // stored is given up, as Escape does; the empty new-row line and no
+    // current cell delete nothing. The database's refusal is told here.
+    enum class Borrado { Nada, Descartada, Borrado, Rechazado };
+    Borrado borrarEn(const Cursor& c);
+    // Escape on a row: gives up the new row or the refused change there.
+    bool descartarFila();
+
 signals:
     void dobleClic();
     // The Delete key, outside a cell being edited.
@@ -78,6 +103,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+    void keyboardSearch(const QString& texto) override;
 
 private:
     void aplicarColumnas();
@@ -90,7 +117,11 @@ private:
     void restaurarPosicion(bool porRowid);
     // Leaving new row `anterior` for `actual`: stored, given up when empty,
     // or kept with the cursor back on the field it lacks.
-    void dejarFilaNueva(const QModelIndex& anterior);
+    void dejarFila(const QModelIndex& anterior);
+    // Adds the new-row line and gives its first cell (invalid when the grid takes no new rows).
+    QModelIndex lineaNueva();
+    // A refused change told: the cursor goes to it, the typed value in its cell.
+    void irAlRechazo();
     void irACampo(int fila, const QString& campo);
     Enlace* enlace_ = nullptr;
     // The table model whose refused writes this grid tells (a model made
@@ -99,7 +130,7 @@ private:
     QStringList columnas_;
     bool anadir_ = false, borrar_ = false, editar_ = false;
     struct Posicion {
-        long long rowid = -1;
+        std::optional<long long> rowid;
         int fila = -1, columna = 0;
         bool editando = false, foco = false;
         std::optional<QString> tecleado; // the open editor's text, when changed
@@ -109,6 +140,10 @@ private:
     bool moviendo_ = false;
     // The cursor was put back on another cell during a click.
     bool corregido_ = false;
+    // Column widths by field, kept through every reading of the rows.
+    QHash<QString, int> anchos_;
+    QString claveAncho(int columna) const;
+    int columnaVisual(const QModelIndex& i) const;
 };
 
 } // namespace kov::bd

@@ -89,26 +89,37 @@ void VentanaTabla::chkModoSoloLectura_Click()
 
 void VentanaTabla::ProcesoBorrar()
 {
+    // The record meant is the one the cursor is on as the command is given.
+    const bd::Cursor c = dbg_->cursor();
     if (PreguntarSeguro(kTituloBorrarRegistro) == ui::vbYes)
-        BorrarRegistro();
+        BorrarRegistro(c);
 }
 
-void VentanaTabla::BorrarRegistro()
+void VentanaTabla::BorrarRegistro() { BorrarRegistro(dbg_->cursor()); }
+
+void VentanaTabla::BorrarRegistro(const bd::Cursor& c)
 {
     if (soloLectura()) {
         aviso(kSoloLecturaActivado);
         return;
     }
-    if (!hayFilaActual())
-        return; // nothing to delete
-    if (!tbl_->borrar()) {
-        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro."));
-        return;
+    // Nothing current (the new-row line): nothing to delete; a new row
+    // typed in and not stored is given up.
+    switch (dbg_->borrarEn(c)) {
+    case bd::RejillaEnlazada::Borrado::Nada:
+    case bd::RejillaEnlazada::Borrado::Descartada: return;
+    case bd::RejillaEnlazada::Borrado::Rechazado: aviso(QStringLiteral("ERROR: No se ha podido borrar el registro.")); return;
+    case bd::RejillaEnlazada::Borrado::Borrado: break;
     }
     Releer();
 }
 
-bool VentanaTabla::hayFilaActual() const { return tbl_->hayRegistro(); }
+bool VentanaTabla::hayFilaActual() const
+{
+    // The stored record the cursor is on, made the binding's current one.
+    const bd::Cursor c = dbg_->cursor();
+    return c.enRegistro() && tbl_->irARegistro(*c.rowid);
+}
 
 QStringList VentanaTabla::textosFila(int desde, int hasta) const
 {

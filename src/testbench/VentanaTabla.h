@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/core/Cursor.h"
 #include "kit/ServicioInforme.h"
 #include "kit/VentanaComandos.h"
 
@@ -36,6 +37,7 @@ public:
     // Confirmation, then BorrarRegistro.
     void ProcesoBorrar();
     void BorrarRegistro();
+    void BorrarRegistro(const bd::Cursor& c);
     void MostrarAyuda() { noImplementado(); }
     // Reads the table again with its current filter and order; false when
     // the user keeps a new row unstored (the rows are not read then).
@@ -56,7 +58,8 @@ protected:
     // where they lie: the grid's cursor does not walk through them, so a
     // screen reader is not sent an event for each row.
     QStringList textosCampo(int campo);
-    // The binding stands on a stored row (not the grid's new-row line).
+    // The grid's cursor is on a stored record (not the new-row line), which
+    // becomes the binding's current row.
     bool hayFilaActual() const;
 
     bd::Enlace* tbl_ = nullptr;

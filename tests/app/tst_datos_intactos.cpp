@@ -212,8 +212,8 @@ void TstDatosIntactos::escrituraRechazada_data()
 }
 
 // A typed value the database refuses: the message names the field and the
-// reason, the file keeps the old value and the cell shows it again; then
-// "Aceptar" closes, as nothing is left unsaved.
+// reason, the file keeps the old value, and the cell keeps what was typed
+// until it is given up: leaving the window asks once, Escape gives it up.
 void TstDatosIntactos::escrituraRechazada()
 {
     QFETCH(QString, tabla);
@@ -241,10 +241,25 @@ void TstDatosIntactos::escrituraRechazada()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{mensaje});
     QCOMPARE(kovtest::instantanea(bd::principal(), tabla), antes);
+    // The refused value stays on screen as typed, under the cursor.
+    const QString tecleadoMostrado = rejilla->model()->index(0, columna).data().toString();
+    QVERIFY(tecleadoMostrado != mostrado);
+    QCOMPARE(rejilla->currentIndex(), rejilla->model()->index(0, columna));
+    // Leaving the window asks once; "No" stays, with the value still typed.
+    e.dialogos().respuestas.enqueue(ui::vbNo);
+    QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
+    QVERIFY(v.isVisible());
+    QCOMPARE(e.dialogos().mensajes.size(), 2);
+    QVERIFY(e.dialogos().mensajes.last().texto.endsWith(QStringLiteral("¿Descartarlo?")));
+    QCOMPARE(rejilla->model()->index(0, columna).data().toString(), tecleadoMostrado);
+    // Escape gives it up: the cell shows what is stored, and "Aceptar" closes.
+    rejilla->setFocus();
+    QTest::keyClick(rejilla, Qt::Key_Escape);
     QCOMPARE(rejilla->model()->index(0, columna).data().toString(), mostrado);
     QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
     QVERIFY(!v.isVisible());
-    QCOMPARE(e.dialogos().mensajes.size(), 1);
+    QCOMPARE(e.dialogos().mensajes.size(), 2);
+    QCOMPARE(kovtest::instantanea(bd::principal(), tabla), antes);
 }
 
 // A new row is stored once the database takes it; one it still refuses when

@@ -95,7 +95,8 @@ int columna(const bd::RejillaEnlazada* g, const QString& campo)
 // "Fin" (Ctrl+End, the last row),
 // "Cerrar" (the window's close box), "Lista:TABLA" (a double-click on
 // another table in "Ver tablas"), "@CAMPO" (a click on that field of the
-// current row), "=texto" (the text typed where the focus is).
+// current row), "=texto" (the text typed where the focus is), "..." (a
+// pause in which the write of what was typed is done, as a person's pause).
 void teclear(Rejilla& r, const QStringList& teclas)
 {
     static const QHash<QString, Qt::Key> nombres{
@@ -104,7 +105,9 @@ void teclear(Rejilla& r, const QStringList& teclas)
         {"Esc", Qt::Key_Escape}, {"Fin", Qt::Key_End}};
     for (const QString& t : teclas) {
         QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : r.rejilla;
-        if (t.startsWith(u'='))
+        if (t == QLatin1String("..."))
+            QTest::qWait(100);
+        else if (t.startsWith(u'='))
             QTest::keyClicks(foco, t.mid(1));
         else if (t.startsWith(u'@')) {
             const QModelIndex i = r.rejilla->model()->index(r.rejilla->currentIndex().row(), columna(r.rejilla, t.mid(1)));
@@ -201,12 +204,25 @@ void TstTecleoRejillas::tecleo_data()
         << "Tablas" << "Glosario" << "" << "" << "DESCRIPCION" << teclas("F2 =Dos BTab =Uno Enter") << QList<int>{}
         << QStringList{"SELECT NOMBRE || '|' || DESCRIPCION FROM Glosario WHERE CODREG = 1 => Uno|Dos"}
         << QStringList{} << "NOMBRE" << true;
+    // A refused value stays on screen; the record waits for it to be
+    // corrected, what is typed meanwhile goes where the user is.
     QTest::newRow("Tab tras un valor rechazado")
         << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Tab =Sigue Enter") << QList<int>{}
-        << QStringList{"SELECT NOMBRE FROM Glosario WHERE CODREG = 1 => Sigue",
-                       "SELECT count(*) FROM Glosario WHERE NOMBRE = 'Sigue' => 1"}
+        << QStringList{"SELECT count(*) FROM Glosario WHERE NOMBRE = 'Sigue' => 0",
+                       "SELECT count(*) FROM Glosario WHERE CODREG = 1 => 1"}
         << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
         << "NOMBRE" << true;
+    QTest::newRow("valor rechazado corregido")
+        << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Tab =Sigue Enter Left F2 =9000 Enter")
+        << QList<int>{} << QStringList{"SELECT NOMBRE FROM Glosario WHERE CODREG = 9000 => Sigue"}
+        << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
+        << "CODREG" << true;
+    QTest::newRow("valor rechazado, dejar la fila")
+        << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Enter ... Down") << QList<int>{}
+        << QStringList{"SELECT count(*) FROM Glosario WHERE CODREG = 1 => 1"}
+        << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2.",
+                       "ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
+        << "CODREG" << true;
 
     // 3. A new-row line nothing was typed in goes without a word.
     for (const char* donde : {"MostrarTabla", "Tablas", "MiniGes", "HistoricoPeajes"}) {

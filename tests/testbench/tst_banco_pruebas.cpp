@@ -458,8 +458,8 @@ void TstBancoPruebas::celdaRejilla_data()
 }
 
 // A number typed with the keys into a grid cell, then Enter: read as written
-// in Spain; a text a numeric column cannot take is refused and the cell
-// keeps its value.
+// in Spain; a text a numeric column cannot take is refused, the cell keeps
+// its value and opens again on what was typed.
 void TstBancoPruebas::celdaRejilla()
 {
     QFETCH(QString, tecleado);
@@ -484,7 +484,15 @@ void TstBancoPruebas::celdaRejilla()
     QCOMPARE(editor->text(), tecleado);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!editor || !editor->isVisible()); // the cell is left
-    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), mensajes);
+    if (!mensajes.isEmpty()) {
+        // Refused: the cell opens again on the text as typed; Escape gives it up.
+        QTRY_VERIFY(rejilla->findChild<QLineEdit*>() && rejilla->findChild<QLineEdit*>()->isVisible());
+        auto* otra = rejilla->findChild<QLineEdit*>();
+        QCOMPARE(otra->text(), tecleado);
+        QCOMPARE(rejilla->currentIndex(), celda);
+        QTest::keyClick(otra, Qt::Key_Escape);
+    }
     const QVariant valor = celda.data(Qt::EditRole);
     QCOMPARE(valor.isNull(), guardado.isNull());
     if (!guardado.isNull())

@@ -63,20 +63,16 @@ protected:
         ValorTecleado v = leerTecleado(texto, tipo, campo);
         if (v.valido && tipo == TipoCampo::Clave) {
             const bd::ModeloTabla* m = enlace_->modeloTabla();
-            const long long rowid = m ? m->rowidDe(i.row()) : -1;
-            if (valorRepetido(enlace_->db(), enlace_->tabla(), campo, v.valor, rowid)) {
+            const std::optional<long long> rowid = m ? m->rowidDe(i.row()) : std::nullopt;
+            if (bd::ValorRepetido(enlace_->db(), enlace_->tabla(), campo, v.valor, rowid)) {
                 v.valido = false;
                 v.error = QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2.")
                               .arg(v.valor.toString(), campo);
             }
         }
         if (!v.valido) {
-            // Told once the editor has closed; the stored value stays.
-            const QString error = v.error;
-            QWidget* w = ventana_;
-            QTimer::singleShot(0, w, [w, error] {
-                ui::Mensaje(error, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, w);
-            });
+            // The stored value stays; the cell opens again on what was typed.
+            rechazarTecleado(texto, i, v.error);
             return;
         }
         modelo->setData(i, v.valor, Qt::EditRole);
@@ -453,25 +449,28 @@ bool FormularioHistorico::comprobarEscritura()
 
 void FormularioHistorico::ProcesoBorrar()
 {
+    // The record meant is the one the cursor is on as the command is given.
+    const bd::Cursor c = rejilla_->cursor();
     if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) == ui::vbYes)
-        BorrarRegistro();
+        BorrarRegistro(c);
 }
 
-void FormularioHistorico::BorrarRegistro()
+void FormularioHistorico::BorrarRegistro() { BorrarRegistro(rejilla_->cursor()); }
+
+void FormularioHistorico::BorrarRegistro(const bd::Cursor& c)
 {
     if (!comprobarEscritura())
         return;
-    if (!guardarPendiente())
-        return;
-    if (enlace_->fin() || enlace_->inicio())
-        return; // no current row: nothing to delete
-    if (enlace_->modeloTabla()->rowidDe(enlace_->fila()) < 0) {
-        enlace_->modeloTabla()->revertAll(); // a new row never stored
-        refrescar(false);
-        return;
-    }
-    if (!enlace_->borrar())
+    // No current record (an empty table, the new-row line): nothing is
+    // deleted; a new row typed in and not stored is given up.
+    switch (rejilla_->borrarEn(c)) {
+    case bd::RejillaEnlazada::Borrado::Nada:
+    case bd::RejillaEnlazada::Borrado::Descartada: return;
+    case bd::RejillaEnlazada::Borrado::Rechazado:
         aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError());
+        break;
+    case bd::RejillaEnlazada::Borrado::Borrado: break;
+    }
     refrescar(false);
 }
 
@@ -515,33 +514,37 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     refrescar(true);
 }
 
+std::optional<long long> FormularioHistorico::registroActual()
+{
+    // The record the cursor is on as the command is given; what else was
+    // typed is stored first.
+    const bd::Cursor c = rejilla_->cursor();
+    if (!c.enRegistro() || !guardarPendiente() || !enlace_->irARegistro(*c.rowid))
+        return std::nullopt;
+    return c.rowid;
+}
+
 void FormularioHistorico::ConvertirCelda(bool aEuros)
 {
     if (d_.campoImporte.isEmpty() || !comprobarEscritura())
         return;
-    if (!guardarPendiente())
-        return;
-    const int fila = enlace_->fila();
-    const long long rowid = enlace_->modeloTabla()->rowidDe(fila);
-    if (enlace_->fin() || enlace_->inicio() || rowid < 0)
+    const std::optional<long long> rowid = registroActual();
+    if (!rowid)
         return;
     QString error;
-    if (!convertirCampos(aEuros, rowid, &error))
+    if (!convertirCampos(aEuros, *rowid, &error))
         aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
     refrescar(false);
-    volverA(rowid, fila);
+    enlace_->irARegistro(*rowid);
 }
 
 void FormularioHistorico::CalcularCelda()
 {
     if (!d_.calculoCelda.valor || !comprobarEscritura())
         return;
-    if (!guardarPendiente())
-        return;
-    const int fila = enlace_->fila();
-    const long long rowid = enlace_->modeloTabla()->rowidDe(fila);
-    if (enlace_->fin() || enlace_->inicio() || rowid < 0)
-        return; // no stored current row
+    const std::optional<long long> rowid = registroActual();
+    if (!rowid)
+        return; // no stored current record
     const std::optional<QString> texto = d_.calculoCelda.valor(*enlace_, estado().Configuracion.Moneda);
     const ValorTecleado v = texto ? leerTecleado(*texto, d_.tipoDe(d_.calculoCelda.campo), d_.calculoCelda.campo)
                                   : ValorTecleado{};
@@ -558,15 +561,7 @@ void FormularioHistorico::CalcularCelda()
     if (!enlace_->actualizar())
         aviso(QStringLiteral("ERROR: No se ha podido guardar el registro: ") + enlace_->ultimoError());
     refrescar(false);
-    volverA(rowid, fila);
-}
-
-void FormularioHistorico::volverA(long long rowid, int fila)
-{
-    // The record worked on stays current, wherever the order now puts it.
-    const bd::ModeloTabla* m = enlace_->modeloTabla();
-    const int ahora = m ? m->filaDe(rowid) : -1;
-    enlace_->irA(ahora >= 0 ? ahora : fila);
+    enlace_->irARegistro(*rowid);
 }
 
 void FormularioHistorico::Ordenar(const QString& orden)
@@ -584,7 +579,9 @@ void FormularioHistorico::MostrarAcercaDe() { aviso(d_.acercaDe); }
 
 void FormularioHistorico::dobleClic()
 {
-    if (!d_.dobleClic || enlace_->fin() || enlace_->inicio())
+    // Only a stored record has anything to show.
+    const bd::Cursor c = rejilla_->cursor();
+    if (!d_.dobleClic || !c.enRegistro() || !enlace_->irARegistro(*c.rowid))
         return;
     const QString texto = d_.dobleClic(*enlace_, estado().Configuracion.Moneda);
     if (!texto.isEmpty())

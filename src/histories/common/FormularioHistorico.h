@@ -9,6 +9,7 @@
 #include "kit/ServicioInforme.h"
 #include "histories/core/DescripcionHistorico.h"
 #include "kit/VentanaComandos.h"
+#include "kit/core/Cursor.h"
 
 #include <QHash>
 
@@ -52,6 +53,7 @@ public:
     void ProcesoImprimir();
     void ProcesoBorrar();
     void BorrarRegistro();
+    void BorrarRegistro(const bd::Cursor& c);
     void BorrarTodosRegistros();
     void ConvertirTodo(bool aEuros);    // with its confirmation when the member asks for one
     void ConvertirCelda(bool aEuros);
@@ -75,7 +77,9 @@ private:
     bool guardarPendiente();
     void refrescar(bool alUltimo);
     // Back to the record `rowid` after the rows were read again (row `fila` when it is gone).
-    void volverA(long long rowid, int fila);
+    // The stored record the cursor is on, made current, once what else was
+    // typed is stored; none on the new-row line or with nothing current.
+    std::optional<long long> registroActual();
     void dobleClic();
     QList<MenuHistorico> menus() const;
 

@@ -152,14 +152,4 @@ QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStr
     return lineas;
 }
 
-bool valorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
-                   long long rowid)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=? AND rowid<>?").arg(citar(tabla), citar(campo)));
-    q.addBindValue(valor);
-    q.addBindValue(rowid);
-    return q.exec() && q.next() && q.value(0).toInt() > 0;
-}
-
 } // namespace kov::historicos

@@ -47,8 +47,4 @@ QList<QVariantList> ultimasFilas(const QSqlDatabase& db, const QString& tabla, c
 QStringList lineasFilas(const QSqlDatabase& db, const QString& tabla, const QStringList& campos,
                         const QString& orden, const QStringList& separadores = {});
 
-// Whether another row (not `rowid`) already holds `valor` in `campo`.
-bool valorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& campo, const QVariant& valor,
-                   long long rowid);
-
 } // namespace kov::historicos

@@ -14,16 +14,6 @@ namespace {
 
 const QString kSinModificar = QStringLiteral("; el registro no se ha modificado.");
 
-bool repetido(const bd::ModeloTabla& m, const QString& campo, const QVariant& valor, long long rowid)
-{
-    QSqlQuery q(m.database());
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=? AND rowid<>?")
-                  .arg(bd::citar(m.tableName()), bd::citar(campo)));
-    q.addBindValue(valor);
-    q.addBindValue(rowid);
-    return q.exec() && q.next() && q.value(0).toLongLong() > 0;
-}
-
 // The fields of the table that cannot be left without a value.
 QStringList obligatorios(const bd::ModeloTabla& m)
 {
@@ -62,7 +52,7 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
         if (c.entero16 && !v->isNull() && !num::LeerEntero16(c.texto))
             return QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767").arg(c.nombre)
                 + kSinModificar;
-        if (c.unico && !v->isNull() && repetido(*m, campo.name(), *v, m->rowidDe(enlace.fila())))
+        if (c.unico && !v->isNull() && bd::ValorRepetido(m->database(), m->tableName(), campo.name(), *v, m->rowidDe(enlace.fila())))
             return QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2")
                        .arg(v->toString(), c.nombre)
                 + kSinModificar;
