@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -111,6 +112,27 @@ bool pulsarTeclaDeBarra(QObject* o, QKeyEvent* k)
         return false;
     auto* boton = qobject_cast<QToolButton*>(o);
     if (!boton || !qobject_cast<QToolBar*>(boton->parentWidget()) || !boton->isEnabled())
+        return false;
+    // A held key presses it once.
+    if (!k->isAutoRepeat())
+        boton->click();
+    return true;
+}
+
+// Enter and Return press a focused push button, as Space does. Qt leaves
+// that to buttons marked "auto default": on any other the key goes on to
+// the dialog, which presses its default button instead (or nothing when it
+// has none), so Enter on a focused "Salir" ran "Buscar", and on "Aplicar"
+// of a window without a default did nothing. A window that edits a record
+// keeps no default button; this holds there too.
+bool pulsarBotonConIntro(QObject* o, QKeyEvent* k)
+{
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return false;
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* boton = qobject_cast<QPushButton*>(o);
+    if (!boton || !boton->hasFocus() || !boton->isEnabled() || !boton->isVisible())
         return false;
     // A held key presses it once.
     if (!k->isAutoRepeat())
@@ -326,7 +348,7 @@ void repintarValor(QObject* o)
         l->update();
 }
 
-// Enter on toolbar keys, Ctrl+Tab out of text boxes, Tab kept on the
+// Enter on toolbar keys and buttons, Ctrl+Tab out of text boxes, Tab kept on the
 // checked button of each option group, no Tab stop on a container, lists
 // opened by Enter as by a double click, and the focus mark of value labels.
 class TeclasYGrupos : public QObject {
@@ -358,7 +380,8 @@ protected:
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            return pulsarTeclaDeBarra(o, k) || salirDelTexto(o, k) || abrirConTeclado(o, k);
+            return pulsarTeclaDeBarra(o, k) || pulsarBotonConIntro(o, k) || salirDelTexto(o, k)
+                || abrirConTeclado(o, k);
         }
         default:
             break;

@@ -73,7 +73,11 @@ void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* model
         modelo->setData(i, *v);
         return;
     }
-    Mensaje(QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
+    // Refused before it reaches the table: nothing is stored, nor rounded.
+    const QString motivo = MotivoCelda(campo.metaType(), t);
+    Mensaje(motivo.isEmpty()
+                ? QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name())
+                : TextoCampoNoGuardado(campo.name(), motivo));
 }
 
 } // namespace kov::ui

@@ -6,7 +6,8 @@
 // edited in a plain text box, and what is typed stored as its field takes
 // it (kit/core/Celdas.h: numbers as people in Spain write them). A text a
 // numeric field cannot take is refused with a message naming the field,
-// and the cell keeps its value.
+// and the cell keeps its value; so is a number with decimals in a
+// whole-number field (declared INTEGER), which is never rounded.
 //
 // A cell whose editor was opened and left with the text it showed is not
 // written at all: the stored value keeps its type and its bytes (an empty
