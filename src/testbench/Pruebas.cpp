@@ -201,7 +201,8 @@ bool Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
 void Pruebas::volverAEleccion()
 {
     for (int c = 0; c < combos_.size(); ++c)
-        combos_[c]->setCurrentIndex(entradasEnVigor_.value(c));
+        if (combos_[c]->currentIndex() != entradasEnVigor_.value(c))
+            combos_[c]->setCurrentIndex(entradasEnVigor_.value(c));
     ui::volverAEntrada(lstMarcas_, marcaEnVigor_);
     marcarOrden();
 }

@@ -353,7 +353,9 @@ void TstUtilesBaseDatos::otraTablaConFilaNueva()
     // A new row with a concept and no code, which the table does not take yet.
     const int n = grid->model()->rowCount();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(n - 1, 2)).center());
-    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down); // on the new line's first field: CODREG
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor && grid->isAncestorOf(editor));

@@ -94,7 +94,8 @@ void filaNuevaSinGuardar(Pruebas& v)
     auto* g = v.rejilla();
     const QModelIndex ultima = g->model()->index(g->model()->rowCount() - 1, 1);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ultima).center());
-    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Down); // on the new line's first field
+    QTest::keyClick(g, Qt::Key_Right);
     QTest::keyClick(g, Qt::Key_F2);
     QPointer<QWidget> editor = QApplication::focusWidget();
     QVERIFY(editor && g->isAncestorOf(editor));
@@ -534,8 +535,11 @@ void TstBancoPruebas::celdaRejilla()
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     auto* rejilla = v.rejilla();
+    // A click on the cell to its right, then Left (the first cell is current already).
     const QModelIndex celda = rejilla->model()->index(0, columna);
-    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    const QModelIndex derecha = rejilla->model()->index(0, columna + 1);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(derecha).center());
+    QTest::keyClick(rejilla, Qt::Key_Left);
     QCOMPARE(rejilla->currentIndex(), celda);
     QTest::keyClick(rejilla, Qt::Key_F2);
     QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();

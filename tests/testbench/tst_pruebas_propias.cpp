@@ -456,7 +456,7 @@ void TstPruebasPropias::salirConCambios_data()
     const QString p = kov::pruebas::kPreguntaCambiosSinAplicar;
     QTest::newRow("sin cambios: Escape sin pregunta") << "" << "" << "Escape" << 0 << false << "SEAT León" << QStringList();
     QTest::newRow("tecleado y vuelto atrás: Aceptar sin pregunta")
-        << "txtCoche" << "SEAT León" << "Aceptar" << 0 << false << "SEAT León" << QStringList();
+        << "txtOrigenDestino" << "Madrid - Guadalajara" << "Aceptar" << 0 << false << "SEAT León" << QStringList();
     QTest::newRow("Escape, Sí: aplica y sale") << "txtCoche" << "Fiat" << "Escape" << vbYes << false << "Fiat"
                                                 << QStringList{p};
     QTest::newRow("casilla de cierre, No: sale sin aplicar")
