@@ -7,6 +7,7 @@
 #include "base/Enlace.h"
 #include "kit/Controles.h"
 #include "kit/DelegadoCeldas.h"
+#include "kit/EleccionRejilla.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
@@ -120,11 +121,10 @@ private:
     // anew; false when the user keeps it (the list shows its table again).
     bool dejarTabla()
     {
-        if (!dbgTabla_->enlace() || dbgTabla_->guardarPendiente())
-            return true;
-        if (!Tabla_->tabla().isEmpty())
-            cbTabla_->setCurrentText(Tabla_->tabla());
-        return false;
+        return ui::dejarRejilla(dbgTabla_, [this] {
+            if (!Tabla_->tabla().isEmpty())
+                cbTabla_->setCurrentText(Tabla_->tabla());
+        });
     }
 
     bool abrir(const QString& condicion)

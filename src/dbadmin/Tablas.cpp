@@ -7,6 +7,7 @@
 #include "base/Enlace.h"
 #include "kit/Controles.h"
 #include "kit/DelegadoCeldas.h"
+#include "kit/EleccionRejilla.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
@@ -87,8 +88,9 @@ private:
 
     void ListaTablas_dblClick(QListWidgetItem* item)
     {
-        // A new row being typed in the table shown is stored or given up first.
-        if (!item || (dbgTabla_->enlace() && !dbgTabla_->guardarPendiente()))
+        // A new row being typed in the table shown is stored or given up
+        // first; kept, the list shows again the table the grid shows.
+        if (!item || !ui::dejarRejilla(dbgTabla_, [this] { ui::volverAEntrada(ListaTablas_, Tabla_->tabla()); }))
             return;
         Tabla_->setOrigen(item->text());
         if (!Tabla_->refrescar()) {

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -98,19 +99,28 @@ protected:
     }
 };
 
-// ------------------------------------------------------------ toolbar keys
+// ------------------------------------------------------ toolbar keys, buttons
 
-// Qt presses a focused tool button with Space only; Enter and Return pass it
-// by. They press it too, and go no further (a dialog's default button would
-// be a surprise).
-bool pulsarTeclaDeBarra(QObject* o, QKeyEvent* k)
+// Enter and Return press a focused key as Space does, and go no further (a
+// dialog's default button would be a surprise): a toolbar key, which Qt
+// presses with Space only, and a push button. Qt leaves Enter to buttons
+// marked "auto default": on any other the key went on to the dialog, which
+// pressed its default button instead (Enter on a focused "Salir" ran
+// "Buscar") or nothing when it had none ("Aplicar" of a window without a
+// default). A window that edits a record keeps no default button; this
+// holds there too.
+bool pulsarConIntro(QObject* o, QKeyEvent* k)
 {
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
         return false;
     if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    auto* boton = qobject_cast<QToolButton*>(o);
-    if (!boton || !qobject_cast<QToolBar*>(boton->parentWidget()) || !boton->isEnabled())
+    QAbstractButton* boton = nullptr;
+    if (auto* t = qobject_cast<QToolButton*>(o); t && qobject_cast<QToolBar*>(t->parentWidget()))
+        boton = t;
+    else if (auto* b = qobject_cast<QPushButton*>(o); b && b->hasFocus())
+        boton = b;
+    if (!boton || !boton->isEnabled())
         return false;
     // A held key presses it once.
     if (!k->isAutoRepeat())
@@ -326,7 +336,7 @@ void repintarValor(QObject* o)
         l->update();
 }
 
-// Enter on toolbar keys, Ctrl+Tab out of text boxes, Tab kept on the
+// Enter on toolbar keys and buttons, Ctrl+Tab out of text boxes, Tab kept on the
 // checked button of each option group, no Tab stop on a container, lists
 // opened by Enter as by a double click, and the focus mark of value labels.
 class TeclasYGrupos : public QObject {
@@ -358,7 +368,7 @@ protected:
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            return pulsarTeclaDeBarra(o, k) || salirDelTexto(o, k) || abrirConTeclado(o, k);
+            return pulsarConIntro(o, k) || salirDelTexto(o, k) || abrirConTeclado(o, k);
         }
         default:
             break;

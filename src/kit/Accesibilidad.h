@@ -25,6 +25,8 @@ class QWidget;
 //   its edge. Its size, its layout and what a screen reader hears do not
 //   change;
 // - Enter or Return on a focused toolbar key presses it, as Space does;
+//   so does it on a focused push button, whether or not it is "auto
+//   default" (never the dialog's default button instead);
 // - Ctrl+Tab and Ctrl+Shift+Tab leave a multi-line text box for the next or
 //   the previous control, as in other desktop editors (in a box where Tab
 //   writes a tab, the text editor's, they are the keyboard's way out);

@@ -77,7 +77,12 @@ void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* model
         modelo->setData(i, *v);
         return;
     }
-    rechazarTecleado(t, i, QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name()));
+    // Refused before it reaches the table: nothing is stored, nor rounded.
+    const QString motivo = MotivoCelda(campo.metaType(), t);
+    rechazarTecleado(t, i,
+                     motivo.isEmpty()
+                         ? QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name())
+                         : TextoCampoNoGuardado(campo.name(), motivo));
 }
 
 void DelegadoCeldas::rechazarTecleado(const QString& texto, const QModelIndex& i, const QString& mensaje) const

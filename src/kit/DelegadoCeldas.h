@@ -8,9 +8,10 @@ class QAbstractItemView;
 // shown with the decimal comma whatever the system locale, every cell
 // edited in a plain text box, and what is typed stored as its field takes
 // it (kit/core/Celdas.h: numbers as people in Spain write them). A text a
-// numeric field cannot take is refused with a message naming the field;
-// the cell keeps its stored value and is opened again with the text as
-// typed, to be corrected (or given up with Escape).
+// numeric field cannot take is refused with a message naming the field, so
+// is a number with decimals in a whole-number field (declared INTEGER),
+// which is never rounded; the cell keeps its stored value and is opened
+// again with the text as typed, to be corrected (or given up with Escape).
 //
 // A cell whose editor was opened and left with the text it showed is not
 // written at all: the stored value keeps its type and its bytes (an empty

@@ -80,13 +80,26 @@ QString MostrarPruebaPropia::textoCaja(int campo) const
     return campo == kObservaciones ? textoNotas(txtObservaciones_, observacionesGuardadas_) : cajas_[campo]->text();
 }
 
-void MostrarPruebaPropia::AplicarCambios()
+QList<CajaRegistro> MostrarPruebaPropia::cajas() const
 {
     QList<CajaRegistro> cajas;
+    if (mostrados_.isEmpty())
+        return cajas; // no row shown
     for (int c = 0; c <= kObservaciones; ++c)
         cajas << CajaRegistro{c, textoCaja(c), QString::fromUtf8(kCajas[c].caption), kCajas[c].entero16,
                               kCajas[c].unico, mostrados_.value(c)};
-    if (escribir(cajas))
+    return cajas;
+}
+
+void MostrarPruebaPropia::aplicadas()
+{
+    for (int c = 0; c <= kObservaciones; ++c)
+        mostrados_[c] = textoCaja(c);
+}
+
+void MostrarPruebaPropia::AplicarCambios()
+{
+    if (aplicar())
         accept();
 }
 

@@ -18,6 +18,10 @@ public:
 
     void AplicarCambios();
 
+protected:
+    QList<CajaRegistro> cajas() const override;
+    void aplicadas() override;
+
 private:
     QString textoCaja(int campo) const;
 

@@ -135,22 +135,29 @@ QString MostrarRegistro::textoCaja(int campo) const
     return campo == kCampoCombustible ? txtCombustible_->currentText() : cajas_[campo - 1]->text();
 }
 
-void MostrarRegistro::AplicarCambios()
+QList<CajaRegistro> MostrarRegistro::cajas() const
 {
     QList<CajaRegistro> cajas;
+    if (mostrados_.isEmpty())
+        return cajas; // no row shown
     for (int k = 1; k <= kCampoCombustible; ++k)
         cajas << CajaRegistro{k, textoCaja(k),
                               k == kCampoCombustible ? QStringLiteral("Combustible")
                                                      : QString::fromUtf8(kCajas[k - 1].caption),
                               false, false, mostrados_.value(k - 1)};
-    // Conversions may change the screen only; under read-only nothing is written.
-    if (escribir(cajas)) {
-        cmdAplicar_->setEnabled(false);
-        // What the boxes show is what is stored now.
-        for (int k = 1; k <= kCampoCombustible; ++k)
-            mostrados_[k - 1] = textoCaja(k);
-    }
+    return cajas;
 }
+
+void MostrarRegistro::aplicadas()
+{
+    cmdAplicar_->setEnabled(false);
+    // What the boxes show is what is stored now.
+    for (int k = 1; k <= kCampoCombustible; ++k)
+        mostrados_[k - 1] = textoCaja(k);
+}
+
+// Conversions may change the screen only; under read-only nothing is written.
+void MostrarRegistro::AplicarCambios() { aplicar(); }
 
 void MostrarRegistro::Convertir(Sentido sentido)
 {

@@ -22,6 +22,10 @@ public:
     void Convertir(Sentido sentido);
     void MostrarAcercaDe();
 
+protected:
+    QList<CajaRegistro> cajas() const override;
+    void aplicadas() override;
+
 private:
     void MostrarDatos();
     void DesactivarCampos();

@@ -5,6 +5,7 @@
 #include "base/Enlace.h"
 #include "kit/Accesibilidad.h"
 #include "kit/Controles.h"
+#include "kit/EleccionRejilla.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
@@ -149,7 +150,7 @@ Pruebas::Pruebas(QWidget* padre)
 
 void Pruebas::Form_Load()
 {
-    ordenes_.value(0)->setChecked(true);
+    marcarOrden();
     // A database that cannot be read leaves the window empty, without a message.
     if (!Enlazar(bd::rutaPorDefecto(), QStringLiteral("Pruebas")))
         return;
@@ -165,20 +166,51 @@ void Pruebas::Form_Load()
         combos_[c]->addItems(textos);
         combos_[c]->setCurrentIndex(0);
     }
+    entradasEnVigor_ = QList<int>(combos_.size(), 0);
 
     lstMarcas_->addItems(ListaMarcasOrdenada(textosCampo(1)));
     tbl_->primero();
 }
 
-int Pruebas::NumReg() { return tbl_->numFilas(); }
+int Pruebas::NumReg()
+{
+    // Stored rows: a new row typed in the grid and not stored yet is none.
+    const int n = tbl_->numFilas();
+    const bd::ModeloTabla* m = tbl_->modeloTabla();
+    int guardadas = 0;
+    for (int f = 0; f < n; ++f)
+        if (!m || !m->filaNueva(f))
+            ++guardadas;
+    return guardadas;
+}
 
 void Pruebas::contar() { lblNpruebas_->setText(QString::number(NumReg())); }
 
-void Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
+bool Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
 {
+    // A new row the user keeps unstored keeps the rows, their filter and
+    // order as they are: the choice is put back as it was.
+    if (!ui::dejarRejilla(dbg_, [this] { volverAEleccion(); }))
+        return false;
     tbl_->setFiltro(filtro);
     tbl_->setOrden(orden);
     Releer();
+    return true;
+}
+
+void Pruebas::volverAEleccion()
+{
+    for (int c = 0; c < combos_.size(); ++c)
+        if (combos_[c]->currentIndex() != entradasEnVigor_.value(c))
+            combos_[c]->setCurrentIndex(entradasEnVigor_.value(c));
+    ui::volverAEntrada(lstMarcas_, marcaEnVigor_);
+    marcarOrden();
+}
+
+void Pruebas::marcarOrden()
+{
+    for (int o = 0; o < ordenes_.size(); ++o)
+        ordenes_[o]->setChecked(o == ordenEnVigor_);
 }
 
 void Pruebas::elegirFiltro(int combo, int entrada)
@@ -187,7 +219,12 @@ void Pruebas::elegirFiltro(int combo, int entrada)
     if (combo < 0 || combo >= f.size() || entrada < 0 || entrada >= f[combo].entradas.size())
         return;
     combos_[combo]->setCurrentIndex(entrada);
-    ponerOrigen(f[combo].entradas[entrada].condicion, QString());
+    if (!ponerOrigen(f[combo].entradas[entrada].condicion, QString()))
+        return;
+    entradasEnVigor_[combo] = entrada;
+    marcaEnVigor_.clear();
+    ordenEnVigor_ = 0; // the rows come in their stored order
+    marcarOrden();
     contar();
 }
 
@@ -199,7 +236,11 @@ void Pruebas::ProcesoBuscarMarca()
         aviso(kMensajeSinMarca);
         return;
     }
-    ponerOrigen(marca == kTodos ? QString() : CondicionMarca(tbl_->db(), marca), QString());
+    if (!ponerOrigen(marca == kTodos ? QString() : CondicionMarca(tbl_->db(), marca), QString()))
+        return;
+    marcaEnVigor_ = marca;
+    ordenEnVigor_ = 0;
+    marcarOrden();
     contar();
 }
 
@@ -231,11 +272,11 @@ void Pruebas::menuCompararCoches_Click()
 
 void Pruebas::Ordenar(int orden)
 {
-    for (QAction* a : ordenes_)
-        a->setChecked(false);
-    if (QAction* a = ordenes_.value(orden))
-        a->setChecked(true);
-    ponerOrigen(QString(), OrdenesPruebas().value(orden).orden);
+    if (!ponerOrigen(QString(), OrdenesPruebas().value(orden).orden))
+        return;
+    ordenEnVigor_ = orden;
+    marcaEnVigor_.clear();
+    marcarOrden();
 }
 
 void Pruebas::ProcesoActualizar() { Releer(); }

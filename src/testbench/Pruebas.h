@@ -19,6 +19,7 @@ class Pruebas : public VentanaTabla {
 public:
     explicit Pruebas(QWidget* padre = nullptr);
 
+    // The stored tests the rows read hold (a new row not stored yet is none).
     int NumReg();
     // Picking entry `entrada` of filter list `combo` (0..5), as a user does.
     void elegirFiltro(int combo, int entrada);
@@ -36,13 +37,24 @@ public:
 
 private:
     void Form_Load();
-    void ponerOrigen(const QString& filtro, const QString& orden);
+    // Reads the rows with `filtro` and `orden`; false when the user keeps a
+    // new row unstored: the rows stay, and the lists and the order menu
+    // show again the filter and the order in force.
+    bool ponerOrigen(const QString& filtro, const QString& orden);
+    void volverAEleccion();
+    // Ticks the entry of "Ordenar por" of the order in force.
+    void marcarOrden();
     void contar();
 
     QLabel* lblNpruebas_ = nullptr;
     QList<QComboBox*> combos_;
     QListWidget* lstMarcas_ = nullptr;
     QList<QAction*> ordenes_;
+    // What the rows shown were read with: each filter list's entry, the
+    // make searched for ("" when no make search is in force), the order.
+    QList<int> entradasEnVigor_;
+    QString marcaEnVigor_;
+    int ordenEnVigor_ = 0;
     SeleccionComparacion seleccion_;
 };
 

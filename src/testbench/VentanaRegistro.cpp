@@ -1,5 +1,6 @@
 #include "testbench/VentanaRegistro.h"
 
+#include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
 #include "testbench/VentanaTabla.h"
@@ -90,6 +91,40 @@ bool VentanaRegistro::escribir(const QList<CajaRegistro>& cajas)
     return true;
 }
 
+bool VentanaRegistro::aplicar()
+{
+    if (!escribir(cajas()))
+        return false;
+    aplicadas();
+    return true;
+}
+
+bool VentanaRegistro::cambiosSinAplicar() const
+{
+    if (soloLecturaOrigen())
+        return false;
+    for (const CajaRegistro& c : cajas())
+        if (c.mostrado && c.texto != *c.mostrado)
+            return true;
+    return false;
+}
+
+void VentanaRegistro::done(int r)
+{
+    if (cambiosSinAplicar()) {
+        const int respuesta = ui::Mensaje(kPreguntaCambiosSinAplicar, ui::Botones::SiNoCancelar, QString(),
+                                          ui::Icono::Pregunta, this);
+        if (respuesta == ui::vbYes) {
+            // A value the row refuses has been told: the window stays on it.
+            if (!aplicar())
+                return;
+        } else if (respuesta != ui::vbNo) {
+            return; // stay, with the edits as they are
+        }
+    }
+    VentanaComandos::done(r);
+}
+
 void VentanaRegistro::keyPressEvent(QKeyEvent* e)
 {
     const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -97,15 +132,12 @@ void VentanaRegistro::keyPressEvent(QKeyEvent* e)
         VentanaComandos::keyPressEvent(e);
         return;
     }
-    // Here comes the Enter a box or a button left unanswered: it never
-    // reaches a default button, which would leave with the edits unapplied.
+    // Here comes the Enter a box left unanswered (a focused button is
+    // pressed by the kit, ui::Accesibilidad): it never reaches a default
+    // button, which would leave with the edits unapplied.
     QWidget* foco = focusWidget();
-    if (auto* b = qobject_cast<QPushButton*>(foco)) {
-        if (b->isEnabled() && !e->isAutoRepeat())
-            b->click();
-    } else if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QComboBox*>(foco)) {
+    if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QComboBox*>(foco))
         focusNextChild();
-    }
     e->accept();
 }
 

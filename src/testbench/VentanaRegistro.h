@@ -21,6 +21,9 @@ class Enlace;
 // into that row. Enter never leaves the window (no button is its default):
 // in a one-line box it moves on to the next box, so what was typed stays
 // until "Aplicar cambios"; on a focused button it presses that button.
+// Leaving with edits not applied (Escape, the close box, "Aceptar", "Salir")
+// asks first: apply them and leave (a refused value keeps the window open),
+// leave without them, or stay.
 namespace kov::pruebas {
 
 struct CajaFicha {
@@ -32,8 +35,15 @@ struct CajaFicha {
     bool unico = false;    // no two rows with the same value
 };
 
+inline const QString kPreguntaCambiosSinAplicar =
+    QStringLiteral("Hay cambios sin aplicar. ¿Aplicarlos antes de salir?");
+
 class VentanaRegistro : public ui::VentanaComandos {
     Q_OBJECT
+public:
+    // Every way out ends here: with edits not applied, the question first.
+    void done(int r) override;
+
 protected:
     // Looks up the binding `nombreEnlace` and the read-only box in `padre`.
     VentanaRegistro(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace);
@@ -59,6 +69,16 @@ protected:
     // Writes the boxes into the row. False when read-only mode is on or the
     // row refuses a value (the message has been shown; the row is as it was).
     bool escribir(const QList<CajaRegistro>& cajas);
+    // The window's boxes as they are now, each with the text it was given.
+    virtual QList<CajaRegistro> cajas() const = 0;
+    // Once the boxes are stored: what they show is what is stored now.
+    virtual void aplicadas() = 0;
+    // Writes the boxes that changed (escribir); true when they are stored.
+    bool aplicar();
+    // A box shows a text other than the one it was given and it is not
+    // stored yet (typed, or worked out by a conversion). Never while
+    // read-only mode is on: there is nothing that could be applied.
+    bool cambiosSinAplicar() const;
 
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -201,10 +201,12 @@ void TstDatosIntactos::escrituraRechazada_data()
     QTest::newRow("número repetido")
         << "Consumos" << consumos << 0 << "7"
         << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 7.";
-    QTest::newRow("1.5 se redondea a 2, repetido")
+    // A decimal in a whole-number field is refused as typed, never rounded
+    // (to 2, which another record holds).
+    QTest::newRow("1.5 en un campo entero, sin redondear")
         << "Consumos" << QString(consumos).replace(QStringLiteral("(2,"), QStringLiteral("(3,")).replace(QStringLiteral("(7,"), QStringLiteral("(2,"))
         << 0 << "1.5"
-        << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 2.";
+        << "ERROR: No se ha guardado el campo NºRECARGA: el campo solo admite números enteros.";
     QTest::newRow("campo obligatorio vaciado")
         << "SeguroImpuestos"
         << "DELETE FROM SeguroImpuestos; INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)" << 0 << ""

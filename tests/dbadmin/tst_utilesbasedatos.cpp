@@ -63,6 +63,22 @@ QString copiaDanada(const Entorno& e, bool enIndice)
     return ruta;
 }
 
+void activar(QWidget* v)
+{
+    QApplication::setActiveWindow(v);
+    QVERIFY(QTest::qWaitForWindowActive(v));
+}
+
+// A click, then a double-click, on the entry `texto` of `lista`.
+void dobleClicEn(QListWidget* lista, const QString& texto)
+{
+    const auto items = lista->findItems(texto, Qt::MatchFixedString);
+    QVERIFY(!items.isEmpty());
+    const QPoint punto = lista->visualItemRect(items.first()).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+}
+
 } // namespace
 
 class TstUtilesBaseDatos : public QObject {
@@ -78,6 +94,8 @@ private slots:
     void tablas();
     void tablaConTeclado_data();
     void tablaConTeclado();
+    void otraTablaConFilaNueva_data();
+    void otraTablaConFilaNueva();
 };
 
 // Compaction from the toolbar: status, one SISTEMA entry, no scratch file,
@@ -307,6 +325,59 @@ void TstUtilesBaseDatos::tablaConTeclado()
     QVERIFY(v->isVisible());
     QVERIFY(e.dialogos().mensajes.isEmpty());
     QCOMPARE(QApplication::focusWidget(), lista);
+}
+
+void TstUtilesBaseDatos::otraTablaConFilaNueva_data()
+{
+    QTest::addColumn<int>("respuesta"); // to "¿Descartarla?"
+    QTest::addColumn<QString>("tabla"); // listed and shown afterwards
+    QTest::newRow("No: la lista vuelve a la tabla mostrada") << int(ui::vbNo) << "Peajes";
+    QTest::newRow("Sí: la otra tabla") << int(ui::vbYes) << "Glosario";
+}
+
+// "Ver tablas": another table double-clicked while a new row waits unstored
+// asks first. "No" keeps the row, and the list highlights again the table
+// the grid still shows; "Sí" gives the row up and shows the other table.
+void TstUtilesBaseDatos::otraTablaConFilaNueva()
+{
+    QFETCH(int, respuesta);
+    QFETCH(QString, tabla);
+    Entorno e;
+    estado().Configuracion.DatosSoloLectura = 0;
+    auto v = abrirVentana(QStringLiteral("Tablas"));
+    activar(v.get());
+    auto* lista = hijo<QListWidget>(v.get(), "ListaTablas");
+    auto* grid = hijo<QTableView>(v.get(), "dbgTabla");
+    dobleClicEn(lista, QStringLiteral("Peajes"));
+    QVERIFY(grid->model());
+    // A new row with a concept and no code, which the table does not take yet.
+    const int n = grid->model()->rowCount();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(n - 1, 2)).center());
+    QTest::keyClick(grid, Qt::Key_Down); // on the new line's first field: CODREG
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && grid->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("Peaje_tunel"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    e.dialogos().mensajes.clear();
+    e.dialogos().respuestas.enqueue(respuesta);
+    dobleClicEn(lista, QStringLiteral("Glosario"));
+    QCOMPARE(e.dialogos().textosMensajes(),
+             QStringList{QStringLiteral("La fila nueva no se ha guardado: falta CODREG. ¿Descartarla?")});
+    QStringList elegidas;
+    for (QListWidgetItem* i : lista->selectedItems())
+        elegidas << i->text();
+    QCOMPARE(elegidas, QStringList{tabla});
+    QCOMPARE(lista->currentItem()->text(), tabla);
+    // The grid shows that table: Peajes has CONCEPTO, Glosario NOMBRE.
+    QStringList campos;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        campos << grid->model()->headerData(c, Qt::Horizontal).toString();
+    QVERIFY2(campos.contains(tabla == QLatin1String("Peajes") ? QStringLiteral("CONCEPTO") : QStringLiteral("NOMBRE")),
+             qPrintable(campos.join(u',')));
 }
 
 QTEST_MAIN(TstUtilesBaseDatos)

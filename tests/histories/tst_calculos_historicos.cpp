@@ -274,7 +274,8 @@ void TstCalculosHistoricos::tecleado_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QVariant>("valor"); // invalid QVariant: refused
     QTest::newRow("clave") << "12" << int(TipoCampo::Clave) << QVariant(12);
-    QTest::newRow("clave decimal") << "1,5" << int(TipoCampo::Clave) << QVariant();
+    QTest::newRow("clave decimal") << "1,5" << int(TipoCampo::Clave) << QVariant(); // refused, never rounded
+    QTest::newRow("clave con punto de miles") << "12.000" << int(TipoCampo::Clave) << QVariant(12000);
     QTest::newRow("clave grande") << "40000" << int(TipoCampo::Clave) << QVariant();
     QTest::newRow("clave enorme") << "1e300" << int(TipoCampo::Clave) << QVariant();
     QTest::newRow("clave negativa") << "-32768" << int(TipoCampo::Clave) << QVariant(-32768);
@@ -301,6 +302,8 @@ void TstCalculosHistoricos::tecleado()
     QCOMPARE(v.valido, valor.isValid());
     if (v.valido)
         QCOMPARE(v.valor.toString(), valor.toString());
+    else if (texto == QLatin1String("1,5"))
+        QCOMPARE(v.error, QString("ERROR: No se ha guardado el campo CAMPO: el campo solo admite números enteros."));
     else
         QVERIFY(v.error.startsWith("ERROR: El campo CAMPO "));
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -68,6 +69,8 @@ class TstAccesibilidad : public QObject {
 private slots:
     void intro_en_tecla_de_barra_data();
     void intro_en_tecla_de_barra();
+    void introEnBotonEnfocado_data();
+    void introEnBotonEnfocado();
     void tabuladorAlGrupoDeOpciones_data();
     void tabuladorAlGrupoDeOpciones();
     void nombreDeLaBarra();
@@ -114,6 +117,44 @@ void TstAccesibilidad::intro_en_tecla_de_barra()
     salir->setFocus(Qt::TabFocusReason);
     QTest::keyClick(salir, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores) | Qt::ControlModifier);
     QVERIFY(v->isVisible());
+}
+
+void TstAccesibilidad::introEnBotonEnfocado_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    const int intro = Qt::Key_Return, numerico = Qt::Key_Enter, nada = Qt::NoModifier, teclado = Qt::KeypadModifier;
+    // No default button at all: Enter did nothing.
+    QTest::newRow("Registrar: Aplicar") << "Registrar" << "cmdAplicar" << intro << nada;
+    QTest::newRow("Registrar: Cancelar, intro numérico") << "Registrar" << "cmdCancelar" << numerico << teclado;
+    // Another button is the default: Enter pressed that one.
+    QTest::newRow("Buscar Actualizaciones: Salir") << "Actualizar" << "cmdSalir" << intro << nada;
+    QTest::newRow("opciones avanzadas: Cancelar") << "pwdAdmin" << "cmdCancelar" << intro << nada;
+}
+
+// Enter on a focused button presses that button, as Space does, in every
+// window: whether or not the button is its dialog's default, and never the
+// default one instead.
+void TstAccesibilidad::introEnBotonEnfocado()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, boton);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    Entorno e;
+    auto v = abrirVentana(ventana);
+    QVERIFY(v);
+    activar(v.get());
+    QStringList pulsados;
+    for (QPushButton* b : v->findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, v.get(), [&pulsados, b] { pulsados << b->objectName(); });
+    auto* b = hijo<QPushButton>(v.get(), boton);
+    b->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+    QTest::keyClick(b, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(pulsados, QStringList{boton});
 }
 
 void TstAccesibilidad::tabuladorAlGrupoDeOpciones_data()

@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QMenu>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
@@ -63,6 +66,44 @@ void elegirMarca(Pruebas& v, const QString& marca)
     v.ProcesoBuscarMarca();
 }
 
+
+// A choice in the bench window made as a user makes it: "orden:ACCIÓN" (an
+// entry of "Ordenar por"), "marca:MARCA" (a click on the make, then Enter),
+// "filtro" (Down on the fuel list: "Diesel").
+void elegir(Pruebas& v, const QString& eleccion)
+{
+    if (eleccion.startsWith("orden:")) {
+        hijo<QAction>(&v, eleccion.mid(6))->trigger();
+    } else if (eleccion.startsWith("marca:")) {
+        auto* l = hijo<QListWidget>(&v, "lstMarcas");
+        QListWidgetItem* item = l->findItems(eleccion.mid(6), Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+        QTest::keyClick(l, Qt::Key_Return);
+    } else if (eleccion == "filtro") {
+        auto* c = hijo<QComboBox>(&v, "cbMuestraPrueba");
+        c->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c, Qt::Key_Down);
+    }
+}
+
+// A new row typed on the grid's new-row line (its make) and not stored yet:
+// its NºPRUEBA is missing.
+void filaNuevaSinGuardar(Pruebas& v)
+{
+    auto* g = v.rejilla();
+    const QModelIndex ultima = g->model()->index(g->model()->rowCount() - 1, 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ultima).center());
+    QTest::keyClick(g, Qt::Key_Down); // on the new line's first field
+    QTest::keyClick(g, Qt::Key_Right);
+    QTest::keyClick(g, Qt::Key_F2);
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor && g->isAncestorOf(editor));
+    QTest::keyClicks(editor, "Nueva");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+}
+
 } // namespace
 
 class TstBancoPruebas : public QObject {
@@ -83,6 +124,10 @@ private slots:
     void celdaRejilla_data();
     void celdaRejilla();
     void teclado();
+    void eleccionConFilaNueva_data();
+    void eleccionConFilaNueva();
+    void salirDelRegistro_data();
+    void salirDelRegistro();
 };
 
 void TstBancoPruebas::carga()
@@ -226,6 +271,7 @@ void TstBancoPruebas::registro()
     GuionVentanas guion;
     Pruebas v;
     QStringList visto, tabulador;
+    QString ultimo;
     bool habilitadas = true, aplicarTrasCargar = true, aplicarTrasConvertir = false;
     guion.cuando("MostrarRegistro", [&](QDialog* d) {
         // The boxes in the order the tab key reaches them, from "Potencia en banco".
@@ -250,6 +296,9 @@ void TstBancoPruebas::registro()
         static_cast<kov::pruebas::MostrarRegistro*>(d)->AplicarCambios();
         QCOMPARE(aplicar->isEnabled(), !mensaje.isEmpty());
         QVERIFY(d->isVisible()); // the window stays open after applying
+        ultimo = e.dialogos().ultimoMensaje();
+        if (!mensaje.isEmpty() && !soloLectura)
+            e.dialogos().respuestas.enqueue(kov::ui::vbNo); // left with the refused edit, not applied
     });
     v.enlace()->irA(0);
     v.dbgHistorico_DblClick();
@@ -265,7 +314,7 @@ void TstBancoPruebas::registro()
     QCOMPARE(celda(1, "MODELO"), modeloGuardado);
     QCOMPARE(celda(1, "CONSUMOCARRETERA"), carreteraGuardada);
     QCOMPARE(celda(1, "TIPO"), QVariant("COMPACTO"));
-    QCOMPARE(e.dialogos().ultimoMensaje(), mensaje.isEmpty() ? e.dialogos().textosMensajes().first() : mensaje);
+    QCOMPARE(ultimo, mensaje.isEmpty() ? e.dialogos().textosMensajes().first() : mensaje);
 }
 
 void TstBancoPruebas::registroSoloLoCambiado_data()
@@ -342,16 +391,20 @@ void TstBancoPruebas::registroIntro_data()
     QTest::addColumn<QString>("boton");     // then clicked
     QTest::addColumn<QString>("columna");
     QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QStringList>("mensajes");
+    const QStringList pregunta{kov::pruebas::kPreguntaCambiosSinAplicar};
     const int intro = Qt::Key_Return, numerico = Qt::Key_Enter, nada = Qt::NoModifier, teclado = Qt::KeypadModifier;
     QTest::newRow("autopista, aplicar") << "txtConsumoAutopista" << intro << nada << "txtConsumoCiudad" << "cmdAplicar"
-                                        << "CONSUMOAUTOPISTA" << QVariant(5.1);
+                                        << "CONSUMOAUTOPISTA" << QVariant(5.1) << QStringList();
     QTest::newRow("autopista, intro numerico, aplicar")
         << "txtConsumoAutopista" << numerico << teclado << "txtConsumoCiudad" << "cmdAplicar" << "CONSUMOAUTOPISTA"
-        << QVariant(5.1);
+        << QVariant(5.1) << QStringList();
     QTest::newRow("combustible, aplicar") << "txtCombustible" << intro << nada << "txtAceleracion0_100" << "cmdAplicar"
-                                          << "COMBUSTIBLE" << QVariant("5,1");
+                                          << "COMBUSTIBLE" << QVariant("5,1") << QStringList();
+    // "Aceptar" leaves without applying, once the question is answered No.
     QTest::newRow("autopista, aceptar sin aplicar") << "txtConsumoAutopista" << intro << nada << "txtConsumoCiudad"
-                                                    << "cmdAceptar" << "CONSUMOAUTOPISTA" << QVariant(7.25);
+                                                    << "cmdAceptar" << "CONSUMOAUTOPISTA" << QVariant(7.25)
+                                                    << pregunta;
 }
 
 // Enter in a box of the record window moves on to the next box: the window
@@ -366,9 +419,11 @@ void TstBancoPruebas::registroIntro()
     QFETCH(QString, boton);
     QFETCH(QString, columna);
     QFETCH(QVariant, guardado);
+    QFETCH(QStringList, mensajes);
     Entorno e;
     fixture(e);
     kov::estado().Configuracion.DatosSoloLectura = 0;
+    e.dialogos().respuestas.enqueue(kov::ui::vbNo); // to the question, where one is asked
     GuionVentanas guion;
     Pruebas v;
     bool abierta = false, abiertaTrasBoton = true;
@@ -393,7 +448,7 @@ void TstBancoPruebas::registroIntro()
     QCOMPARE(foco, siguiente);
     QCOMPARE(abiertaTrasBoton, boton == QLatin1String("cmdAplicar"));
     QCOMPARE(celda(1, qPrintable(columna)), guardado);
-    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
 }
 
 void TstBancoPruebas::comparacion()
@@ -441,20 +496,27 @@ void TstBancoPruebas::comparacion()
 
 void TstBancoPruebas::celdaRejilla_data()
 {
+    QTest::addColumn<int>("columna"); // 3 POTENCIAOFICIAL (REAL), 0 NºPRUEBA (INTEGER)
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QVariant>("guardado");
     QTest::addColumn<QStringList>("mensajes");
     const auto rechazo = [](const char* t) {
         return QStringList{QString("ERROR: El valor \"%1\" no es valido para el campo POTENCIAOFICIAL.").arg(t)};
     };
-    QTest::newRow("coma decimal") << "105,5" << QVariant(105.5) << QStringList();
-    QTest::newRow("punto de miles") << "12.000" << QVariant(12000.0) << QStringList();
-    QTest::newRow("miles y decimales") << "1.000,5" << QVariant(1000.5) << QStringList();
-    QTest::newRow("punto decimal solo") << "1.5" << QVariant(1.5) << QStringList();
-    QTest::newRow("vacia") << "" << QVariant() << QStringList();
-    QTest::newRow("rechazado") << "mucha" << QVariant(100.0) << rechazo("mucha");
-    QTest::newRow("letras tras el numero") << "12abc" << QVariant(100.0) << rechazo("12abc");
-    QTest::newRow("mal agrupado") << "1.00.000" << QVariant(100.0) << rechazo("1.00.000");
+    QTest::newRow("coma decimal") << 3 << "105,5" << QVariant(105.5) << QStringList();
+    QTest::newRow("punto de miles") << 3 << "12.000" << QVariant(12000.0) << QStringList();
+    QTest::newRow("miles y decimales") << 3 << "1.000,5" << QVariant(1000.5) << QStringList();
+    QTest::newRow("punto decimal solo") << 3 << "1.5" << QVariant(1.5) << QStringList();
+    QTest::newRow("vacia") << 3 << "" << QVariant() << QStringList();
+    QTest::newRow("rechazado") << 3 << "mucha" << QVariant(100.0) << rechazo("mucha");
+    QTest::newRow("letras tras el numero") << 3 << "12abc" << QVariant(100.0) << rechazo("12abc");
+    QTest::newRow("mal agrupado") << 3 << "1.00.000" << QVariant(100.0) << rechazo("1.00.000");
+    // A whole-number field takes whole numbers only: decimals are refused, never rounded.
+    const QStringList soloEnteros{"ERROR: No se ha guardado el campo NºPRUEBA: el campo solo admite números enteros."};
+    QTest::newRow("entero: decimales") << 0 << "7,5" << QVariant(1) << soloEnteros;
+    QTest::newRow("entero: decimales con punto") << 0 << "366.7" << QVariant(1) << soloEnteros;
+    QTest::newRow("entero: punto de miles") << 0 << "12.000" << QVariant(12000) << QStringList();
+    QTest::newRow("entero: con coma y sin decimales") << 0 << "7,0" << QVariant(7) << QStringList();
 }
 
 // A number typed with the keys into a grid cell, then Enter: read as written
@@ -462,6 +524,7 @@ void TstBancoPruebas::celdaRejilla_data()
 // its value and opens again on what was typed.
 void TstBancoPruebas::celdaRejilla()
 {
+    QFETCH(int, columna);
     QFETCH(QString, tecleado);
     QFETCH(QVariant, guardado);
     QFETCH(QStringList, mensajes);
@@ -472,8 +535,11 @@ void TstBancoPruebas::celdaRejilla()
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     auto* rejilla = v.rejilla();
-    const QModelIndex celda = rejilla->model()->index(0, 3);
-    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    // A click on the cell to its right, then Left (the first cell is current already).
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    const QModelIndex derecha = rejilla->model()->index(0, columna + 1);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(derecha).center());
+    QTest::keyClick(rejilla, Qt::Key_Left);
     QCOMPARE(rejilla->currentIndex(), celda);
     QTest::keyClick(rejilla, Qt::Key_F2);
     QPointer<QLineEdit> editor = rejilla->findChild<QLineEdit*>();
@@ -493,10 +559,18 @@ void TstBancoPruebas::celdaRejilla()
         QCOMPARE(rejilla->currentIndex(), celda);
         QTest::keyClick(otra, Qt::Key_Escape);
     }
-    const QVariant valor = celda.data(Qt::EditRole);
-    QCOMPARE(valor.isNull(), guardado.isNull());
-    if (!guardado.isNull())
-        QCOMPARE(valor.toDouble(), guardado.toDouble());
+    // What is stored in the first row (by insertion), of its type.
+    const auto guardada = [columna] {
+        QSqlQuery q(kov::bd::principal());
+        q.exec(QString("SELECT %1 FROM Pruebas ORDER BY rowid LIMIT 1").arg(columna == 0 ? "[NºPRUEBA]" : "POTENCIAOFICIAL"));
+        return q.next() ? q.value(0) : QVariant("<no existe>");
+    };
+    if (guardado.isNull()) {
+        QTRY_VERIFY(guardada().isNull());
+    } else {
+        QTRY_COMPARE(guardada().toDouble(), guardado.toDouble());
+        QCOMPARE(guardada().typeId() == QMetaType::LongLong, guardado.typeId() == QMetaType::Int);
+    }
     v.close();
 }
 
@@ -555,6 +629,157 @@ void TstBancoPruebas::teclado()
     QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->currentIndex()).center());
     QCOMPARE(guion.abiertas, (QStringList{"MostrarRegistro", "MostrarComparacion"}));
     QCOMPARE(e.dialogos().mensajes.size(), 2);
+}
+
+void TstBancoPruebas::eleccionConFilaNueva_data()
+{
+    QTest::addColumn<QString>("antes");      // a choice made first ("" none)
+    QTest::addColumn<QString>("eleccion");   // made with a new row typed and not stored
+    QTest::addColumn<int>("respuesta");      // to "¿Descartarla?"
+    QTest::addColumn<QString>("orden");      // the entry of "Ordenar por" ticked afterwards
+    QTest::addColumn<QString>("marca");      // the make selected afterwards ("" none)
+    QTest::addColumn<QString>("combustible"); // the fuel list's entry afterwards
+    QTest::addColumn<int>("filas");          // the stored tests shown, and their count
+    QTest::addColumn<QString>("primerModelo");
+    using kov::ui::vbNo, kov::ui::vbYes;
+    QTest::newRow("Ordenar por, No") << "orden:menuOrdenarModelo" << "orden:menuOrdenarMarca" << vbNo
+                                     << "menuOrdenarModelo" << "" << "Ambos" << 3 << "Ibiza";
+    QTest::newRow("Buscar marca, No") << "marca:SEAT" << "marca:O'Neil" << vbNo << "menuOrdenarNºRegistro"
+                                      << "SEAT" << "Ambos" << 2 << "León";
+    QTest::newRow("filtro, No") << "" << "filtro" << vbNo << "menuOrdenarNºRegistro" << "" << "Ambos" << 3
+                                << "León";
+    QTest::newRow("Buscar marca, Sí") << "marca:SEAT" << "marca:O'Neil" << vbYes << "menuOrdenarNºRegistro"
+                                      << "O'Neil" << "Ambos" << 1 << "Uno";
+}
+
+// A choice that reads the rows again, made while a new row waits unstored,
+// asks whether to give the row up. "No" keeps the row and the rows shown,
+// and the choice is put back as it was: the order ticked, the make
+// selected and the fuel list show what is in force. "Nº de pruebas" counts
+// stored tests only, also once the row is given up with Escape; turning
+// read-only afterwards reads the rows with what is in force, asking nothing.
+void TstBancoPruebas::eleccionConFilaNueva()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, eleccion);
+    QFETCH(int, respuesta);
+    QFETCH(QString, orden);
+    QFETCH(QString, marca);
+    QFETCH(QString, combustible);
+    QFETCH(int, filas);
+    QFETCH(QString, primerModelo);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    Pruebas v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    elegir(v, antes);
+    filaNuevaSinGuardar(v);
+    e.dialogos().respuestas.enqueue(respuesta);
+    elegir(v, eleccion);
+    const auto preguntas = [&] {
+        return e.dialogos().textosMensajes().filter(QRegularExpression("^La fila nueva no se ha guardado: .*¿Descartarla\\?$"));
+    };
+    QCOMPARE(preguntas().size(), 1);
+    const auto comprobar = [&] {
+        QStringList marcadas;
+        for (QAction* a : hijo<QMenu>(&v, "menuOrdenar")->actions())
+            if (a->isChecked())
+                marcadas << a->objectName();
+        QCOMPARE(marcadas, QStringList{orden});
+        QStringList elegidas;
+        for (QListWidgetItem* i : hijo<QListWidget>(&v, "lstMarcas")->selectedItems())
+            elegidas << i->text();
+        QCOMPARE(elegidas, marca.isEmpty() ? QStringList() : QStringList{marca});
+        QCOMPARE(hijo<QComboBox>(&v, "cbMuestraPrueba")->currentText(), combustible);
+        QCOMPARE(texto(&v, "lblNpruebas"), QString::number(filas));
+        QCOMPARE(v.enlace()->textoFila(0, 2), primerModelo);
+    };
+    comprobar();
+    QCOMPARE(v.NumReg(), filas);
+    // Escape gives the row up: the count stays.
+    auto* g = v.rejilla();
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Escape);
+    QTRY_COMPARE(v.enlace()->numFilas(), filas);
+    comprobar();
+    // Read-only: the rows read with the filter and order in force, no question.
+    QTest::mouseClick(hijo<QCheckBox>(&v, "chkModoSoloLectura"), Qt::LeftButton);
+    QVERIFY(hijo<QCheckBox>(&v, "chkModoSoloLectura")->isChecked());
+    QCOMPARE(v.enlace()->numFilas(), filas);
+    comprobar();
+    QCOMPARE(preguntas().size(), 1);
+    QSqlQuery q(kov::bd::principal());
+    QVERIFY(q.exec("SELECT COUNT(*) FROM Pruebas") && q.next());
+    QCOMPARE(q.value(0).toInt(), 3);
+    v.close();
+}
+
+void TstBancoPruebas::salirDelRegistro_data()
+{
+    QTest::addColumn<QString>("salida");  // "Escape", "menuSalir" or "Aceptar"
+    QTest::addColumn<bool>("convertir");  // "Convertir consumos en costes" rather than typing
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<bool>("abierta");
+    QTest::addColumn<QVariant>("autopista"); // CONSUMOAUTOPISTA stored afterwards
+    QTest::newRow("Escape, No") << "Escape" << false << int(kov::ui::vbNo) << false << QVariant(7.25);
+    QTest::newRow("Salir, Sí") << "menuSalir" << false << int(kov::ui::vbYes) << false << QVariant(5.1);
+    QTest::newRow("conversión, Aceptar, Cancelar")
+        << "Aceptar" << true << int(kov::ui::vbCancel) << true << QVariant(7.25);
+}
+
+// The bench's record window asks before it drops edits not applied, typed
+// or worked out by a conversion, by whatever way it is left.
+void TstBancoPruebas::salirDelRegistro()
+{
+    QFETCH(QString, salida);
+    QFETCH(bool, convertir);
+    QFETCH(int, respuesta);
+    QFETCH(bool, abierta);
+    QFETCH(QVariant, autopista);
+    Entorno e;
+    fixture(e);
+    kov::estado().Configuracion.DatosSoloLectura = 0;
+    kov::estado().Configuracion.PrecioGasolina = "131";
+    GuionVentanas guion;
+    Pruebas v;
+    bool siguioAbierta = !abierta;
+    QStringList vistos;
+    guion.cuando("MostrarRegistro", [&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* caja = hijo<QLineEdit>(d, "txtConsumoAutopista");
+        caja->setFocus(Qt::TabFocusReason);
+        if (convertir) {
+            pulsar(d, "menuConvertirConsumosCostes");
+        } else {
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(caja, "5,1");
+        }
+        e.dialogos().mensajes.clear();
+        e.dialogos().respuestas.enqueue(respuesta);
+        if (salida == QLatin1String("Escape"))
+            QTest::keyClick(caja, Qt::Key_Escape);
+        else if (salida == QLatin1String("Aceptar"))
+            QTest::mouseClick(hijo<QPushButton>(d, "cmdAceptar"), Qt::LeftButton);
+        else
+            pulsar(d, salida);
+        siguioAbierta = d->isVisible();
+        vistos = e.dialogos().textosMensajes();
+        if (d->isVisible())
+            e.dialogos().respuestas.enqueue(kov::ui::vbNo);
+    });
+    const QPoint punto = v.rejilla()->visualRect(v.rejilla()->model()->index(0, 1)).center();
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QTest::mouseClick(v.rejilla()->viewport(), Qt::LeftButton, {}, punto);
+    QTest::keyClick(v.rejilla(), Qt::Key_Return);
+    QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
+    QCOMPARE(vistos, QStringList{kov::pruebas::kPreguntaCambiosSinAplicar});
+    QCOMPARE(siguioAbierta, abierta);
+    QCOMPARE(celda(1, "CONSUMOAUTOPISTA"), autopista);
 }
 
 QTEST_MAIN(TstBancoPruebas)

@@ -59,6 +59,8 @@ private slots:
     void soloLecturaLegible();
     void intro_data();
     void intro();
+    void salirConCambios_data();
+    void salirConCambios();
 };
 
 void TstPruebasPropias::abreEnSoloLectura()
@@ -163,6 +165,15 @@ void TstPruebasPropias::registro_data()
     QTest::newRow("number left empty")
         << false << "" << "Otro" << "120" << intacta
         << "ERROR: El campo NúmReg no puede quedar vacío; el registro no se ha modificado.";
+    QTest::newRow("length with decimals refused, not rounded")
+        << false << "1" << "Otro" << "7,5" << intacta
+        << "ERROR: No se ha guardado el campo Duración: el campo solo admite números enteros; el registro no se ha "
+           "modificado.";
+    QTest::newRow("length with a thousands mark")
+        << false << "1" << "" << "12.000"
+        << QStringList{"1", "Consumo en autovía", "<null>", "12000", "Madrid - Guadalajara", "4,9 l/100 km",
+                       "110 km/h", "Depósito lleno al salir"}
+        << QString();
     QTest::newRow("length out of range")
         << false << "1" << "Otro" << "40000" << intacta
         << "ERROR: El campo Duración debe ser un número entero entre -32768 y 32767; el registro no se ha "
@@ -187,7 +198,7 @@ void TstPruebasPropias::registro()
     if (!soloLectura)
         hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
     bool deshabilitadas = false;
-    QString observaciones;
+    QString observaciones, ultimo, duracionTrasAplicar;
     guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
         observaciones = hijo<QPlainTextEdit>(d, "txtObservaciones")->toPlainText();
         // Read-only: boxes that refuse edits yet are reached and read out.
@@ -202,6 +213,12 @@ void TstPruebasPropias::registro()
             static_cast<kov::pruebas::MostrarPruebaPropia*>(d)->AplicarCambios();
         else
             clic(d, "cmdAplicar");
+        // A refused value stays in its box as typed.
+        duracionTrasAplicar = texto(d, "txtDuracion");
+        ultimo = e.dialogos().ultimoMensaje();
+        // Left with the refused edits: not applied.
+        if (d->isVisible() && !soloLectura)
+            e.dialogos().respuestas.enqueue(kov::ui::vbNo);
     });
     v.enlace()->irA(0);
     v.dbgPruebasPropias_dblClick();
@@ -209,7 +226,8 @@ void TstPruebasPropias::registro()
     QCOMPARE(observaciones, QString("Depósito lleno al salir"));
     QCOMPARE(deshabilitadas, soloLectura);
     QCOMPARE(fila(esperada.first().toInt()), esperada);
-    QCOMPARE(e.dialogos().ultimoMensaje(), mensaje);
+    QCOMPARE(ultimo, mensaje);
+    QCOMPARE(duracionTrasAplicar, duracion);
 }
 
 // The grid's line for a new row is no record: a double-click or Enter on it
@@ -366,14 +384,16 @@ void TstPruebasPropias::intro_data()
     QTest::addColumn<bool>("introEnAplicar"); // "Aplicar cambios" pressed by Enter, not clicked
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QString>("tipo"); // stored afterwards
+    QTest::addColumn<QStringList>("mensajes");
     QTest::newRow("intro, aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << "cmdAplicar"
-                                    << "Urbano";
+                                    << "Urbano" << QStringList();
     QTest::newRow("intro numerico, aplicar") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
-                                             << "cmdAplicar" << "Urbano";
+                                             << "cmdAplicar" << "Urbano" << QStringList();
     QTest::newRow("intro en aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << "cmdAplicar"
-                                      << "Urbano";
+                                      << "Urbano" << QStringList();
+    // "Aceptar" leaves without applying, once the question is answered No.
     QTest::newRow("aceptar sin aplicar") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << "cmdAceptar"
-                                         << "Consumo en autovía";
+                                         << "Consumo en autovía" << QStringList{kov::pruebas::kPreguntaCambiosSinAplicar};
 }
 
 // Enter in a box moves on to the next one, the window open with what was
@@ -386,8 +406,10 @@ void TstPruebasPropias::intro()
     QFETCH(bool, introEnAplicar);
     QFETCH(QString, boton);
     QFETCH(QString, tipo);
+    QFETCH(QStringList, mensajes);
     Entorno e;
     fixture(e);
+    e.dialogos().respuestas.enqueue(kov::ui::vbNo); // to the question, where one is asked
     GuionVentanas guion;
     PruebasPropias v;
     hijo<QCheckBox>(&v, "chkModoSoloLectura")->click();
@@ -418,7 +440,86 @@ void TstPruebasPropias::intro()
     QVERIFY(abierta);
     QCOMPARE(foco, QString("txtCoche"));
     QCOMPARE(fila(1).value(1), tipo);
-    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+}
+
+void TstPruebasPropias::salirConCambios_data()
+{
+    QTest::addColumn<QString>("caja");     // the box typed into ("" none)
+    QTest::addColumn<QString>("tecleado"); // its new text
+    QTest::addColumn<QString>("salida");   // "Escape", "Cerrar" (the close box) or "Aceptar"
+    QTest::addColumn<int>("respuesta");    // to the question (0: none asked)
+    QTest::addColumn<bool>("abierta");     // the window still open afterwards
+    QTest::addColumn<QString>("coche");    // COCHE stored afterwards
+    QTest::addColumn<QStringList>("mensajes");
+    using kov::ui::vbCancel, kov::ui::vbNo, kov::ui::vbYes;
+    const QString p = kov::pruebas::kPreguntaCambiosSinAplicar;
+    QTest::newRow("sin cambios: Escape sin pregunta") << "" << "" << "Escape" << 0 << false << "SEAT León" << QStringList();
+    QTest::newRow("tecleado y vuelto atrás: Aceptar sin pregunta")
+        << "txtOrigenDestino" << "Madrid - Guadalajara" << "Aceptar" << 0 << false << "SEAT León" << QStringList();
+    QTest::newRow("Escape, Sí: aplica y sale") << "txtCoche" << "Fiat" << "Escape" << vbYes << false << "Fiat"
+                                                << QStringList{p};
+    QTest::newRow("casilla de cierre, No: sale sin aplicar")
+        << "txtCoche" << "Fiat" << "Cerrar" << vbNo << false << "SEAT León" << QStringList{p};
+    QTest::newRow("Aceptar, Cancelar: se queda") << "txtCoche" << "Fiat" << "Aceptar" << vbCancel << true
+                                                 << "SEAT León" << QStringList{p};
+    QTest::newRow("Escape, Cancelar: se queda") << "txtCoche" << "Fiat" << "Escape" << vbCancel << true
+                                                << "SEAT León" << QStringList{p};
+    QTest::newRow("Aceptar, Sí con un valor rechazado: se queda")
+        << "txtDuracion" << "7,5" << "Aceptar" << vbYes << true << "SEAT León"
+        << QStringList{p, "ERROR: No se ha guardado el campo Duración: el campo solo admite números enteros; el "
+                          "registro no se ha modificado."};
+}
+
+// Leaving the record window with edits not applied asks first: Sí applies
+// them and leaves (a refused value keeps the window open on it), No leaves
+// without them, Cancelar stays with them. With nothing to apply, no question.
+void TstPruebasPropias::salirConCambios()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, salida);
+    QFETCH(int, respuesta);
+    QFETCH(bool, abierta);
+    QFETCH(QString, coche);
+    QFETCH(QStringList, mensajes);
+    Entorno e;
+    fixture(e);
+    GuionVentanas guion;
+    PruebasPropias v;
+    bool siguioAbierta = !abierta;
+    QString queda;
+    QStringList vistos;
+    guion.cuando("MostrarPruebaPropia", [&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        if (!caja.isEmpty()) {
+            auto* w = hijo<QLineEdit>(d, caja);
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, tecleado);
+        }
+        if (respuesta)
+            e.dialogos().respuestas.enqueue(respuesta);
+        if (salida == QLatin1String("Escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (salida == QLatin1String("Cerrar"))
+            d->close();
+        else
+            QTest::mouseClick(hijo<QPushButton>(d, "cmdAceptar"), Qt::LeftButton);
+        siguioAbierta = d->isVisible();
+        queda = caja.isEmpty() ? QString() : texto(d, caja);
+        vistos = e.dialogos().textosMensajes();
+        if (d->isVisible())
+            e.dialogos().respuestas.enqueue(kov::ui::vbNo); // then left without applying
+    });
+    abrirFicha(v, false);
+    QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
+    QCOMPARE(siguioAbierta, abierta);
+    QCOMPARE(vistos, mensajes);
+    if (abierta) // what was typed is still there
+        QCOMPARE(queda, tecleado);
+    QCOMPARE(fila(1).value(2), coche);
 }
 
 QTEST_MAIN(TstPruebasPropias)

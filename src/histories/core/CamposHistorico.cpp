@@ -62,8 +62,13 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
     case TipoCampo::Clave: {
         const auto v = num::LeerDoble(t);
         // The range first: a huge value must not reach the whole-number test.
-        if (!v || *v < -32768 || *v > 32767 || *v != std::floor(*v)) {
+        if (!v || *v < -32768 || *v > 32767) {
             r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767.").arg(campo);
+            return r;
+        }
+        // A number with decimals is refused in the words every grid uses, never rounded.
+        if (*v != std::floor(*v)) {
+            r.error = ui::TextoCampoNoGuardado(campo, ui::MotivoCelda(QMetaType::fromType<int>(), t));
             return r;
         }
         r.valor = static_cast<int>(*v);

@@ -42,7 +42,8 @@ bool cabeEnCampo(double v);
 // in Spain write them (num::LeerDoble: "12.000" is 12000, "1.000,5" is
 // 1000,5, a lone point "1.5" is the decimal mark); an empty text clears the
 // field (not allowed for a key). A text that is no number is refused with
-// the field's message, and so is a number that does not fit its field.
+// the field's message, and so is a number that does not fit its field (a
+// key with decimals: "el campo solo admite números enteros", never rounded).
 struct ValorTecleado {
     bool valido = false;
     QVariant valor;

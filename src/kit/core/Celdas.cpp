@@ -2,11 +2,25 @@
 
 #include "base/Numeros.h"
 
+#include <climits>
+#include <cmath>
+
 namespace kov::ui {
 
 namespace {
 
-bool esEntero(QMetaType t)
+bool esDecimal(QMetaType t) { return t.id() == QMetaType::Double || t.id() == QMetaType::Float; }
+
+// A number read from `texto` that is not whole.
+bool conDecimales(const QString& texto)
+{
+    const auto v = num::LeerDoble(texto);
+    return v && num::EsFinito(*v) && *v != std::floor(*v);
+}
+
+} // namespace
+
+bool EsCampoEntero(QMetaType t)
 {
     switch (t.id()) {
     case QMetaType::Int:
@@ -20,10 +34,6 @@ bool esEntero(QMetaType t)
         return false;
     }
 }
-
-bool esDecimal(QMetaType t) { return t.id() == QMetaType::Double || t.id() == QMetaType::Float; }
-
-} // namespace
 
 QString TextoCelda(const QVariant& valor)
 {
@@ -49,10 +59,12 @@ std::optional<QVariant> ValorCelda(QMetaType tipo, const QString& texto)
 {
     if (texto.isEmpty())
         return QVariant();
-    if (esEntero(tipo)) {
-        if (const auto e = num::LeerEntero32(texto))
-            return QVariant(static_cast<qlonglong>(*e));
-        return std::nullopt;
+    if (EsCampoEntero(tipo)) {
+        // Whole as typed: a number with decimals is refused, never rounded.
+        const auto v = num::LeerDoble(texto);
+        if (!v || *v != std::floor(*v) || *v < INT_MIN || *v > INT_MAX)
+            return std::nullopt;
+        return QVariant(static_cast<qlonglong>(*v));
     }
     if (esDecimal(tipo)) {
         if (const auto v = num::LeerDoble(texto); v && num::EsFinito(*v))
@@ -60,6 +72,18 @@ std::optional<QVariant> ValorCelda(QMetaType tipo, const QString& texto)
         return std::nullopt;
     }
     return QVariant(texto);
+}
+
+QString MotivoCelda(QMetaType tipo, const QString& texto)
+{
+    if (EsCampoEntero(tipo) && conDecimales(texto))
+        return QStringLiteral("el campo solo admite números enteros");
+    return {};
+}
+
+QString TextoCampoNoGuardado(const QString& campo, const QString& motivo)
+{
+    return QStringLiteral("ERROR: No se ha guardado el campo %1: %2.").arg(campo, motivo);
 }
 
 } // namespace kov::ui

@@ -46,9 +46,17 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
         const auto v = ui::ValorCelda(campo.metaType(), c.texto);
         if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
             return QStringLiteral("ERROR: El campo %1 no puede quedar vacío").arg(c.nombre) + kSinModificar;
-        if (!v)
+        if (!v) {
+            // A number with decimals in a whole-number field is refused, never rounded.
+            const QString motivo = ui::MotivoCelda(campo.metaType(), c.texto);
+            if (!motivo.isEmpty()) {
+                QString texto = ui::TextoCampoNoGuardado(c.nombre, motivo);
+                texto.chop(1); // its closing point
+                return texto + kSinModificar;
+            }
             return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2").arg(c.texto, c.nombre)
                 + kSinModificar;
+        }
         if (c.entero16 && !v->isNull() && !num::LeerEntero16(c.texto))
             return QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767").arg(c.nombre)
                 + kSinModificar;
