@@ -87,24 +87,39 @@ void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* model
 
 void DelegadoCeldas::rechazarTecleado(const QString& texto, const QModelIndex& i, const QString& mensaje) const
 {
-    QAbstractItemView* vista = vista_;
-    if (!vista) {
+    if (!vista_) {
         Mensaje(mensaje);
         return;
     }
     // Told once the editor has closed; then the cell is opened again on
     // what was typed, whatever cell Tab or a click went on to.
-    const QPersistentModelIndex celda(i);
-    QTimer::singleShot(0, vista, [vista, celda, texto, mensaje] {
-        Mensaje(mensaje, Botones::Aceptar, QString(), Icono::Ninguno, vista->window());
-        if (!celda.isValid() || !vista->isVisible())
+    rechazo_ = Rechazo{QPersistentModelIndex(i), texto, mensaje};
+    QTimer::singleShot(0, this, [this] {
+        const std::optional<Rechazo> r = tomarRechazo();
+        if (!r || !vista_)
             return;
-        // An editor open on another cell closes as the cursor leaves it.
-        vista->setCurrentIndex(celda);
-        vista->edit(celda);
-        if (auto* e = qobject_cast<QLineEdit*>(vista->indexWidget(celda)))
-            e->setText(texto);
+        Mensaje(r->mensaje, Botones::Aceptar, QString(), Icono::Ninguno, vista_->window());
+        reabrir(*r);
     });
+}
+
+std::optional<DelegadoCeldas::Rechazo> DelegadoCeldas::tomarRechazo() const
+{
+    std::optional<Rechazo> r;
+    r.swap(rechazo_);
+    return r;
+}
+
+void DelegadoCeldas::reabrir(const Rechazo& r) const
+{
+    QAbstractItemView* vista = vista_;
+    if (!vista || !r.celda.isValid() || !vista->isVisible())
+        return;
+    // An editor open on another cell closes as the cursor leaves it.
+    vista->setCurrentIndex(r.celda);
+    vista->edit(r.celda);
+    if (auto* e = qobject_cast<QLineEdit*>(vista->indexWidget(r.celda)))
+        e->setText(r.texto);
 }
 
 } // namespace kov::ui

@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 class QAbstractItemView;
 
 // The cells of a grid bound to a table (RejillaEnlazada): stored numbers
@@ -29,6 +31,17 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& i) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const override;
 
+    // A text refused and not yet told (it is told, and its cell opened
+    // again on it, on the next turn of the event loop). A grid being left
+    // takes it to ask about it instead; reabrir() puts it back in its cell.
+    struct Rechazo {
+        QPersistentModelIndex celda;
+        QString texto;
+        QString mensaje;
+    };
+    std::optional<Rechazo> tomarRechazo() const;
+    void reabrir(const Rechazo& r) const;
+
 protected:
     // What a text the user changed stores in cell `i`; by default the value
     // the field's type takes (ValorCelda), or a message naming the field.
@@ -40,6 +53,7 @@ protected:
 private:
     // The grid whose editor is being read.
     mutable QPointer<QAbstractItemView> vista_;
+    mutable std::optional<Rechazo> rechazo_;
 };
 
 } // namespace kov::ui

@@ -3,6 +3,7 @@
 #include "base/Compartido.h"
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
+#include "kit/DelegadoCeldas.h"
 
 #include <QHeaderView>
 #include <QApplication>
@@ -236,10 +237,21 @@ bool RejillaEnlazada::guardarPendiente()
     ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
     if (!m || enlace_->soloLectura() || m->soloLectura())
         return true;
-    // The cell being edited counts as typed.
+    // The cell being edited counts as typed; a text its field cannot take
+    // (just typed, or refused as the focus left it) is asked about: given
+    // up, or the user stays on it.
+    auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
     if (QWidget* e = editorAbierto()) {
         commitData(e);
         closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+    if (const auto rechazo = d ? d->tomarRechazo() : std::nullopt) {
+        if (ui::Mensaje(rechazo->mensaje + QStringLiteral("\n¿Descartar lo escrito?"), ui::Botones::SiNo, QString(),
+                        ui::Icono::Pregunta, window())
+            != ui::vbYes) {
+            d->reabrir(*rechazo);
+            return false;
+        }
     }
     if (!m->isDirty())
         return true;

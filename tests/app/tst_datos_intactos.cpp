@@ -243,21 +243,27 @@ void TstDatosIntactos::escrituraRechazada()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{mensaje});
     QCOMPARE(kovtest::instantanea(bd::principal(), tabla), antes);
-    // The refused value stays on screen as typed, under the cursor.
-    const QString tecleadoMostrado = rejilla->model()->index(0, columna).data().toString();
-    QVERIFY(tecleadoMostrado != mostrado);
-    QCOMPARE(rejilla->currentIndex(), rejilla->model()->index(0, columna));
+    // The refused value stays on screen as typed, under the cursor: in the
+    // cell (refused by the database) or in its editor (a text the field
+    // cannot take).
+    const auto enPantalla = [&] {
+        if (auto* ed = qobject_cast<QLineEdit*>(rejilla->indexWidget(rejilla->model()->index(0, columna))))
+            return ed->text();
+        return rejilla->model()->index(0, columna).data().toString();
+    };
+    QTRY_COMPARE(rejilla->currentIndex(), rejilla->model()->index(0, columna));
+    QTRY_VERIFY(enPantalla() != mostrado);
+    const QString tecleadoMostrado = enPantalla();
     // Leaving the window asks once; "No" stays, with the value still typed.
     e.dialogos().respuestas.enqueue(ui::vbNo);
     QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
     QVERIFY(v.isVisible());
     QCOMPARE(e.dialogos().mensajes.size(), 2);
-    QVERIFY(e.dialogos().mensajes.last().texto.endsWith(QStringLiteral("¿Descartarlo?")));
-    QCOMPARE(rejilla->model()->index(0, columna).data().toString(), tecleadoMostrado);
+    QVERIFY(e.dialogos().mensajes.last().texto.contains(QStringLiteral("¿Descartar")));
+    QCOMPARE(enPantalla(), tecleadoMostrado);
     // Escape gives it up: the cell shows what is stored, and "Aceptar" closes.
-    rejilla->setFocus();
-    QTest::keyClick(rejilla, Qt::Key_Escape);
-    QCOMPARE(rejilla->model()->index(0, columna).data().toString(), mostrado);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(enPantalla(), mostrado);
     QTest::mouseClick(kovtest::hijo<QPushButton>(&v, "cmdAceptar"), Qt::LeftButton);
     QVERIFY(!v.isVisible());
     QCOMPARE(e.dialogos().mensajes.size(), 2);

@@ -396,7 +396,8 @@ void TstFormularioHistorico::importeDemasiadoGrande_data()
 }
 
 // An amount too large for its field, typed into the cell: refused with the
-// field's message, the stored amount kept and the calculation still made.
+// field's message, the stored amount kept, the text kept in its cell, and
+// the calculation still made once the text is given up.
 void TstFormularioHistorico::importeDemasiadoGrande()
 {
     QFETCH(QString, ventana);
@@ -421,9 +422,15 @@ void TstFormularioHistorico::importeDemasiadoGrande()
     QTRY_COMPARE(e_->dialogos().ultimoMensaje(),
                  "ERROR: El campo " + campo + " debe ser un número entre -999999999999999 y 999999999999999.");
     QCOMPARE(this->columna(tabla, campo), antes);
+    // The refused text waits in its cell; calculating asks once whether to
+    // give it up, and then calculates.
+    QTRY_VERIFY(rejilla->findChild<QLineEdit*>() && rejilla->findChild<QLineEdit*>()->text() == enorme);
     const int n = e_->dialogos().mensajes.size();
+    e_->dialogos().respuestas.enqueue(ui::vbYes);
     w->Toolbar1_ButtonClick("Calcular");
-    QCOMPARE(e_->dialogos().mensajes.size(), n);
+    QCOMPARE(e_->dialogos().mensajes.size(), n + 1);
+    QVERIFY(e_->dialogos().ultimoMensaje().endsWith(QStringLiteral("¿Descartar lo escrito?")));
+    QCOMPARE(this->columna(tabla, campo), antes);
     w->close();
 }
 
