@@ -23,10 +23,13 @@
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QDebug>
 #include <QTimer>
 
 #include <cmath>
@@ -75,7 +78,9 @@ QList<Perfil> crearPerfiles()
                 QStringLiteral("menuSalir"), true};
     l << Perfil{QStringLiteral("HistoricoConsumos"), QStringLiteral("HistoricoConsumos"), QStringLiteral("Consumos"),
                 {},
-                {borrar, menuBorrar, calcular, actualizar, soloLectura,
+                {borrar, orden("menuProcesoBorrar", "Herramientas > Borrar registro", Orden::Borra), calcular,
+                 actualizar, soloLectura,
+                 orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, "COSTE"),
                  orden("menuOrdenarPorLitros", "Ordenar por > Litros"),
                  orden("menuOrdenarPorFecha", "Ordenar por > Fecha"), orden("menuSinOrden", "Ordenar por > Sin orden")},
                 QStringLiteral("Toolbar1_Salir")};
@@ -88,7 +93,7 @@ QList<Perfil> crearPerfiles()
     l << Perfil{QStringLiteral("HistoricoTuning"), QStringLiteral("HistoricoTuning"), QStringLiteral("Tuning"),
                 {},
                 {borrar, orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::BorraSinPregunta),
-                 calcular, actualizar, soloLectura},
+                 calcular, orden("menuActualizar", "Actualizar"), soloLectura},
                 QStringLiteral("Toolbar1_Salir")};
     l << Perfil{QStringLiteral("HistoricoKmPag"), QStringLiteral("HistoricoKmPag"), QStringLiteral("KmPagado"),
                 {},
@@ -208,7 +213,7 @@ bool coincide(const Columna& c, const QVariant& v, const QString& tecleado, bool
         return false;
     const double g = v.toDouble();
     if (c.tipo == Columna::Entero && *n != std::floor(*n)) {
-        if (redondeado && std::fabs(g - std::round(*n)) < 1 && g == std::floor(g))
+        if (redondeado && std::fabs(g - *n) < 1 && g == std::floor(g))
             *redondeado = true;
         return false;
     }
@@ -298,6 +303,20 @@ void girar()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A click where the button takes it: a check box only on its box and
+// caption, wherever its layout stretched it.
+void clic(QAbstractButton* b)
+{
+    QPoint punto = b->rect().center();
+    if (auto* c = qobject_cast<QCheckBox*>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        o.text = c->text();
+        punto = c->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, c).center();
+    }
+    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
+}
+
 QWidget* foco(QWidget* ventana)
 {
     QWidget* f = QApplication::focusWidget();
@@ -330,13 +349,20 @@ struct Tecleo {
     int columna = -1; // in the snapshot
     QStringList textos;
     int paso = 0;
+    QString inicial; // what the cell gave its editor
 };
 
 // One sequence being played.
 class Secuencia {
 public:
-    Secuencia(const Perfil& p, unsigned semilla) : p_(p), rng_(semilla)
+    Secuencia(const Perfil& p, unsigned semilla) : p_(p)
     {
+        // Each window its own sequence for the same seed.
+        unsigned h = 2166136261u;
+        for (const QChar ch : p.nombre)
+            h = (h ^ ch.unicode()) * 16777619u;
+        std::seed_seq mezcla{semilla, h};
+        rng_.seed(mezcla);
         r_.ventana = p.nombre;
         r_.semilla = semilla;
     }
@@ -393,6 +419,9 @@ private:
     QList<Tecleo> tecleos_;
     bool respuestaSi_ = true;
     bool filtrada_ = false;
+    bool terminada_ = false; // the window or its table was left
+    bool salidaConEscape_ = false; // ... with Escape, which gives up what is being typed
+    const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
 };
 
 Identidad Secuencia::identidad(int fila) const
@@ -472,7 +501,7 @@ bool Secuencia::abrir()
         auto w = std::make_unique<kov::MostrarTabla>();
         w->show();
         d.respuestas.enqueue(kov::ui::vbYes); // the warning of editable mode
-        QTest::mouseClick(hijo<QCheckBox>(w.get(), "chkModoSoloLectura"), Qt::LeftButton);
+        clic(hijo<QCheckBox>(w.get(), "chkModoSoloLectura"));
         rejilla_ = w->dbgTabla();
         ventana_ = std::move(w);
     } else if (v == QLatin1String("Tablas")) {
@@ -494,7 +523,7 @@ bool Secuencia::abrir()
             combo->setCurrentIndex(combo->findText(p_.tabla));
             emit combo->activated(combo->currentIndex());
         }
-        QTest::mouseClick(hijo<QCheckBox>(ventana_.get(), "chkSoloLectura"), Qt::LeftButton);
+        clic(hijo<QCheckBox>(ventana_.get(), "chkSoloLectura"));
         rejilla_ = hijo<RejillaEnlazada>(ventana_.get(), "dbgTabla");
     } else if (v == QLatin1String("Pruebas") || v == QLatin1String("PruebasPropias")) {
         ventana_ = abrirVentana(v);
@@ -502,7 +531,7 @@ bool Secuencia::abrir()
                                                  : hijo<RejillaEnlazada>(ventana_.get(), "dbgPruebasPropias");
         auto* casilla = hijo<QCheckBox>(ventana_.get(), "chkModoSoloLectura");
         if (casilla->isChecked())
-            QTest::mouseClick(casilla, Qt::LeftButton);
+            clic(casilla);
     } else {
         ventana_ = abrirVentana(v);
         if (ventana_)
@@ -542,7 +571,15 @@ void Secuencia::teclear(const QString& texto)
     // One key at a time, the event loop turning between them, each to
     // whatever has the focus then (the first key opens the cell's editor).
     for (const QChar ch : texto) {
-        QTest::keyClicks(foco(ventana_.get()), QString(ch));
+        QWidget* w = foco(ventana_.get());
+        if (ch.unicode() < 128) {
+            QTest::keyClick(w, ch.toLatin1());
+        } else {
+            // A letter beyond ASCII: its key code is its capital's code point.
+            const auto k = static_cast<Qt::Key>(ch.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, w, k, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, foco(ventana_.get()), k, QString(ch), Qt::NoModifier);
+        }
         QCoreApplication::processEvents();
     }
 }
@@ -598,7 +635,7 @@ bool Secuencia::ordenar(const Orden& o)
         auto* b = ventana_->findChild<QAbstractButton*>(a.mid(5));
         if (!b || !b->isVisible() || !b->isEnabled())
             return false;
-        QTest::mouseClick(b, Qt::LeftButton);
+        clic(b);
         return true;
     }
     if (a.startsWith(QLatin1String("buscar:"))) {
@@ -614,7 +651,7 @@ bool Secuencia::ordenar(const Orden& o)
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(caja, Qt::Key_Backspace);
         teclear(texto);
-        QTest::mouseClick(hijo<QAbstractButton>(ventana_.get(), "cmdBuscar"), Qt::LeftButton);
+        clic(hijo<QAbstractButton>(ventana_.get(), "cmdBuscar"));
         return true;
     }
     auto* accion = ventana_->findChild<QAction*>(a);
@@ -730,31 +767,70 @@ void Secuencia::paso(int k)
         }
     }
     girar();
+    if (!ventana_->isVisible() || (rejilla_->enlace() && rejilla_->enlace()->tabla() != p_.tabla)) {
+        // The window or its table was left: the sequence ends here, with
+        // what leaving stored checked.
+        terminada_ = true;
+        salidaConEscape_ = tipo == QLatin1String("escape");
+        const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+        if (despues.correcta)
+            comprobar(k, antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
+        int preguntas = 0;
+        for (int i = mensajesAntes; i < d.mensajes.size(); ++i)
+            preguntas += d.mensajes[i].botones == kov::ui::Botones::SiNo;
+        if (preguntas > 1)
+            fallo(QStringLiteral("salir pide más de una respuesta"), d.textosMensajes().mid(mensajesAntes).join(u'|'));
+        r_.pasos.last() += ventana_->isVisible() ? QStringLiteral(" (otra tabla)") : QStringLiteral(" (ventana cerrada)");
+        return;
+    }
+    if (traza_)
+        qDebug().noquote() << QStringLiteral("paso %1 %2: actual %3,%4 (%5) editor %6 foco %7 filas %8")
+                                  .arg(k + 1)
+                                  .arg(r_.pasos.last())
+                                  .arg(rejilla_->currentIndex().row())
+                                  .arg(rejilla_->currentIndex().column())
+                                  .arg(textoIdentidad(identidad(rejilla_->currentIndex().row())))
+                                  .arg(celdaEditor().isValid() ? QStringLiteral("%1,%2 '%3'")
+                                                                     .arg(celdaEditor().row())
+                                                                     .arg(celdaEditor().column())
+                                                                     .arg(editor()->text().left(20))
+                                                               : QStringLiteral("no"))
+                                  .arg(QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                                                         + u' ' + QApplication::focusWidget()->objectName()
+                                                                   : QStringLiteral("nada"))
+                                  .arg(rejilla_->model() ? rejilla_->model()->rowCount() : -1)
+                           << d.textosMensajes().mid(mensajesAntes);
 
-    // Typing: it goes where the cursor was, and is followed until it is
-    // stored, given up or told.
+    // Typing goes where the cursor was.
     if (tipo == QLatin1String("texto") && enRejilla && actual.isValid() && rejilla_->permitirEditar()) {
         const QModelIndex celda = editadaAntes.isValid() ? editadaAntes : actual;
         const Identidad id = editadaAntes.isValid() ? identidad(editadaAntes.row()) : idAntes;
         const QModelIndex ahora = celdaEditor();
-        if (QLineEdit* ed = editor()) {
-            if (ahora.row() != celda.row() || ahora.column() != celda.column()) {
-                fallo(QStringLiteral("lo tecleado va a otra celda"),
-                      QStringLiteral("el cursor estaba en %1, campo %2; el editor se abrió en %3, campo %4 con '%5'")
-                          .arg(textoIdentidad(id), rejilla_->model()->headerData(celda.column(), Qt::Horizontal).toString(),
-                               textoIdentidad(identidad(ahora.row())),
-                               rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
-            } else {
-                const int col = columnaLectura(celda.column());
-                bool hecho = false;
-                for (Tecleo& t : tecleos_)
-                    if (t.id == id && t.columna == col) {
+        if (QLineEdit* ed = editor(); ed && (ahora.row() != celda.row() || ahora.column() != celda.column()))
+            fallo(QStringLiteral("lo tecleado va a otra celda"),
+                  QStringLiteral("el cursor estaba en %1, campo %2; el editor se abrió en %3, campo %4 con '%5'")
+                      .arg(textoIdentidad(id), rejilla_->model()->headerData(celda.column(), Qt::Horizontal).toString(),
+                           textoIdentidad(identidad(ahora.row())),
+                           rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
+    }
+    // What the open editor holds, when it is not what the cell gave it, is
+    // typed: followed until it is stored, given up or told.
+    if (QLineEdit* ed = editor()) {
+        const QModelIndex celda = celdaEditor();
+        const QVariant dado = ed->property("kovTextoInicial");
+        const QString inicial = dado.isValid() ? dado.toString() : celda.data(Qt::DisplayRole).toString();
+        const int col = columnaLectura(celda.column());
+        if (col >= 0) {
+            const Identidad id = identidad(celda.row());
+            bool hecho = false;
+            for (Tecleo& t : tecleos_)
+                if (t.id == id && t.columna == col) {
+                    if (t.textos.last() != ed->text())
                         t.textos << ed->text();
-                        hecho = true;
-                    }
-                if (!hecho && col >= 0)
-                    tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k};
-            }
+                    hecho = true;
+                }
+            if (!hecho && ed->text() != inicial)
+                tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial};
         }
     }
 
@@ -785,7 +861,7 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
     QWidget* f = QApplication::focusWidget();
     if (!alSalir && (!f || (f != ventana_.get() && !ventana_->isAncestorOf(f))))
         fallo(QStringLiteral("el foco sale de la ventana"),
-              QStringLiteral("el foco está en %1").arg(f ? f->metaObject()->className() + u' ' + f->objectName()
+              QStringLiteral("el foco está en %1").arg(f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName()
                                                         : QStringLiteral("ningún control")));
 
     // 2. Records renamed: a record whose key is its rowid, given a new key.
@@ -795,12 +871,20 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
             continue;
         for (const Tecleo& t : tecleos_)
             if (!t.id.nueva && t.id.rowid == it.key() && columnas_[t.columna].alias)
-                for (const QString& s : t.textos)
-                    if (const auto n = kov::num::LeerDoble(s); n && *n == std::floor(*n)) {
-                        const qint64 nuevo = qint64(*n);
-                        if (despues.filas.contains(nuevo) && !antes.filas.contains(nuevo))
-                            renombrados.insert(nuevo, it.key());
+                // The record that appeared with every other field as it was
+                // (its key is then checked against what was typed).
+                for (auto n = despues.filas.begin(); n != despues.filas.end(); ++n) {
+                    if (antes.filas.contains(n.key()) || renombrados.contains(n.key()))
+                        continue;
+                    bool igual = true;
+                    for (int c = 0; c < columnas_.size(); ++c)
+                        if (!columnas_[c].alias && !mismoValor(n.value().value(c), it.value().value(c)))
+                            igual = false;
+                    if (igual) {
+                        renombrados.insert(n.key(), it.key());
+                        break;
                     }
+                }
     }
     QSet<qint64> desde;
     for (auto it = renombrados.begin(); it != renombrados.end(); ++it)
@@ -828,7 +912,7 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
     // 4. Changed cells: typed there, on that record, to that value.
     auto comprobarFila = [&](qint64 rowid, qint64 idTecleo, const QVariantList& a, const QVariantList& b) {
         for (int c = 0; c < columnas_.size(); ++c) {
-            if (mismoValor(a.value(c), b.value(c)) || (columnas_[c].alias && rowid != idTecleo))
+            if (mismoValor(a.value(c), b.value(c)))
                 continue;
             bool valido = false, redondeado = false, enOtro = false;
             for (const Tecleo& t : tecleos_) {
@@ -940,9 +1024,13 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
         const QString ultimo = t.textos.last();
         const int mc = columnaModelo(t.campo);
         // Still being edited.
-        if (!alSalir && editorAbierto && ed.isValid() && ed.column() == mc && identidad(ed.row()) == t.id
-            && editorAbierto->text() == ultimo)
+        if (!alSalir && editorAbierto && ed.isValid() && ed.column() == mc && identidad(ed.row()) == t.id)
             continue;
+        // Put back as the cell gave it.
+        if (ultimo == t.inicial) {
+            tecleos_.removeAt(i);
+            continue;
+        }
         // Stored.
         if (!t.id.nueva && despues.filas.contains(t.id.rowid)
             && coincide(c, despues.filas[t.id.rowid].value(t.columna), ultimo)) {
@@ -961,7 +1049,7 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
         for (const QString& s : mensajes)
             if (s.contains(t.campo, Qt::CaseInsensitive))
                 dicho = true;
-        const bool dejado = tipoPaso == QLatin1String("escape") || (preguntas > 0 && respuestaSi_)
+        const bool dejado = tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
                                 && coincide(c, antes.filas[t.id.rowid].value(t.columna), ultimo));
@@ -1009,6 +1097,7 @@ void Secuencia::salir()
     const Identidad actual = identidad(rejilla_->currentIndex().row());
     const int mensajesAntes = int(d.mensajes.size());
     const int modo = azar(3);
+    salidaConEscape_ = modo == 0;
     for (int intento = 0; intento < 3 && ventana_->isVisible(); ++intento) {
         if (modo == 0) {
             tecla(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
@@ -1049,9 +1138,9 @@ Resultado Secuencia::jugar(int pasos)
     cerrojo_ = std::make_unique<Cerrojo>(e_->fichero(QStringLiteral("kovalis.mdb")));
     if (abrir()) {
         guion_ = std::make_unique<GuionVentanas>();
-        for (int k = 0; k < pasos && r_.correcto; ++k)
+        for (int k = 0; k < pasos && r_.correcto && !terminada_; ++k)
             paso(k);
-        if (r_.correcto && ventana_)
+        if (r_.correcto && ventana_ && !terminada_)
             salir();
     }
     guion_.reset();
