@@ -75,7 +75,7 @@ QList<Perfil> crearPerfiles()
                                 "(-3, 'Marta', 'Gil')")},
                 {orden("buscar:NOMBRE=Ana", "Buscar NOMBRE = Ana", Orden::Filtra),
                  orden("clic:cmdMostrarTodos", "Mostrar todos"), orden("clic:chkSoloLectura", "Solo lectura")},
-                QStringLiteral("menuSalir"), true};
+                QStringLiteral("menuSalir")};
     l << Perfil{QStringLiteral("HistoricoConsumos"), QStringLiteral("HistoricoConsumos"), QStringLiteral("Consumos"),
                 {},
                 {borrar, orden("menuProcesoBorrar", "Herramientas > Borrar registro", Orden::Borra), calcular,
@@ -110,7 +110,7 @@ QList<Perfil> crearPerfiles()
                 {borrar, menuBorrar, calcular, actualizar, soloLectura,
                  orden("menuOrdenarMarca", "Ordenar por > Marca"),
                  orden("menuOrdenarNºRegistro", "Ordenar por > Nº Registro")},
-                QStringLiteral("Toolbar1_Salir"), true};
+                QStringLiteral("Toolbar1_Salir")};
     l << Perfil{QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"),
                 {},
                 {borrar, menuBorrar, soloLectura},
@@ -418,7 +418,6 @@ private:
     QList<Columna> columnas_;
     QList<Tecleo> tecleos_;
     bool respuestaSi_ = true;
-    bool filtrada_ = false;
     bool terminada_ = false; // the window or its table was left
     bool salidaConEscape_ = false; // ... with Escape, which gives up what is being typed
     const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
@@ -747,8 +746,6 @@ void Secuencia::paso(int k)
         o = &p_.ordenes[azar(int(p_.ordenes.size()))];
         if (!ordenar(*o))
             o = nullptr;
-        else if (o->efecto == Orden::Filtra)
-            filtrada_ = true;
         tipo = QStringLiteral("orden");
     } else {
         if (cerrojo_->tomado()) {
@@ -1049,7 +1046,11 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
         for (const QString& s : mensajes)
             if (s.contains(t.campo, Qt::CaseInsensitive))
                 dicho = true;
-        const bool dejado = tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
+        // A command that works the cell out anew (a conversion) stores what
+        // was typed first, then changes it.
+        const bool rehecho = o && o->efecto == Orden::EscribeCampo
+                             && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
+        const bool dejado = rehecho || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
                                 && coincide(c, antes.filas[t.id.rowid].value(t.columna), ultimo));
@@ -1072,7 +1073,9 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
                 mostradas.insert(i.rowid);
         }
         QSet<qint64> guardadas(despues.filas.keyBegin(), despues.filas.keyEnd());
-        const bool bien = (p_.filtra && filtrada_) ? guardadas.contains(mostradas) : mostradas == guardadas;
+        // A search or filter shows some of them (the binding's condition says which).
+        const bool filtro = rejilla_->enlace() && !rejilla_->enlace()->filtro().isEmpty();
+        const bool bien = filtro ? guardadas.contains(mostradas) : mostradas == guardadas;
         if (!bien)
             fallo(QStringLiteral("la rejilla no muestra los registros guardados"),
                   QStringLiteral("la rejilla muestra %1 registros de %2 guardados%3")

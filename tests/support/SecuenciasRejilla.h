@@ -59,7 +59,6 @@ struct Perfil {
     QStringList preparar; // SQL run before the window opens
     QList<Orden> ordenes;
     QString salir;       // the window's own way out (an Orden::accion)
-    bool filtra = false; // it may show some rows only
 };
 
 // Every kind of editable grid window, one history of each shape.
