@@ -12,6 +12,7 @@
 #include "histories/core/CamposHistorico.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
+#include "testbench/core/BancoPruebas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -251,7 +252,11 @@ public:
         db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20"));
         db_.open();
         temporizador_.setSingleShot(true);
-        QObject::connect(&temporizador_, &QTimer::timeout, [this] { soltar(); });
+        QObject::connect(&temporizador_, &QTimer::timeout, [this] {
+            soltar();
+            if (alSoltarSolo)
+                alSoltarSolo();
+        });
     }
     ~Cerrojo()
     {
@@ -283,6 +288,8 @@ public:
         hastaPaso = -1;
     }
     int hastaPaso = -1;
+    // The timer let the file go (between two keys, wherever the event loop turned).
+    std::function<void()> alSoltarSolo;
 
 private:
     static inline const QString kNombre = QStringLiteral("kovtest-secuencias");
@@ -699,7 +706,9 @@ void Secuencia::paso(int k)
     const Orden* o = nullptr;
 
     const int dado = azar(100);
-    if (dado < 22) {
+    if (dado < 1) {
+        tecla(Qt::Key_Insert, Qt::NoModifier, QStringLiteral("Insert"));
+    } else if (dado < 22) {
         static const std::pair<Qt::Key, const char*> flechas[] = {
             {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}};
         const auto& f = flechas[azar(4)];
@@ -907,7 +916,7 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
     }
 
     // 4. Changed cells: typed there, on that record, to that value.
-    auto comprobarFila = [&](qint64 rowid, qint64 idTecleo, const QVariantList& a, const QVariantList& b) {
+    auto comprobarFila = [&](qint64 idTecleo, const QVariantList& a, const QVariantList& b) {
         for (int c = 0; c < columnas_.size(); ++c) {
             if (mismoValor(a.value(c), b.value(c)))
                 continue;
@@ -945,9 +954,9 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
     };
     for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it) {
         if (antes.filas.contains(it.key()))
-            comprobarFila(it.key(), it.key(), antes.filas[it.key()], it.value());
+            comprobarFila(it.key(), antes.filas[it.key()], it.value());
         else if (renombrados.contains(it.key()))
-            comprobarFila(it.key(), renombrados[it.key()], antes.filas[renombrados[it.key()]], it.value());
+            comprobarFila(renombrados[it.key()], antes.filas[renombrados[it.key()]], it.value());
     }
 
     // 5. New records: what was typed on the new line, nothing else.
@@ -1083,6 +1092,40 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
                       .arg(guardadas.size())
                       .arg(enMensajes));
     }
+    // 9. After a sort, the rows are in the order ticked (a choice answered
+    // No is put back as it was).
+    if (o && m && !alSalir) {
+        std::optional<QString> marcada;
+        for (QAction* a : ventana_->findChildren<QAction*>()) {
+            if (!a->isCheckable() || !a->isChecked())
+                continue;
+            for (const kov::pruebas::OrdenPruebas& op : kov::pruebas::OrdenesPruebas())
+                if (op.nombre == a->objectName())
+                    marcada = op.orden;
+            if (!marcada && a->data().isValid()
+                && (a->objectName().startsWith(QLatin1String("menuOrdenar")) || a->objectName() == QLatin1String("menuSinOrden")))
+                marcada = a->data().toString();
+        }
+        const bool esOrden = o->accion.startsWith(QLatin1String("menuOrdenar")) || o->accion == QLatin1String("menuSinOrden");
+        if (marcada && esOrden) {
+            QList<qint64> mostradas;
+            for (int fila = 0; fila < m->rowCount(); ++fila)
+                if (const Identidad i = identidad(fila); i.valida && !i.nueva)
+                    mostradas << i.rowid;
+            const QSet<qint64> conjunto(mostradas.cbegin(), mostradas.cend());
+            QList<qint64> esperadas;
+            QSqlQuery q(cerrojo_->db());
+            if (q.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2rowid")
+                           .arg(kov::bd::citar(p_.tabla), marcada->isEmpty() ? QString() : *marcada + u',')))
+                while (q.next())
+                    if (conjunto.contains(q.value(0).toLongLong()))
+                        esperadas << q.value(0).toLongLong();
+            if (q.isActive() && esperadas != mostradas)
+                fallo(QStringLiteral("el orden marcado no es el de las filas"),
+                      QStringLiteral("marcado \"%1\", pero las filas no están en ese orden%2")
+                          .arg(marcada->isEmpty() ? QStringLiteral("sin orden") : *marcada, enMensajes));
+        }
+    }
     Q_UNUSED(k);
 }
 
@@ -1139,6 +1182,7 @@ Resultado Secuencia::jugar(int pasos)
 {
     e_ = std::make_unique<Entorno>();
     cerrojo_ = std::make_unique<Cerrojo>(e_->fichero(QStringLiteral("kovalis.mdb")));
+    cerrojo_->alSoltarSolo = [this] { r_.pasos << QStringLiteral("{el otro programa suelta el fichero}"); };
     if (abrir()) {
         guion_ = std::make_unique<GuionVentanas>();
         for (int k = 0; k < pasos && r_.correcto && !terminada_; ++k)
