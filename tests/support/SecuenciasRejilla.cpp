@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -1092,7 +1093,17 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
                       .arg(guardadas.size())
                       .arg(enMensajes));
     }
-    // 9. After a sort, the rows are in the order ticked (a choice answered
+    // 9. The test bench counts the stored rows ("Nº de pruebas").
+    if (auto* cuenta = ventana_->findChild<QLabel*>(QStringLiteral("lblNpruebas"));
+        cuenta && !alSalir && !cerrojo_->tomado() && rejilla_->enlace() && rejilla_->enlace()->filtro().isEmpty()
+        && cuenta->text() != QString::number(despues.filas.size()))
+        fallo(QStringLiteral("la cuenta no es la de los registros guardados"),
+              QStringLiteral("\"Nº de pruebas\" dice %1 con %2 guardados%3")
+                  .arg(cuenta->text())
+                  .arg(despues.filas.size())
+                  .arg(enMensajes));
+
+    // 10. After a sort, the rows are in the order ticked (a choice answered
     // No is put back as it was).
     if (o && m && !alSalir) {
         std::optional<QString> marcada;
