@@ -861,6 +861,8 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
             ++preguntas;
     }
     const bool confirmado = preguntas > 0 && respuestaSi_;
+    if (preguntas > 0 && !r_.pasos.isEmpty() && !r_.pasos.last().contains(u'→'))
+        r_.pasos.last() += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
     const QString enMensajes = mensajes.isEmpty() ? QString() : QStringLiteral(" (mensajes: ") + mensajes.join(QStringLiteral(" | ")) + u')';
 
     // 1. The focus stays in the window.
@@ -901,10 +903,10 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
     for (auto it = antes.filas.begin(); it != antes.filas.end(); ++it) {
         if (despues.filas.contains(it.key()) || desde.contains(it.key()))
             continue;
-        const bool pedido = tipoPaso == QLatin1String("suprimir")
-                            || (o && (o->efecto == Orden::Borra || o->efecto == Orden::BorraSinPregunta));
+        // Asked and answered Sí (Delete, a delete command, Enter on a
+        // focused delete key...), or the one command that deletes unasked.
         const bool aceptado = confirmado || (o && o->efecto == Orden::BorraSinPregunta);
-        if (!pedido || !aceptado)
+        if (!aceptado)
             fallo(QStringLiteral("registro borrado sin confirmar"),
                   QStringLiteral("desapareció el registro de rowid %1 sin una orden de borrar confirmada%2")
                       .arg(it.key())
@@ -968,16 +970,24 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
         for (int c = 0; c < columnas_.size(); ++c) {
             const QVariant v = it.value().value(c);
             bool valido = vacio(v);
+            bool redondeado = false, tecleado = false;
             for (const Tecleo& t : tecleos_)
-                if (t.id.nueva && t.columna == c)
+                if (t.id.nueva && t.columna == c) {
+                    tecleado = true;
                     for (const QString& s : t.textos)
-                        if (coincide(columnas_[c], v, s)) {
+                        if (coincide(columnas_[c], v, s, &redondeado)) {
                             valido = true;
                             algo = true;
                         }
-            if (columnas_[c].alias && v.toLongLong() == it.key())
+                }
+            if (columnas_[c].alias && v.toLongLong() == it.key() && !tecleado)
                 valido = true;
-            if (!valido)
+            if (!valido && redondeado)
+                fallo(QStringLiteral("decimal redondeado en un campo entero"),
+                      QStringLiteral("se guardó un registro nuevo (rowid %1) con %2 = %3%4")
+                          .arg(it.key())
+                          .arg(columnas_[c].nombre, mostrar(v), enMensajes));
+            else if (!valido)
                 fallo(QStringLiteral("fila nueva con lo no tecleado"),
                       QStringLiteral("se guardó un registro nuevo (rowid %1) con %2 = %3, que no se tecleó en la fila nueva%4")
                           .arg(it.key())
