@@ -1070,7 +1070,9 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
         // was typed first, then changes it.
         const bool rehecho = o && o->efecto == Orden::EscribeCampo
                              && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
-        const bool dejado = rehecho || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
+        // The one delete that does not ask gives up a typed new row it stands on.
+        const bool abandonada = o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id;
+        const bool dejado = rehecho || abandonada || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
                                 && coincide(c, antes.filas[t.id.rowid].value(t.columna), ultimo));
