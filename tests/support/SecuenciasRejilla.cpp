@@ -75,7 +75,7 @@ QList<Perfil> crearPerfiles()
                 {QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE, APELLIDOS) VALUES (1, 'Luis', 'García'), "
                                 "(2, 'Eva', 'López'), (3, 'Ana', 'Ruiz'), (4, 'Anabel', 'Sanz'), "
                                 "(-3, 'Marta', 'Gil')")},
-                {orden("buscar:NOMBRE=Ana", "Buscar NOMBRE = Ana", Orden::Filtra),
+                {orden("buscar:NOMBRE=Ana", "Buscar NOMBRE = Ana"),
                  orden("clic:cmdMostrarTodos", "Mostrar todos"), orden("clic:chkSoloLectura", "Solo lectura")},
                 QStringLiteral("menuSalir")};
     l << Perfil{QStringLiteral("HistoricoConsumos"), QStringLiteral("HistoricoConsumos"), QStringLiteral("Consumos"),
@@ -411,7 +411,7 @@ private:
     bool ordenar(const Orden& o);
 
     // The rules.
-    void comprobar(int k, const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
+    void comprobar(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
                    const QString& tipoPaso, const Orden* o, int mensajesAntes);
     void salir();
 
@@ -781,7 +781,7 @@ void Secuencia::paso(int k)
         salidaConEscape_ = tipo == QLatin1String("escape");
         const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
         if (despues.correcta)
-            comprobar(k, antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
+            comprobar(antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
         int preguntas = 0;
         for (int i = mensajesAntes; i < d.mensajes.size(); ++i)
             preguntas += d.mensajes[i].botones == kov::ui::Botones::SiNo;
@@ -846,10 +846,10 @@ void Secuencia::paso(int k)
         fallo(QStringLiteral("lectura"), despues.error);
         return;
     }
-    comprobar(k, antes, despues, idAntes, tipo, o, mensajesAntes);
+    comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
 }
 
-void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
+void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
                           const QString& tipoPaso, const Orden* o, int mensajesAntes)
 {
     auto& d = e_->dialogos();
@@ -1149,7 +1149,6 @@ void Secuencia::comprobar(int k, const Lectura& antes, const Lectura& despues, c
                           .arg(marcada->isEmpty() ? QStringLiteral("sin orden") : *marcada, enMensajes));
         }
     }
-    Q_UNUSED(k);
 }
 
 void Secuencia::salir()
@@ -1198,7 +1197,7 @@ void Secuencia::salir()
     // What leaving stored follows the same rules.
     const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     if (antes.correcta && despues.correcta)
-        comprobar(-1, antes, despues, actual, QStringLiteral("salir"), nullptr, mensajesAntes);
+        comprobar(antes, despues, actual, QStringLiteral("salir"), nullptr, mensajesAntes);
 }
 
 Resultado Secuencia::jugar(int pasos)

@@ -47,7 +47,6 @@ struct Orden {
         Borra,           // deletes the current record after a question
         BorraSinPregunta, // deletes the current record without asking
         EscribeCampo,    // writes `campo` of the current record
-        Filtra,          // shows some rows only
     } efecto = Ninguno;
     QString campo;
 };
