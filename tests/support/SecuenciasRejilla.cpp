@@ -85,34 +85,34 @@ QList<Perfil> crearPerfiles()
                  orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, "COSTE"),
                  orden("menuOrdenarPorLitros", "Ordenar por > Litros"),
                  orden("menuOrdenarPorFecha", "Ordenar por > Fecha"), orden("menuSinOrden", "Ordenar por > Sin orden")},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNRecargas")};
     l << Perfil{QStringLiteral("HistoricoPeajes"), QStringLiteral("HistoricoPeajes"), QStringLiteral("Peajes"),
                 {},
                 {borrar, menuBorrar, calcular, actualizar, soloLectura,
                  orden("menuConvertirCeldaEuros", "Convertir celda a euros", Orden::EscribeCampo, "IMPORTE"),
                  orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, "IMPORTE")},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpeajes")};
     l << Perfil{QStringLiteral("HistoricoTuning"), QStringLiteral("HistoricoTuning"), QStringLiteral("Tuning"),
                 {},
                 {borrar, orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::BorraSinPregunta),
                  calcular, orden("menuActualizar", "Actualizar"), soloLectura},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNgastos")};
     l << Perfil{QStringLiteral("HistoricoKmPag"), QStringLiteral("HistoricoKmPag"), QStringLiteral("KmPagado"),
                 {},
                 {borrar, menuBorrar, calcular, orden("menuProcesoActualizar", "Actualizar cambios"), soloLectura,
                  orden("menuCalcularImporte", "Calcular importe", Orden::EscribeCampo, "TOTAL")},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNrecorridos")};
     l << Perfil{QStringLiteral("HistoricoMantenimiento"), QStringLiteral("HistoricoMantenimiento"),
                 QStringLiteral("Mantenimiento"),
                 {},
                 {borrar, menuBorrar, calcular, actualizar, soloLectura},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNmantenimientos")};
     l << Perfil{QStringLiteral("Pruebas"), QStringLiteral("Pruebas"), QStringLiteral("Pruebas"),
                 {},
                 {borrar, menuBorrar, calcular, actualizar, soloLectura,
                  orden("menuOrdenarMarca", "Ordenar por > Marca"),
                  orden("menuOrdenarNºRegistro", "Ordenar por > Nº Registro")},
-                QStringLiteral("Toolbar1_Salir")};
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpruebas")};
     l << Perfil{QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"),
                 {},
                 {borrar, menuBorrar, soloLectura},
@@ -427,6 +427,7 @@ private:
     QList<Tecleo> tecleos_;
     bool respuestaSi_ = true;
     bool terminada_ = false; // the window or its table was left
+    int pasoActual_ = -1;    // the entry of `pasos` that names the step being played
     bool salidaConEscape_ = false; // ... with Escape, which gives up what is being typed
     const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
 };
@@ -564,6 +565,10 @@ bool Secuencia::abrir()
             return false;
         }
     }
+    if (!p_.cuenta.isEmpty() && !ventana_->findChild<QLabel*>(p_.cuenta)) {
+        fallo(QStringLiteral("preparación"), QStringLiteral("%1 no tiene la cuenta %2").arg(v, p_.cuenta));
+        return false;
+    }
     columnas_ = columnasDe(cerrojo_->db(), p_.tabla);
     // The sequence starts with a click on the first cell.
     const QModelIndex primera = rejilla_->model()->index(0, rejilla_->horizontalHeader()->logicalIndex(0));
@@ -698,6 +703,7 @@ void Secuencia::paso(int k)
         fallo(QStringLiteral("lectura"), antes.error);
         return;
     }
+    pasoActual_ = int(r_.pasos.size()); // where this step's keys are written
     const QModelIndex actual = rejilla_->currentIndex();
     const Identidad idAntes = identidad(actual.row());
     const int mensajesAntes = int(d.mensajes.size());
@@ -861,8 +867,8 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
             ++preguntas;
     }
     const bool confirmado = preguntas > 0 && respuestaSi_;
-    if (preguntas > 0 && !r_.pasos.isEmpty() && !r_.pasos.last().contains(u'→'))
-        r_.pasos.last() += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
+    if (preguntas > 0 && pasoActual_ >= 0 && pasoActual_ < r_.pasos.size() && !r_.pasos[pasoActual_].contains(u'→'))
+        r_.pasos[pasoActual_] += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
     const QString enMensajes = mensajes.isEmpty() ? QString() : QStringLiteral(" (mensajes: ") + mensajes.join(QStringLiteral(" | ")) + u')';
 
     // 1. The focus stays in the window.
@@ -1105,12 +1111,13 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                       .arg(guardadas.size())
                       .arg(enMensajes));
     }
-    // 9. The test bench counts the stored rows ("Nº de pruebas").
-    if (auto* cuenta = ventana_->findChild<QLabel*>(QStringLiteral("lblNpruebas"));
+    // 9. The count beside the grid ("Nº de pruebas", "Num peajes") counts the stored rows.
+    if (auto* cuenta = p_.cuenta.isEmpty() ? nullptr : ventana_->findChild<QLabel*>(p_.cuenta);
         cuenta && !alSalir && !cerrojo_->tomado() && rejilla_->enlace() && rejilla_->enlace()->filtro().isEmpty()
         && cuenta->text() != QString::number(despues.filas.size()))
         fallo(QStringLiteral("la cuenta no es la de los registros guardados"),
-              QStringLiteral("\"Nº de pruebas\" dice %1 con %2 guardados%3")
+              QStringLiteral("la cuenta (%1) dice %2 con %3 guardados%4")
+                  .arg(p_.cuenta)
                   .arg(cuenta->text())
                   .arg(despues.filas.size())
                   .arg(enMensajes));
@@ -1164,6 +1171,7 @@ void Secuencia::salir()
     const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     const Identidad actual = identidad(rejilla_->currentIndex().row());
     const int mensajesAntes = int(d.mensajes.size());
+    pasoActual_ = int(r_.pasos.size());
     const int modo = azar(3);
     salidaConEscape_ = modo == 0;
     for (int intento = 0; intento < 3 && ventana_->isVisible(); ++intento) {

@@ -58,6 +58,7 @@ struct Perfil {
     QStringList preparar; // SQL run before the window opens
     QList<Orden> ordenes;
     QString salir;       // the window's own way out (an Orden::accion)
+    QString cuenta;      // the label that counts the stored rows ("" none)
 };
 
 // Every kind of editable grid window, one history of each shape.
