@@ -41,6 +41,12 @@ bool esBaseDatos(const QString& ruta)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+namespace {
+int g_esperaOcupado = 2000;
+} // namespace
+
+void fijarEsperaOcupado(int milisegundos) { g_esperaOcupado = milisegundos; }
+
 QSqlDatabase conexion(const QString& ruta, QString* error)
 {
     const QString nombre = nombreConexion(ruta);
@@ -64,7 +70,7 @@ QSqlDatabase conexion(const QString& ruta, QString* error)
         ? QSqlDatabase::database(nombre, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     db.setDatabaseName(QFileInfo(ruta).absoluteFilePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_esperaOcupado));
     if (!db.open()) {
         if (error)
             *error = db.lastError().text();

@@ -23,6 +23,10 @@ bool esBaseDatos(const QString& ruta);
 // for the run. A missing or non-database file gives an invalid (closed)
 // connection and `error` says why; the file is never created.
 QSqlDatabase conexion(const QString& ruta, QString* error = nullptr);
+// How long a connection opened from now on waits for a file another
+// program holds before its statement fails (2000 ms unless set; the key
+// sequence tests shorten it).
+void fijarEsperaOcupado(int milisegundos);
 // The connection to kovalis.mdb in the application folder.
 QSqlDatabase principal(QString* error = nullptr);
 // Closes every connection (exit, restore, tests).
