@@ -456,23 +456,18 @@ QModelIndex RejillaEnlazada::moveCursor(CursorAction accion, Qt::KeyboardModifie
     const QModelIndex actual = currentIndex();
     if (!actual.isValid() || !destino.isValid())
         return destino;
-    const int va = columnaVisual(actual), vd = columnaVisual(destino);
-    const bool vuelta = accion == MoveNext
-                            ? destino.row() < actual.row() || (destino.row() == actual.row() && vd <= va)
-                            : destino.row() > actual.row() || (destino.row() == actual.row() && vd >= va);
-    if (!vuelta)
+    if (destino.row() == actual.row())
         return destino;
-    // Tab past the last cell: the new-row line where the grid takes new
-    // rows (the one typed in so far is stored as the cursor leaves it);
-    // otherwise, and for Shift+Tab before the first cell, the cursor stays.
-    if (accion == MoveNext) {
+    // Tab past the last cell of the last record: the new-row line where the
+    // grid takes new rows. Otherwise Tab and Shift+Tab stay on their record
+    // (its last or first cell): the cursor never goes on to another record
+    // on its own, nor round the ends of the grid.
+    if (accion == MoveNext && actual.row() == model()->rowCount() - 1) {
         if (const QModelIndex nueva = lineaNueva(); nueva.isValid())
             return nueva;
     }
     return actual;
 }
-
-int RejillaEnlazada::columnaVisual(const QModelIndex& i) const { return horizontalHeader()->visualIndex(i.column()); }
 
 void RejillaEnlazada::borrarConPregunta()
 {

@@ -36,10 +36,10 @@ class Enlace;
 //
 // Keys: the arrows move between cells; Tab and Shift+Tab leave the grid for
 // the window's next or previous control, never trapping the keyboard in it
-// (in a cell being edited they go on to the next or previous cell, as in
-// any grid, and never round the ends: from the last cell Tab goes to the
-// new-row line where the grid takes new rows, else it stays; Shift+Tab on
-// the first cell stays). Typing on the current cell of an editable grid
+// (in a cell being edited they go on to the next or previous cell of the
+// same record and no further: from the last cell of the last record Tab goes
+// to the new-row line where the grid takes new rows; otherwise a record's
+// last cell, or first for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
 // edits it, however soon after a click (no jump to a row starting with the
 // letter typed). Column widths stay as fitted or set through every reading. Enter on a row does what a double-click does (when the window
 // acts on double-clicks). The Delete key never deletes a row on its own: a
@@ -143,7 +143,6 @@ private:
     // Column widths by field, kept through every reading of the rows.
     QHash<QString, int> anchos_;
     QString claveAncho(int columna) const;
-    int columnaVisual(const QModelIndex& i) const;
 };
 
 } // namespace kov::bd

@@ -154,6 +154,11 @@ void Pruebas::Form_Load()
     // A database that cannot be read leaves the window empty, without a message.
     if (!Enlazar(bd::rutaPorDefecto(), QStringLiteral("Pruebas")))
         return;
+    // The count follows every reading of the rows (a delete, a stored new row).
+    if (QAbstractItemModel* m = tbl_->modelo()) {
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { contar(); });
+        connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { contar(); });
+    }
     contar();
     ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
 
@@ -192,9 +197,21 @@ bool Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
     // order as they are: the choice is put back as it was.
     if (!ui::dejarRejilla(dbg_, [this] { volverAEleccion(); }))
         return false;
+    const QString filtroAntes = tbl_->filtro(), ordenAntes = tbl_->orden();
     tbl_->setFiltro(filtro);
     tbl_->setOrden(orden);
     Releer();
+    if (!tbl_->ultimoError().isEmpty()) {
+        // The rows could not be read (another program holds the file): the
+        // rows shown stay, and so does the choice they were read with.
+        const bd::ModeloTabla* m = tbl_->modeloTabla();
+        const QString motivo = m ? bd::MotivoRechazo(m->lastError(), QVariant()) : tbl_->ultimoError();
+        tbl_->setFiltro(filtroAntes);
+        tbl_->setOrden(ordenAntes);
+        volverAEleccion();
+        aviso(QStringLiteral("ERROR: No se han podido leer los registros: %1.").arg(motivo));
+        return false;
+    }
     return true;
 }
 

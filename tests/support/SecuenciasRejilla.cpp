@@ -443,16 +443,10 @@ Identidad Secuencia::identidad(int fila) const
         i.nueva = true;
         return i;
     }
-    i.rowid = m->rowidDe(fila);
-    // -1 is also "no rowid" to the model: a table whose key is the rowid
-    // tells the record by its key.
-    if (i.rowid == -1)
-        for (int c = 0; c < columnas_.size(); ++c)
-            if (columnas_[c].alias) {
-                const int mc = columnaModelo(columnas_[c].nombre);
-                if (mc >= 0 && !m->isDirty(m->index(fila, mc)))
-                    i.rowid = m->data(m->index(fila, mc), Qt::EditRole).toLongLong();
-            }
+    const std::optional<qint64> rowid = m->rowidDe(fila);
+    if (!rowid)
+        return {};
+    i.rowid = *rowid;
     return i;
 }
 

@@ -303,7 +303,13 @@ void FormularioHistorico::cargar()
 
 void FormularioHistorico::contar()
 {
-    numeroRegistros_ = contarFilas(enlace_->db(), d_.tabla);
+    // A file that cannot be read now (another program holds it) leaves the
+    // count shown as it was: no count is no records.
+    const int n = contarFilas(enlace_->db(), d_.tabla);
+    if (n < 0 && numeroRegistros_ >= 0 && contado_)
+        return;
+    numeroRegistros_ = std::max(0, n);
+    contado_ = true;
     for (const EtiquetaHistorico& e : d_.etiquetas)
         if (e.tipoUnidad == EtiquetaHistorico::Cuenta)
             if (QLabel* l = valores_.value(e.nombreValor))

@@ -93,6 +93,7 @@ private:
     QList<QAction*> accionesOrden_;
     informe::ServicioExportacion servicio_;
     int numeroRegistros_ = 0;
+    bool contado_ = false;
     QString orden_;
 };
 

@@ -15,7 +15,7 @@ int contarFilas(const QSqlDatabase& db, const QString& tabla)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(citar(tabla))) || !q.next())
-        return 0;
+        return -1;
     return q.value(0).toInt();
 }
 

@@ -15,6 +15,7 @@ namespace kov::historicos {
 constexpr double PesetasPorEuro = 166.386;
 
 // Number of rows; 0 when the table cannot be read.
+// -1 when the table cannot be read (a busy or damaged file).
 int contarFilas(const QSqlDatabase& db, const QString& tabla);
 
 // An amount converted: to euros rounded to two decimals, to pesetas to the
