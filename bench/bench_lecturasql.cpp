@@ -197,15 +197,14 @@ int main(int argc, char** argv)
         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i<100000), o(j) AS (SELECT "
         "json_group_object('k'||i, 1) FROM k) SELECT length(json_patch(j, j)) FROM o",
         // Calls of LIKE and GLOB on accented text, which the engine decodes
-        // character by character: each costs more than a call may.
+        // character by character.
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') GLOB '*' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
         "SELECT replace(printf('%.*c',333333,'a'),'a','€') LIKE '%' || replace(printf('%.*c',120,'a'),'a','€') || 'b'",
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%é' || printf('%.*c',150,'_') || 'b'",
         "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 30, 'a') || 'b') SELECT "
             + repetir(600, "a LIKE p", ',') + " FROM v",
-        // Calls on accented text that each cost just under the cap: a stop
-        // waits at most for the one running.
+        // Many calls on accented text, each of a fraction of a second.
         "WITH v(a, p) AS (SELECT replace(printf('%.*c', 500000, 'a'), 'a', 'é'), '%' || replace(printf('%.*c', 66, "
         "'a'), 'a', 'é') || 'b') SELECT "
             + repetir(60, "a LIKE p", ',') + " FROM v",

@@ -51,6 +51,11 @@ void dormir(int segundos)
 
 } // namespace
 
+// Built with AddressSanitizer, its deliberate crash stays a crash by the
+// signal, as the program must see it, instead of the sanitizer's report
+// and exit.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+
 int main(int argc, char**)
 {
     if (argc != 3)

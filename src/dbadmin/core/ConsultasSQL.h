@@ -100,9 +100,10 @@ private:
 
 // Runs `sentencia` on a read-only connection of its own to `ruta` (one
 // statement; comments and empty statements around it are allowed) and reads
-// its rows into `lectura`, up to the limits above. False (and `error` set)
-// when the statement is refused, fails, would change anything or yields no
-// rows to show. The statement runs in a helper process of its own
+// its rows into `lectura`, up to its limits (LecturaProtegida.h). False
+// (and `error` set) when the file is not there or is no database, or the
+// statement is refused (half of a UTF-16 pair in it included), fails, would
+// change anything or yields no rows to show. The statement runs in a helper process of its own
 // (LecturaAparte.h), which the time limit or `control` ends at once; on
 // return that process has ended and holds nothing of the file. Blocks the
 // calling thread until then.

@@ -399,19 +399,26 @@ SalidaLectura::SalidaLectura(int fd) : fd_(fd), buf_(static_cast<char*>(std::mal
 
 SalidaLectura::~SalidaLectura() { std::free(buf_); }
 
-bool SalidaLectura::vaciar()
+namespace {
+bool escribirTodo(int fd, const char* p, size_t n)
 {
-    const char* p = buf_;
-    size_t n = usado_;
-    usado_ = 0;
-    while (bien_ && n > 0) {
-        const ssize_t k = ::write(fd_, p, n);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
         if (k < 0 && errno == EINTR)
             continue;
-        bien_ = k > 0;
+        if (k <= 0)
+            return false;
         p += k;
         n -= size_t(k);
     }
+    return true;
+}
+} // namespace
+
+bool SalidaLectura::vaciar()
+{
+    bien_ = bien_ && escribirTodo(fd_, buf_, usado_);
+    usado_ = 0;
     return bien_;
 }
 
@@ -429,16 +436,7 @@ bool SalidaLectura::poner(const void* p, size_t n)
         return false;
     if (n <= kBufferSalida)
         return poner(p, n);
-    const char* q = static_cast<const char*>(p);
-    while (bien_ && n > 0) {
-        const ssize_t k = ::write(fd_, q, n);
-        if (k < 0 && errno == EINTR)
-            continue;
-        bien_ = k > 0;
-        q += k;
-        n -= size_t(k);
-    }
-    return bien_;
+    return bien_ = escribirTodo(fd_, static_cast<const char*>(p), n);
 }
 
 bool SalidaLectura::columnas(const SentenciaProtegida& s)
