@@ -424,8 +424,8 @@ bool SalidaLectura::vaciar()
 
 bool SalidaLectura::poner(const void* p, size_t n)
 {
-    if (!bien_)
-        return false;
+    if (!bien_ || n == 0) // an empty value may come with no address
+        return bien_;
     if (usado_ + n <= kBufferSalida) {
         std::memcpy(buf_ + usado_, p, n);
         usado_ += n;
