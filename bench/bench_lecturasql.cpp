@@ -7,10 +7,14 @@
 // connection goes through at once (the statement holds no read lock).
 // Each statement runs in the helper process kovalis-lectura, which a stop
 // or the time limit kills; its memory and writes are its own.
-// Before them, what the helper costs: "SELECT 1" through the helper, with
-// the wait of the windows ("Ejecutar" to its rows in hand) and without it,
-// against the same statement run in this process, as the windows ran it
-// before.
+// Before them, what the helper costs, each as the median of several runs
+// and its ratio to its yardsticks on this same machine: "SELECT 1" through
+// the helper (alone, and with the wait of the windows) against a bare
+// exec of a program that does nothing plus the engine's own open of the
+// file (target: at most twice the exec, plus the open); 10,000 ordinary
+// rows and one row of 31 values of 1 MB through the helper against the
+// same statement read in this process, as the windows read it before
+// (target: at most 1.5 times).
 // Optional arguments: statements to run instead of the built-in list.
 #include "CifrasProceso.h"
 #include "dbadmin/core/ConsultasSQL.h"
@@ -24,13 +28,20 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -79,8 +90,9 @@ qint64 msTrasDetener(const QString& ruta, const QString& sentencia)
     return ms;
 }
 
-// The median and the slowest of `n` runs of `paso`, in milliseconds.
-void cifrasDe(const char* que, int n, const std::function<bool()>& paso)
+// The median and the slowest of `n` runs of `paso`, in milliseconds; the
+// median (-1 when a run failed).
+double cifrasDe(const char* que, int n, const std::function<bool()>& paso)
 {
     std::vector<double> ms;
     for (int i = 0; i < n; ++i) {
@@ -88,12 +100,42 @@ void cifrasDe(const char* que, int n, const std::function<bool()>& paso)
         t.start();
         if (!paso()) {
             std::printf("%-48s falló\n", que);
-            return;
+            return -1;
         }
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("%-48s mediana %7.2f ms, máximo %7.2f ms (%d veces)\n", que, ms[ms.size() / 2], ms.back(), n);
+    std::fflush(stdout);
+    return ms[ms.size() / 2];
+}
+
+// A program that does nothing, started and waited for as the helper is.
+bool ejecutarNada()
+{
+    char programa[] = KOVALIS_BENCH_NADA;
+    char* argumentos[] = {programa, nullptr};
+    pid_t pid = 0;
+    int estado = 0;
+    return ::posix_spawn(&pid, programa, nullptr, nullptr, argumentos, environ) == 0
+        && ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// The engine's own open of the file, read-only, and "SELECT 1" on it.
+bool abrirMotor(const QString& ruta)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    const bool ok = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT 1", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ok;
+}
+
+void razon(const char* que, double ms, double base, double objetivo)
+{
+    std::printf("%-48s %.2f veces (objetivo: %.1f como mucho)\n", que, ms / base, objetivo);
 }
 
 } // namespace
@@ -155,15 +197,14 @@ int main(int argc, char** argv)
         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i<100000), o(j) AS (SELECT "
         "json_group_object('k'||i, 1) FROM k) SELECT length(json_patch(j, j)) FROM o",
         // Calls of LIKE and GLOB on accented text, which the engine decodes
-        // character by character: each costs more than a call may.
+        // character by character.
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') GLOB '*' || replace(printf('%.*c',194,'a'),'a','é') || 'b'",
         "SELECT replace(printf('%.*c',333333,'a'),'a','€') LIKE '%' || replace(printf('%.*c',120,'a'),'a','€') || 'b'",
         "SELECT replace(printf('%.*c',500000,'a'),'a','é') LIKE '%é' || printf('%.*c',150,'_') || 'b'",
         "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 30, 'a') || 'b') SELECT "
             + repetir(600, "a LIKE p", ',') + " FROM v",
-        // Calls on accented text that each cost just under the cap: a stop
-        // waits at most for the one running.
+        // Many calls on accented text, each of a fraction of a second.
         "WITH v(a, p) AS (SELECT replace(printf('%.*c', 500000, 'a'), 'a', 'é'), '%' || replace(printf('%.*c', 66, "
         "'a'), 'a', 'é') || 'b') SELECT "
             + repetir(60, "a LIKE p", ',') + " FROM v",
@@ -194,12 +235,14 @@ int main(int argc, char** argv)
             sentencias << QString::fromLocal8Bit(argv[i]);
     }
     using kov::bdadmin::Lectura;
-    auto uno = [&ruta](Lectura& l) { return l.filas.size() == 1 && l.limite == kov::bdadmin::Limite::Ninguno; };
+    auto uno = [](Lectura& l) { return l.filas.size() == 1 && l.limite == kov::bdadmin::Limite::Ninguno; };
+    const double nada = cifrasDe("programa que no hace nada (exec y espera)", 50, ejecutarNada);
+    const double abrir = cifrasDe("abrir el fichero con el motor y SELECT 1", 50, [&] { return abrirMotor(ruta); });
     cifrasDe("SELECT 1 en este proceso (como antes)", 50, [&] {
         Lectura l;
         return kov::bdadmin::leerEnEsteProceso(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
     });
-    cifrasDe("SELECT 1 en kovalis-lectura", 50, [&] {
+    const double ayudante = cifrasDe("SELECT 1 en kovalis-lectura", 50, [&] {
         Lectura l;
         return kov::bdadmin::ejecutarLectura(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
     });
@@ -212,6 +255,28 @@ int main(int argc, char** argv)
             [c] { c->detener(); }, 12000);
         return hecho && uno(*l);
     });
+    std::printf("%-48s %.2f veces el exec, más la apertura (objetivo: 2 como mucho); %.2f veces exec + apertura\n",
+                "SELECT 1 en kovalis-lectura:", (ayudante - abrir) / nada, ayudante / (nada + abrir));
+    // Ordinary rows: whole numbers, reals, short texts, dates, a few nulls.
+    const QString corrientes = QStringLiteral(
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 10000) SELECT x, x * 0.37, "
+        "'Cambio de aceite ' || x, printf('%02d/%02d/2005', x % 28 + 1, x % 12 + 1), CASE WHEN x % 7 THEN x END FROM c");
+    const QString grande = QStringLiteral("WITH v(t) AS (SELECT replace(printf('%.*c', 1000000, 'x'), 'x', "
+                                          "CAST(x'80' AS TEXT))) SELECT ")
+        + QStringList(31, QStringLiteral("t")).join(u',') + QStringLiteral(" FROM v");
+    for (const auto& [que, sentencia, filasEsperadas, veces] :
+         {std::tuple{"10000 filas corrientes", corrientes, 10000, 20}, std::tuple{"una fila de 31 valores de 1 MB", grande, 1, 5}}) {
+        auto leidas = [n = filasEsperadas](Lectura& l) { return l.filas.size() == n && l.limite == kov::bdadmin::Limite::Ninguno; };
+        const double aqui = cifrasDe(qPrintable(QStringLiteral("%1 en este proceso").arg(QLatin1String(que))), veces, [&] {
+            Lectura l;
+            return kov::bdadmin::leerEnEsteProceso(l, ruta, sentencia) && leidas(l);
+        });
+        const double alli = cifrasDe(qPrintable(QStringLiteral("%1 en kovalis-lectura").arg(QLatin1String(que))), veces, [&] {
+            Lectura l;
+            return kov::bdadmin::ejecutarLectura(l, ruta, sentencia) && leidas(l);
+        });
+        razon(qPrintable(QStringLiteral("%1, kovalis-lectura / este proceso:").arg(QLatin1String(que))), alli, aqui, 1.5);
+    }
     std::printf("%9s %9s %9s %6s %-9s %9s %9s %-9s %s\n", "ms", "MB más", "MB escr.", "filas", "límite", "ms parar",
                 "SELECT 1", "escritura", "sentencia");
     int escrituras = 0;

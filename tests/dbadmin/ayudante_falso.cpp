@@ -1,12 +1,11 @@
 // A stand-in for kovalis-lectura that misbehaves as the statement it is
-// handed says: it crashes, is killed as the system kills, stays silent, or
-// writes what the program must not take. Called as the helper is:
-// ayudante_falso <database> <file holding the statement> <ms>.
+// handed says: it crashes, is killed as the system kills, stays silent,
+// leaves a child holding its output, lingers after closing it, or writes
+// what the program must not take. Called as the helper is:
+// ayudante_falso <database> <ms>, the statement on its standard input.
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -33,23 +32,38 @@ std::string num(T v)
     return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-std::string trama(const std::string& cuerpo) { return num(uint32_t(cuerpo.size())) + cuerpo; }
-std::string texto(const std::u16string& t)
+std::string texto(const std::string& t) { return num(uint32_t(t.size())) + t; }
+std::string columnas(uint32_t n = 1)
 {
-    return num(uint32_t(t.size())) + std::string(reinterpret_cast<const char*>(t.data()), t.size() * 2);
+    std::string c = "C" + num(n);
+    for (uint32_t i = 0; i < n; ++i)
+        c += texto("a");
+    return c;
 }
-std::string columnas() { return trama("C" + num(uint32_t(1)) + texto(u"a")); }
-std::string fila(int64_t v) { return trama("F" + num(uint32_t(1)) + "I" + num(v)); }
-std::string fin() { return trama(std::string("E\x01\x00\x00\x00", 5)); }
+std::string fila(int64_t v) { return "F" + std::string("I") + num(v); }
+std::string fin() { return std::string("E\x01\x00\x00\x00", 5); }
+
+void dormir(int segundos)
+{
+    for (int i = 0; i < segundos; ++i)
+        ::sleep(1);
+}
 
 } // namespace
 
-int main(int argc, char** argv)
+// Built with AddressSanitizer, its deliberate crash stays a crash by the
+// signal, as the program must see it, instead of the sanitizer's report
+// and exit.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+
+int main(int argc, char**)
 {
-    if (argc != 4)
+    if (argc != 3)
         return 2;
-    std::ifstream f(argv[2]);
-    std::string m((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string m;
+    char trozo[4096];
+    for (ssize_t n; (n = ::read(STDIN_FILENO, trozo, sizeof trozo)) > 0;)
+        m.append(trozo, size_t(n));
     while (!m.empty() && (m.back() == ';' || m.back() == '\n'))
         m.pop_back();
     if (m == "filas") {
@@ -66,34 +80,45 @@ int main(int argc, char** argv)
     } else if (m == "mudo") {
         for (;;)
             ::pause();
+    } else if (m == "hijo con la salida" || m == "hijo con la salida y sale") {
+        // A child holds the output, silent, for longer than any wait.
+        escribir(columnas() + fila(1));
+        if (::fork() == 0) {
+            dormir(60);
+            std::_Exit(0);
+        }
+        if (m == "hijo con la salida")
+            dormir(60);
+    } else if (m == "cierra y se queda") {
+        escribir(columnas() + fila(1));
+        ::close(STDOUT_FILENO);
+        dormir(60);
     } else if (m == "sale sin fin") {
         escribir(columnas());
         return 0;
     } else if (m == "trama a medias") {
-        escribir(columnas() + fila(1).substr(0, 7));
+        escribir(columnas() + fila(1).substr(0, 5));
         return 0;
     } else if (m == "basura") {
         escribir("hola, programa\n");
-    } else if (m == "trama enorme") {
-        escribir(num(uint32_t(0xFFFFFFFF)) + "F");
-    } else if (m == "trama vacia") {
-        escribir(num(uint32_t(0)));
+    } else if (m == "texto enorme") {
+        escribir(columnas() + "FT" + num(uint32_t(0xFFFFFFFF)) + "x");
+    } else if (m == "sin columnas") {
+        escribir("C" + num(uint32_t(0)) + fin());
+    } else if (m == "demasiadas columnas") {
+        escribir(columnas(40000) + fin());
     } else if (m == "fila sin columnas") {
         escribir(fila(1) + fin());
     } else if (m == "celda desconocida") {
-        escribir(columnas() + trama("F" + num(uint32_t(1)) + "Z" + num(int64_t(1))) + fin());
-    } else if (m == "celdas de mas") {
-        escribir(columnas() + trama("F" + num(uint32_t(2)) + "I" + num(int64_t(1)) + "N") + fin());
-    } else if (m == "texto mas largo que su trama") {
-        escribir(columnas() + trama("F" + num(uint32_t(1)) + "T" + num(uint32_t(1000)) + "ab") + fin());
+        escribir(columnas() + "FZ" + num(int64_t(1)) + fin());
     } else if (m == "cortado que no lo esta") {
-        escribir(columnas() + trama("F" + num(uint32_t(1)) + "X" + std::string(1, '\0') + num(int64_t(3)) + texto(u"abc"))
-                 + fin());
+        escribir(columnas() + "FX" + num(int64_t(3)) + texto("abc") + fin());
     } else if (m == "binario largo") {
-        escribir(columnas() + trama("F" + num(uint32_t(1)) + "B" + num(uint32_t(5000)) + std::string(5000, 'x'))
-                 + fin());
+        escribir(columnas() + "FB" + texto(std::string(5000, 'x')) + fin());
     } else if (m == "limite desconocido") {
-        escribir(columnas() + trama(std::string("E\x01\x63\x00\x00", 5)));
+        escribir(columnas() + std::string("E\x01\x63\x00\x00", 5));
+    } else if (m == "estado desconocido") {
+        escribir(columnas() + std::string("E\x02\x00\x00\x00", 5));
     } else if (m == "mas tras el fin") {
         escribir(columnas() + fin() + fila(1));
     } else if (m == "demasiadas filas") {
@@ -101,6 +126,14 @@ int main(int argc, char** argv)
         for (int i = 0; i <= 10000; ++i)
             todo += fila(i);
         escribir(todo + fin());
+    } else if (m == "nulos sin cuenta") {
+        // 2000 columns of nulls, row after row: little on the pipe, far
+        // more than the result budget in memory.
+        escribir(columnas(2000));
+        const std::string f = "F" + std::string(2000, 'N');
+        for (int i = 0; i < 10000; ++i)
+            escribir(f);
+        escribir(fin());
     }
     return 0;
 }

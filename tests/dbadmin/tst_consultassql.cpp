@@ -2,6 +2,7 @@
 
 #include "dbadmin/core/ConsultasSQL.h"
 #include "dbadmin/core/LecturaAparte.h"
+#include "dbadmin/core/LecturaProtegida.h"
 #include "base/BaseDatos.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 
 #include <atomic>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace kov;
 using namespace kov::bdadmin;
@@ -94,6 +97,22 @@ private:
     QByteArray antes_;
 };
 
+// `n` intermediate tables of three rows of 800 KB each, all kept until the
+// end of the statement, which gives the bytes they hold.
+QString tablasIntermedias(int n)
+{
+    QStringList tablas;
+    QStringList sumas;
+    for (int i = 0; i < n; ++i) {
+        tablas << QStringLiteral("t%1(b) AS MATERIALIZED (SELECT zeroblob(800000) UNION ALL SELECT zeroblob(800000) "
+                                 "UNION ALL SELECT zeroblob(800000))")
+                      .arg(i);
+        sumas << QStringLiteral("(SELECT sum(length(b)) FROM t%1)").arg(i);
+    }
+    return QStringLiteral("WITH ") + tablas.join(u',') + QStringLiteral(" SELECT ") + sumas.join(u'+')
+        + QStringLiteral(" AS v");
+}
+
 // The time limit of the statements stopped in these tests, instead of the
 // program's 10 seconds.
 constexpr qint64 kMsLimitePrueba = 1500;
@@ -124,6 +143,8 @@ private slots:
     void hostiles();
     void ayudanteRoto_data();
     void ayudanteRoto();
+    void finesDelAyudante_data();
+    void finesDelAyudante();
 };
 
 void TstConsultasSQL::asistente_data()
@@ -214,6 +235,8 @@ void TstConsultasSQL::ejecutar_data()
     QTest::newRow("dos sentencias") << "select * from Avisos; delete from Avisos;" << -1;
     QTest::newRow("vacia") << ";" << -1;
     QTest::newRow("crear tabla") << "create table X (a);" << -1;
+    QTest::newRow("media pareja UTF-16") << "select * from Avisos where DESCRIPCION like '" + QString(QChar(0xD800))
+            + "';" << -1;
 }
 
 // Statements run read-only: rows are shown; anything that would change the
@@ -303,6 +326,8 @@ void TstConsultasSQL::lecturasCorrientes_data()
            "replace(printf('%.*c', 298, 'a'), 'a', 'ñ') || '%' AS v"
         << "v" << QStringList{"0"};
     QTest::newRow("modo del diario") << "PRAGMA journal_mode" << "journal_mode" << QStringList{"delete"};
+    // 144 MB of intermediate tables, 60 of them at once.
+    QTest::newRow("60 tablas intermedias de 2,4 MB") << tablasIntermedias(60) << "v" << QStringList{"144000000"};
 }
 
 // Plain reads run, with their rows.
@@ -390,22 +415,9 @@ void TstConsultasSQL::detenidas_data()
     QTest::newRow("printf de mil millones de caracteres")
         << "SELECT printf('%.*c', 1e9, 'x')" << int(Limite::Valor)
         << "La consulta se ha detenido porque daba un valor demasiado largo, antes de dar ninguna fila.";
-    QTest::newRow("like que compara un patrón largo en cada sitio")
-        << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'" << int(Limite::Tiempo)
-        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
-    // Accented characters cost the engine several times what ASCII ones do.
-    const QString acentos = QStringLiteral("replace(printf('%.*c', %1, 'a'), 'a', 'é')");
-    QTest::newRow("like de un texto acentuado")
-        << "SELECT " + acentos.arg(500000) + " LIKE '%' || " + acentos.arg(194) + " || 'b'" << int(Limite::Tiempo)
-        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
-    QTest::newRow("glob de un texto acentuado")
-        << "SELECT " + acentos.arg(500000) + " GLOB '*' || " + acentos.arg(194) + " || 'b'" << int(Limite::Tiempo)
-        << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
-    QTest::newRow("json_patch de dos documentos de 1 MB")
-        << "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
-           "json_group_object(printf('%05d', i), 1) FROM k) SELECT json_patch(j, replace(replace(j, '{\"', '{\"x'), "
-           "',\"', ',\"x')) FROM o"
-        << int(Limite::Tiempo) << "La consulta se ha detenido porque tardaba demasiado, antes de dar ninguna fila.";
+    QTest::newRow("tablas intermedias de más que la memoria")
+        << tablasIntermedias(120) << int(Limite::Memoria)
+        << "La consulta se ha detenido porque necesitaba demasiada memoria, antes de dar ninguna fila.";
 }
 
 // A statement stopped at a limit says which, and leaves nothing behind: the
@@ -478,6 +490,18 @@ void TstConsultasSQL::comoElMotor_data()
     QTest::newRow("3000 filas") << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 3000) "
                                    "SELECT x, x * 0.37, printf('%05d', x), zeroblob(x % 3) FROM c";
     QTest::newRow("ajustes") << "PRAGMA table_info(Avisos)";
+    // Calls a cost estimate once refused as too slow, which the engine
+    // answers within the limit.
+    const QString acentos = QStringLiteral("replace(printf('%.*c', %1, 'a'), 'a', 'é')");
+    QTest::newRow("like de un texto acentuado")
+        << "SELECT " + acentos.arg(500000) + " LIKE '%' || " + acentos.arg(194) + " || 'b'";
+    QTest::newRow("glob de un texto acentuado")
+        << "SELECT " + acentos.arg(500000) + " GLOB '*' || " + acentos.arg(194) + " || 'b'";
+    // 31 values of a megabyte of bytes that start no character (so none is
+    // cut): 62 MB in memory, inside the result budget.
+    QTest::newRow("una fila de 31 valores de 1 MB")
+        << "WITH v(t) AS (SELECT replace(printf('%.*c', 1000000, 'x'), 'x', CAST(x'80' AS TEXT))) SELECT "
+            + QStringList(31, QStringLiteral("t")).join(u',') + " FROM v";
 }
 
 // A statement that is not refused gives in the SQL windows exactly what the
@@ -530,6 +554,7 @@ void TstConsultasSQL::hostiles_data()
     QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start; otherwise the time limit ends it
     QTest::addColumn<int>("limite");   // Limite
     QTest::addColumn<qint64>("msLimite");
+    QTest::addColumn<bool>("falso");   // run by the stand-in helper, which behaves as the statement says
     // Endless rows, each running the costly call again on values worked out
     // once (no table is kept, so no temporary file fills up first).
     const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), ");
@@ -554,15 +579,29 @@ void TstConsultasSQL::hostiles_data()
         {"json_valid de 1 MB", sinFin + "v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || "
                                         "'1]') SELECT sum(json_valid((SELECT j FROM v))) FROM r"},
         {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
+        // Single calls of the engine's own that run for many seconds.
+        {"like que compara un patrón largo en cada sitio",
+         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'"},
+        {"json_patch de dos documentos de 1 MB",
+         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
+         "json_group_object(printf('%05d', i), 1) FROM k) SELECT json_patch(j, replace(replace(j, '{\"', '{\"x'), "
+         "',\"', ',\"x')) FROM o"},
     };
     for (const auto& [nombre, sentencia] : sentencias) {
-        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsLimitePrueba;
-        QTest::addRow("%s, al límite", nombre) << sentencia << false << int(Limite::Tiempo) << kMsLimitePrueba;
+        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsLimitePrueba << false;
+        QTest::addRow("%s, al límite", nombre) << sentencia << false << int(Limite::Tiempo) << kMsLimitePrueba << false;
+    }
+    // Helpers that do not end when their output does: a child keeps it
+    // open (with the helper waiting, or gone), or the helper closes it and
+    // stays.
+    for (const char* conducta : {"hijo con la salida", "hijo con la salida y sale", "cierra y se queda"}) {
+        QTest::addRow("%s, detenida", conducta) << conducta << true << int(Limite::Usuario) << kMsLimitePrueba << true;
+        QTest::addRow("%s, al límite", conducta) << conducta << false << int(Limite::Tiempo) << kMsLimitePrueba << true;
     }
     QTest::newRow("2000 columnas de 1 MB")
         << "WITH z(b) AS (SELECT zeroblob(1000000)) SELECT " + QStringList(2000, QStringLiteral("b")).join(u',')
             + " FROM z"
-        << false << int(Limite::Memoria) << kMsMaximosLectura;
+        << false << int(Limite::Memoria) << qint64(kMsMaximosLectura) << false;
 }
 
 // Whatever the statement does, "Detener" ends it within a second and the
@@ -576,10 +615,11 @@ void TstConsultasSQL::hostiles()
     QFETCH(bool, detener);
     QFETCH(int, limite);
     QFETCH(qint64, msLimite);
+    QFETCH(bool, falso);
     kovtest::Entorno e;
     const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
     const TemporalPropia temporal;
-    ControlLectura control(msLimite);
+    ControlLectura control(msLimite, falso ? QStringLiteral(KOVALIS_AYUDANTE_FALSO) : QString());
     Lectura l;
     QString error;
     bool ok = false;
@@ -631,12 +671,16 @@ void TstConsultasSQL::ayudanteRoto_data()
     QTest::newRow("sale sin su fin") << "sale sin fin" << int(Limite::Proceso) << "terminó sin dar su resultado (código 0)"
                                      << 0;
     QTest::newRow("trama a medias") << "trama a medias" << int(Limite::Proceso) << "dio una respuesta incompleta" << 0;
-    for (const char* c : {"basura", "trama enorme", "trama vacia", "fila sin columnas", "celda desconocida",
-                          "celdas de mas", "texto mas largo que su trama", "cortado que no lo esta", "binario largo",
-                          "limite desconocido", "mas tras el fin"})
+    for (const char* c : {"basura", "texto enorme", "sin columnas", "demasiadas columnas", "fila sin columnas",
+                          "celda desconocida", "cortado que no lo esta", "binario largo", "limite desconocido",
+                          "estado desconocido", "mas tras el fin"})
         QTest::newRow(c) << c << int(Limite::Proceso) << ilegible << 0;
     QTest::newRow("demasiadas filas") << "demasiadas filas" << int(Limite::Proceso) << ilegible
                                       << kFilasMaximasLectura;
+    // The rows the result budget holds, counted as the reader keeps them.
+    QTest::newRow("nulos sin cuenta")
+        << "nulos sin cuenta" << int(Limite::Proceso) << ilegible
+        << int((kBytesMaximosLectura - 2000 * costeNombre(1)) / (costeFila(2000) + 2000 * costeCelda('N', 0)));
     QTest::newRow("programa que no está") << "" << int(Limite::Proceso)
                                           << "no pudo empezar: no se encuentra el programa /no/hay/kovalis-lectura" << 0;
 }
@@ -671,6 +715,71 @@ void TstConsultasSQL::ayudanteRoto()
                                              "dar ninguna fila.").arg(causa)
                             : QStringLiteral("La consulta se ha detenido porque el proceso que la ejecutaba %1: se "
                                              "muestran las %2 filas leídas hasta entonces.").arg(causa).arg(filas));
+}
+
+void TstConsultasSQL::finesDelAyudante_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("limite"); // Limite
+    QTest::addColumn<bool>("recortada");
+    QTest::addColumn<bool>("detenida");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("entera") << true << int(Limite::Ninguno) << false << false << "";
+    QTest::newRow("recortada por las filas") << true << int(Limite::Filas) << true << false << "";
+    QTest::newRow("recortada por los datos") << true << int(Limite::Datos) << true << false << "";
+    // Memory also ends a helper out of memory, with this same frame.
+    for (const Limite l : {Limite::Tiempo, Limite::Memoria, Limite::Temporal, Limite::Valor, Limite::Sentencia,
+                           Limite::Usuario})
+        QTest::addRow("detenida, límite %d", int(l)) << true << int(l) << false << true << "";
+    QTest::newRow("fallida") << false << int(Limite::Ninguno) << false << false << "no such table: NoHay ñ€";
+    QTest::newRow("fallida sin mensaje") << false << int(Limite::Ninguno) << false << false << "";
+}
+
+// Every end the helper writes reads back as it was written, after the
+// columns and a row of each kind of cell, written and read by the two
+// ends' own code.
+void TstConsultasSQL::finesDelAyudante()
+{
+    QFETCH(bool, ok);
+    QFETCH(int, limite);
+    QFETCH(bool, recortada);
+    QFETCH(bool, detenida);
+    QFETCH(QString, error);
+    kovtest::Entorno e;
+    const QString sentencia = QStringLiteral("SELECT NULL AS n, 1 AS i, 2.5 AS r, 'año' AS t, x'00ff' AS b, "
+                                             "printf('%.*c', 1001, 'é') AS x, zeroblob(2000) AS y");
+    int tubo[2];
+    QVERIFY(::pipe(tubo) == 0);
+    {
+        SentenciaProtegida s(QFile::encodeName(e.fichero(QStringLiteral("kovalis.mdb"))).constData(),
+                             sentencia.toStdString(), kMsMaximosLectura);
+        SalidaLectura salida(tubo[1]);
+        QVERIFY(s.preparada() && salida.columnas(s) && s.siguiente());
+        std::vector<Celda> celdas(size_t(s.columnas()));
+        for (int i = 0; i < s.columnas(); ++i)
+            QVERIFY(s.celda(i, celdas[size_t(i)]));
+        QVERIFY(salida.fila(celdas.data(), s.columnas()));
+        QVERIFY(salida.fin({ok, Limite(limite), recortada, detenida, error.toStdString()}));
+    }
+    ::close(tubo[1]);
+    Lectura l;
+    QString leido;
+    QCOMPARE(leerRespuesta(tubo[0], l, &leido), ok);
+    ::close(tubo[0]);
+    if (!ok) {
+        QCOMPARE(leido, error);
+        return;
+    }
+    QCOMPARE(int(l.limite), limite);
+    QCOMPARE(l.recortada, recortada);
+    QCOMPARE(l.detenida, detenida);
+    Lectura enEsteProceso;
+    QVERIFY(leerEnEsteProceso(enEsteProceso, e.fichero(QStringLiteral("kovalis.mdb")), sentencia));
+    QCOMPARE(l.columnas, enEsteProceso.columnas);
+    QCOMPARE(l.filas.size(), 1);
+    QCOMPARE(l.valoresCortados, 2);
+    for (int c = 0; c < l.columnas.size(); ++c)
+        QCOMPARE(textoCelda(l.filas[0][c]), textoCelda(enEsteProceso.filas[0][c]));
 }
 
 QTEST_MAIN(TstConsultasSQL)

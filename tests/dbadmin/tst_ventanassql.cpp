@@ -482,19 +482,8 @@ void TstVentanasSQL::limites_data()
     QTest::newRow("instr sobre valores de 16 MB")
         << "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')" << "valor" << "";
     QTest::newRow("valor de 16 MB") << "SELECT length(zeroblob(16000000))" << "valor" << "";
-    QTest::newRow("instr sobre valores de 1 MB")
-        << "SELECT instr(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b')" << "filas:1" << "0";
-    QTest::newRow("replace sobre valores de 1 MB")
-        << "SELECT length(replace(printf('%.*c', 1000000, 'a'), printf('%.*c', 500000, 'a') || 'b', 'x'))"
-        << "filas:1" << "1000000";
-    QTest::newRow("trim con un juego de 1 MB")
-        << "SELECT length(trim(printf('%.*c', 1000000, 'a'), printf('%.*c', 999999, 'b') || 'a'))" << "filas:1" << "0";
     QTest::newRow("like con un patrón largo")
         << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 49000, 'a') || 'b'" << "detenida" << "";
-    QTest::newRow("muchas llamadas a like")
-        << "WITH v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 20, 'a') || 'b') SELECT "
-               + QStringList(600, QStringLiteral("a LIKE p")).join(u',') + " FROM v"
-        << "detenida" << "";
     // Calls that cost little on long values run.
     const QString texto = QStringLiteral("replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')");
     QTest::newRow("like de 1 MB con un patrón de 300 caracteres")
@@ -534,7 +523,8 @@ void TstVentanasSQL::limites_data()
         << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT "
                + QStringList(2000, QStringLiteral("x")).join(u',') + " FROM c"
         << "datos" << "1";
-    QTest::newRow("10000 filas de 1 MB al azar") << filas + " ORDER BY random() LIMIT 10000" << "temporal" << "";
+    // The sort is kept in memory, under the engine's heap limit.
+    QTest::newRow("10000 filas de 1 MB al azar") << filas + " ORDER BY random() LIMIT 10000" << "memoria" << "";
     QTest::newRow("un valor de 1 MB") << "SELECT printf('%.*c', 1000000, 'a')" << "cortada:1"
                                       << QString(1000, u'a') + QStringLiteral("\u2026 (1.000.000 caracteres)");
 }

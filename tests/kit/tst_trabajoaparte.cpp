@@ -74,13 +74,17 @@ void TstTrabajoAparte::esperar()
     QTimer latido;
     connect(&latido, &QTimer::timeout, this, [&] { ++latidos; });
     latido.start(20);
-    cuandoSe([] { return ventanaEspera() != nullptr; },
-             [&] {
-                 vista = true;
-                 if (pulsar)
-                     QVERIFY(clic(ventanaEspera(), QStringLiteral("cmdDetener")));
-             },
-             msTrabajo + 1000);
+    // The window is looked for while the wait runs, by a timer that ends
+    // with this function (the window may never show).
+    QTimer mirar;
+    connect(&mirar, &QTimer::timeout, this, [&] {
+        if (vista || !ventanaEspera())
+            return;
+        vista = true;
+        if (pulsar)
+            QVERIFY(clic(ventanaEspera(), QStringLiteral("cmdDetener")));
+    });
+    mirar.start(5);
     QElapsedTimer reloj;
     reloj.start();
     const bool hecho = kov::ui::esperarTrabajo(

@@ -1,4 +1,6 @@
 #pragma once
+#include "dbadmin/core/LecturaProtegida.h"
+
 #include <QAbstractTableModel>
 #include <QVariantList>
 #include <QSqlDatabase>
@@ -8,8 +10,6 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
-
-struct sqlite3;
 
 // Statements of the SQL windows: the builder's select statement, the typed
 // statement as it is handed over, running a statement read-only, and the
@@ -46,14 +46,6 @@ std::optional<QString> construirSentencia(const DatosAsistente& d);
 // The typed statement as run: a ";" is added when it does not end with one.
 QString sentenciaDirecta(const QString& texto);
 
-// Why a statement of the SQL windows gave less than all it would: the row
-// limit or the result budget cut it, or it ran past its time, its working
-// memory, its temporary space, a value was longer than allowed, the
-// statement was too large to compile within bounds, the user stopped it, or
-// the process that ran it ended without giving its result (Lectura::causa
-// says how).
-enum class Limite { Ninguno, Filas, Datos, Tiempo, Memoria, Temporal, Valor, Sentencia, Usuario, Proceso };
-
 // A value too long to keep whole: its first kCaracteresCelda characters
 // (bytes for a binary value, read as text) and its full length.
 struct ValorCortado {
@@ -75,18 +67,6 @@ struct Lectura {
     int valoresCortados = 0; // values shown cut
     QString causa;           // Limite::Proceso: what became of the process ("terminó por la señal 11")
 };
-
-// The limits of one statement: the rows read and the memory their copy may
-// take; the time it may run, the engine's working memory and temporary
-// files it may use, and the longest value it may make (in bytes); the
-// characters of a value shown in its cell.
-inline constexpr int kFilasMaximasLectura = 10000;
-inline constexpr qint64 kBytesMaximosLectura = 64 * 1024 * 1024;
-inline constexpr qint64 kMsMaximosLectura = 10'000;
-inline constexpr qint64 kMemoriaMaximaLectura = 256 * 1024 * 1024;
-inline constexpr qint64 kTemporalMaximoLectura = 192 * 1024 * 1024;
-inline constexpr int kLongitudMaximaValor = 1024 * 1024;
-inline constexpr int kCaracteresCelda = 1000;
 
 // Stops a statement running on another thread (detener may be called from
 // any thread, before, during or after the statement): the process that runs
@@ -110,21 +90,20 @@ public:
     const QString& programa() const { return programa_; }
 
 private:
-    friend class SentenciaProtegida;
-    friend class ProcesoLectura;
+    friend class AvisoLectura;
     std::atomic<bool> pedido_{false};
     std::mutex m_;
-    sqlite3* db_ = nullptr; // the statement's connection while it is open (in the process that runs it)
-    int pid_ = 0;           // the process that runs the statement, until it is waited for
+    int aviso_ = -1; // wakes the wait for the helper while it runs
     const qint64 msLimite_ = kMsMaximosLectura;
     const QString programa_;
 };
 
 // Runs `sentencia` on a read-only connection of its own to `ruta` (one
 // statement; comments and empty statements around it are allowed) and reads
-// its rows into `lectura`, up to the limits above. False (and `error` set)
-// when the statement is refused, fails, would change anything or yields no
-// rows to show. The statement runs in a helper process of its own
+// its rows into `lectura`, up to its limits (LecturaProtegida.h). False
+// (and `error` set) when the file is not there or is no database, or the
+// statement is refused (half of a UTF-16 pair in it included), fails, would
+// change anything or yields no rows to show. The statement runs in a helper process of its own
 // (LecturaAparte.h), which the time limit or `control` ends at once; on
 // return that process has ended and holds nothing of the file. Blocks the
 // calling thread until then.

@@ -1,29 +1,24 @@
 #include "dbadmin/core/LecturaAparte.h"
 
 #include "base/BaseDatos.h"
-#include "dbadmin/core/LecturaProtegida.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <new>
-#include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,377 +33,362 @@ constexpr char kNombreAyudante[] = "kovalis-lectura";
 // that its own clock stopped the statement (with the rows read until then)
 // before it kills it.
 constexpr qint64 kMsGraciaAyudante = 250;
-// The address space the helper may take past what it holds once loaded,
-// besides the engine's memory: the row on its way and the engine's own
-// bookkeeping past its heap limit.
-constexpr qint64 kMargenMemoriaAyudante = 192 * 1024 * 1024;
-// The longest frame: a row may take the whole result budget.
-constexpr quint32 kTramaMaxima = quint32(kBytesMaximosLectura + 1024 * 1024);
+// How long a killed helper is waited for before a thread of its own is
+// left to reap it.
+constexpr int kMsRecogida = 500;
 
-// ------------------------------------------------------------- the frames
-
-void ponerU32(QByteArray& b, quint32 v) { b.append(reinterpret_cast<const char*>(&v), sizeof v); }
-void ponerI64(QByteArray& b, qint64 v) { b.append(reinterpret_cast<const char*>(&v), sizeof v); }
-void ponerTexto(QByteArray& b, const QString& t)
+QVariant valorCelda(const Celda& c)
 {
-    ponerU32(b, quint32(t.size()));
-    b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
-}
-void ponerBytes(QByteArray& b, const QByteArray& v)
-{
-    ponerU32(b, quint32(v.size()));
-    b.append(v);
+    switch (c.tipo) {
+    case 'I':
+        return qlonglong(c.entero);
+    case 'R':
+        return c.real;
+    case 'T':
+        return QString::fromUtf8(c.bytes, c.n);
+    case 'B':
+        return QByteArray(c.bytes, c.n);
+    case 'X':
+    case 'Y':
+        return QVariant::fromValue(ValorCortado{QString::fromUtf8(c.bytes, c.n), c.longitud, c.tipo == 'Y'});
+    default:
+        return {};
+    }
 }
 
-// A frame's body, read field by field; any field past the body's end, or a
-// count past what it may hold, makes it unreadable.
-class Cuerpo {
+// What ends a wait for the helper: data (or room) on its pipe, the time
+// limit, or "Detener".
+enum class Espera { Lista, Plazo, Parada };
+
+class Vigilancia {
 public:
-    Cuerpo(const char* p, qsizetype n) : p_(p), fin_(p + n) {}
-    bool bien() const { return bien_; }
-    bool acabado() const { return bien_ && p_ == fin_; }
-
-    template <typename T>
-    T numero()
+    Vigilancia(ControlLectura* c, int aviso, QDeadlineTimer plazo) : c_(c), aviso_(aviso), plazo_(plazo) {}
+    Espera esperar(int fd, short eventos) const
     {
-        T v{};
-        if (!tomar(sizeof v))
-            return v;
-        std::memcpy(&v, p_ - sizeof v, sizeof v);
-        return v;
+        for (;;) {
+            if (c_ && c_->pedido())
+                return Espera::Parada;
+            if (plazo_.hasExpired())
+                return Espera::Plazo;
+            pollfd p[2] = {{fd, eventos, 0}, {aviso_, POLLIN, 0}};
+            const qint64 ms = plazo_.remainingTime();
+            const int r = ::poll(p, 2, ms < 0 ? -1 : int(std::min<qint64>(ms, 1000)));
+            if (r > 0 && p[0].revents)
+                return Espera::Lista;
+        }
     }
-    quint8 byte() { return numero<quint8>(); }
-    QString texto(quint32 maximo)
-    {
-        const quint32 n = numero<quint32>();
-        if (n > maximo || !tomar(qsizetype(n) * 2))
-            return fallar(), QString();
-        QString t(qsizetype(n), Qt::Uninitialized);
-        std::memcpy(t.data(), p_ - qsizetype(n) * 2, size_t(n) * 2);
-        return t;
-    }
-    QByteArray bytes(quint32 maximo)
-    {
-        const quint32 n = numero<quint32>();
-        if (n > maximo || !tomar(n))
-            return fallar(), QByteArray();
-        return QByteArray(p_ - n, n);
-    }
-    void fallar() { bien_ = false; }
+    const QDeadlineTimer& plazo() const { return plazo_; }
 
 private:
-    bool tomar(qsizetype n)
-    {
-        if (!bien_ || n > fin_ - p_)
-            return bien_ = false;
-        p_ += n;
-        return true;
-    }
-    const char* p_;
-    const char* fin_;
-    bool bien_ = true;
+    ControlLectura* c_;
+    int aviso_;
+    QDeadlineTimer plazo_;
 };
 
-// The helper's end of the pipe: each frame goes out whole.
-class Salida {
+// The helper's output, read as its values are needed: each comes whole
+// and in one piece, read from the pipe straight into a buffer that grows
+// to the longest value.
+class Entrada {
 public:
-    explicit Salida(int fd) : fd_(fd) {}
-    bool enviar(char tipo, const QByteArray& campos)
+    Entrada(int fd, const Vigilancia& v) : fd_(fd), v_(v), buf_(64 * 1024) {}
+    // `n` bytes, or null when the answer ended first (espera() then says
+    // why, or Lista for the end of the data).
+    const char* tomar(size_t n)
     {
-        QByteArray trama;
-        trama.reserve(5 + campos.size());
-        ponerU32(trama, quint32(1 + campos.size()));
-        trama.append(tipo);
-        trama.append(campos);
-        return escribir(fd_, trama.constData(), trama.size());
-    }
-    static bool escribir(int fd, const char* p, qsizetype n)
-    {
-        while (n > 0) {
-            const ssize_t k = ::write(fd, p, size_t(n));
-            if (k < 0 && errno == EINTR)
-                continue;
-            if (k <= 0)
-                return false;
-            p += k;
-            n -= k;
+        if (fin_ - ini_ < n) {
+            std::memmove(buf_.data(), buf_.data() + ini_, fin_ - ini_);
+            fin_ -= ini_;
+            ini_ = 0;
+            if (buf_.size() < n)
+                buf_.resize(n);
+            while (fin_ < n) {
+                if ((espera_ = v_.esperar(fd_, POLLIN)) != Espera::Lista)
+                    return nullptr;
+                const ssize_t k = ::read(fd_, buf_.data() + fin_, buf_.size() - fin_);
+                if (k < 0 && (errno == EINTR || errno == EAGAIN))
+                    continue;
+                if (k <= 0)
+                    return nullptr;
+                fin_ += size_t(k);
+            }
         }
-        return true;
+        const char* p = buf_.data() + ini_;
+        ini_ += n;
+        ++tomados_;
+        return p;
     }
+    template <typename T>
+    bool numero(T& v)
+    {
+        const char* p = tomar(sizeof v);
+        if (p)
+            std::memcpy(&v, p, sizeof v);
+        return p != nullptr;
+    }
+    bool quedan() const { return fin_ > ini_; }
+    Espera espera() const { return espera_; }
+    qint64 tomados() const { return tomados_; }
 
 private:
     int fd_;
+    const Vigilancia& v_;
+    std::vector<char> buf_;
+    size_t ini_ = 0;
+    size_t fin_ = 0;
+    Espera espera_ = Espera::Lista;
+    qint64 tomados_ = 0;
 };
 
-QByteArray campoFila(const QVariantList& fila)
+// How an answer read ended.
+enum class Respuesta {
+    Completa,  // the end frame of a statement that ran
+    Fallida,   // the end frame of a statement that failed
+    Ilegible,  // something the format does not allow
+    Cortada,   // it stopped between two values (Entrada::espera says why)
+    AMedias,   // it stopped inside a value
+};
+
+// Reads the helper's answer into `l`, keeping the row limit and the result
+// budget whatever it sends: the columns once, first, then rows of as many
+// cells, then the end; every count, length and type checked before it is
+// taken, and what a value takes in memory counted before it is made.
+Respuesta leerTodo(Entrada& e, Lectura& l, QString& error)
 {
-    QByteArray b;
-    ponerU32(b, quint32(fila.size()));
-    for (const QVariant& v : fila) {
-        switch (v.userType()) {
-        case QMetaType::LongLong:
-            b.append('I');
-            ponerI64(b, v.toLongLong());
-            break;
-        case QMetaType::Double: {
-            b.append('R');
-            const double d = v.toDouble();
-            b.append(reinterpret_cast<const char*>(&d), sizeof d);
-            break;
+    qint64 copiado = 0;
+    auto gastar = [&copiado](qint64 coste) { return (copiado += coste) <= kBytesMaximosLectura; };
+    auto cortada = [&e](qint64 antes) { return e.tomados() == antes ? Respuesta::Cortada : Respuesta::AMedias; };
+    char tipo = 0;
+    qint64 antes = e.tomados();
+    if (!e.numero(tipo))
+        return cortada(antes);
+    if (tipo == 'C') {
+        quint32 n = 0;
+        if (!e.numero(n))
+            return Respuesta::AMedias;
+        if (n == 0 || n > quint32(kColumnasMaximasLectura))
+            return Respuesta::Ilegible;
+        for (quint32 i = 0; i < n; ++i) {
+            quint32 k = 0;
+            if (!e.numero(k))
+                return Respuesta::AMedias;
+            if (!gastar(costeNombre(k)))
+                return Respuesta::Ilegible;
+            const char* p = e.tomar(k);
+            if (!p)
+                return Respuesta::AMedias;
+            l.columnas << QString::fromUtf8(p, k);
         }
-        case QMetaType::QString:
-            b.append('T');
-            ponerTexto(b, v.toString());
-            break;
-        case QMetaType::QByteArray:
-            b.append('B');
-            ponerBytes(b, v.toByteArray());
-            break;
-        default:
-            if (v.userType() == qMetaTypeId<ValorCortado>()) {
-                const auto c = v.value<ValorCortado>();
-                b.append('X');
-                b.append(char(c.binario ? 1 : 0));
-                ponerI64(b, c.longitud);
-                ponerTexto(b, c.inicio);
-            } else {
-                b.append('N');
+        for (;;) {
+            antes = e.tomados();
+            if (!e.numero(tipo))
+                return cortada(antes);
+            if (tipo != 'F')
+                break;
+            if (l.filas.size() == kFilasMaximasLectura || !gastar(costeFila(int(n))))
+                return Respuesta::Ilegible;
+            QVariantList& fila = l.filas.emplace_back();
+            fila.reserve(n);
+            int cortados = 0;
+            Respuesta r = Respuesta::Completa;
+            for (quint32 i = 0; i < n && r == Respuesta::Completa; ++i) {
+                Celda c;
+                quint32 k = 0;
+                if (!e.numero(c.tipo)) {
+                    r = Respuesta::AMedias;
+                    break;
+                }
+                bool bien = true;
+                switch (c.tipo) {
+                case 'N':
+                    break;
+                case 'I':
+                    bien = e.numero(c.entero);
+                    break;
+                case 'R':
+                    bien = e.numero(c.real);
+                    break;
+                case 'X':
+                case 'Y':
+                    bien = e.numero(c.longitud);
+                    if (bien && (c.longitud <= kCaracteresCelda || c.longitud > kLongitudMaximaValor))
+                        r = Respuesta::Ilegible;
+                    ++cortados;
+                    [[fallthrough]];
+                case 'T':
+                case 'B':
+                    bien = bien && e.numero(k);
+                    if (bien && r == Respuesta::Completa) {
+                        const quint32 maximo = c.tipo == 'B' ? kCaracteresCelda : kLongitudMaximaValor;
+                        if (k > maximo || (c.tipo == 'Y' && k != quint32(kCaracteresCelda)))
+                            r = Respuesta::Ilegible;
+                        else
+                            bien = (c.bytes = e.tomar(k)) != nullptr;
+                        c.n = int(k);
+                    }
+                    break;
+                default:
+                    r = Respuesta::Ilegible;
+                }
+                if (!bien)
+                    r = Respuesta::AMedias;
+                else if (r == Respuesta::Completa && !gastar(costeCelda(c.tipo, c.n)))
+                    r = Respuesta::Ilegible;
+                if (r == Respuesta::Completa)
+                    fila << valorCelda(c);
             }
+            if (r != Respuesta::Completa) {
+                l.filas.removeLast();
+                return r;
+            }
+            l.valoresCortados += cortados;
         }
     }
-    return b;
-}
-
-QByteArray campoFin(bool ok, const Lectura& l, const QString& error)
-{
-    QByteArray b;
-    b.append(char(ok ? 1 : 0));
-    if (ok) {
-        b.append(char(l.limite));
-        b.append(char(l.recortada ? 1 : 0));
-        b.append(char(l.detenida ? 1 : 0));
+    if (tipo != 'E')
+        return Respuesta::Ilegible;
+    quint8 ok = 0;
+    if (!e.numero(ok))
+        return Respuesta::AMedias;
+    if (ok == 1) {
+        quint8 b[3] = {};
+        if (!e.numero(b))
+            return Respuesta::AMedias;
+        if (b[0] > quint8(Limite::Usuario) || b[1] > 1 || b[2] > 1)
+            return Respuesta::Ilegible;
+        l.limite = Limite(b[0]);
+        l.recortada = b[1] == 1;
+        l.detenida = b[2] == 1;
+    } else if (ok == 0) {
+        quint32 k = 0;
+        if (!e.numero(k))
+            return Respuesta::AMedias;
+        if (k > quint32(kLongitudMaximaValor))
+            return Respuesta::Ilegible;
+        const char* p = e.tomar(k);
+        if (!p)
+            return Respuesta::AMedias;
+        error = QString::fromUtf8(p, k);
     } else {
-        ponerTexto(b, error);
+        return Respuesta::Ilegible;
     }
-    return b;
+    // Nothing may follow the end.
+    return e.quedan() ? Respuesta::Ilegible : ok == 1 ? Respuesta::Completa : Respuesta::Fallida;
 }
 
-// ------------------------------------------------------------ the helper
+bool sinAyudante(Lectura& l, const QString& causa)
+{
+    l.recortada = false;
+    l.limite = Limite::Proceso;
+    l.detenida = true;
+    l.causa = causa;
+    return true;
+}
 
-// The end frame of a statement stopped as out of memory, ready before any
-// allocation can fail.
-struct FinSinMemoria {
-    char trama[9];
-    FinSinMemoria()
-    {
-        const quint32 n = 4;
-        std::memcpy(trama, &n, 4);
-        trama[4] = 'E';
-        trama[5] = 1;
-        trama[6] = char(Limite::Memoria);
-        trama[7] = 0;
-        trama[8] = 1;
+// Gives the caller what a complete answer says.
+bool resultado(Respuesta r, Lectura& l, const QString& mensaje, QString* error)
+{
+    if (r == Respuesta::Completa)
+        return true;
+    l = {};
+    if (error)
+        *error = mensaje;
+    return false;
+}
+
+const QString kIlegible = QStringLiteral("dio una respuesta que no se puede leer");
+const QString kIncompleta = QStringLiteral("dio una respuesta incompleta");
+
+// Why the helper ended, when it gave no end frame.
+void causaDelFin(Lectura& l, int estado, bool aMedias)
+{
+    l.limite = Limite::Proceso;
+    if (WIFSIGNALED(estado)) {
+        switch (WTERMSIG(estado)) {
+        case SIGXCPU:
+            l.limite = Limite::Tiempo;
+            return;
+        case SIGXFSZ:
+            l.limite = Limite::Temporal;
+            return;
+        case SIGKILL:
+            // Not sent by the program: the system kills with it when its
+            // memory runs out.
+            l.limite = Limite::Memoria;
+            return;
+        default:
+            l.causa = QStringLiteral("terminó de forma inesperada (señal %1)").arg(WTERMSIG(estado));
+            return;
+        }
     }
-};
-FinSinMemoria g_finSinMemoria;
-
-[[noreturn]] void acabarSinMemoria()
-{
-    Salida::escribir(STDOUT_FILENO, g_finSinMemoria.trama, sizeof g_finSinMemoria.trama);
-    ::_exit(0);
+    l.causa = aMedias ? kIncompleta
+                      : QStringLiteral("terminó sin dar su resultado (código %1)")
+                            .arg(WIFEXITED(estado) ? WEXITSTATUS(estado) : -1);
 }
 
-qint64 espacioOcupado()
+// The helper and what it started end now (its process group is killed
+// while the helper is not yet reaped, so the group's number is still its
+// own), and the helper is reaped; its exit status, or -1 when it is left
+// to a thread of its own.
+int acabar(pid_t pid)
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    bool ok = false;
-    const qint64 paginas = f.readLine().split(' ').value(0).toLongLong(&ok);
-    return ok ? paginas * ::sysconf(_SC_PAGESIZE) : -1;
-}
-
-void limitar(int recurso, rlim_t blando, rlim_t duro)
-{
-    rlimit r{};
-    if (::getrlimit(recurso, &r) == 0) {
-        // Never above what the helper was given.
-        r.rlim_cur = r.rlim_max == RLIM_INFINITY ? blando : std::min<rlim_t>(blando, r.rlim_max);
-        r.rlim_max = r.rlim_max == RLIM_INFINITY ? duro : std::min<rlim_t>(duro, r.rlim_max);
-        r.rlim_cur = std::min(r.rlim_cur, r.rlim_max);
-        ::setrlimit(recurso, &r);
+    ::kill(-pid, SIGKILL);
+    int estado = 0;
+    const QDeadlineTimer plazo(kMsRecogida);
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &estado, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            return estado;
+        if (plazo.hasExpired())
+            break;
+        ::usleep(500);
     }
+    std::thread([pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return -1;
 }
 
-void limitarAyudante(qint64 ms)
+// Whether the helper, which closed its output, has ended by itself before
+// the limit or a stop (it is left unreaped either way).
+Espera esperarFin(pid_t pid, const Vigilancia& v, ControlLectura& c)
 {
-    // Killed with the thread that started it; no core file of a crash.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ::prctl(PR_SET_DUMPABLE, 0);
-    limitar(RLIMIT_CORE, 0, 0);
-    const rlim_t segundos = rlim_t(ms / 1000 + 2);
-    limitar(RLIMIT_CPU, segundos, segundos + 1);
-    const rlim_t fichero = rlim_t(kTemporalMaximoLectura + 16 * 1024 * 1024);
-    limitar(RLIMIT_FSIZE, fichero, fichero);
-    limitar(RLIMIT_NOFILE, 64, 64);
-    const qint64 ocupado = espacioOcupado();
-    if (ocupado > 0) {
-        const rlim_t espacio = rlim_t(ocupado + kMemoriaMaximaLectura + kMargenMemoriaAyudante);
-        limitar(RLIMIT_AS, espacio, espacio);
+    for (;;) {
+        siginfo_t info{};
+        const int r = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if ((r == 0 && info.si_pid == pid) || (r < 0 && errno != EINTR))
+            return Espera::Lista;
+        if (c.pedido())
+            return Espera::Parada;
+        if (v.plazo().hasExpired())
+            return Espera::Plazo;
+        ::usleep(1000);
     }
 }
 
 } // namespace
 
-// ------------------------------------------------- running it in a process
-
-bool recorrerLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
-                     ControlLectura* control, const DestinoFilas& destino)
-{
-    lectura = {};
-    SentenciaProtegida s(ruta, bd::adaptarSentencia(sentencia), control);
-    auto detenida = [&lectura](Limite l) {
-        lectura.limite = l;
-        lectura.detenida = true;
-        return true;
-    };
-    if (!s.preparada()) {
-        if (s.limite() != Limite::Ninguno)
-            return detenida(s.limite());
-        lectura = {};
-        if (error)
-            *error = s.error();
-        return false;
+// The stop's way to wake the wait for the helper.
+class AvisoLectura {
+public:
+    static void anotar(ControlLectura& c, int fd)
+    {
+        std::lock_guard g(c.m_);
+        c.aviso_ = fd;
     }
-    lectura.columnas = s.columnas();
-    if (destino.columnas)
-        destino.columnas(lectura.columnas);
-    const int columnas = int(lectura.columnas.size());
-    int filas = 0;
-    qint64 copiado = 0;
-    while (s.siguiente()) {
-        if (filas == kFilasMaximasLectura) {
-            lectura.limite = Limite::Filas;
-            lectura.recortada = true;
-            return true;
-        }
-        QVariantList fila;
-        fila.reserve(columnas);
-        qint64 bytesFila = 64 + qint64(sizeof(QVariant)) * columnas;
-        int cortados = 0;
-        for (int i = 0; i < columnas; ++i) {
-            QVariant v;
-            bool cortado = false;
-            qint64 bytes = 0;
-            if (!s.celda(i, v, cortado, bytes))
-                return detenida(s.limite());
-            fila << v;
-            bytesFila += bytes;
-            cortados += cortado ? 1 : 0;
-        }
-        if (copiado + bytesFila > kBytesMaximosLectura) {
-            lectura.limite = Limite::Datos;
-            lectura.recortada = true;
-            return true;
-        }
-        copiado += bytesFila;
-        ++filas;
-        if (!destino.fila(fila, cortados))
-            return detenida(Limite::Usuario);
-    }
-    if (s.limite() != Limite::Ninguno)
-        return detenida(s.limite());
-    if (!s.error().isEmpty()) {
-        lectura = {};
-        if (error)
-            *error = s.error();
-        return false;
-    }
-    return true;
-}
-
-bool leerEnEsteProceso(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
-                       ControlLectura* control)
-{
-    return recorrerLectura(lectura, ruta, sentencia, error, control,
-                           {{}, [&lectura](QVariantList& fila, int cortados) {
-                                lectura.filas << std::move(fila);
-                                lectura.valoresCortados += cortados;
-                                return true;
-                            }});
-}
-
-int principalAyudanteLectura(int argc, char** argv)
-{
-    if (argc != 4) {
-        static const char uso[] = "uso: kovalis-lectura <base de datos> <fichero con la sentencia> <ms>\n";
-        Salida::escribir(STDERR_FILENO, uso, sizeof uso - 1);
-        return 2;
-    }
-    bool ok = false;
-    const qint64 ms = QByteArray(argv[3]).toLongLong(&ok);
-    if (!ok || ms <= 0)
-        return 2;
-    limitarAyudante(ms);
-    std::set_new_handler(acabarSinMemoria);
-    try {
-        QFile f(QFile::decodeName(argv[2]));
-        if (!f.open(QIODevice::ReadOnly))
-            return 3;
-        const QString sentencia = QString::fromUtf8(f.readAll());
-        f.close();
-        ControlLectura control(ms);
-        Salida salida(STDOUT_FILENO);
-        Lectura l;
-        QString error;
-        bool escrita = true;
-        const bool leida = recorrerLectura(
-            l, QFile::decodeName(argv[1]), sentencia, &error, &control,
-            {[&](const QStringList& columnas) {
-                 QByteArray b;
-                 ponerU32(b, quint32(columnas.size()));
-                 for (const QString& c : columnas)
-                     ponerTexto(b, c);
-                 escrita = salida.enviar('C', b) && escrita;
-             },
-             [&](QVariantList& fila, int) { return escrita = salida.enviar('F', campoFila(fila)) && escrita; }});
-        if (!escrita)
-            return 4;
-        return salida.enviar('E', campoFin(leida, l, error)) ? 0 : 4;
-    } catch (const std::bad_alloc&) {
-        acabarSinMemoria();
-    }
-}
-
-// --------------------------------------------------- the program's side
+    static void olvidar(ControlLectura& c) { anotar(c, -1); }
+};
 
 void ControlLectura::detener()
 {
     pedido_ = true;
     std::lock_guard g(m_);
-    if (db_)
-        sqlite3_interrupt(db_);
-    if (pid_ > 0)
-        ::kill(pid_, SIGKILL);
+    if (aviso_ >= 0) {
+        const quint64 uno = 1;
+        if (::write(aviso_, &uno, sizeof uno) < 0) {
+            // Already woken: the counter is full.
+        }
+    }
 }
-
-// The helper's process id in its ControlLectura while it may be killed.
-class ProcesoLectura {
-public:
-    static void anotar(ControlLectura& c, int pid)
-    {
-        std::lock_guard g(c.m_);
-        c.pid_ = pid;
-        if (c.pedido())
-            ::kill(pid, SIGKILL);
-    }
-    // Before the process is waited for: its id may then be given to another.
-    static void olvidar(ControlLectura& c)
-    {
-        std::lock_guard g(c.m_);
-        c.pid_ = 0;
-    }
-};
 
 QString rutaAyudanteLectura()
 {
@@ -429,176 +409,83 @@ QString rutaAyudanteLectura()
     return {};
 }
 
-namespace {
-
-// What the program read from the helper so far.
-class LecturaRecibida {
-public:
-    explicit LecturaRecibida(Lectura& l) : l_(l) {}
-
-    // Takes the complete frames at the front of `datos`; false when one
-    // cannot be read (then the helper is not to be trusted any further).
-    bool tomar(QByteArray& datos)
-    {
-        qsizetype usado = 0;
-        while (datos.size() - usado >= 4) {
-            quint32 n = 0;
-            std::memcpy(&n, datos.constData() + usado, 4);
-            if (n < 1 || n > kTramaMaxima || fin_)
-                return false;
-            if (datos.size() - usado - 4 < qsizetype(n))
-                break;
-            if (!trama(datos.constData() + usado + 4, n))
-                return false;
-            usado += 4 + qsizetype(n);
-        }
-        datos.remove(0, usado);
-        return true;
-    }
-    bool terminada() const { return fin_; }
-    bool bien() const { return ok_; }
-    const QString& error() const { return error_; }
-
-private:
-    bool trama(const char* p, quint32 n)
-    {
-        recibido_ += n;
-        if (recibido_ > kBytesMaximosLectura + kTramaMaxima)
-            return false;
-        Cuerpo c(p + 1, qsizetype(n) - 1);
-        switch (p[0]) {
-        case 'C': {
-            if (columnas_ || !l_.filas.isEmpty())
-                return false;
-            const quint32 k = c.numero<quint32>();
-            if (k == 0 || k > 32767)
-                return false;
-            for (quint32 i = 0; i < k && c.bien(); ++i)
-                l_.columnas << c.texto(kTramaMaxima / 2);
-            columnas_ = true;
-            return c.acabado();
-        }
-        case 'F': {
-            if (!columnas_ || l_.filas.size() >= kFilasMaximasLectura)
-                return false;
-            const quint32 k = c.numero<quint32>();
-            if (k != quint32(l_.columnas.size()))
-                return false;
-            QVariantList fila;
-            fila.reserve(k);
-            int cortados = 0;
-            for (quint32 i = 0; i < k && c.bien(); ++i)
-                fila << celda(c, cortados);
-            if (!c.acabado())
-                return false;
-            l_.filas << std::move(fila);
-            l_.valoresCortados += cortados;
-            return true;
-        }
-        case 'E': {
-            ok_ = c.byte() == 1;
-            if (ok_) {
-                const quint8 limite = c.byte();
-                const quint8 recortada = c.byte();
-                const quint8 detenida = c.byte();
-                if (limite > quint8(Limite::Usuario) || recortada > 1 || detenida > 1)
-                    return false;
-                l_.limite = Limite(limite);
-                l_.recortada = recortada == 1;
-                l_.detenida = detenida == 1;
-            } else {
-                error_ = c.texto(kTramaMaxima / 2);
-            }
-            fin_ = true;
-            return c.acabado();
-        }
-        default:
-            return false;
-        }
-    }
-
-    static QVariant celda(Cuerpo& c, int& cortados)
-    {
-        switch (c.byte()) {
-        case 'N':
-            return {};
-        case 'I':
-            return qlonglong(c.numero<qint64>());
-        case 'R':
-            return c.numero<double>();
-        case 'T':
-            return c.texto(quint32(kLongitudMaximaValor));
-        case 'B':
-            return c.bytes(quint32(kCaracteresCelda));
-        case 'X': {
-            ValorCortado v;
-            const quint8 binario = c.byte();
-            v.binario = binario == 1;
-            v.longitud = c.numero<qint64>();
-            v.inicio = c.texto(quint32(kLongitudMaximaValor));
-            if (binario > 1 || v.longitud <= kCaracteresCelda || v.longitud > kLongitudMaximaValor)
-                c.fallar();
-            ++cortados;
-            return QVariant::fromValue(v);
-        }
-        default:
-            c.fallar();
-            return {};
-        }
-    }
-
-    Lectura& l_;
-    bool columnas_ = false;
-    bool fin_ = false;
-    bool ok_ = false;
-    QString error_;
-    qint64 recibido_ = 0;
-};
-
-// Why the helper ended, when it gave no end frame.
-void causaDelFin(Lectura& l, int estado)
+bool leerRespuesta(int fd, Lectura& lectura, QString* error)
 {
-    if (WIFSIGNALED(estado)) {
-        switch (WTERMSIG(estado)) {
-        case SIGXCPU:
-            l.limite = Limite::Tiempo;
-            return;
-        case SIGXFSZ:
-            l.limite = Limite::Temporal;
-            return;
-        case SIGKILL:
-            // Not sent by the program: the system kills with it when its
-            // memory runs out.
-            l.limite = Limite::Memoria;
-            return;
-        default:
-            l.limite = Limite::Proceso;
-            l.causa = QStringLiteral("terminó de forma inesperada (señal %1)").arg(WTERMSIG(estado));
-            return;
-        }
-    }
-    l.limite = Limite::Proceso;
-    l.causa = QStringLiteral("terminó sin dar su resultado (código %1)").arg(WIFEXITED(estado) ? WEXITSTATUS(estado) : -1);
+    lectura = {};
+    const Vigilancia v(nullptr, -1, QDeadlineTimer::Forever);
+    Entrada e(fd, v);
+    QString mensaje;
+    const Respuesta r = leerTodo(e, lectura, mensaje);
+    if (r == Respuesta::Completa || r == Respuesta::Fallida)
+        return resultado(r, lectura, mensaje, error);
+    return sinAyudante(lectura, r == Respuesta::Ilegible ? kIlegible : kIncompleta);
 }
 
-bool sinAyudante(Lectura& l, const QString& causa)
+bool leerEnEsteProceso(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error)
 {
-    l.limite = Limite::Proceso;
-    l.detenida = true;
-    l.causa = causa;
+    lectura = {};
+    SentenciaProtegida s(QFile::encodeName(ruta).constData(), bd::adaptarSentencia(sentencia).toUtf8().toStdString(),
+                         kMsMaximosLectura);
+    auto parada = [&lectura](Limite l) {
+        lectura.limite = l;
+        lectura.detenida = true;
+        return true;
+    };
+    if (!s.preparada()) {
+        if (s.limite() != Limite::Ninguno)
+            return parada(s.limite());
+        if (error)
+            *error = QString::fromStdString(s.error());
+        return false;
+    }
+    const int n = s.columnas();
+    for (int i = 0; i < n; ++i)
+        lectura.columnas << QString::fromUtf8(s.nombre(i));
+    Celda c;
+    while (s.siguiente()) {
+        QVariantList& fila = lectura.filas.emplace_back();
+        fila.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (!s.celda(i, c))
+                return parada(s.limite());
+            fila << valorCelda(c);
+            lectura.valoresCortados += c.tipo == 'X' || c.tipo == 'Y' ? 1 : 0;
+        }
+    }
+    if (s.limite() != Limite::Ninguno)
+        return parada(s.limite());
+    if (!s.error().empty()) {
+        lectura = {};
+        if (error)
+            *error = QString::fromStdString(s.error());
+        return false;
+    }
     return true;
 }
-
-} // namespace
 
 bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
                      ControlLectura* control)
 {
-    QElapsedTimer reloj;
-    reloj.start();
     lectura = {};
     ControlLectura propio;
     ControlLectura& c = control ? *control : propio;
+    const QDeadlineTimer plazo(c.msLimite() + kMsGraciaAyudante);
+    auto fallo = [&](const QString& mensaje) {
+        if (error)
+            *error = mensaje;
+        return false;
+    };
+    if (!QFileInfo(ruta).isFile())
+        return fallo(QStringLiteral("No se encuentra el fichero %1").arg(ruta));
+    if (!bd::esBaseDatos(ruta))
+        return fallo(QStringLiteral("El fichero %1 no es una base de datos valida").arg(ruta));
+    const QString adaptada = bd::adaptarSentencia(sentencia);
+    // Half of a UTF-16 pair has no UTF-8 form: the engine would read
+    // another character than the one typed.
+    if (!adaptada.isValidUtf16())
+        return fallo(QStringLiteral("La sentencia tiene un carácter que no se puede leer (media pareja UTF-16)"));
+    const QByteArray texto = adaptada.toUtf8();
+
     const QString programa = c.programa().isEmpty() ? rutaAyudanteLectura() : c.programa();
     if (programa.isEmpty() || !QFileInfo(programa).isExecutable()) {
         const QString buscado = programa.isEmpty()
@@ -607,40 +494,33 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
             : programa;
         return sinAyudante(lectura, QStringLiteral("no pudo empezar: no se encuentra el programa %1").arg(buscado));
     }
-    // The helper's own folder: its temporary files and the statement.
-    QTemporaryDir carpeta(QDir(QDir::tempPath()).filePath(QStringLiteral("kovalis-lectura-XXXXXX")));
-    QFile fichero(carpeta.filePath(QStringLiteral("sentencia.sql")));
-    const QByteArray texto = sentencia.toUtf8();
-    if (!carpeta.isValid() || !fichero.open(QIODevice::WriteOnly) || fichero.write(texto) != texto.size()
-        || !fichero.flush())
-        return sinAyudante(lectura, QStringLiteral("no pudo empezar: no se puede escribir en la carpeta temporal %1")
-                                         .arg(QDir::tempPath()));
-    fichero.close();
-
-    int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0)
-        return sinAyudante(lectura, QStringLiteral("no pudo empezar: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    auto noEmpieza = [&lectura](int e) {
+        return sinAyudante(lectura, QStringLiteral("no pudo empezar: %1").arg(QString::fromLocal8Bit(std::strerror(e))));
+    };
+    // The statement goes in on a socket (a helper that does not read it
+    // cannot stop the program with a signal), the answer comes out on a
+    // pipe, and a stop wakes the wait through a counter.
+    int entrada[2] = {-1, -1};
+    int tubo[2] = {-1, -1};
+    const int aviso = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (aviso < 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, entrada) != 0
+        || ::pipe2(tubo, O_CLOEXEC) != 0) {
+        const int e = errno;
+        for (int fd : {aviso, entrada[0], entrada[1], tubo[0], tubo[1]})
+            if (fd >= 0)
+                ::close(fd);
+        return noEmpieza(e);
+    }
+    ::fcntl(tubo[0], F_SETPIPE_SZ, 1024 * 1024); // fewer turns for long values; the system's size otherwise
     const QByteArray rutaPrograma = QFile::encodeName(programa);
     const QByteArray rutaBase = QFile::encodeName(QFileInfo(ruta).absoluteFilePath());
-    const QByteArray rutaSentencia = QFile::encodeName(fichero.fileName());
     const QByteArray ms = QByteArray::number(c.msLimite());
     char* argumentos[] = {const_cast<char*>(rutaPrograma.constData()), const_cast<char*>(rutaBase.constData()),
-                          const_cast<char*>(rutaSentencia.constData()), const_cast<char*>(ms.constData()), nullptr};
-    std::vector<std::string> variables;
-    const std::string temporal = "SQLITE_TMPDIR=" + QFile::encodeName(carpeta.path()).toStdString();
-    for (char** e = environ; e && *e; ++e)
-        if (std::strncmp(*e, "SQLITE_TMPDIR=", 14) != 0)
-            variables.emplace_back(*e);
-    variables.push_back(temporal);
-    std::vector<char*> entorno;
-    for (std::string& v : variables)
-        entorno.push_back(v.data());
-    entorno.push_back(nullptr);
-
+                          const_cast<char*>(ms.constData()), nullptr};
     posix_spawn_file_actions_t acciones;
     posix_spawnattr_t atributos;
     posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&acciones, entrada[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
     posix_spawnattr_init(&atributos);
     sigset_t senales;
@@ -648,78 +528,66 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
     posix_spawnattr_setsigmask(&atributos, &senales);
     sigfillset(&senales);
     posix_spawnattr_setsigdefault(&atributos, &senales);
-    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A group of its own: whatever it starts is killed with it.
+    posix_spawnattr_setpgroup(&atributos, 0);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, rutaPrograma.constData(), &acciones, &atributos, argumentos, entorno.data());
+    const int rc = ::posix_spawn(&pid, rutaPrograma.constData(), &acciones, &atributos, argumentos, environ);
     posix_spawn_file_actions_destroy(&acciones);
     posix_spawnattr_destroy(&atributos);
+    ::close(entrada[1]);
     ::close(tubo[1]);
     if (rc != 0) {
-        ::close(tubo[0]);
-        return sinAyudante(lectura, QStringLiteral("no pudo empezar: %1").arg(QString::fromLocal8Bit(std::strerror(rc))));
+        for (int fd : {aviso, entrada[0], tubo[0]})
+            ::close(fd);
+        return noEmpieza(rc);
     }
-    ProcesoLectura::anotar(c, pid);
+    AvisoLectura::anotar(c, aviso);
+    const Vigilancia v(&c, aviso, plazo);
 
-    // Reads until the helper's end, killing it at the time limit (counted
-    // from the start here, whatever the helper's own clock says) or when
-    // what it sends cannot be read.
-    enum class Muerte { Ninguna, Tiempo, Basura };
-    Muerte muerte = Muerte::Ninguna;
-    LecturaRecibida recibida(lectura);
-    QByteArray datos;
-    const qint64 plazo = c.msLimite() + kMsGraciaAyudante;
-    std::vector<char> trozo(64 * 1024);
-    for (;;) {
-        const qint64 queda = plazo - reloj.elapsed();
-        if (queda <= 0 && muerte == Muerte::Ninguna) {
-            ::kill(pid, SIGKILL);
-            muerte = Muerte::Tiempo;
-        }
-        pollfd p{tubo[0], POLLIN, 0};
-        const int listo = ::poll(&p, 1, muerte == Muerte::Ninguna ? int(std::min<qint64>(queda, 1000)) : 1000);
-        if (listo <= 0)
-            continue;
-        const ssize_t n = ::read(tubo[0], trozo.data(), trozo.size());
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0)
+    // The statement, then its answer, until the end, the limit or a stop.
+    Espera espera = Espera::Lista;
+    for (qsizetype enviado = 0; enviado < texto.size() && espera == Espera::Lista;) {
+        espera = v.esperar(entrada[0], POLLOUT);
+        if (espera != Espera::Lista)
             break;
-        datos.append(trozo.data(), qsizetype(n));
-        if (!recibida.tomar(datos)) {
-            ::kill(pid, SIGKILL);
-            muerte = Muerte::Basura;
-            break;
-        }
+        const ssize_t k = ::send(entrada[0], texto.constData() + enviado, size_t(texto.size() - enviado),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (k < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (k < 0)
+            break; // it went away without reading it: its end says why
+        enviado += k;
     }
+    ::close(entrada[0]);
+    Respuesta r = Respuesta::Cortada;
+    QString mensaje;
+    Entrada e(tubo[0], v);
+    if (espera == Espera::Lista) {
+        r = leerTodo(e, lectura, mensaje);
+        espera = e.espera();
+    }
+    // A helper that closed its output is waited for until the limit or a
+    // stop, to tell how it ended.
+    if ((r == Respuesta::Cortada || r == Respuesta::AMedias) && espera == Espera::Lista)
+        espera = esperarFin(pid, v, c);
     ::close(tubo[0]);
-    ProcesoLectura::olvidar(c);
-    int estado = 0;
-    while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
-    }
+    const int estado = acabar(pid);
+    AvisoLectura::olvidar(c);
+    ::close(aviso);
 
-    if (muerte != Muerte::Basura && recibida.terminada() && datos.isEmpty()) {
-        if (recibida.bien())
-            return true;
-        lectura = {};
-        if (error)
-            *error = recibida.error();
-        return false;
-    }
+    if (r == Respuesta::Completa || r == Respuesta::Fallida)
+        return resultado(r, lectura, mensaje, error);
+    if (r == Respuesta::Ilegible)
+        return sinAyudante(lectura, kIlegible);
     lectura.recortada = false;
     lectura.detenida = true;
-    if (muerte == Muerte::Basura) {
-        lectura.limite = Limite::Proceso;
-        lectura.causa = QStringLiteral("dio una respuesta que no se puede leer");
-    } else if (c.pedido()) {
+    if (c.pedido())
         lectura.limite = Limite::Usuario;
-    } else if (muerte == Muerte::Tiempo) {
+    else if (espera == Espera::Plazo)
         lectura.limite = Limite::Tiempo;
-    } else if (!datos.isEmpty() && WIFEXITED(estado)) {
-        lectura.limite = Limite::Proceso;
-        lectura.causa = QStringLiteral("dio una respuesta incompleta");
-    } else {
-        causaDelFin(lectura, estado);
-    }
+    else
+        causaDelFin(lectura, estado, r == Respuesta::AMedias);
     return true;
 }
 
