@@ -154,11 +154,6 @@ void Pruebas::Form_Load()
     // A database that cannot be read leaves the window empty, without a message.
     if (!Enlazar(bd::rutaPorDefecto(), QStringLiteral("Pruebas")))
         return;
-    // The count follows every reading of the rows (a delete, a stored new row).
-    if (QAbstractItemModel* m = tbl_->modelo()) {
-        connect(m, &QAbstractItemModel::modelReset, this, [this] { contar(); });
-        connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { contar(); });
-    }
     contar();
     ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
 

@@ -112,7 +112,9 @@ QList<Perfil> crearPerfiles()
                 {borrar, menuBorrar, calcular, actualizar, soloLectura,
                  orden("menuOrdenarMarca", "Ordenar por > Marca"),
                  orden("menuOrdenarNºRegistro", "Ordenar por > Nº Registro")},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpruebas")};
+                // "Nº de pruebas" is the figure of the last search, which a
+                // delete or a sort leaves as it is: not checked against the rows.
+                QStringLiteral("Toolbar1_Salir")};
     l << Perfil{QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"), QStringLiteral("PruebasPropias"),
                 {},
                 {borrar, menuBorrar, soloLectura},
