@@ -98,6 +98,7 @@ private slots:
     void descripciones_data();
     void descripciones();
     void descripcionSigueAlTooltip();
+    void anchosTrasEscribir();
 };
 
 void TstRejillaEnlazada::teclaSuprimir_data()
@@ -193,6 +194,11 @@ void TstRejillaEnlazada::celdaAccesible_data()
                                << "UPDATE GastosVarios SET IMPORTE = 412.38 WHERE rowid = (SELECT MIN(rowid) FROM "
                                   "GastosVarios)"
                                << "IMPORTE" << "412,38";
+    // An empty number cell (and the new-row line) is heard empty, as drawn, never "0".
+    QTest::newRow("importe vacío") << "MostrarTabla" << "GastosVarios"
+                                   << "UPDATE GastosVarios SET IMPORTE = NULL WHERE rowid = (SELECT MIN(rowid) "
+                                      "FROM GastosVarios)"
+                                   << "IMPORTE" << "";
     QTest::newRow("visor de tablas") << "MostrarTabla" << "GastosVarios"
                                      << "UPDATE GastosVarios SET IMPORTE = 412.38 WHERE rowid = (SELECT MIN(rowid) "
                                         "FROM GastosVarios)"
@@ -341,6 +347,38 @@ void TstRejillaEnlazada::descripciones()
 }
 
 // The description follows a later tooltip; one the window set stays.
+// The column widths the window fitted stay through the reading of the rows
+// that a write brings.
+void TstRejillaEnlazada::anchosTrasEscribir()
+{
+    Entorno e;
+    auto v = abrir(e, QStringLiteral("HistoricoPeajes"), QStringLiteral("Peajes"), false);
+    QVERIFY(v);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    auto* rejilla = v->findChild<RejillaEnlazada*>();
+    QVERIFY(rejilla && rejilla->model());
+    QList<int> anchos;
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+        anchos << rejilla->columnWidth(c);
+    int columna = -1;
+    for (int c = 0; c < rejilla->enlace()->numCampos(); ++c)
+        if (rejilla->enlace()->nombreCampo(c) == QLatin1String("CONCEPTO"))
+            columna = c;
+    QVERIFY(columna >= 0);
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Otro concepto"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QSqlQuery q(kov::bd::principal());
+    QTRY_VERIFY(q.exec("SELECT count(*) FROM Peajes WHERE CONCEPTO LIKE '%Otro concepto'") && q.next()
+                && q.value(0).toInt() == 1);
+    QTest::qWait(20);
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+        QCOMPARE(rejilla->columnWidth(c), anchos.at(c));
+}
+
 void TstRejillaEnlazada::descripcionSigueAlTooltip()
 {
     QWidget ventana;
