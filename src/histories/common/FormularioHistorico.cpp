@@ -572,11 +572,31 @@ void FormularioHistorico::CalcularCelda()
 
 void FormularioHistorico::Ordenar(const QString& orden)
 {
-    orden_ = orden;
-    for (QAction* a : accionesOrden_)
-        a->setChecked(a->data().toString() == orden);
+    const auto marcar = [this](const QString& o) {
+        for (QAction* a : accionesOrden_)
+            a->setChecked(a->data().toString() == o);
+    };
+    // What is typed is stored (or given up) first: kept, the rows keep
+    // their order and the menu says so.
+    if (!guardarPendiente()) {
+        marcar(orden_);
+        return;
+    }
     enlace_->setOrden(orden);
-    refrescar(false);
+    if (!enlace_->refrescar()) {
+        // The file cannot be read now (another program holds it): the rows
+        // shown stay, in the order ticked before.
+        const bd::ModeloTabla* m = enlace_->modeloTabla();
+        enlace_->setOrden(orden_);
+        marcar(orden_);
+        aviso(QStringLiteral("ERROR: No se han podido leer los registros: %1.")
+                  .arg(m ? bd::MotivoRechazo(m->lastError(), QVariant()) : enlace_->ultimoError()));
+        return;
+    }
+    orden_ = orden;
+    marcar(orden);
+    rejilla_->refrescar();
+    contar();
 }
 
 void FormularioHistorico::MostrarAyuda() { noImplementado(); }
