@@ -113,7 +113,8 @@ std::optional<DelegadoCeldas::Rechazo> DelegadoCeldas::tomarRechazo() const
 void DelegadoCeldas::reabrir(const Rechazo& r) const
 {
     QAbstractItemView* vista = vista_;
-    if (!vista || !r.celda.isValid() || !vista->isVisible())
+    if (!vista || !r.celda.isValid() || !vista->isVisible() || !(r.celda.flags() & Qt::ItemIsEditable)
+        || vista->editTriggers() == QAbstractItemView::NoEditTriggers)
         return;
     // An editor open on another cell closes as the cursor leaves it.
     vista->setCurrentIndex(r.celda);
