@@ -177,7 +177,8 @@ void TstMostrarTabla::numerosTecleados_data()
 
 // With read-only mode off, a number typed with the keys into a numeric cell
 // is read as written in Spain and shown with the decimal comma; a text the
-// field cannot take is refused and the cell keeps its value.
+// field cannot take is refused, the cell keeps its value and opens again on
+// what was typed.
 void TstMostrarTabla::numerosTecleados()
 {
     QFETCH(QString, tecleado);
@@ -195,7 +196,13 @@ void TstMostrarTabla::numerosTecleados()
     QCOMPARE(editor->text(), tecleado);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!editor || !editor->isVisible());
-    QCOMPARE(e.dialogos().textosMensajes(), mensajes);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), mensajes);
+    if (!mensajes.isEmpty()) {
+        // Refused: the cell opens again on the text as typed; Escape gives it up.
+        QTRY_VERIFY(rejilla->findChild<QLineEdit*>() && rejilla->findChild<QLineEdit*>()->isVisible());
+        QCOMPARE(rejilla->findChild<QLineEdit*>()->text(), tecleado);
+        QTest::keyClick(rejilla->findChild<QLineEdit*>(), Qt::Key_Escape);
+    }
     QCOMPARE(static_cast<QStyledItemDelegate*>(rejilla->itemDelegateForIndex(celda))->displayText(celda.data(), QLocale()),
              mostrado);
 }
