@@ -507,13 +507,18 @@ QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p)
                           "Complétela, o pulse Escape para descartarla.").arg(p.motivo);
 }
 
+QString DescripcionPendiente(const ModeloTabla::FilaPendiente& p)
+{
+    if (p.nueva)
+        return QStringLiteral("La fila nueva no se ha guardado: %1.").arg(p.motivo);
+    if (p.campo.isEmpty())
+        return QStringLiteral("El cambio no se ha guardado: %1.").arg(p.motivo);
+    return QStringLiteral("El cambio del campo %1 no se ha guardado: %2.").arg(p.campo, p.motivo);
+}
+
 QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p)
 {
-    if (!p.nueva)
-        return p.campo.isEmpty()
-                   ? QStringLiteral("El cambio no se ha guardado: %1. ¿Descartarlo?").arg(p.motivo)
-                   : QStringLiteral("El cambio del campo %1 no se ha guardado: %2. ¿Descartarlo?").arg(p.campo, p.motivo);
-    return QStringLiteral("La fila nueva no se ha guardado: %1. ¿Descartarla?").arg(p.motivo);
+    return DescripcionPendiente(p) + (p.nueva ? QStringLiteral(" ¿Descartarla?") : QStringLiteral(" ¿Descartarlo?"));
 }
 
 // ------------------------------------------------------------- ModeloConsulta

@@ -161,6 +161,8 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor);
 // table is left.
 QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p);
 QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p);
+// What is left unstored, as a sentence ("La fila nueva no se ha guardado: falta CODREG.").
+QString DescripcionPendiente(const ModeloTabla::FilaPendiente& p);
 
 // The rows of a select statement, read-only.
 class ModeloConsulta : public QSqlQueryModel {

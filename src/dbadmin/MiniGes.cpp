@@ -131,10 +131,17 @@ private:
     {
         if (!dejarTabla())
             return false;
+        const QString origenAntes = Tabla_->origen(), filtroAntes = Tabla_->filtro();
         Tabla_->setOrigen(cbTabla_->currentText());
         Tabla_->setFiltro(condicion);
         Tabla_->setSoloLectura(chkSoloLectura_->isChecked());
         if (!Tabla_->refrescar()) {
+            // Rows still shown (the file is busy) keep the table and search
+            // they were read with.
+            if (Tabla_->modelo() && Tabla_->modelo()->rowCount() > 0) {
+                Tabla_->setOrigen(origenAntes);
+                Tabla_->setFiltro(filtroAntes);
+            }
             ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + cbTabla_->currentText() + QStringLiteral("."),
                         ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
             return false;

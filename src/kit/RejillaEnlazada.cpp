@@ -246,12 +246,23 @@ bool RejillaEnlazada::guardarPendiente()
         closeEditor(e, QAbstractItemDelegate::NoHint);
     }
     if (const auto rechazo = d ? d->tomarRechazo() : std::nullopt) {
-        if (ui::Mensaje(rechazo->mensaje + QStringLiteral("\n¿Descartar lo escrito?"), ui::Botones::SiNo, QString(),
+        // One question for all that would be lost: the refused text, and
+        // what else of the record the database does not take.
+        QString texto = rechazo->mensaje;
+        if (m->isDirty()) {
+            const QScopedValueRollback<bool> propio(moviendo_, true);
+            if (!m->guardar(false))
+                if (const auto p = m->filaPendiente())
+                    texto += u'\n' + DescripcionPendiente(*p);
+        }
+        if (ui::Mensaje(texto + QStringLiteral("\n¿Descartar lo escrito?"), ui::Botones::SiNo, QString(),
                         ui::Icono::Pregunta, window())
             != ui::vbYes) {
             d->reabrir(*rechazo);
             return false;
         }
+        m->descartarCambios();
+        return true;
     }
     if (!m->isDirty())
         return true;

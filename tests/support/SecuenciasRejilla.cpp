@@ -870,7 +870,14 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
     // 1. The focus stays in the window.
     const bool alSalir = tipoPaso == QLatin1String("salir");
     QWidget* f = QApplication::focusWidget();
-    if (!alSalir && (!f || (f != ventana_.get() && !ventana_->isAncestorOf(f))))
+    // A combo box's open list is a window of its own, but part of the combo.
+    const auto dentro = [this](QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (w == ventana_.get())
+                return true;
+        return false;
+    };
+    if (!alSalir && !dentro(f))
         fallo(QStringLiteral("el foco sale de la ventana"),
               QStringLiteral("el foco está en %1").arg(f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName()
                                                         : QStringLiteral("ningún control")));
