@@ -578,7 +578,13 @@ void Secuencia::teclear(const QString& texto)
 {
     // One key at a time, the event loop turning between them, each to
     // whatever has the focus then (the first key opens the cell's editor).
+    // A space that pressed a focused button and was answered ends the
+    // step: the checks after it know only one command per step.
+    const auto& d = e_->dialogos();
+    const qsizetype mensajesAntes = d.mensajes.size();
     for (const QChar ch : texto) {
+        if (d.mensajes.size() != mensajesAntes && !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            break;
         QWidget* w = foco(ventana_.get());
         if (ch.unicode() < 128) {
             QTest::keyClick(w, ch.toLatin1());
@@ -894,10 +900,20 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 for (auto n = despues.filas.begin(); n != despues.filas.end(); ++n) {
                     if (antes.filas.contains(n.key()) || renombrados.contains(n.key()))
                         continue;
+                    // A change typed earlier in that record may be stored
+                    // with the new key.
                     bool igual = true;
-                    for (int c = 0; c < columnas_.size(); ++c)
-                        if (!columnas_[c].alias && !mismoValor(n.value().value(c), it.value().value(c)))
+                    for (int c = 0; c < columnas_.size(); ++c) {
+                        if (columnas_[c].alias || mismoValor(n.value().value(c), it.value().value(c)))
+                            continue;
+                        bool tecleadoAhi = false;
+                        for (const Tecleo& u : tecleos_)
+                            if (!u.id.nueva && u.id.rowid == it.key() && u.columna == c)
+                                for (const QString& s : u.textos)
+                                    tecleadoAhi = tecleadoAhi || coincide(columnas_[c], n.value().value(c), s);
+                        if (!tecleadoAhi)
                             igual = false;
+                    }
                     if (igual) {
                         renombrados.insert(n.key(), it.key());
                         break;
@@ -1014,16 +1030,25 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 t.id.rowid = it.key();
             }
     }
+    // The new key of a renamed record (a key may be 0, so no sentinel).
+    const auto nuevaClave = [&renombrados](qint64 vieja) -> std::optional<qint64> {
+        for (auto it = renombrados.begin(); it != renombrados.end(); ++it)
+            if (it.value() == vieja)
+                return it.key();
+        return std::nullopt;
+    };
     for (Tecleo& t : tecleos_)
-        if (!t.id.nueva && renombrados.key(t.id.rowid, 0) != 0)
-            t.id.rowid = renombrados.key(t.id.rowid);
+        if (!t.id.nueva)
+            if (const auto n = nuevaClave(t.id.rowid))
+                t.id.rowid = *n;
 
     // 6. Tab and Shift+Tab never take the cursor to another record.
     if (tipoPaso == QLatin1String("tab") && actualAntes.valida && rejilla_) {
         const Identidad ahora = identidad(rejilla_->currentIndex().row());
         Identidad antesAhora = actualAntes;
-        if (!antesAhora.nueva && renombrados.key(antesAhora.rowid, 0) != 0)
-            antesAhora.rowid = renombrados.key(antesAhora.rowid);
+        if (!antesAhora.nueva)
+            if (const auto n = nuevaClave(antesAhora.rowid))
+                antesAhora.rowid = *n;
         const bool guardadaAhora = !ahora.nueva && !antes.filas.contains(ahora.rowid);
         const bool aLaNueva = ahora.nueva && !antesAhora.nueva;
         if (ahora.valida && !(ahora == antesAhora) && !guardadaAhora && !aLaNueva)
@@ -1071,6 +1096,19 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                     enPantalla = true;
         if (enPantalla)
             continue;
+        // An edit given up over an earlier refused one: the cell shows that
+        // earlier text again, still waiting to be stored.
+        if (m && mc >= 0 && !alSalir) {
+            qsizetype antes = -1;
+            for (qsizetype k = t.textos.size() - 2; k >= 0 && antes < 0; --k)
+                for (int fila = 0; fila < m->rowCount(); ++fila)
+                    if (identidad(fila) == t.id && coincide(c, m->data(m->index(fila, mc), Qt::EditRole), t.textos[k]))
+                        antes = k;
+            if (antes >= 0) {
+                tecleos_[i].textos = t.textos.mid(0, antes + 1);
+                continue;
+            }
+        }
         bool dicho = false;
         for (const QString& s : mensajes)
             if (s.contains(t.campo, Qt::CaseInsensitive))
@@ -1080,7 +1118,9 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         const bool rehecho = o && o->efecto == Orden::EscribeCampo
                              && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
         // The one delete that does not ask gives up a typed new row it stands on.
-        const bool abandonada = o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id;
+        // Delete on a typed new row gives it up, as Escape does.
+        const bool abandonada = (o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id)
+                                || (tipoPaso == QLatin1String("suprimir") && t.id.nueva && actualAntes == t.id);
         const bool dejado = rehecho || abandonada || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
