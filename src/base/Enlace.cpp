@@ -341,8 +341,11 @@ void ModeloTabla::leerEsquema()
     requeridos_.clear();
     aliasRowid_.clear();
     QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citar(tableName()))))
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citar(tableName())))) {
+        // Read again next time (the file may only be busy now).
+        tablaEsquema_.clear();
         return;
+    }
     QStringList claves;
     while (q.next()) {
         const QString campo = q.value(1).toString();

@@ -1,8 +1,8 @@
 // The table viewers write only what the user changed: every cell of every
 // table, awkward values included, opened with F2 and left with Enter, Tab
 // or a click keeps its stored type and bytes, with no message; and a write
-// the database refuses says which field and why, and the grid shows the
-// stored value again.
+// the database refuses says which field and why, and the typed value stays
+// on screen until it is stored or given up.
 #include "ControlesPrueba.h"
 #include "DatosRaros.h"
 #include "Entorno.h"
@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -122,6 +124,7 @@ private slots:
     void escrituraRechazada();
     void filaNuevaRechazada();
     void textoLargoEditadoEntero();
+    void claveTrasFicheroOcupado();
 };
 
 void TstDatosIntactos::mostrarTabla_data()
@@ -333,6 +336,57 @@ void TstDatosIntactos::textoLargoEditadoEntero()
                 && q.value(0).toInt() == 40001);
     QCOMPARE(q.value(1).toString(), QStringLiteral("ñx"));
     QCOMPARE(e.dialogos().textosMensajes(), QStringList());
+}
+
+
+// A first write refused because another program held the file does not
+// hide which field is the record's key: a key typed later renames the
+// record, and the cursor goes with it to its new place.
+void TstDatosIntactos::claveTrasFicheroOcupado()
+{
+    bd::fijarEsperaOcupado(40); // how long a write waits for a busy file
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    e.sql("INSERT INTO Glosario (CODREG, NOMBRE, DESCRIPCION) VALUES (-1, 'Primero', 'uno')");
+    const auto v = abrirEditable(e, QStringLiteral("Glosario"));
+    QVERIFY(v);
+    auto* rejilla = v->dbgTabla();
+    auto* m = qobject_cast<bd::ModeloTabla*>(rejilla->model());
+    QVERIFY(m);
+    QCOMPARE(m->rowidDe(0), std::optional<long long>(-1));
+    {
+        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro-programa"));
+        otro.setDatabaseName(bd::principal().databaseName());
+        QVERIFY(otro.open());
+        QSqlQuery(otro).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        const QModelIndex nombre = m->index(0, 1);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(nombre).center());
+        QTest::keyClick(rejilla, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Segundo"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
+        QVERIFY(e.dialogos().mensajes.first().texto.contains(QStringLiteral("ocupada")));
+        QSqlQuery(otro).exec(QStringLiteral("ROLLBACK"));
+        otro.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
+    const QModelIndex clave = m->index(0, 0);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(clave).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("5000"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_COMPARE(m->rowidDe(rejilla->currentIndex().row()), std::optional<long long>(5000));
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT NOMBRE FROM Glosario WHERE CODREG = 5000")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Segundo"));
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Glosario WHERE CODREG = -1")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 QTEST_MAIN(TstDatosIntactos)
