@@ -432,6 +432,9 @@ private:
     int pasoActual_ = -1;    // the entry of `pasos` that names the step being played
     bool salidaConEscape_ = false; // ... with Escape, which gives up what is being typed
     const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
+    // The cell whose editor this step's Escape closed (its record, and its
+    // column in the snapshot): what was being typed there is given up.
+    std::optional<std::pair<Identidad, int>> escapada_;
 };
 
 Identidad Secuencia::identidad(int fila) const
@@ -710,6 +713,7 @@ void Secuencia::paso(int k)
     const Identidad idAntes = identidad(actual.row());
     const int mensajesAntes = int(d.mensajes.size());
     const QModelIndex editadaAntes = celdaEditor();
+    const Identidad identidadAntesEditor = identidad(editadaAntes.row());
     const bool enRejilla = focoEnRejilla();
     QString tipo;
     const Orden* o = nullptr;
@@ -854,6 +858,9 @@ void Secuencia::paso(int k)
         fallo(QStringLiteral("lectura"), despues.error);
         return;
     }
+    escapada_.reset();
+    if (tipo == QLatin1String("escape") && editadaAntes.isValid() && !celdaEditor().isValid())
+        escapada_ = std::make_pair(identidadAntesEditor, columnaLectura(editadaAntes.column()));
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
 }
 
@@ -1072,11 +1079,20 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
     for (int i = int(tecleos_.size()) - 1; i >= 0; --i) {
         const Tecleo& t = tecleos_[i];
         const Columna& c = columnas_[t.columna];
-        const QString ultimo = t.textos.last();
         const int mc = columnaModelo(t.campo);
         // Still being edited.
         if (!alSalir && editorAbierto && ed.isValid() && ed.column() == mc && identidad(ed.row()) == t.id)
             continue;
+        // Escape closed its editor: what was typed there last is given up,
+        // and an earlier refused text may show again.
+        if (escapada_ && escapada_->first == t.id && escapada_->second == t.columna) {
+            if (t.textos.size() == 1) {
+                tecleos_.removeAt(i);
+                continue;
+            }
+            tecleos_[i].textos.removeLast();
+        }
+        const QString ultimo = t.textos.last();
         // Put back as the cell gave it.
         if (ultimo == t.inicial) {
             tecleos_.removeAt(i);
