@@ -13,6 +13,7 @@
 #include "GuionVentanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kov;
 using namespace kov::historicos;
@@ -51,6 +53,8 @@ private slots:
     void ordenYPonderado();
     void dobleClic();
     void botones();
+    void borrarEnElCursor_data();
+    void borrarEnElCursor();
 
 private:
     std::unique_ptr<FormularioHistorico> abrir(const QString& nombre) { return kovtest::abrirHistorico(nombre); }
@@ -495,6 +499,81 @@ void TstFormularioHistorico::botones()
     a->Toolbar1_ButtonClick("Calcular");
     QCOMPARE(e_->dialogos().mensajes.size(), n);
     QVERIFY(e_->log().filter("|ERROR|").isEmpty());
+}
+
+void TstFormularioHistorico::borrarEnElCursor_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("orden"); // the toolbar key, or a menu entry
+    QTest::addColumn<QString>("donde"); // "línea nueva", "fila tecleada", "segundo"
+    QTest::addColumn<QStringList>("borradas");
+    QTest::addColumn<int>("preguntas");
+    const QString clave = QStringLiteral("Toolbar1_Borrar"), menu = QStringLiteral("menuBorrarRegistro");
+    QTest::newRow("Peajes, línea nueva") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "línea nueva"
+                                         << QStringList() << 0;
+    QTest::newRow("Peajes, fila tecleada") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "fila tecleada"
+                                           << QStringList() << 0;
+    QTest::newRow("Peajes, segundo registro") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "segundo"
+                                              << QStringList{"2"} << 1;
+    QTest::newRow("Tuning por el menú, línea nueva") << "HistoricoTuning" << "Tuning" << "CODREG" << menu
+                                                     << "línea nueva" << QStringList() << 0;
+    QTest::newRow("Kilometraje pagado, línea nueva") << "HistoricoKmPag" << "KmPagado" << "NºREG" << clave
+                                                     << "línea nueva" << QStringList() << 0;
+}
+
+// A delete acts on the record the cursor is on, by its identity: on the
+// untouched new-row line it deletes nothing and asks nothing, a typed new
+// row is given up, a stored record goes after its question.
+void TstFormularioHistorico::borrarEnElCursor()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(QString, clave);
+    QFETCH(QString, orden);
+    QFETCH(QString, donde);
+    QFETCH(QStringList, borradas);
+    QFETCH(int, preguntas);
+    auto w = abrir(ventana);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* rejilla = w->rejilla();
+    QVERIFY(rejilla->permitirEditar());
+    QStringList quedan = columna(tabla, clave);
+    QVERIFY(quedan.size() >= 2);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(0, 1)).center());
+    if (donde == QLatin1String("segundo")) {
+        QTest::keyClick(rejilla, Qt::Key_Down);
+    } else {
+        QTest::keyClick(rejilla, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(rejilla, Qt::Key_Down); // the new-row line
+        QCOMPARE(rejilla->model()->rowCount(), quedan.size() + 1);
+        if (donde == QLatin1String("fila tecleada")) {
+            // A concept, without the number the row still needs.
+            QTest::keyClick(rejilla, Qt::Key_Home);
+            QTest::keyClick(rejilla, Qt::Key_Right);
+            QTest::keyClick(rejilla, Qt::Key_Right);
+            QTest::keyClicks(rejilla, QStringLiteral("Autovia"));
+            QTest::qWait(5); // the editor the key opened takes the focus
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(5);
+        }
+    }
+    e_->dialogos().mensajes.clear();
+    e_->dialogos().respuestas.enqueue(ui::vbYes);
+    if (orden == QLatin1String("Toolbar1_Borrar"))
+        QTest::mouseClick(w->findChild<QToolButton*>(orden), Qt::LeftButton);
+    else
+        w->findChild<QAction*>(orden)->trigger();
+    QCOMPARE(e_->dialogos().mensajes.size(), preguntas);
+    for (const QString& b : borradas)
+        quedan.removeAll(b);
+    QCOMPARE(columna(tabla, clave), quedan);
+    // A typed new row is gone from the rows too, with nothing stored of it.
+    QTRY_COMPARE(rejilla->model()->rowCount(), quedan.size() + (donde == QStringLiteral("línea nueva") ? 1 : 0));
+    QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(TstFormularioHistorico)

@@ -434,7 +434,12 @@ private:
     const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
     // The cell whose editor this step's Escape closed (its record, and its
     // column in the snapshot): what was being typed there is given up.
-    std::optional<std::pair<Identidad, int>> escapada_;
+    struct Escapada {
+        Identidad id;
+        int columna = -1;
+        QString inicial; // what the cell gave that editor
+    };
+    std::optional<Escapada> escapada_;
 };
 
 Identidad Secuencia::identidad(int fila) const
@@ -714,6 +719,14 @@ void Secuencia::paso(int k)
     const int mensajesAntes = int(d.mensajes.size());
     const QModelIndex editadaAntes = celdaEditor();
     const Identidad identidadAntesEditor = identidad(editadaAntes.row());
+    // Whether that editor holds something typed in it (not what the cell gave it).
+    bool editorTecleado = false;
+    QString inicialEditor;
+    if (QLineEdit* ed = editor()) {
+        const QVariant dado = ed->property("kovTextoInicial");
+        inicialEditor = dado.toString();
+        editorTecleado = !dado.isValid() || inicialEditor != ed->text();
+    }
     const bool enRejilla = focoEnRejilla();
     QString tipo;
     const Orden* o = nullptr;
@@ -859,8 +872,8 @@ void Secuencia::paso(int k)
         return;
     }
     escapada_.reset();
-    if (tipo == QLatin1String("escape") && editadaAntes.isValid() && !celdaEditor().isValid())
-        escapada_ = std::make_pair(identidadAntesEditor, columnaLectura(editadaAntes.column()));
+    if (tipo == QLatin1String("escape") && editadaAntes.isValid() && editorTecleado && !celdaEditor().isValid())
+        escapada_ = Escapada{identidadAntesEditor, columnaLectura(editadaAntes.column()), inicialEditor};
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
 }
 
@@ -1083,14 +1096,16 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         // Still being edited.
         if (!alSalir && editorAbierto && ed.isValid() && ed.column() == mc && identidad(ed.row()) == t.id)
             continue;
-        // Escape closed its editor: what was typed there last is given up,
-        // and an earlier refused text may show again.
-        if (escapada_ && escapada_->first == t.id && escapada_->second == t.columna) {
-            if (t.textos.size() == 1) {
+        // Escape closed its editor: what was typed in it is given up, back
+        // to what the cell gave it (an earlier refused text may show again).
+        if (escapada_ && escapada_->id == t.id && escapada_->columna == t.columna) {
+            QStringList& textos = tecleos_[i].textos;
+            while (!textos.isEmpty() && textos.last() != escapada_->inicial)
+                textos.removeLast();
+            if (textos.isEmpty()) {
                 tecleos_.removeAt(i);
                 continue;
             }
-            tecleos_[i].textos.removeLast();
         }
         const QString ultimo = t.textos.last();
         // Put back as the cell gave it.
@@ -1134,9 +1149,10 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         const bool rehecho = o && o->efecto == Orden::EscribeCampo
                              && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
         // The one delete that does not ask gives up a typed new row it stands on.
-        // Delete on a typed new row gives it up, as Escape does.
+        // Any delete on a typed new row gives it up unasked, as Escape does.
         const bool abandonada = (o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id)
-                                || (tipoPaso == QLatin1String("suprimir") && t.id.nueva && actualAntes == t.id);
+                                || (((o && o->efecto == Orden::Borra) || tipoPaso == QLatin1String("suprimir"))
+                                    && t.id.nueva && actualAntes == t.id);
         const bool dejado = rehecho || abandonada || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
