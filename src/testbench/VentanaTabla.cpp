@@ -91,14 +91,9 @@ void VentanaTabla::ProcesoBorrar()
 {
     // The record meant is the one the cursor is on as the command is given.
     const bd::Cursor c = dbg_->cursor();
-    // The untouched new-row line has nothing to delete, and a new row not
-    // stored is given up as Escape gives it up: neither is asked about.
+    // The untouched new-row line has nothing to delete: nothing is asked.
     if (c.en == bd::Cursor::En::LineaNueva)
         return;
-    if (c.en == bd::Cursor::En::FilaNueva) {
-        BorrarRegistro(c);
-        return;
-    }
     if (PreguntarSeguro(kTituloBorrarRegistro) == ui::vbYes)
         BorrarRegistro(c);
 }

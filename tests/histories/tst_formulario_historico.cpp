@@ -514,7 +514,7 @@ void TstFormularioHistorico::borrarEnElCursor_data()
     QTest::newRow("Peajes, línea nueva") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "línea nueva"
                                          << QStringList() << 0;
     QTest::newRow("Peajes, fila tecleada") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "fila tecleada"
-                                           << QStringList() << 0;
+                                           << QStringList() << 1;
     QTest::newRow("Peajes, segundo registro") << "HistoricoPeajes" << "Peajes" << "CODREG" << clave << "segundo"
                                               << QStringList{"2"} << 1;
     QTest::newRow("Tuning por el menú, línea nueva") << "HistoricoTuning" << "Tuning" << "CODREG" << menu
@@ -524,8 +524,8 @@ void TstFormularioHistorico::borrarEnElCursor_data()
 }
 
 // A delete acts on the record the cursor is on, by its identity: on the
-// untouched new-row line it deletes nothing and asks nothing, a typed new
-// row is given up, a stored record goes after its question.
+// untouched new-row line it deletes nothing and asks nothing; a typed new
+// row is given up and a stored record deleted, after the question.
 void TstFormularioHistorico::borrarEnElCursor()
 {
     QFETCH(QString, ventana);

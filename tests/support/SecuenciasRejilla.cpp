@@ -1099,8 +1099,15 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         // Escape closed its editor: what was typed in it is given up, back
         // to what the cell gave it (an earlier refused text may show again).
         if (escapada_ && escapada_->id == t.id && escapada_->columna == t.columna) {
+            // (The cell may give a number written otherwise: 12000 for 12.000.)
+            const auto dado = [&](const QString& s) {
+                if (s == escapada_->inicial)
+                    return true;
+                const std::optional<double> n = kov::num::LeerDoble(escapada_->inicial);
+                return c.tipo != Columna::Texto && n && coincide(c, QVariant(*n), s);
+            };
             QStringList& textos = tecleos_[i].textos;
-            while (!textos.isEmpty() && textos.last() != escapada_->inicial)
+            while (!textos.isEmpty() && !dado(textos.last()))
                 textos.removeLast();
             if (textos.isEmpty()) {
                 tecleos_.removeAt(i);
@@ -1149,10 +1156,9 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         const bool rehecho = o && o->efecto == Orden::EscribeCampo
                              && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
         // The one delete that does not ask gives up a typed new row it stands on.
-        // Any delete on a typed new row gives it up unasked, as Escape does.
+        // The grid's Delete key gives up a typed new row unasked, as Escape does.
         const bool abandonada = (o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id)
-                                || (((o && o->efecto == Orden::Borra) || tipoPaso == QLatin1String("suprimir"))
-                                    && t.id.nueva && actualAntes == t.id);
+                                || (tipoPaso == QLatin1String("suprimir") && t.id.nueva && actualAntes == t.id);
         const bool dejado = rehecho || abandonada || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)

@@ -457,14 +457,9 @@ void FormularioHistorico::ProcesoBorrar()
 {
     // The record meant is the one the cursor is on as the command is given.
     const bd::Cursor c = rejilla_->cursor();
-    // The untouched new-row line has nothing to delete, and a new row not
-    // stored is given up as Escape gives it up: neither is asked about.
+    // The untouched new-row line has nothing to delete: nothing is asked.
     if (c.en == bd::Cursor::En::LineaNueva)
         return;
-    if (c.en == bd::Cursor::En::FilaNueva) {
-        BorrarRegistro(c);
-        return;
-    }
     if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) == ui::vbYes)
         BorrarRegistro(c);
 }
