@@ -93,6 +93,21 @@ int recorrerCeldas(bd::RejillaEnlazada* rejilla, QStringList& fallos)
     return celdas;
 }
 
+// Clicks `celda`, opens it with F2, types `texto` over what it holds and
+// leaves it with `salida`; false when no editor opened.
+bool reescribir(bd::RejillaEnlazada* rejilla, const QModelIndex& celda, const QString& texto, Qt::Key salida)
+{
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, salida);
+    return true;
+}
+
 // "Mostrar tabla" on `tabla`, shown, with read-only mode switched off by a
 // click (its warning answered Yes) and the messages so far forgotten.
 std::unique_ptr<MostrarTabla> abrirEditable(kovtest::Entorno& e, const QString& tabla)
@@ -359,28 +374,14 @@ void TstDatosIntactos::claveTrasFicheroOcupado()
         otro.setDatabaseName(bd::principal().databaseName());
         QVERIFY(otro.open());
         QSqlQuery(otro).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        const QModelIndex nombre = m->index(0, 1);
-        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(nombre).center());
-        QTest::keyClick(rejilla, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("Segundo"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(reescribir(rejilla, m->index(0, 1), QStringLiteral("Segundo"), Qt::Key_Return));
         QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
         QVERIFY(e.dialogos().mensajes.first().texto.contains(QStringLiteral("ocupada")));
         QSqlQuery(otro).exec(QStringLiteral("ROLLBACK"));
         otro.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
-    const QModelIndex clave = m->index(0, 0);
-    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(clave).center());
-    QTest::keyClick(rejilla, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("5000"));
-    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(reescribir(rejilla, m->index(0, 0), QStringLiteral("5000"), Qt::Key_Tab));
     QTRY_COMPARE(m->rowidDe(rejilla->currentIndex().row()), std::optional<long long>(5000));
     QSqlQuery q(bd::principal());
     QVERIFY(q.exec(QStringLiteral("SELECT NOMBRE FROM Glosario WHERE CODREG = 5000")) && q.next());
