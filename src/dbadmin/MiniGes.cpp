@@ -137,8 +137,8 @@ private:
         Tabla_->setSoloLectura(chkSoloLectura_->isChecked());
         if (!Tabla_->refrescar()) {
             // Rows still shown (the file is busy) keep the table and search
-            // they were read with.
-            if (Tabla_->modelo() && Tabla_->modelo()->rowCount() > 0) {
+            // they were read with, even a search that found none.
+            if ((Tabla_->modelo() && Tabla_->modelo()->rowCount() > 0) || Tabla_->origen() == origenAntes) {
                 Tabla_->setOrigen(origenAntes);
                 Tabla_->setFiltro(filtroAntes);
             }

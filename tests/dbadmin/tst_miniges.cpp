@@ -2,11 +2,15 @@
 
 #include "dbadmin/core/ConsultasSQL.h"
 #include "base/BaseDatos.h"
+#include "base/Enlace.h"
+#include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -21,6 +25,7 @@ private slots:
     void tablasEntregadas();
     void cargarYElegir();
     void buscar();
+    void mostrarTodosConFicheroOcupado();
 };
 
 // The three tables come empty with 7, 8 and 8 fields.
@@ -86,6 +91,41 @@ void TstMiniGes::buscar()
     QVERIFY(g->model()->flags(g->model()->index(0, 1)) & Qt::ItemIsEditable);
     QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
     QCOMPARE(g->model()->rowCount(), 3);
+}
+
+// "Mostrar todos" while another program holds the file: the message, and
+// the grid keeps the search its rows were read with, even one that found
+// nothing; once the file is free, every row comes back.
+void TstMiniGes::mostrarTodosConFicheroOcupado()
+{
+    bd::fijarEsperaOcupado(40); // how long a reading waits for a busy file
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    Entorno e;
+    e.sql(QStringLiteral("INSERT INTO Agenda (NOMBRE) VALUES ('Ana'), ('Luis')"));
+    auto v = abrirVentana(QStringLiteral("MiniGes"));
+    hijo<QListWidget>(v.get(), "lstCampos")->setCurrentRow(0); // NOMBRE
+    escribir(v.get(), QStringLiteral("txtCadenaBuscar"), QStringLiteral("Zoe"));
+    QVERIFY(clic(v.get(), QStringLiteral("cmdBuscar")));
+    auto* g = hijo<bd::RejillaEnlazada>(v.get(), "dbgTabla");
+    QCOMPARE(g->model()->rowCount(), 0);
+    const QString busqueda = g->enlace()->filtro();
+    QVERIFY(!busqueda.isEmpty());
+    {
+        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro-programa"));
+        otro.setDatabaseName(bd::principal().databaseName());
+        QVERIFY(otro.open());
+        QVERIFY(QSqlQuery(otro).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
+        QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: No se puede abrir la tabla Agenda."));
+        QCOMPARE(g->model()->rowCount(), 0);
+        QCOMPARE(g->enlace()->filtro(), busqueda);
+        QSqlQuery(otro).exec(QStringLiteral("ROLLBACK"));
+        otro.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
+    QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
+    QCOMPARE(g->model()->rowCount(), 2);
+    QVERIFY(g->enlace()->filtro().isEmpty());
 }
 
 QTEST_MAIN(TstMiniGes)
