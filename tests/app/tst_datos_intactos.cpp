@@ -7,6 +7,7 @@
 #include "DatosRaros.h"
 #include "Entorno.h"
 #include "GuionVentanas.h"
+#include "OtroPrograma.h"
 
 #include "app/MostrarTabla.h"
 #include "base/BaseDatos.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -370,17 +370,12 @@ void TstDatosIntactos::claveTrasFicheroOcupado()
     QVERIFY(m);
     QCOMPARE(m->rowidDe(0), std::optional<long long>(-1));
     {
-        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro-programa"));
-        otro.setDatabaseName(bd::principal().databaseName());
-        QVERIFY(otro.open());
-        QSqlQuery(otro).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        kovtest::OtroPrograma otro(bd::principal().databaseName());
+        QVERIFY(otro.tomado());
         QVERIFY(reescribir(rejilla, m->index(0, 1), QStringLiteral("Segundo"), Qt::Key_Return));
         QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
         QVERIFY(e.dialogos().mensajes.first().texto.contains(QStringLiteral("ocupada")));
-        QSqlQuery(otro).exec(QStringLiteral("ROLLBACK"));
-        otro.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
     QVERIFY(reescribir(rejilla, m->index(0, 0), QStringLiteral("5000"), Qt::Key_Tab));
     QTRY_COMPARE(m->rowidDe(rejilla->currentIndex().row()), std::optional<long long>(5000));
     QSqlQuery q(bd::principal());

@@ -1,4 +1,5 @@
 #include "ControlesPrueba.h"
+#include "OtroPrograma.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
 #include "base/BaseDatos.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScopeGuard>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -111,18 +111,13 @@ void TstMiniGes::mostrarTodosConFicheroOcupado()
     const QString busqueda = g->enlace()->filtro();
     QVERIFY(!busqueda.isEmpty());
     {
-        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro-programa"));
-        otro.setDatabaseName(bd::principal().databaseName());
-        QVERIFY(otro.open());
-        QVERIFY(QSqlQuery(otro).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        OtroPrograma otro(bd::principal().databaseName());
+        QVERIFY(otro.tomado());
         QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
         QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: No se puede abrir la tabla Agenda."));
         QCOMPARE(g->model()->rowCount(), 0);
         QCOMPARE(g->enlace()->filtro(), busqueda);
-        QSqlQuery(otro).exec(QStringLiteral("ROLLBACK"));
-        otro.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("otro-programa"));
     QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
     QCOMPARE(g->model()->rowCount(), 2);
     QVERIFY(g->enlace()->filtro().isEmpty());
