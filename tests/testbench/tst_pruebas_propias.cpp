@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kovtest;
 using kov::pruebas::PruebasPropias;
@@ -249,6 +250,12 @@ void TstPruebasPropias::lineaNueva()
     QTest::keyClick(rejilla, Qt::Key_Return);
     QVERIFY(guion.abiertas.isEmpty());
     QVERIFY(e.dialogos().mensajes.isEmpty());
+    // Nor does the toolbar's delete key: nothing asked, nothing deleted.
+    QTest::mouseClick(hijo<QToolButton>(&v, "Toolbar1_Borrar"), Qt::LeftButton);
+    QVERIFY(e.dialogos().mensajes.isEmpty());
+    QSqlQuery q(kov::bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM PruebasPropias")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
     // The stored row still opens, with Enter as with a double-click.
     QTest::keyClick(rejilla, Qt::Key_Up);
     QTest::keyClick(rejilla, Qt::Key_Return);
