@@ -69,7 +69,12 @@ void MostrarTabla::Form_Load()
         ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la base de datos kovalis.mdb."), ui::Botones::Aceptar,
                     {}, ui::Icono::Critico, parentWidget());
     } else if (!tabla) {
-        ui::Mensaje(QStringLiteral("ERROR: No existe la tabla ") + nombre + QStringLiteral("."),
+        // A catalogue another program keeps from being read is no missing table.
+        tblTabla_->setBaseDatos(bd::rutaPorDefecto());
+        tblTabla_->setOrigen(nombre);
+        tblTabla_->refrescar();
+        ui::Mensaje(tblTabla_->ocupada() ? bd::TextoNoSeAbre(*tblTabla_, nombre)
+                                         : QStringLiteral("ERROR: No existe la tabla ") + nombre + QStringLiteral("."),
                     ui::Botones::Aceptar, {}, ui::Icono::Critico, parentWidget());
     } else {
         tblTabla_->setBaseDatos(bd::rutaPorDefecto());
@@ -80,8 +85,8 @@ void MostrarTabla::Form_Load()
             AjustarColumnas();
             cargada_ = true;
         } else {
-            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + nombre + QStringLiteral("."),
-                        ui::Botones::Aceptar, {}, ui::Icono::Critico, parentWidget());
+            ui::Mensaje(bd::TextoNoSeAbre(*tblTabla_, nombre), ui::Botones::Aceptar, {}, ui::Icono::Critico,
+                        parentWidget());
         }
     }
     if (!cargada_) {

@@ -50,9 +50,46 @@ Backend& backend() { return g_backend ? *g_backend : (g_defecto ? *g_defecto : c
 void establecerBackendPorDefecto(Backend* b) { g_defecto = b; }
 void instalarBackend(Backend* b) { g_backend = b; }
 
+namespace {
+// One box at a time. A message that only informs, asked for while another
+// box or dialog is open (a write refused on the next turn of the event
+// loop, under a question), waits until that one has closed; a question
+// cannot wait, its answer is needed now.
+int g_abiertas = 0;
+struct MensajeEnEspera {
+    QString texto;
+    QString titulo;
+    Icono icono;
+};
+QList<MensajeEnEspera> g_espera;
+
+template <typename F>
+auto abierta(F&& mostrar)
+{
+    ++g_abiertas;
+    const auto r = mostrar();
+    --g_abiertas;
+    // The messages that waited, one after the other, once nothing is open.
+    while (g_abiertas == 0 && !g_espera.isEmpty()) {
+        const MensajeEnEspera m = g_espera.takeFirst();
+        ++g_abiertas;
+        backend().mensaje(nullptr, m.texto, m.titulo, Botones::Aceptar, m.icono, false);
+        --g_abiertas;
+    }
+    return r;
+}
+} // namespace
+
+int CajasAbiertas() { return g_abiertas; }
+
 int Mensaje(const QString& texto, Botones b, const QString& titulo, Icono i, QWidget* padre)
 {
-    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i, false);
+    const QString t = titulo.isEmpty() ? tituloAplicacion() : titulo;
+    if (g_abiertas > 0 && b == Botones::Aceptar) {
+        g_espera.append({texto, t, i});
+        return vbOK;
+    }
+    return abierta([&] { return backend().mensaje(padre, texto, t, b, i, false); });
 }
 
 int MensajeDetallado(const QString& texto, const QString& detalles, Botones b, const QString& titulo, Icono i,
@@ -60,21 +97,32 @@ int MensajeDetallado(const QString& texto, const QString& detalles, Botones b, c
 {
     if (detalles.isEmpty())
         return Mensaje(texto, b, titulo, i, padre);
-    return backend().mensajeDetallado(padre, texto, detalles, titulo.isEmpty() ? tituloAplicacion() : titulo, b, i);
+    return abierta([&] {
+        return backend().mensajeDetallado(padre, texto, detalles, titulo.isEmpty() ? tituloAplicacion() : titulo,
+                                          b, i);
+    });
 }
 
 int Pregunta(const QString& texto, const QString& titulo, QWidget* padre, Icono i, bool defectoNo)
 {
-    return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, Botones::SiNo, i,
-                             defectoNo);
+    return abierta([&] {
+        return backend().mensaje(padre, texto, titulo.isEmpty() ? tituloAplicacion() : titulo, Botones::SiNo, i,
+                                 defectoNo);
+    });
 }
 
-QString AbrirFichero(const PeticionFichero& p, QWidget* padre) { return backend().abrirFichero(padre, p); }
-QString GuardarFichero(const PeticionFichero& p, QWidget* padre) { return backend().guardarFichero(padre, p); }
+QString AbrirFichero(const PeticionFichero& p, QWidget* padre)
+{
+    return abierta([&] { return backend().abrirFichero(padre, p); });
+}
+QString GuardarFichero(const PeticionFichero& p, QWidget* padre)
+{
+    return abierta([&] { return backend().guardarFichero(padre, p); });
+}
 bool HayImpresora() { return backend().hayImpresora(); }
 bool ConfigurarImpresora(ConfiguracionImpresora& configuracion, QWidget* padre)
 {
-    return backend().configurarImpresora(padre, configuracion);
+    return abierta([&] { return backend().configurarImpresora(padre, configuracion); });
 }
 bool Imprimir(const QStringList& lineas, const QString& documento, const ConfiguracionImpresora& configuracion)
 {

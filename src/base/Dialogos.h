@@ -102,7 +102,12 @@ Backend& backend();
 // Installs a backend (not owned); nullptr puts the real one back.
 void instalarBackend(Backend* b);
 
-// Convenience wrappers through the backend.
+// Convenience wrappers through the backend. One box at a time: a message
+// with only "Aceptar" asked for while another box or dialog is open waits
+// until that one has closed (so a refusal told on the next turn of the
+// event loop never shows over a question).
+// How many boxes and dialogs are open now.
+int CajasAbiertas();
 int Mensaje(const QString& texto, Botones b = Botones::Aceptar, const QString& titulo = QString(),
             Icono i = Icono::Ninguno, QWidget* padre = nullptr);
 // A message with `detalles` folded away under it (Mensaje when there are none).

@@ -3,6 +3,7 @@
 #include "base/BaseDatos.h"
 #include "base/Numeros.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -290,20 +291,29 @@ bool ModeloTabla::guardar(bool avisar)
     for (int f = 0; f < rowCount() && fila < 0; ++f)
         if (filaCambiada(f))
             fila = f;
-    // The field refused: the one the engine names, else the last one typed
-    // in that row.
+    // The field refused: the one the engine names, else the one whose rule
+    // broke (the field a CHECK rule names; of several, the last one typed),
+    // else the last one typed in that row.
     QString campo = CampoRechazado(error);
+    const bool nombrado = !campo.isEmpty();
+    const QStringList regla = nombrado ? QStringList() : CamposDeRegla(error, record());
     QVariant valor;
     for (int k = 0; k < cambiadas_.size(); ++k) {
         const QPersistentModelIndex& i = cambiadas_[k];
         if (!i.isValid() || i.row() != fila)
             continue;
         const QString nombre = escritas.value(k).first;
-        if (campo.isEmpty() || nombre.compare(campo, Qt::CaseInsensitive) == 0) {
+        const bool esEse = nombrado ? nombre.compare(campo, Qt::CaseInsensitive) == 0
+                                    : regla.isEmpty() || regla.contains(nombre, Qt::CaseInsensitive);
+        if (esEse) {
             valor = escritas.value(k).second;
-            if (CampoRechazado(error).isEmpty())
+            if (!nombrado)
                 campo = nombre;
         }
+    }
+    if (campo.isEmpty() && regla.size() == 1 && fila >= 0) {
+        campo = regla.first();
+        valor = QSqlTableModel::data(index(fila, record().indexOf(campo)), Qt::EditRole);
     }
     if (filaNueva(fila)) {
         // A new row refused stays as typed, waiting to be completed or given up.
@@ -457,6 +467,29 @@ QString CampoRechazado(const QSqlError& error)
     return c.contains(u' ') ? QString() : c;
 }
 
+QStringList CamposDeRegla(const QSqlError& error, const QSqlRecord& registro)
+{
+    const QString motor = error.databaseText();
+    const QString prefijo = QStringLiteral("CHECK constraint failed: ");
+    if (!motor.startsWith(prefijo))
+        return {};
+    // The rule as the engine quotes it (or its name): the fields it names,
+    // as whole words outside quoted texts.
+    QString regla = motor.mid(prefijo.size());
+    regla.replace(QRegularExpression(QStringLiteral("'(?:[^']|'')*'")), QStringLiteral(" "));
+    QStringList campos;
+    for (int i = 0; i < registro.count(); ++i) {
+        const QString nombre = registro.fieldName(i);
+        const QRegularExpression palabra(QStringLiteral("(?<![\\w\\x{BA}\\x{AA}])") + QRegularExpression::escape(nombre)
+                                             + QStringLiteral("(?![\\w\\x{BA}\\x{AA}])"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+        if (regla.contains(palabra))
+            campos << nombre;
+    }
+    return campos;
+}
+
 QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
 {
     const QString motor = error.databaseText();
@@ -524,6 +557,14 @@ QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p)
     return DescripcionPendiente(p) + (p.nueva ? QStringLiteral(" ¿Descartarla?") : QStringLiteral(" ¿Descartarlo?"));
 }
 
+QString TextoNoSeAbre(const Enlace& enlace, const QString& tabla)
+{
+    if (enlace.ocupada())
+        return QStringLiteral("ERROR: No se han podido leer los registros de la tabla %1: %2.")
+            .arg(tabla, MotivoRechazo(enlace.ultimoErrorSql(), QVariant()));
+    return QStringLiteral("ERROR: No se puede abrir la tabla ") + tabla + QStringLiteral(".");
+}
+
 // ------------------------------------------------------------- ModeloConsulta
 
 QVariant ModeloConsulta::data(const QModelIndex& index, int role) const
@@ -547,37 +588,42 @@ bool Enlace::fallo(const QString& e)
 bool Enlace::refrescar()
 {
     error_.clear();
+    errorSql_ = QSqlError();
     modo_ = Modo::Ninguno;
     QString err;
     db_ = conexion(ruta_.isEmpty() ? rutaPorDefecto() : ruta_, &err);
-    if (!db_.isOpen()) {
-        fila_ = -1;
+    if (!db_.isOpen())
         return fallo(err);
-    }
     const QString origen = origen_.trimmed();
-    if (origen.isEmpty()) {
-        fila_ = -1;
+    if (origen.isEmpty())
         return true;
-    }
     const bool esSelect = origen.startsWith(QStringLiteral("select"), Qt::CaseInsensitive);
     if (!esSelect) {
-        const auto nombre = nombreTabla(db_, origen);
-        if (!nombre) {
-            fila_ = -1;
-            return fallo(QStringLiteral("No existe la tabla %1").arg(origen));
+        // The catalogue is read first: a file another program holds is
+        // told as busy, never as a table that is not there.
+        QSqlQuery catalogo(db_);
+        if (!catalogo.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            errorSql_ = catalogo.lastError();
+            return fallo(MotivoRechazo(errorSql_, QVariant()));
         }
+        const auto nombre = nombreTabla(db_, origen);
+        if (!nombre)
+            return fallo(QStringLiteral("No existe la tabla %1").arg(origen));
         tabla_ = *nombre;
         if (!tablaModelo_ || tablaModelo_->database().connectionName() != db_.connectionName()) {
             tablaModelo_ = std::make_unique<ModeloTabla>(nullptr, db_);
             tablaModelo_->setTextoMostrado(textoMostrado_);
         }
-        tablaModelo_->setTable(tabla_);
+        // The same table is read again in place, so a grid's cursor stays
+        // on its record; another table starts afresh.
+        if (tablaModelo_->tableName() != tabla_)
+            tablaModelo_->setTable(tabla_);
         tablaModelo_->setBusqueda(filtro_);
         tablaModelo_->setOrden(orden_);
         tablaModelo_->setSoloLectura(soloLectura_);
         if (!tablaModelo_->select()) {
-            fila_ = -1;
-            return fallo(tablaModelo_->lastError().text());
+            errorSql_ = tablaModelo_->lastError();
+            return fallo(MotivoRechazo(errorSql_, QVariant()));
         }
         consultaModelo_.reset();
     } else {
@@ -591,7 +637,7 @@ bool Enlace::refrescar()
         }
         QSqlQuery q(db_);
         if (!q.exec(sql)) {
-            fila_ = -1;
+            errorSql_ = q.lastError();
             return fallo(q.lastError().text());
         }
         consultaModelo_->setQuery(std::move(q));
@@ -599,9 +645,14 @@ bool Enlace::refrescar()
             consultaModelo_->fetchMore();
         tablaModelo_.reset();
     }
-    fila_ = numFilas() > 0 ? 0 : -1;
-    emit filaCambiada(fila_);
     return true;
+}
+
+bool Enlace::ocupada() const
+{
+    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes.
+    const int codigo = errorSql_.nativeErrorCode().toInt() & 0xFF;
+    return errorSql_.isValid() && (codigo == 5 || codigo == 6);
 }
 
 QAbstractItemModel* Enlace::modelo() const
@@ -621,82 +672,19 @@ int Enlace::numFilas()
     return m->rowCount();
 }
 
-bool Enlace::primero()
-{
-    if (numFilas() == 0) {
-        fila_ = -1;
-        return fallo(QStringLiteral("No hay registro actual"));
-    }
-    irA(0);
-    return true;
-}
-
-bool Enlace::ultimo()
-{
-    const int n = numFilas();
-    if (n == 0) {
-        fila_ = -1;
-        return fallo(QStringLiteral("No hay registro actual"));
-    }
-    irA(n - 1);
-    return true;
-}
-
-void Enlace::siguiente()
-{
-    const int n = numFilas();
-    if (fila_ < n)
-        irA(fila_ + 1);
-}
-
-void Enlace::anterior()
-{
-    if (fila_ >= 0)
-        irA(fila_ - 1);
-}
-
-void Enlace::irA(int fila)
-{
-    fila_ = fila;
-    modo_ = Modo::Ninguno;
-    emit filaCambiada(fila_);
-}
-
-bool Enlace::irARegistro(long long rowid)
+std::optional<long long> Enlace::rowidDe(int fila) const
 {
     const ModeloTabla* m = modeloTabla();
-    const int fila = m ? m->filaDe(rowid) : -1;
-    if (fila < 0)
-        return false;
-    irA(fila);
-    return true;
+    return m ? m->rowidDe(fila) : std::nullopt;
 }
 
-std::optional<long long> Enlace::rowidActual() const
+int Enlace::filaDe(long long rowid) const
 {
     const ModeloTabla* m = modeloTabla();
-    return m && hayRegistro() ? m->rowidDe(fila_) : std::nullopt;
+    return m ? m->filaDe(rowid) : -1;
 }
 
-bool Enlace::fin() const
-{
-    const QAbstractItemModel* m = modelo();
-    return !m || m->rowCount() == 0 || fila_ >= m->rowCount();
-}
-
-bool Enlace::inicio() const
-{
-    const QAbstractItemModel* m = modelo();
-    return !m || m->rowCount() == 0 || fila_ < 0;
-}
-
-bool Enlace::hayRegistro() const
-{
-    if (fin() || inicio())
-        return false;
-    const ModeloTabla* m = modeloTabla();
-    return !m || !m->filaNueva(fila_);
-}
+bool Enlace::contiene(long long rowid) const { return filaDe(rowid) >= 0; }
 
 void Enlace::setTextoMostrado(TextoMostrado f)
 {
@@ -705,15 +693,6 @@ void Enlace::setTextoMostrado(TextoMostrado f)
         tablaModelo_->setTextoMostrado(textoMostrado_);
     if (consultaModelo_)
         consultaModelo_->setTextoMostrado(textoMostrado_);
-}
-
-QSqlRecord Enlace::registroActual() const
-{
-    if (tablaModelo_ && !tabla_.isEmpty())
-        return tablaModelo_->record(fila_);
-    if (consultaModelo_)
-        return consultaModelo_->record(fila_);
-    return {};
 }
 
 int Enlace::numCampos() const
@@ -734,28 +713,16 @@ QString Enlace::nombreCampo(int campo) const
     return {};
 }
 
-QVariant Enlace::valor(int campo) const
+QVariant Enlace::valor(long long rowid, int campo) const
 {
-    if (modo_ != Modo::Ninguno)
-        return buffer_.value(campo);
-    if (fin() || inicio())
-        return {};
-    return registroActual().value(campo);
+    const int fila = filaDe(rowid);
+    return fila < 0 ? QVariant() : tablaModelo_->record(fila).value(campo);
 }
 
-QVariant Enlace::valor(const QString& campo) const
+QVariant Enlace::valor(long long rowid, const QString& campo) const
 {
-    if (modo_ != Modo::Ninguno)
-        return buffer_.value(campo);
-    if (fin() || inicio())
-        return {};
-    return registroActual().value(campo);
-}
-
-QString Enlace::texto(int campo) const
-{
-    const QVariant v = valor(campo);
-    return v.isNull() ? QString() : v.toString();
+    const int fila = filaDe(rowid);
+    return fila < 0 ? QVariant() : tablaModelo_->record(fila).value(campo);
 }
 
 QVariant Enlace::valorFila(int fila, int campo) const
@@ -787,15 +754,17 @@ bool Enlace::anadir()
     return true;
 }
 
-bool Enlace::editar()
+bool Enlace::editar(long long rowid)
 {
     if (soloLectura_ || !modeloTabla())
         return fallo(QStringLiteral("No se puede actualizar: la tabla es de solo lectura"));
-    if (fin() || inicio())
+    const int fila = filaDe(rowid);
+    if (fila < 0 || tablaModelo_->filaNueva(fila))
         return fallo(QStringLiteral("No hay registro actual"));
-    buffer_ = tablaModelo_->record(fila_);
+    buffer_ = tablaModelo_->record(fila);
     for (int i = 0; i < buffer_.count(); ++i)
         buffer_.setGenerated(i, false);
+    editando_ = rowid;
     modo_ = Modo::Editando;
     return true;
 }
@@ -813,15 +782,25 @@ void Enlace::escribir(const QString& campo, const QVariant& v)
     escribir(buffer_.indexOf(campo), v);
 }
 
-bool Enlace::actualizar()
+std::optional<long long> Enlace::actualizar()
 {
-    if (modo_ == Modo::Ninguno)
-        return fallo(QStringLiteral("Actualizar sin Agregar o Editar"));
-    if (soloLectura_)
-        return fallo(QStringLiteral("No se puede actualizar: la tabla es de solo lectura"));
+    if (modo_ == Modo::Ninguno) {
+        fallo(QStringLiteral("Actualizar sin Agregar o Editar"));
+        return std::nullopt;
+    }
+    if (soloLectura_) {
+        fallo(QStringLiteral("No se puede actualizar: la tabla es de solo lectura"));
+        return std::nullopt;
+    }
     ModeloTabla* m = tablaModelo_.get();
     const Modo modo = modo_;
     modo_ = Modo::Ninguno;
+    const auto rechazo = [this, m] {
+        errorSql_ = m->lastError();
+        fallo(MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_))));
+        m->revertAll();
+        return std::nullopt;
+    };
     if (modo == Modo::Anadiendo) {
         const int nueva = m->rowCount();
         bool alguno = false;
@@ -830,43 +809,44 @@ bool Enlace::actualizar()
         if (!alguno)
             for (int i = 0; i < buffer_.count(); ++i)
                 buffer_.setGenerated(i, true);
-        if (!m->insertRecord(-1, buffer_) || !m->submitAll()) {
-            errorSql_ = m->lastError();
-            const QString e = MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_)));
-            m->revertAll();
-            return fallo(e);
-        }
+        if (!m->insertRecord(-1, buffer_))
+            return rechazo();
+        // The rowid the new record was given, before the rows are read again.
+        if (!m->submitAll())
+            return rechazo();
+        QSqlQuery q(db_);
+        const std::optional<long long> rowid =
+            q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next() ? std::optional(q.value(0).toLongLong())
+                                                                              : m->rowidDe(nueva);
         m->select();
-        fila_ = std::min(nueva, m->rowCount() - 1);
-    } else {
-        const int fila = fila_;
-        const std::optional<long long> rowid = m->rowidDe(fila);
-        if (!m->setRecord(fila, buffer_) || !m->submitAll()) {
-            errorSql_ = m->lastError();
-            const QString e = MotivoRechazo(errorSql_, buffer_.value(CampoRechazado(errorSql_)));
-            m->revertAll();
-            return fallo(e);
-        }
-        m->select();
-        // The record stays current where the new values put it in the order.
-        const int ahora = rowid ? m->filaDe(*rowid) : -1;
-        fila_ = ahora >= 0 ? ahora : fila;
+        return rowid;
     }
-    emit filaCambiada(fila_);
-    return true;
+    const int fila = filaDe(editando_);
+    if (fila < 0) {
+        fallo(QStringLiteral("No hay registro actual"));
+        return std::nullopt;
+    }
+    if (!m->setRecord(fila, buffer_) || !m->submitAll())
+        return rechazo();
+    // A record whose INTEGER PRIMARY KEY was written is known by the new value.
+    long long rowid = editando_;
+    if (const int alias = m->record().indexOf(m->aliasRowid()); alias >= 0 && buffer_.isGenerated(alias))
+        rowid = buffer_.value(alias).toLongLong();
+    m->select();
+    return rowid;
 }
 
 void Enlace::cancelar() { modo_ = Modo::Ninguno; }
 
-bool Enlace::borrar()
+bool Enlace::borrar(long long rowid)
 {
     if (soloLectura_ || !modeloTabla())
         return fallo(QStringLiteral("No se puede actualizar: la tabla es de solo lectura"));
-    // Never the grid's line for a new row: that is no stored record.
-    if (!hayRegistro())
-        return fallo(QStringLiteral("No hay registro actual"));
     ModeloTabla* m = tablaModelo_.get();
-    const int fila = fila_;
+    const int fila = filaDe(rowid);
+    // Never the grid's line for a new row: that is no stored record.
+    if (fila < 0 || m->filaNueva(fila))
+        return fallo(QStringLiteral("No hay registro actual"));
     if (!m->removeRow(fila) || !m->submitAll()) {
         errorSql_ = m->lastError();
         const QString e = MotivoRechazo(errorSql_, QVariant());
@@ -874,9 +854,6 @@ bool Enlace::borrar()
         return fallo(e);
     }
     m->select();
-    // Like a record set: after a delete the position stays where the row was.
-    fila_ = fila;
-    emit filaCambiada(fila_);
     return true;
 }
 

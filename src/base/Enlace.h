@@ -87,6 +87,12 @@ public:
     // Whether row `fila` is a new row in which nothing has been typed.
     bool filaNuevaVacia(int fila) const;
     void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
+    // The field that is the table's rowid (its INTEGER PRIMARY KEY), "" for none.
+    QString aliasRowid()
+    {
+        leerEsquema();
+        return aliasRowid_;
+    }
     // While rows are being taken out of the model (a new row given up): the
     // views' cursor moves by itself then, the user has not moved it.
     bool quitandoFilas() const { return quitando_; }
@@ -149,6 +155,9 @@ bool ValorRepetido(const QSqlDatabase& db, const QString& tabla, const QString& 
 // The field the engine names in its reason for refusing a write
 // ("UNIQUE constraint failed: Tabla.CAMPO"); empty when it names none.
 QString CampoRechazado(const QSqlError& error);
+// The fields of `registro` that a refused CHECK rule names (the engine
+// quotes the rule, not the field); empty for any other refusal.
+QStringList CamposDeRegla(const QSqlError& error, const QSqlRecord& registro);
 // The message for a write of field `campo` (as the window calls it; value
 // `valor`) that the database refused with `error`, in the program's words:
 // which field and why ("ya hay otro registro con el valor 7", "no puede
@@ -163,6 +172,11 @@ QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p);
 QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p);
 // What is left unstored, as a sentence ("La fila nueva no se ha guardado: falta CODREG.").
 QString DescripcionPendiente(const ModeloTabla::FilaPendiente& p);
+
+// What the user is told when table `tabla` could not be opened by
+// `enlace`: busy when another program holds the file (in the grids' own
+// words), else that it cannot be opened.
+QString TextoNoSeAbre(const class Enlace& enlace, const QString& tabla);
 
 // The rows of a select statement, read-only.
 class ModeloConsulta : public QSqlQueryModel {
@@ -196,53 +210,55 @@ public:
     QString filtro() const { return filtro_; }
     void setOrden(const QString& orden) { orden_ = orden; }
     QString orden() const { return orden_; }
-    // Opens the file and runs the record source anew; the first row becomes
-    // current. Fails on a missing file or table or a rejected statement.
+    // Opens the file and runs the record source anew. The binding has no
+    // current row of its own: the grid bound to it keeps the one current
+    // record (its cursor), and every command below names the record it acts
+    // on by its identity. Fails on a missing file or table or a rejected
+    // statement.
     bool refrescar();
     // Why the last operation failed; a write the database refused is told
     // in the program's words (MotivoRechazo).
     QString ultimoError() const { return error_; }
-    // The engine's error of the last write that failed.
+    // The engine's error of the last operation that failed (none when it
+    // was not the engine's).
     QSqlError ultimoErrorSql() const { return errorSql_; }
+    // Whether the last refrescar() failed because another program holds the
+    // file (or it cannot be read just now), not because the table or the
+    // file is missing: the rows shown stay as they were read last.
+    bool ocupada() const;
     // The stored table name when the record source is a table.
     QString tabla() const { return tabla_; }
 
-    // Row set
-    bool primero();
-    bool ultimo();
-    void siguiente();
-    void anterior();
-    bool fin() const;
-    bool inicio() const;
-    // The current row is a stored row: not past either end, and not the
-    // grid's line for a new row that has not been stored yet.
-    bool hayRegistro() const;
-    int fila() const { return fila_; }
-    void irA(int fila);
-    // Makes the record known as `rowid` current, wherever the rows now put
-    // it; false when it is not among them.
-    bool irARegistro(long long rowid);
-    // The identity of the current stored record (none on the new-row line,
-    // past the ends, or for a select statement).
-    std::optional<long long> rowidActual() const;
+    // The rows as read, by place (a place is no identity: it changes with
+    // every reading).
     int numFilas();
     int numCampos() const;
     QString nombreCampo(int campo) const;
-    QVariant valor(int campo) const;
-    QVariant valor(const QString& campo) const;
-    QString texto(int campo) const; // no value reads as ""
-    // A field of row `fila` read without moving there (nothing outside the
-    // rows), so a bound grid's cursor stays where it is.
+    // A field of row `fila` (nothing outside the rows).
     QVariant valorFila(int fila, int campo) const;
-    QString textoFila(int fila, int campo) const;
+    QString textoFila(int fila, int campo) const; // no value reads as ""
+    // The identity of the stored record at row `fila` (none for a new row
+    // not stored, outside the rows, or for a select statement).
+    std::optional<long long> rowidDe(int fila) const;
+    // Whether the record known as `rowid` is among the rows.
+    bool contiene(long long rowid) const;
+    // A field of the record known as `rowid` (nothing when it is not among
+    // the rows).
+    QVariant valor(long long rowid, int campo) const;
+    QVariant valor(long long rowid, const QString& campo) const;
 
+    // Adding a record, or editing the one known as `rowid`: the fields
+    // written go into a buffer, stored by actualizar() (cancelar() drops it).
     bool anadir();
-    bool editar();
+    bool editar(long long rowid);
     void escribir(int campo, const QVariant& v);
     void escribir(const QString& campo, const QVariant& v);
-    bool actualizar();
+    // Stores the buffer; the identity of the record stored (none on failure).
+    std::optional<long long> actualizar();
     void cancelar();
-    bool borrar();
+    // Deletes the record known as `rowid`, never the row that stands in its
+    // place now.
+    bool borrar(long long rowid);
 
     void setSoloLectura(bool v);
     bool soloLectura() const { return soloLectura_; }
@@ -254,12 +270,10 @@ public:
     void setTextoMostrado(TextoMostrado f);
     QSqlDatabase db() const { return db_; }
 
-signals:
-    void filaCambiada(int fila);
-
 private:
-    QSqlRecord registroActual() const;
     bool fallo(const QString& e);
+    // The row of the record known as `rowid` (-1 when none).
+    int filaDe(long long rowid) const;
 
     QString ruta_;
     QString origen_;
@@ -272,8 +286,8 @@ private:
     std::unique_ptr<ModeloTabla> tablaModelo_;
     std::unique_ptr<ModeloConsulta> consultaModelo_;
     TextoMostrado textoMostrado_;
-    int fila_ = -1;
     enum class Modo { Ninguno, Anadiendo, Editando } modo_ = Modo::Ninguno;
+    long long editando_ = 0; // the record being edited
     QSqlRecord buffer_;
     bool soloLectura_ = false;
 };

@@ -142,8 +142,8 @@ private:
                 Tabla_->setOrigen(origenAntes);
                 Tabla_->setFiltro(filtroAntes);
             }
-            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + cbTabla_->currentText() + QStringLiteral("."),
-                        ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+            ui::Mensaje(bd::TextoNoSeAbre(*Tabla_, cbTabla_->currentText()), ui::Botones::Aceptar, QString(),
+                        ui::Icono::Critico, this);
             return false;
         }
         dbgTabla_->refrescar();

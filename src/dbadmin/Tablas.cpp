@@ -92,10 +92,16 @@ private:
         // first; kept, the list shows again the table the grid shows.
         if (!item || !ui::dejarRejilla(dbgTabla_, [this] { ui::volverAEntrada(ListaTablas_, Tabla_->tabla()); }))
             return;
+        const QString antes = Tabla_->origen();
         Tabla_->setOrigen(item->text());
         if (!Tabla_->refrescar()) {
-            ui::Mensaje(QStringLiteral("ERROR: No se puede abrir la tabla ") + item->text() + QStringLiteral("."),
-                        ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+            // The rows shown stay, and the list shows again their table.
+            const QString texto = bd::TextoNoSeAbre(*Tabla_, item->text());
+            if (!antes.isEmpty()) {
+                Tabla_->setOrigen(antes);
+                ui::volverAEntrada(ListaTablas_, Tabla_->tabla());
+            }
+            ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
             return;
         }
         if (dbgTabla_->enlace() != Tabla_)

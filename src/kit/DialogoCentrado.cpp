@@ -29,6 +29,14 @@ bool DialogoCentrado::puedeCerrarse()
     return true;
 }
 
+bool DialogoCentrado::asentarRejillas()
+{
+    for (bd::RejillaEnlazada* r : findChildren<bd::RejillaEnlazada*>())
+        if (r->isVisible() && !r->asentar())
+            return false;
+    return true;
+}
+
 void DialogoCentrado::done(int r)
 {
     // Escape, the close box, "Aceptar" and "Salir" all end here.

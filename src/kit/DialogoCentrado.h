@@ -18,6 +18,11 @@ public:
     // unstored (a new row the table does not take yet is given up only
     // when the user says so). Every way of closing asks it.
     bool puedeCerrarse();
+    // Before a command of the window runs: a refused text or change that
+    // waits in one of its grids is settled first, with one question (give
+    // it up, or go back to it). False when the user goes back to it: the
+    // command is not run, and asks nothing of its own.
+    bool asentarRejillas();
     void done(int r) override;
 
 protected:

@@ -44,14 +44,6 @@ void RejillaEnlazada::setEnlace(Enlace* enlace)
         return v.toString();
     });
     refrescar();
-    connect(enlace_, &Enlace::filaCambiada, this, [this](int fila) {
-        if (model() && fila >= 0 && fila < model()->rowCount()) {
-            const int col = currentIndex().isValid() ? currentIndex().column() : 0;
-            const QModelIndex idx = model()->index(fila, std::max(0, col));
-            if (idx != currentIndex())
-                setCurrentIndex(idx);
-        }
-    });
 }
 
 void RejillaEnlazada::refrescar()
@@ -77,11 +69,146 @@ void RejillaEnlazada::refrescar()
         modeloAvisado_ = tabla;
         connect(tabla, &ModeloTabla::escrituraRechazada, this, [this](const QString& mensaje) {
             irAlRechazo();
-            ui::Mensaje(mensaje, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+            avisarUnaVez(mensaje);
         });
     }
     aplicarColumnas();
     setPermitirEditar(editar_);
+    ponerEnPrimeraSiNinguna();
+}
+
+void RejillaEnlazada::ponerEnPrimeraSiNinguna()
+{
+    // Rows read for the first time (or of another table): the first row is current.
+    QAbstractItemModel* m = model();
+    if (!m || m->rowCount() == 0 || currentIndex().isValid())
+        return;
+    // Current, not selected: a first click on it is a click, not a second
+    // one that waits to start editing.
+    const QScopedValueRollback<bool> propio(moviendo_, true);
+    selectionModel()->setCurrentIndex(m->index(0, primeraColumna()), QItemSelectionModel::NoUpdate);
+}
+
+int RejillaEnlazada::primeraColumna() const
+{
+    const QHeaderView* h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v)
+        if (const int c = h->logicalIndex(v); c >= 0 && !isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+int RejillaEnlazada::ultimaColumna() const
+{
+    const QHeaderView* h = horizontalHeader();
+    for (int v = h->count() - 1; v >= 0; --v)
+        if (const int c = h->logicalIndex(v); c >= 0 && !isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+bool RejillaEnlazada::irAFila(int fila)
+{
+    QAbstractItemModel* m = model();
+    if (!m || fila < 0 || fila >= m->rowCount())
+        return false;
+    const int col = currentIndex().isValid() ? currentIndex().column() : primeraColumna();
+    const QModelIndex idx = m->index(fila, col);
+    setCurrentIndex(idx);
+    scrollTo(idx);
+    return currentIndex().row() == fila;
+}
+
+bool RejillaEnlazada::irAPrimera() { return irAFila(0); }
+
+bool RejillaEnlazada::irAUltima()
+{
+    // The last stored record: never the new-row line.
+    QAbstractItemModel* m = model();
+    if (!m)
+        return false;
+    int fila = m->rowCount() - 1;
+    if (auto* t = qobject_cast<ModeloTabla*>(m))
+        while (fila >= 0 && t->filaNueva(fila))
+            --fila;
+    return irAFila(fila);
+}
+
+void RejillaEnlazada::avisarUnaVez(const QString& mensaje)
+{
+    // A text refused in its cell as the row was left, and what the table
+    // refused of the row: one message for both, then the cell is opened
+    // again on what was typed.
+    auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
+    const auto rechazo = d ? d->tomarRechazo() : std::nullopt;
+    QString texto = mensaje;
+    if (rechazo) {
+        texto = rechazo->mensaje;
+        if (ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr)
+            if (const auto p = m->filaPendiente())
+                texto += u'\n' + DescripcionPendiente(*p);
+    }
+    ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+    if (rechazo)
+        d->reabrir(*rechazo);
+}
+
+bool RejillaEnlazada::asentar() { return preguntarPendiente(false); }
+
+bool RejillaEnlazada::preguntarPendiente(bool conNuevas)
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    if (!m || enlace_->soloLectura() || m->soloLectura())
+        return true;
+    auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
+    bool guardado = true;
+    {
+        const QScopedValueRollback<bool> propio(moviendo_, true);
+        // The cell being edited is read now, not when a box takes the focus.
+        if (QWidget* e = editorAbierto()) {
+            commitData(e);
+            closeEditor(e, QAbstractItemDelegate::NoHint);
+        }
+        // What the table refuses of a stored record is known now too, not
+        // on the next turn of the event loop under another question; told
+        // in the one below. A command leaves a new row (or the new-row
+        // line) as it is: the delete commands deal with it themselves.
+        bool guardar = conNuevas && m->isDirty();
+        if (!conNuevas) {
+            bool cambiada = false, nueva = false;
+            for (int f = 0; f < m->rowCount(); ++f) {
+                nueva = nueva || m->filaNueva(f);
+                cambiada = cambiada || (!m->filaNueva(f) && m->filaCambiada(f));
+            }
+            guardar = cambiada && !nueva;
+        }
+        if (guardar)
+            guardado = m->guardar(false);
+    }
+    const auto rechazo = d ? d->tomarRechazo() : std::nullopt;
+    const auto p = m->filaPendiente();
+    // A new row the table does not take yet counts when the table or the
+    // window is left; a command deals with it itself (delete gives it up).
+    const bool cuenta = p && (!p->nueva || conNuevas);
+    if (!rechazo && !cuenta)
+        return guardado || !conNuevas || p;
+    const QString pregunta =
+        rechazo ? rechazo->mensaje + (cuenta ? u'\n' + DescripcionPendiente(*p) : QString())
+                      + QStringLiteral("\n¿Descartar lo escrito?")
+                : PreguntaFilaPendiente(*p);
+    if (ui::Mensaje(pregunta, ui::Botones::SiNo, QString(), ui::Icono::Pregunta, window()) == ui::vbYes) {
+        if (cuenta)
+            m->descartarCambios();
+        return true;
+    }
+    // Back to it: the cursor on what was refused, the text as typed (the
+    // editor opened on it takes the focus).
+    if (cuenta)
+        irACampo(p->fila, p->campo);
+    setFocus();
+    if (rechazo)
+        d->reabrir(*rechazo);
+    return false;
 }
 
 void RejillaEnlazada::setPermitirEditar(bool v)
@@ -194,8 +321,10 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         for (int c = 0; c < m->columnCount(); ++c)
             if (const auto it = anchos_.constFind(claveAncho(c)); it != anchos_.cend() && !isColumnHidden(c))
                 setColumnWidth(c, *it);
-    if (!m || posicion_.fila < 0 || m->rowCount() == 0)
+    if (!m || posicion_.fila < 0 || m->rowCount() == 0) {
+        ponerEnPrimeraSiNinguna();
         return;
+    }
     int fila = -1;
     const auto* tabla = porRowid ? qobject_cast<const ModeloTabla*>(m) : nullptr;
     if (tabla && posicion_.rowid)
@@ -232,56 +361,7 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         setFocus();
 }
 
-bool RejillaEnlazada::guardarPendiente()
-{
-    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
-    if (!m || enlace_->soloLectura() || m->soloLectura())
-        return true;
-    // The cell being edited counts as typed; a text its field cannot take
-    // (just typed, or refused as the focus left it) is asked about: given
-    // up, or the user stays on it.
-    auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
-    if (QWidget* e = editorAbierto()) {
-        commitData(e);
-        closeEditor(e, QAbstractItemDelegate::NoHint);
-    }
-    if (const auto rechazo = d ? d->tomarRechazo() : std::nullopt) {
-        // One question for all that would be lost: the refused text, and
-        // what else of the record the database does not take.
-        QString texto = rechazo->mensaje;
-        if (m->isDirty()) {
-            const QScopedValueRollback<bool> propio(moviendo_, true);
-            if (!m->guardar(false))
-                if (const auto p = m->filaPendiente())
-                    texto += u'\n' + DescripcionPendiente(*p);
-        }
-        if (ui::Mensaje(texto + QStringLiteral("\n¿Descartar lo escrito?"), ui::Botones::SiNo, QString(),
-                        ui::Icono::Pregunta, window())
-            != ui::vbYes) {
-            d->reabrir(*rechazo);
-            return false;
-        }
-        m->descartarCambios();
-        return true;
-    }
-    if (!m->isDirty())
-        return true;
-    const QScopedValueRollback<bool> propio(moviendo_, true);
-    // Not told on its own: the one question below says it.
-    if (m->guardar(false))
-        return true;
-    const auto p = m->filaPendiente();
-    if (!p)
-        return false;
-    if (ui::Mensaje(PreguntaFilaPendiente(*p), ui::Botones::SiNo, QString(), ui::Icono::Pregunta, window())
-        == ui::vbYes) {
-        m->descartarCambios();
-        return true;
-    }
-    irACampo(p->fila, p->campo);
-    setFocus();
-    return false;
-}
+bool RejillaEnlazada::guardarPendiente() { return preguntarPendiente(true); }
 
 void RejillaEnlazada::irACampo(int fila, const QString& campo)
 {
@@ -335,7 +415,7 @@ void RejillaEnlazada::dejarFila(const QModelIndex& anterior)
         return;
     if (const auto p = m->filaPendiente(); p && p->nueva) {
         irACampo(p->fila, p->campo);
-        ui::Mensaje(TextoFilaPendiente(*p), ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+        avisarUnaVez(TextoFilaPendiente(*p));
     }
 }
 
@@ -408,9 +488,9 @@ RejillaEnlazada::Borrado RejillaEnlazada::borrarEn(const Cursor& c)
     // What else was typed is stored first (or given up, when the user says so).
     if (!guardarPendiente())
         return Borrado::Nada;
-    if (!enlace_->irARegistro(*c.rowid))
+    if (!enlace_->contiene(*c.rowid))
         return Borrado::Nada; // no longer among the rows
-    return enlace_->borrar() ? Borrado::Borrado : Borrado::Rechazado;
+    return enlace_->borrar(*c.rowid) ? Borrado::Borrado : Borrado::Rechazado;
 }
 
 void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
@@ -436,6 +516,18 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         emit dobleClic();
         e->accept();
         return;
+    }
+    // Tab on the last cell of the last record goes to the new-row line,
+    // whether or not a cell is being edited; from there, and in a grid
+    // that takes no new rows, it leaves the grid.
+    if (e->key() == Qt::Key_Tab && !editando && sinModificadores && model() && currentIndex().isValid()
+        && currentIndex().row() == model()->rowCount() - 1 && currentIndex().column() == ultimaColumna()) {
+        if (const QModelIndex nueva = lineaNueva(); nueva.isValid()) {
+            setCurrentIndex(nueva);
+            scrollTo(nueva);
+            e->accept();
+            return;
+        }
     }
     if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Insert) && model()
         && (currentIndex().row() == model()->rowCount() - 1 || model()->rowCount() == 0)) {
@@ -527,9 +619,6 @@ void RejillaEnlazada::currentChanged(const QModelIndex& actual, const QModelInde
             if (m->filaNueva(anterior.row()) || (p && !p->nueva && p->fila == anterior.row()))
                 dejarFila(anterior);
         }
-    const QModelIndex ahora = currentIndex();
-    if (enlace_ && ahora.isValid() && ahora.row() != enlace_->fila())
-        enlace_->irA(ahora.row());
 }
 
 } // namespace kov::bd

@@ -78,8 +78,19 @@ public:
     // grid shows what is stored): the caller does not leave.
     bool guardarPendiente();
 
+    // Before a command of the window: a text refused in a cell, or a change
+    // of a stored record the table refused, is settled first with one
+    // question (give it up, or go back to it). False when the user goes
+    // back to it. A new row the table does not take yet is left as it is.
+    bool asentar();
+
     // Appends an empty row at the end and puts the cursor on it (when adding is allowed).
     bool anadirFila();
+    // The moves a window makes on purpose (a refresh that shows the first
+    // or the last record): the cursor goes to the first row, or the last
+    // stored one. No other command moves the cursor.
+    bool irAPrimera();
+    bool irAUltima();
 
     // What the cursor is on.
     Cursor cursor() const;
@@ -109,6 +120,17 @@ protected:
 private:
     void aplicarColumnas();
     void borrarConPregunta();
+    // The one question for what is typed and not stored (see asentar and
+    // guardarPendiente); `conNuevas`: a new row not taken yet counts too.
+    bool preguntarPendiente(bool conNuevas);
+    // Tells what the table refused as a row was left, together with a text
+    // refused in its cell then: one message, the cell opened again on it.
+    void avisarUnaVez(const QString& mensaje);
+    void ponerEnPrimeraSiNinguna();
+    bool irAFila(int fila);
+    // The first and last columns shown, in the order shown.
+    int primeraColumna() const;
+    int ultimaColumna() const;
     // The editor open on a cell, if any.
     QWidget* editorAbierto() const;
     // Where the cursor is, kept before the rows are read again, and put back

@@ -48,7 +48,12 @@ void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>&
             }
             QAction* a = menu->addAction(e.texto);
             a->setObjectName(e.nombre);
-            connect(a, &QAction::triggered, this, e.accion);
+            // A choice ticked in a menu (an order) settles what is typed
+            // itself, and puts the tick back when the user keeps it.
+            connect(a, &QAction::triggered, this, [this, a, accion = e.accion] {
+                if (accion && (a->isCheckable() || asentarRejillas()))
+                    accion();
+            });
         }
     }
     capa->setMenuBar(barraMenus);
@@ -74,7 +79,9 @@ void VentanaComandos::Toolbar1_ButtonClick(const QString& clave)
 {
     for (const BotonComando& b : botones_) {
         if (b.clave == clave) {
-            if (b.accion)
+            // One box at a time: what waits refused in a grid is settled
+            // before the command asks or does anything.
+            if (b.accion && asentarRejillas())
                 b.accion();
             return;
         }

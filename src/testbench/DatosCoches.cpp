@@ -87,7 +87,6 @@ DatosCoches::DatosCoches(QWidget* padre)
 void DatosCoches::CargarMarcas()
 {
     QStringList marcas = QStringList{kTodas} + textosCampo(1);
-    tbl_->primero();
     BorrarDuplicadosLista(marcas);
     Marcas_->addItems(marcas);
 }
@@ -106,11 +105,12 @@ void DatosCoches::ProcesoBuscarMarca()
 
 QStringList DatosCoches::ficha(bool impresion, const QString& procedimiento)
 {
-    if (!hayFilaActual()) {
+    const std::optional<long long> registro = registroActual();
+    if (!registro) {
         aviso(kSinRegistro);
         return {};
     }
-    const QStringList l = LineasDatosTecnicos(textosFila(0, kCamposFicha - 1), impresion);
+    const QStringList l = LineasDatosTecnicos(textosRegistro(*registro, 0, kCamposFicha - 1), impresion);
     if (l.isEmpty() || tbl_->numCampos() < kCamposFicha) {
         errorSinDeterminar(procedimiento);
         return {};
@@ -143,8 +143,8 @@ void DatosCoches::BorrarTodosRegistros()
         return;
     }
     // Only the rows of the current source: one make when a make was chosen.
-    while (tbl_->primero()) {
-        if (!tbl_->borrar()) {
+    while (const std::optional<long long> primero = tbl_->rowidDe(0)) {
+        if (!tbl_->borrar(*primero)) {
             aviso(QStringLiteral("ERROR: No se ha podido borrar el registro."));
             break;
         }

@@ -116,8 +116,8 @@ MostrarRegistro::MostrarRegistro(QWidget* padre)
 void MostrarRegistro::MostrarDatos()
 {
     for (int k = 1; k <= cajas_.size(); ++k)
-        cajas_[k - 1]->setText(ui::TextoEdicion(enlace_->valor(k)));
-    txtCombustible_->setEditText(TextoValor(enlace_->valor(kCampoCombustible)));
+        cajas_[k - 1]->setText(ui::TextoEdicion(valor(k)));
+    txtCombustible_->setEditText(TextoValor(valor(kCampoCombustible)));
     mostrados_.clear();
     for (int k = 1; k <= kCampoCombustible; ++k)
         mostrados_ << textoCaja(k);

@@ -169,7 +169,6 @@ void Pruebas::Form_Load()
     entradasEnVigor_ = QList<int>(combos_.size(), 0);
 
     lstMarcas_->addItems(ListaMarcasOrdenada(textosCampo(1)));
-    tbl_->primero();
 }
 
 int Pruebas::NumReg()
@@ -259,18 +258,19 @@ void Pruebas::ProcesoBuscarMarca()
 void Pruebas::dbgHistorico_DblClick()
 {
     // Both the record window and a pick need a current row.
-    if (!hayFilaActual())
+    const std::optional<long long> registro = registroActual();
+    if (!registro)
         return;
     switch (seleccion_.dobleClic()) {
     case SeleccionComparacion::Paso::MostrarRegistro:
         ui::RegistroVentanas::abrir(QStringLiteral("MostrarRegistro"), this);
         break;
     case SeleccionComparacion::Paso::PrimeraSeleccion:
-        PruebaSeleccionada1() = DatosPrueba::desdeFila([this](int k) { return tbl_->valor(k); });
+        PruebaSeleccionada1() = DatosPrueba::desdeFila([this, registro](int k) { return tbl_->valor(*registro, k); });
         aviso(QStringLiteral("Registro seleccionado, por favor seleccione otro"));
         break;
     case SeleccionComparacion::Paso::SegundaSeleccion:
-        PruebaSeleccionada2() = DatosPrueba::desdeFila([this](int k) { return tbl_->valor(k); });
+        PruebaSeleccionada2() = DatosPrueba::desdeFila([this, registro](int k) { return tbl_->valor(*registro, k); });
         ui::RegistroVentanas::abrir(QStringLiteral("MostrarComparacion"), this);
         break;
     }
@@ -291,12 +291,11 @@ void Pruebas::Ordenar(int orden)
     marcarOrden();
 }
 
-void Pruebas::ProcesoActualizar() { Releer(); }
+void Pruebas::ProcesoActualizar() { Releer(true); }
 
 void Pruebas::ProcesoImprimir()
 {
     exportacion_.Imprimir(LineasImpresion(textosFilas(1, 14)), windowTitle());
-    tbl_->primero();
 }
 
 void Pruebas::ConfigurarImpresora() { exportacion_.ConfigurarImpresora(); }

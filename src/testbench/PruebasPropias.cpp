@@ -67,11 +67,12 @@ PruebasPropias::PruebasPropias(QWidget* padre)
 
 void PruebasPropias::dbgPruebasPropias_dblClick()
 {
-    if (!hayFilaActual())
+    const std::optional<long long> registro = registroActual();
+    if (!registro)
         return;
     DatosPrueba& d = PruebaSeleccionada1();
     for (int c = 0; c < kCampos; ++c)
-        d.campo(c + 1) = tbl_->valor(c);
+        d.campo(c + 1) = tbl_->valor(*registro, c);
     ui::RegistroVentanas::abrir(QStringLiteral("MostrarPruebaPropia"), this);
 }
 

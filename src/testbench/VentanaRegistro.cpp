@@ -3,6 +3,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/Controles.h"
+#include "kit/RejillaEnlazada.h"
 #include "testbench/VentanaTabla.h"
 
 #include <QCheckBox>
@@ -26,15 +27,25 @@ VentanaRegistro::VentanaRegistro(const QString& nombre, const QString& titulo, Q
     if (padre) {
         enlace_ = padre->findChild<bd::Enlace*>(nombreEnlace);
         chkModoSoloLectura_ = padre->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+        // The record the opener's cursor is on as the window opens.
+        for (const bd::RejillaEnlazada* r : padre->findChildren<bd::RejillaEnlazada*>())
+            if (enlace_ && r->enlace() == enlace_)
+                if (const bd::Cursor c = r->cursor(); c.enRegistro() && enlace_->contiene(*c.rowid))
+                    registro_ = c.rowid;
     }
 }
 
 bool VentanaRegistro::hayRegistro()
 {
-    const bool hay = enlace_ && enlace_->hayRegistro();
+    const bool hay = enlace_ && registro_;
     if (!hay)
         setProperty("kovNoMostrar", true);
     return hay;
+}
+
+QVariant VentanaRegistro::valor(int campo) const
+{
+    return enlace_ && registro_ ? enlace_->valor(*registro_, campo) : QVariant();
 }
 
 bool VentanaRegistro::soloLecturaOrigen() const { return chkModoSoloLectura_ && chkModoSoloLectura_->isChecked(); }
@@ -82,7 +93,7 @@ bool VentanaRegistro::escribir(const QList<CajaRegistro>& cajas)
         aviso(kSoloLecturaActivado);
         return false;
     }
-    const QString error = enlace_ ? EscribirCajas(*enlace_, cajas) : kSinRegistro;
+    const QString error = enlace_ && registro_ ? EscribirCajas(*enlace_, *registro_, cajas) : kSinRegistro;
     if (!error.isEmpty()) {
         // The edit stays on screen so it can be put right.
         aviso(error);

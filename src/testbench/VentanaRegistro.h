@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <QVariant>
 #include "kit/VentanaComandos.h"
 #include "testbench/core/EdicionRegistro.h"
 
@@ -48,10 +50,13 @@ protected:
     // Looks up the binding `nombreEnlace` and the read-only box in `padre`.
     VentanaRegistro(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace);
 
-    // Whether the opener's binding stands on a stored row; when it does not
-    // (no row, or the grid's line for a new row), the window is marked so
-    // that it does not open.
+    // Whether the opener's grid is on a stored record, which becomes this
+    // window's record (by its identity: it is read and written whatever row
+    // it stands in later); when it is not (no row, or the grid's line for
+    // a new row), the window is marked so that it does not open.
     bool hayRegistro();
+    // Field `campo` of the window's record.
+    QVariant valor(int campo) const;
     bool soloLecturaOrigen() const;
     // `control` as a row of `form`, with the caption as its buddy.
     void fila(QFormLayout* form, const QString& caption, QWidget* control);
@@ -83,6 +88,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
     bd::Enlace* enlace_ = nullptr;
+    // The record shown, known by its identity.
+    std::optional<long long> registro_;
 
 private:
     QCheckBox* chkModoSoloLectura_ = nullptr;

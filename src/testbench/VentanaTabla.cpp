@@ -42,13 +42,15 @@ bool VentanaTabla::Enlazar(const QString& ruta, const QString& origen)
     return ok;
 }
 
-bool VentanaTabla::Releer()
+bool VentanaTabla::Releer(bool alPrimero)
 {
     // A new row the user keeps unstored is not lost to a reading of the rows.
     if (!dbg_->guardarPendiente())
         return false;
     tbl_->refrescar();
     dbg_->refrescar();
+    if (alPrimero)
+        dbg_->irAPrimera();
     // A double-click opens the row's record, so it does not start typing.
     dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
     return true;
@@ -117,18 +119,20 @@ void VentanaTabla::BorrarRegistro(const bd::Cursor& c)
     Releer();
 }
 
-bool VentanaTabla::hayFilaActual() const
+std::optional<long long> VentanaTabla::registroActual() const
 {
-    // The stored record the cursor is on, made the binding's current one.
+    // The stored record the cursor is on.
     const bd::Cursor c = dbg_->cursor();
-    return c.enRegistro() && tbl_->irARegistro(*c.rowid);
+    if (c.enRegistro() && tbl_->contiene(*c.rowid))
+        return c.rowid;
+    return std::nullopt;
 }
 
-QStringList VentanaTabla::textosFila(int desde, int hasta) const
+QStringList VentanaTabla::textosRegistro(long long rowid, int desde, int hasta) const
 {
     QStringList t;
     for (int c = desde; c <= hasta; ++c)
-        t << TextoValor(tbl_->valor(c));
+        t << TextoValor(tbl_->valor(rowid, c));
     return t;
 }
 
@@ -142,7 +146,6 @@ QList<QStringList> VentanaTabla::textosFilas(int desde, int hasta)
             t << TextoValor(tbl_->valorFila(f, c));
         filas << t;
     }
-    tbl_->primero();
     return filas;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCheckBox;
 
@@ -39,9 +40,10 @@ public:
     void BorrarRegistro();
     void BorrarRegistro(const bd::Cursor& c);
     void MostrarAyuda() { noImplementado(); }
-    // Reads the table again with its current filter and order; false when
-    // the user keeps a new row unstored (the rows are not read then).
-    bool Releer();
+    // Reads the table again with its current filter and order, the cursor
+    // on its record (on the first row with `alPrimero`); false when the
+    // user keeps a new row unstored (the rows are not read then).
+    bool Releer(bool alPrimero = false);
 
 protected:
     VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
@@ -50,17 +52,16 @@ protected:
     // Binds the table `origen` of the database at `ruta` and reads it; the
     // grid follows. False when the database or the table cannot be read.
     bool Enlazar(const QString& ruta, const QString& origen);
-    // Texts the grid shows in columns desde..hasta of the current row, and
-    // of every row from the first (the binding is left on the first row).
-    QStringList textosFila(int desde, int hasta) const;
+    // Texts the grid shows in columns desde..hasta of record `rowid`, and
+    // of every row from the first; the cursor stays where it is.
+    QStringList textosRegistro(long long rowid, int desde, int hasta) const;
     QList<QStringList> textosFilas(int desde, int hasta);
     // Field `campo` of every row as text ("" for no value). Rows are read
     // where they lie: the grid's cursor does not walk through them, so a
     // screen reader is not sent an event for each row.
     QStringList textosCampo(int campo);
-    // The grid's cursor is on a stored record (not the new-row line), which
-    // becomes the binding's current row.
-    bool hayFilaActual() const;
+    // The stored record the grid's cursor is on (none on the new-row line).
+    std::optional<long long> registroActual() const;
 
     bd::Enlace* tbl_ = nullptr;
     bd::RejillaEnlazada* dbg_ = nullptr;

@@ -105,17 +105,19 @@ void TstEnlace::recorrido()
     QCOMPARE(e.nombreCampo(2), QStringLiteral("IMPORTE"));
     // Insertion order, not sorted.
     QStringList conceptos;
-    for (e.primero(); !e.fin(); e.siguiente())
-        conceptos << e.texto(1);
+    for (int f = 0; f < e.numFilas(); ++f)
+        conceptos << e.textoFila(f, 1);
     QCOMPARE(conceptos, (QStringList{"Lavado", "Aceite", "Aceite"}));
-    QVERIFY(e.ultimo());
-    QCOMPARE(e.valor("IMPORTE").toDouble(), 30.0);
-    // An empty set: move first fails, end is true at once.
+    const std::optional<long long> ultimo = e.rowidDe(e.numFilas() - 1);
+    QVERIFY(ultimo);
+    QCOMPARE(e.valor(*ultimo, "IMPORTE").toDouble(), 30.0);
+    // An empty set: no row has an identity, no record a value.
     entorno_->sql("DELETE FROM Gastos");
     QVERIFY(e.refrescar());
-    QVERIFY(!e.primero());
-    QVERIFY(e.fin());
-    QVERIFY(e.valor(0).isNull());
+    QCOMPARE(e.numFilas(), 0);
+    QVERIFY(!e.rowidDe(0));
+    QVERIFY(!e.contiene(*ultimo));
+    QVERIFY(e.valor(*ultimo, 0).isNull());
 }
 
 void TstEnlace::filasSinMoverse_data()
@@ -127,8 +129,7 @@ void TstEnlace::filasSinMoverse_data()
                             << QStringList{"Aceite", "Aceite", ""};
 }
 
-// Any row is read where it lies: the current row stays and nothing tells
-// a bound grid to move.
+// Any row is read where it lies: a bound grid's cursor stays where it is.
 void TstEnlace::filasSinMoverse()
 {
     QFETCH(QString, origen);
@@ -137,10 +138,11 @@ void TstEnlace::filasSinMoverse()
     bd::Enlace e;
     e.setOrigen(origen);
     QVERIFY(e.refrescar());
-    QVERIFY(e.ultimo());
-    const int actual = e.fila();
+    bd::RejillaEnlazada rejilla;
+    rejilla.setEnlace(&e);
+    const QModelIndex actual = rejilla.model()->index(e.numFilas() - 1, 0);
+    rejilla.setCurrentIndex(actual);
     const int campo = e.nombreCampo(0) == QLatin1String("CONCEPTO") ? 0 : 1;
-    QSignalSpy movimientos(&e, &bd::Enlace::filaCambiada);
     QStringList leidos;
     for (int f = 0; f < e.numFilas(); ++f)
         leidos << e.textoFila(f, campo);
@@ -148,8 +150,7 @@ void TstEnlace::filasSinMoverse()
     QVERIFY(e.valorFila(e.numFilas() - 1, campo).isNull());
     QVERIFY(e.valorFila(-1, campo).isNull());
     QVERIFY(e.valorFila(e.numFilas(), campo).isNull());
-    QCOMPARE(e.fila(), actual);
-    QCOMPARE(movimientos.count(), 0);
+    QCOMPARE(rejilla.currentIndex(), actual);
 }
 
 void TstEnlace::duplicadosSeBorranUnoAUno()
@@ -157,8 +158,7 @@ void TstEnlace::duplicadosSeBorranUnoAUno()
     bd::Enlace e;
     e.setOrigen("Gastos");
     QVERIFY(e.refrescar());
-    e.irA(1);
-    QVERIFY(e.borrar());
+    QVERIFY(e.borrar(*e.rowidDe(1)));
     QCOMPARE(e.numFilas(), 2);
     QSqlQuery q(bd::principal());
     QVERIFY(q.exec("SELECT count(*) FROM Gastos WHERE CONCEPTO='Aceite'"));
@@ -167,10 +167,10 @@ void TstEnlace::duplicadosSeBorranUnoAUno()
     // Editing one of two identical rows changes only that one.
     entorno_->sql("INSERT INTO Gastos VALUES ('01/01/2005', 'Aceite', 30)");
     QVERIFY(e.refrescar());
-    e.irA(2);
-    QVERIFY(e.editar());
+    const long long tercero = *e.rowidDe(2);
+    QVERIFY(e.editar(tercero));
     e.escribir(2, 35.5);
-    QVERIFY(e.actualizar());
+    QCOMPARE(e.actualizar(), std::optional(tercero));
     QVERIFY(q.exec("SELECT IMPORTE FROM Gastos ORDER BY rowid"));
     QList<double> importes;
     while (q.next())
@@ -186,11 +186,12 @@ void TstEnlace::anadirYEditar()
     QVERIFY(e.anadir());
     e.escribir("FECHA", "03/03/2005");
     e.escribir("CONCEPTO", "Peaje 'AP-7'");
-    QVERIFY(e.actualizar());
+    const std::optional<long long> nuevo = e.actualizar();
+    QVERIFY(nuevo);
     QCOMPARE(e.numFilas(), 4);
-    QVERIFY(e.ultimo());
-    QCOMPARE(e.texto(1), QStringLiteral("Peaje 'AP-7'"));
-    QVERIFY(e.valor(2).isNull());
+    QCOMPARE(e.rowidDe(3), nuevo);
+    QCOMPARE(e.valor(*nuevo, 1).toString(), QStringLiteral("Peaje 'AP-7'"));
+    QVERIFY(e.valor(*nuevo, 2).isNull());
     // A value the field cannot take is refused and nothing changes.
     entorno_->sql("CREATE TABLE Estricta (N INTEGER NOT NULL)");
     bd::Enlace s;
@@ -208,8 +209,8 @@ void TstEnlace::soloLectura()
     e.setSoloLectura(true);
     QVERIFY(e.refrescar());
     QVERIFY(!e.anadir());
-    QVERIFY(!e.editar());
-    QVERIFY(!e.borrar());
+    QVERIFY(!e.editar(*e.rowidDe(0)));
+    QVERIFY(!e.borrar(*e.rowidDe(0)));
     QVERIFY(!e.modelo()->setData(e.modelo()->index(0, 1), "Otro"));
     QVERIFY(!(e.modelo()->flags(e.modelo()->index(0, 1)) & Qt::ItemIsEditable));
     QCOMPARE(e.numFilas(), 3);
@@ -251,7 +252,7 @@ void TstEnlace::rejillaEscribeLoTecleado()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Lavado completo"));
     rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
-    QCOMPARE(e.fila(), 2);
+    QCOMPARE(rejilla.cursor().rowid, e.rowidDe(2));
     QCOMPARE(rejilla.textoCelda(0), QStringLiteral("Aceite"));
     // Read-only grid: typing is refused.
     rejilla.setSoloLectura(true);

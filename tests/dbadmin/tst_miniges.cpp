@@ -114,7 +114,7 @@ void TstMiniGes::mostrarTodosConFicheroOcupado()
         OtroPrograma otro(bd::principal().databaseName());
         QVERIFY(otro.tomado());
         QVERIFY(clic(v.get(), QStringLiteral("cmdMostrarTodos")));
-        QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: No se puede abrir la tabla Agenda."));
+        QCOMPARE(e.dialogos().ultimoMensaje(), QStringLiteral("ERROR: No se han podido leer los registros de la tabla Agenda: la base de datos está ocupada por otro programa; pruebe de nuevo en un momento."));
         QCOMPARE(g->model()->rowCount(), 0);
         QCOMPARE(g->enlace()->filtro(), busqueda);
     }

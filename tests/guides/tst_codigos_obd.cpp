@@ -192,8 +192,7 @@ void TstCodigosOBD::navegador()
     m.elegirFamilia(FamiliaOBD::ChryslerJeep);
     QCOMPARE(m.enlace()->numFilas(), 0);
     m.elegirFamilia(FamiliaOBD::Estandar);
-    m.enlace()->primero();
-    QCOMPARE(m.enlace()->texto(0), QStringLiteral("P0450"));
+    QCOMPARE(m.enlace()->textoFila(0, 0), QStringLiteral("P0450"));
 
     // The decoder opens it from its menu.
     kovtest::GuionVentanas guion;

@@ -101,7 +101,7 @@ void TstFormularioHistorico::exportacion()
     QFETCH(QString, golden);
     auto w = abrir(ventana);
     // The file lists every row from the first, whichever row is current.
-    w->enlace()->ultimo();
+    w->rejilla()->irAUltima();
     e_->dialogos().ficheros.enqueue(e_->fichero("salida.txt"));
     w->Toolbar1_ButtonClick("Guardar");
     QFile f(kovtest::datosPrueba("histories/golden/" + golden));
@@ -171,7 +171,7 @@ void TstFormularioHistorico::apertura()
     QCOMPARE(w->findChild<QCheckBox*>("chkModoSoloLectura")->isChecked(), soloLectura);
     QCOMPARE(w->rejilla()->permitirEditar(), !soloLectura);
     QCOMPARE(w->rejilla()->permitirAnadir(), !soloLectura);
-    QCOMPARE(w->enlace()->fila(), fila);
+    QCOMPARE(w->rejilla()->currentIndex().row(), fila);
     QCOMPARE(w->numeroRegistros(), vacia ? 0 : w->enlace()->numFilas());
 }
 
@@ -192,7 +192,7 @@ void TstFormularioHistorico::escrituras()
     QFETCH(bool, soloLectura);
     auto w = abrir("HistoricoConsumos");
     w->setSoloLectura(soloLectura);
-    w->enlace()->primero();
+    w->rejilla()->irAPrimera();
     const QStringList antes = columna("Consumos", "COSTE");
     auto& dlg = e_->dialogos();
     if (camino == "borrar") {
@@ -456,8 +456,7 @@ void TstFormularioHistorico::ordenYPonderado()
     w->findChild<QAction*>("menuOrdenarPorFecha")->trigger();
     QVERIFY(w->findChild<QAction*>("menuOrdenarPorFecha")->isChecked());
     QVERIFY(!w->findChild<QAction*>("menuSinOrden")->isChecked());
-    w->enlace()->primero();
-    QCOMPARE(w->enlace()->texto(1), QString("20/01/2003"));
+    QCOMPARE(w->enlace()->textoFila(0, 1), QString("20/01/2003"));
     w->findChild<QAction*>("menuOrdenarPorCoste")->trigger();
     const QStringList l = w->lineasExportacion();
     QVERIFY(l.indexOf(QRegularExpression("^2\\t.*\\t14$")) < l.indexOf(QRegularExpression("^5\\t.*\\t10$")));
@@ -468,7 +467,7 @@ void TstFormularioHistorico::ordenYPonderado()
 void TstFormularioHistorico::dobleClic()
 {
     auto w = abrir("HistoricoConsumos");
-    w->enlace()->primero();
+    w->rejilla()->irAPrimera();
     emit w->rejilla()->dobleClic();
     QCOMPARE(e_->dialogos().ultimoMensaje(),
              QString("Consumo medio de 1000 km con 50 litros de gasoil = 5,00 litros/100km\r\n"

@@ -11,6 +11,7 @@
 #include "base/Compartido.h"
 #include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
+#include "kit/RejillaEnlazada.h"
 #include "histories/core/CamposHistorico.h"
 #include "base/BaseDatos.h"
 #include "base/Enlace.h"
@@ -125,7 +126,7 @@ void TstHistoricosGastos::exportacion()
     fixtura(e, tabla);
     auto w = abrir(ventana);
     QVERIFY(w);
-    w->enlace()->ultimo(); // every row is written, whichever is current
+    w->rejilla()->irAUltima(); // every row is written, whichever is current
     e.dialogos().ficheros.enqueue(e.fichero(QStringLiteral("salida.txt")));
     w->Toolbar1_ButtonClick(QStringLiteral("Guardar"));
     QCOMPARE(e.leer(QStringLiteral("salida.txt")), golden(guardado));
@@ -280,7 +281,7 @@ void TstHistoricosGastos::calcularImporte()
     e.sql("INSERT INTO KmPagado VALUES " + fila);
     auto w = abrir(QStringLiteral("HistoricoKmPag"));
     w->setSoloLectura(soloLectura);
-    w->enlace()->ultimo();
+    w->rejilla()->irAUltima();
     w->findChild<QAction*>(QStringLiteral("menuCalcularImporte"))->trigger();
     // Only the current row's TOTAL changes; the summary labels stay.
     QTEST(columna("KmPagado", "TOTAL"), "totales");
@@ -345,7 +346,7 @@ void TstHistoricosGastos::conversiones()
     }
     auto w = abrir(ventana);
     w->setSoloLectura(soloLectura);
-    w->enlace()->primero();
+    w->rejilla()->irAPrimera();
     for (int r : respuestas)
         e.dialogos().respuestas.enqueue(r);
     w->findChild<QAction*>(menu)->trigger();
@@ -362,7 +363,7 @@ void TstHistoricosGastos::borrarRegistroDelMenuDeTuning()
     kovtest::Entorno e;
     fixtura(e, QStringLiteral("Tuning"));
     auto w = abrir(QStringLiteral("HistoricoTuning"));
-    w->enlace()->primero();
+    w->rejilla()->irAPrimera();
     w->findChild<QAction*>(QStringLiteral("menuBorrarRegistro"))->trigger();
     QVERIFY(e.dialogos().mensajes.isEmpty()); // no question
     QCOMPARE(columna("Tuning", "CODREG"), QStringList{"2"});

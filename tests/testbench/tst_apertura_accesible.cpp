@@ -61,7 +61,6 @@ void TstAperturaAccesible::apertura()
     const int filas = rejilla->model()->rowCount();
     QVERIFY2(filas >= 40, qPrintable(QString::number(filas)));
     QCOMPARE(rejilla->currentIndex().row(), 0);
-    QCOMPARE(rejilla->enlace()->fila(), 0);
     auto* marcas = hijo<QListWidget>(v.get(), lista);
     QVERIFY(marcas->count() > 5);
     QCOMPARE(marcas->item(0)->text(), primeraMarca);

@@ -192,7 +192,7 @@ void TstBancoPruebas::filtrosOrdenesEImpresion()
     QCOMPARE(texto(&v, "lblNpruebas"), QString("1"));
     QVERIFY(!hijo<QAction>(&v, "menuOrdenarNºRegistro")->isChecked());
     QVERIFY(hijo<QAction>(&v, "menuOrdenarModelo")->isChecked());
-    QCOMPARE(v.enlace()->texto(2), QString("Ibiza"));
+    QCOMPARE(v.enlace()->textoFila(0, 2), QString("Ibiza"));
     // The make search: the listed spelling goes in upper case, both match.
     elegirMarca(v, "Seat");
     QCOMPARE(texto(&v, "lblNpruebas"), QString("2"));
@@ -300,7 +300,7 @@ void TstBancoPruebas::registro()
         if (!mensaje.isEmpty() && !soloLectura)
             e.dialogos().respuestas.enqueue(kov::ui::vbNo); // left with the refused edit, not applied
     });
-    v.enlace()->irA(0);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 0));
     v.dbgHistorico_DblClick();
     QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
     QCOMPARE(visto, (QStringList{"Seat", "", "7,25", "GASOLINA", "851,5", ""}));
@@ -441,7 +441,7 @@ void TstBancoPruebas::registroIntro()
         QTest::mouseClick(hijo<QPushButton>(d, boton), Qt::LeftButton);
         abiertaTrasBoton = d->isVisible();
     });
-    v.enlace()->irA(0);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 0));
     v.dbgHistorico_DblClick();
     QCOMPARE(guion.abiertas, QStringList{"MostrarRegistro"});
     QVERIFY(abierta);
@@ -474,9 +474,9 @@ void TstBancoPruebas::comparacion()
     });
     v.Toolbar1_ButtonClick("AcercaDe"); // nothing to do with the picks
     hijo<QAction>(&v, "menuCompararCoches")->trigger();
-    v.enlace()->irA(0);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 0));
     v.dbgHistorico_DblClick();
-    v.enlace()->irA(1);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(1, 0));
     v.dbgHistorico_DblClick();
     QCOMPARE(guion.abiertas, QStringList{"MostrarComparacion"});
     QCOMPARE(coche1, (QStringList{"Seat", "8,5", "-", "6,5", "7,25", "-", "GASOLINA", "851,5", "6,5", "Seat"}));

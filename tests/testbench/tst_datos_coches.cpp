@@ -82,7 +82,7 @@ void TstDatosCoches::marcasYBusqueda()
     QCOMPARE(entradas(l), (QStringList{"-ALL-", "SEAT", "FIAT", "SEAT"}));
     elegir(v, "FIAT");
     QCOMPARE(v.enlace()->numFilas(), 2);
-    QCOMPARE(v.enlace()->texto(2), QString("Punto"));
+    QCOMPARE(v.enlace()->textoFila(0, 2), QString("Punto"));
     l->setCurrentRow(0);
     v.ProcesoBuscarMarca();
     QCOMPARE(v.enlace()->numFilas(), 5);

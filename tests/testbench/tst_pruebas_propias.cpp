@@ -116,7 +116,7 @@ void TstPruebasPropias::anadirGuardarYBorrar()
     v.Toolbar1_ButtonClick("Borrar");
     QCOMPARE(v.enlace()->numFilas(), 2);
     e.dialogos().respuestas << kov::ui::vbYes;
-    v.enlace()->irA(1);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(1, 0));
     v.Toolbar1_ButtonClick("Borrar");
     QCOMPARE(v.enlace()->numFilas(), 1);
     QVERIFY(fila(2).isEmpty());
@@ -221,7 +221,7 @@ void TstPruebasPropias::registro()
         if (d->isVisible() && !soloLectura)
             e.dialogos().respuestas.enqueue(kov::ui::vbNo);
     });
-    v.enlace()->irA(0);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 0));
     v.dbgPruebasPropias_dblClick();
     QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
     QCOMPARE(observaciones, QString("Depósito lleno al salir"));
@@ -441,7 +441,7 @@ void TstPruebasPropias::intro()
         }
         QVERIFY(!d->isVisible());
     });
-    v.enlace()->irA(0);
+    v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 0));
     v.dbgPruebasPropias_dblClick();
     QCOMPARE(guion.abiertas, QStringList{"MostrarPruebaPropia"});
     QVERIFY(abierta);

@@ -296,9 +296,9 @@ void FormularioHistorico::cargar()
     }
     contar();
     if (soloLectura && d_.abrirEnUltimaSoloLectura)
-        enlace_->ultimo();
+        rejilla_->irAUltima();
     else
-        enlace_->primero();
+        rejilla_->irAPrimera();
 }
 
 void FormularioHistorico::contar()
@@ -336,7 +336,7 @@ void FormularioHistorico::refrescar(bool alUltimo)
     enlace_->refrescar();
     rejilla_->refrescar();
     if (alUltimo)
-        enlace_->ultimo();
+        rejilla_->irAUltima();
     contar();
 }
 
@@ -432,7 +432,7 @@ void FormularioHistorico::ProcesoGuardar()
         return;
     // The save service offers the name chosen last in this window again.
     if (servicio_.ProcesoGuardar(lineasExportacion()))
-        refrescar(true);
+        refrescar(false);
 }
 
 void FormularioHistorico::ConfigurarImpresora() { servicio_.ConfigurarImpresora(); }
@@ -441,7 +441,7 @@ void FormularioHistorico::ProcesoImprimir()
 {
     ProcesoCalcular();
     servicio_.Imprimir(lineasImpresion(), d_.exportacion.titulo);
-    refrescar(true);
+    refrescar(false);
 }
 
 bool FormularioHistorico::comprobarEscritura()
@@ -510,7 +510,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     if (d_.confirmarConversion
         && PreguntarSeguro(aEuros ? QStringLiteral("Va a convertir todas las celdas a euros")
                                   : QStringLiteral("Va a convertir todas las celdas a pesetas")) != ui::vbYes) {
-        refrescar(true);
+        refrescar(false);
         return;
     }
     if (!comprobarEscritura())
@@ -520,7 +520,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     QString error;
     if (!convertirCampos(aEuros, -1, &error))
         aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
-    refrescar(true);
+    refrescar(false);
 }
 
 std::optional<long long> FormularioHistorico::registroActual()
@@ -528,7 +528,7 @@ std::optional<long long> FormularioHistorico::registroActual()
     // The record the cursor is on as the command is given; what else was
     // typed is stored first.
     const bd::Cursor c = rejilla_->cursor();
-    if (!c.enRegistro() || !guardarPendiente() || !enlace_->irARegistro(*c.rowid))
+    if (!c.enRegistro() || !guardarPendiente() || !enlace_->contiene(*c.rowid))
         return std::nullopt;
     return c.rowid;
 }
@@ -544,7 +544,6 @@ void FormularioHistorico::ConvertirCelda(bool aEuros)
     if (!convertirCampos(aEuros, *rowid, &error))
         aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
     refrescar(false);
-    enlace_->irARegistro(*rowid);
 }
 
 void FormularioHistorico::CalcularCelda()
@@ -554,7 +553,8 @@ void FormularioHistorico::CalcularCelda()
     const std::optional<long long> rowid = registroActual();
     if (!rowid)
         return; // no stored current record
-    const std::optional<QString> texto = d_.calculoCelda.valor(*enlace_, estado().Configuracion.Moneda);
+    const std::optional<QString> texto = d_.calculoCelda.valor(
+        [this, r = *rowid](int campo) { return enlace_->valor(r, campo); }, estado().Configuracion.Moneda);
     const ValorTecleado v = texto ? leerTecleado(*texto, d_.tipoDe(d_.calculoCelda.campo), d_.calculoCelda.campo)
                                   : ValorTecleado{};
     if (!v.valido) {
@@ -562,7 +562,7 @@ void FormularioHistorico::CalcularCelda()
         return;
     }
     // The text goes into the cell as if typed, and so to the table.
-    if (!enlace_->editar()) {
+    if (!enlace_->editar(*rowid)) {
         aviso(textoSinDatos());
         return;
     }
@@ -570,7 +570,6 @@ void FormularioHistorico::CalcularCelda()
     if (!enlace_->actualizar())
         aviso(QStringLiteral("ERROR: No se ha podido guardar el registro: ") + enlace_->ultimoError());
     refrescar(false);
-    enlace_->irARegistro(*rowid);
 }
 
 void FormularioHistorico::Ordenar(const QString& orden)
@@ -610,9 +609,10 @@ void FormularioHistorico::dobleClic()
 {
     // Only a stored record has anything to show.
     const bd::Cursor c = rejilla_->cursor();
-    if (!d_.dobleClic || !c.enRegistro() || !enlace_->irARegistro(*c.rowid))
+    if (!d_.dobleClic || !c.enRegistro() || !enlace_->contiene(*c.rowid))
         return;
-    const QString texto = d_.dobleClic(*enlace_, estado().Configuracion.Moneda);
+    const QString texto = d_.dobleClic([this, r = *c.rowid](int campo) { return enlace_->valor(r, campo); },
+                                       estado().Configuracion.Moneda);
     if (!texto.isEmpty())
         aviso(texto);
 }

@@ -36,14 +36,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
-namespace kov::bd {
-class Enlace;
-}
-
 namespace kov::historicos {
+
+// A field of one stored record, by its position in the table.
+using CampoRegistro = std::function<QVariant(int campo)>;
 
 // What a toolbar key or a menu entry runs.
 enum class Orden {
@@ -136,7 +136,7 @@ struct FormatoExportacion {
 // `campo`, as if typed, or nothing when the row lacks what it needs.
 struct CalculoCelda {
     QString campo;
-    std::function<std::optional<QString>(const bd::Enlace&, const QString& moneda)> valor;
+    std::function<std::optional<QString>(const CampoRegistro&, const QString& moneda)> valor;
 };
 
 struct DescripcionHistorico {
@@ -153,7 +153,7 @@ struct DescripcionHistorico {
     std::function<ResultadoCalculo(const ContextoCalculo&)> calcular; // null: nothing to calculate
     // The message of a double-click on a row (null: none); `moneda` is the
     // configured currency text.
-    std::function<QString(const bd::Enlace&, const QString& moneda)> dobleClic;
+    std::function<QString(const CampoRegistro&, const QString& moneda)> dobleClic;
 
     bool confirmarConversion = true;  // whole-table conversions ask first
     bool abrirEnUltimaSoloLectura = true; // read-only at opening leaves the last row current

@@ -215,8 +215,8 @@ DescripcionHistorico descripcionKmPagado()
         {"lblTxtImporteTotal", "Importe total :", "lblImporteTotal", "Importe total recibido por los kilómetros"},
     };
     d.calcular = calculo(d.campos(), {"lblTotalKilometros", "lblImporteTotal"}, CalcularKmPagado);
-    d.calculoCelda = {QStringLiteral("TOTAL"), [](const bd::Enlace& e, const QString& moneda) {
-                          return CalcularImporteKm(textoValor(e.valor(2)), textoValor(e.valor(3)), moneda);
+    d.calculoCelda = {QStringLiteral("TOTAL"), [](const CampoRegistro& e, const QString& moneda) {
+                          return CalcularImporteKm(textoValor(e(2)), textoValor(e(3)), moneda);
                       }};
     d.abrirEnUltimaSoloLectura = false;
     d.exportacion = {QStringLiteral("Historico de kilómetros realizados para el trabajo"),

@@ -60,8 +60,8 @@ DescripcionHistorico descripcionConsumos()
     d.opciones = {{"optCalculoNormal", "Calculo normal", "Calculo normal en base a la totalidad de las recargas"},
                   {"optCalculoPonderado", "Calculo ponderado", "Calculo ponderado a las ultimas 5 recargas"}};
     d.calcular = calculoConsumos;
-    d.dobleClic = [](const bd::Enlace& e, const QString& moneda) {
-        return mensajeRecarga(e.valor(2), e.valor(3), e.valor(4), e.valor(5), moneda);
+    d.dobleClic = [](const CampoRegistro& e, const QString& moneda) {
+        return mensajeRecarga(e(2), e(3), e(4), e(5), moneda);
     };
     d.exportacion = {QStringLiteral("Historico de Consumos"), QStringLiteral("Num\tFecha\t\tLitros\tKM\tCoste"),
                      {QStringLiteral("NºRECARGA"), QStringLiteral("FECHA"), QStringLiteral("LITROS"),

@@ -28,10 +28,10 @@ QStringList obligatorios(const bd::ModeloTabla& m)
 
 } // namespace
 
-QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
+QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas)
 {
     bd::ModeloTabla* m = enlace.modeloTabla();
-    if (!m || !enlace.hayRegistro())
+    if (!m || !enlace.contiene(rowid))
         return kSinRegistro;
     const QSqlRecord tipos = m->record();
     const QStringList noNulos = obligatorios(*m);
@@ -60,7 +60,7 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
         if (c.entero16 && !v->isNull() && !num::LeerEntero16(c.texto))
             return QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767").arg(c.nombre)
                 + kSinModificar;
-        if (c.unico && !v->isNull() && bd::ValorRepetido(m->database(), m->tableName(), campo.name(), *v, m->rowidDe(enlace.fila())))
+        if (c.unico && !v->isNull() && bd::ValorRepetido(m->database(), m->tableName(), campo.name(), *v, rowid))
             return QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2")
                        .arg(v->toString(), c.nombre)
                 + kSinModificar;
@@ -69,14 +69,19 @@ QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas)
     }
     if (campos.isEmpty())
         return {};
-    if (!enlace.editar())
+    if (!enlace.editar(rowid))
         return kSinRegistro;
     for (int i = 0; i < campos.size(); ++i)
         enlace.escribir(campos.at(i), valores.at(i));
-    if (!enlace.actualizar()) {
+    const std::optional<long long> guardado = enlace.actualizar();
+    if (guardado)
+        rowid = *guardado;
+    if (!guardado) {
         // Which box and why, in the program's words; the row is as it was.
         const QSqlError error = enlace.ultimoErrorSql();
-        const QString porMotor = bd::CampoRechazado(error);
+        QString porMotor = bd::CampoRechazado(error);
+        if (const QStringList regla = bd::CamposDeRegla(error, tipos); porMotor.isEmpty() && regla.size() == 1)
+            porMotor = regla.first();
         QString nombre;
         QVariant valor;
         for (int i = 0; i < campos.size(); ++i) {

@@ -33,6 +33,8 @@ inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registr
 
 // Empty when the row was written; otherwise the message to show, naming the
 // box and why its text was not taken, and the stored row is as it was.
-QString EscribirCajas(bd::Enlace& enlace, const QList<CajaRegistro>& cajas);
+// `rowid` names the record; a record whose key is its rowid, given a new
+// key, is known by the new one afterwards.
+QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas);
 
 } // namespace kov::pruebas

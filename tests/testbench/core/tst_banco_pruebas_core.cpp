@@ -35,8 +35,8 @@ void fixture(kovtest::Entorno& e)
 QList<int> claves(Enlace& t)
 {
     QList<int> r;
-    for (t.primero(); !t.fin(); t.siguiente())
-        r << t.valor(0).toInt();
+    for (int f = 0; f < t.numFilas(); ++f)
+        r << t.valorFila(f, 0).toInt();
     return r;
 }
 
@@ -130,7 +130,6 @@ void TstBancoPruebasCore::filtrosSobreTablaVacia()
             t.setFiltro(f.condicion);
             QVERIFY2(t.refrescar(), qPrintable(f.texto));
             QCOMPARE(t.numFilas(), 0);
-            QVERIFY(t.fin());
         }
 }
 
@@ -162,8 +161,7 @@ void TstBancoPruebasCore::ordenesSiguenEditables()
     t.setOrden(orden("menuOrdenarAceleracion100km"));
     QVERIFY(t.refrescar());
     QCOMPARE(claves(t), (QList<int>{5, 1, 6, 2, 3, 4}));
-    t.primero();
-    QVERIFY(t.borrar());
+    QVERIFY(t.borrar(*t.rowidDe(0)));
     QVERIFY(t.refrescar());
     QCOMPARE(claves(t), (QList<int>{1, 6, 2, 3, 4}));
 }
@@ -291,40 +289,39 @@ void TstBancoPruebasCore::escribirCajas()
     Enlace t;
     t.setOrigen("Pruebas");
     QVERIFY(t.refrescar());
-    t.irA(0);
+    long long primero = *t.rowidDe(0);
     // A refused value: the message names the box; nothing is stored.
-    QString m = EscribirCajas(t, {{2, "Otro", "Modelo"}, {3, "mucha", "Potencia"}});
+    QString m = EscribirCajas(t, primero, {{2, "Otro", "Modelo"}, {3, "mucha", "Potencia"}});
     QVERIFY(m.contains("Potencia"));
     QVERIFY(t.refrescar());
-    QCOMPARE(t.valor(2).toString(), QString("A"));
-    QCOMPARE(t.valor(3).toDouble(), 100.0);
+    QCOMPARE(t.valor(primero, 2).toString(), QString("A"));
+    QCOMPARE(t.valor(primero, 3).toDouble(), 100.0);
     // Numbers with a comma, an empty box as null, texts as typed.
-    m = EscribirCajas(t, {{2, "", "Modelo"}, {3, "110,5", "Potencia"}, {14, "GASOLINA", "Combustible"}});
+    m = EscribirCajas(t, primero,
+                      {{2, "", "Modelo"}, {3, "110,5", "Potencia"}, {14, "GASOLINA", "Combustible"}});
     QVERIFY2(m.isEmpty(), qPrintable(m));
     QVERIFY(t.refrescar());
-    QVERIFY(t.valor(2).isNull());
-    QCOMPARE(t.valor(3).toDouble(), 110.5);
-    QCOMPARE(t.valor(14).toString(), QString("GASOLINA"));
-    // No current row.
+    QVERIFY(t.valor(primero, 2).isNull());
+    QCOMPARE(t.valor(primero, 3).toDouble(), 110.5);
+    QCOMPARE(t.valor(primero, 14).toString(), QString("GASOLINA"));
+    // A record no longer among the rows.
     t.setFiltro("1 = 0");
     QVERIFY(t.refrescar());
-    QCOMPARE(EscribirCajas(t, {{2, "x", "Modelo"}}), kSinRegistro);
+    QCOMPARE(EscribirCajas(t, primero, {{2, "x", "Modelo"}}), kSinRegistro);
     // The database refuses a duplicate key: the row stays as it was.
     Enlace p;
     p.setOrigen("PruebasPropias");
     QVERIFY(p.refrescar());
     QVERIFY(p.numFilas() >= 2);
-    p.irA(1);
-    const QVariant antes = p.valor(0);
-    m = EscribirCajas(p, {{0, p.texto(0), "NúmReg"}, {2, "Cambiado", "Coche"}});
+    long long segundo = *p.rowidDe(1);
+    const QVariant antes = p.valor(segundo, 0);
+    m = EscribirCajas(p, segundo, {{0, p.valor(segundo, 0).toString(), "NúmReg"}, {2, "Cambiado", "Coche"}});
     QVERIFY2(m.isEmpty(), qPrintable(m));
-    p.irA(1);
-    m = EscribirCajas(p, {{0, "1", "NúmReg"}, {2, "Otro", "Coche"}});
+    m = EscribirCajas(p, segundo, {{0, "1", "NúmReg"}, {2, "Otro", "Coche"}});
     QVERIFY(m.startsWith("ERROR: "));
     QVERIFY(p.refrescar());
-    p.irA(1);
-    QCOMPARE(p.valor(0), antes);
-    QCOMPARE(p.texto(2), QString("Cambiado"));
+    QCOMPARE(p.valor(segundo, 0), antes);
+    QCOMPARE(p.valor(segundo, 2).toString(), QString("Cambiado"));
 }
 
 QTEST_GUILESS_MAIN(TstBancoPruebasCore)
