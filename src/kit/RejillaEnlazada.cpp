@@ -517,18 +517,6 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // Tab on the last cell of the last record goes to the new-row line,
-    // whether or not a cell is being edited; from there, and in a grid
-    // that takes no new rows, it leaves the grid.
-    if (e->key() == Qt::Key_Tab && !editando && sinModificadores && model() && currentIndex().isValid()
-        && currentIndex().row() == model()->rowCount() - 1 && currentIndex().column() == ultimaColumna()) {
-        if (const QModelIndex nueva = lineaNueva(); nueva.isValid()) {
-            setCurrentIndex(nueva);
-            scrollTo(nueva);
-            e->accept();
-            return;
-        }
-    }
     if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Insert) && model()
         && (currentIndex().row() == model()->rowCount() - 1 || model()->rowCount() == 0)) {
         if (anadirFila())
@@ -541,6 +529,22 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         QAbstractItemView::edit(currentIndex(), QAbstractItemView::CurrentChanged, nullptr);
     QTableView::keyPressEvent(e);
+}
+
+bool RejillaEnlazada::focusNextPrevChild(bool siguiente)
+{
+    // Tab on the last cell of the last record goes to the new-row line,
+    // as it does from a cell being edited; from there, and in a grid that
+    // takes no new rows, it leaves the grid.
+    if (siguiente && state() != QAbstractItemView::EditingState && model() && currentIndex().isValid()
+        && currentIndex().row() == model()->rowCount() - 1 && currentIndex().column() == ultimaColumna()
+        && !(QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (const QModelIndex nueva = lineaNueva(); nueva.isValid()) {
+            setCurrentIndex(nueva);
+            scrollTo(nueva);
+            return true;
+        }
+    return QTableView::focusNextPrevChild(siguiente);
 }
 
 void RejillaEnlazada::keyboardSearch(const QString& texto)

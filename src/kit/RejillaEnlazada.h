@@ -116,6 +116,7 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
     void keyboardSearch(const QString& texto) override;
+    bool focusNextPrevChild(bool siguiente) override;
 
 private:
     void aplicarColumnas();

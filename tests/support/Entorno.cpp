@@ -26,10 +26,26 @@ QStringList DialogosGuionados::textosMensajes() const
     return out;
 }
 
+void DialogosGuionados::abierta(const QString& texto)
+{
+    if (!modal)
+        return;
+    if (abiertas_ > 0)
+        apiladas << texto;
+    ++abiertas_;
+    // A person reads the box for a moment: what was due meanwhile runs.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QTest::qWait(2);
+    }
+    --abiertas_;
+}
+
 int DialogosGuionados::mensaje(QWidget*, const QString& texto, const QString& titulo, kov::ui::Botones b,
                                kov::ui::Icono, bool)
 {
     mensajes.append({texto, titulo, b});
+    abierta(texto);
     if (!respuestas.isEmpty())
         return respuestas.dequeue();
     switch (b) {

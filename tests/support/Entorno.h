@@ -39,6 +39,13 @@ public:
     bool configuracionImpresoraAceptada = true;
     bool lanzarDeVerdad = false; // start programs for real as well
 
+    // Boxes answered as a person does: the event loop keeps turning while
+    // a box is open (timers fire, deferred writes run), as under a real
+    // modal box. `apiladas` lists every box asked for while another was
+    // still open: two boxes on screen at once.
+    bool modal = false;
+    QStringList apiladas;
+
     QList<MensajeMostrado> mensajes;
     QList<kov::ui::PeticionFichero> peticionesFichero;
     QList<QStringList> impresos; // one entry per printed document
@@ -60,6 +67,11 @@ public:
     bool configurarImpresora(QWidget*, kov::ui::ConfiguracionImpresora& configuracion) override;
     bool imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&) override;
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
+
+private:
+    // While a box is "open": the count, and the event loop turned.
+    void abierta(const QString& texto);
+    int abiertas_ = 0;
 };
 
 class Entorno {
