@@ -133,6 +133,8 @@ private slots:
     void lecturasCorrientes();
     void funcionesComoLasDelMotor_data();
     void funcionesComoLasDelMotor();
+    void printfAlLimite_data();
+    void printfAlLimite();
     void detenidas_data();
     void detenidas();
     void textos_data();
@@ -392,6 +394,55 @@ void TstConsultasSQL::funcionesComoLasDelMotor()
     QCOMPARE(l.filas.size(), 1);
     QCOMPARE(textoCelda(l.filas[0][1]), q.value(1).toString());
     QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
+}
+
+void TstConsultasSQL::printfAlLimite_data()
+{
+    QTest::addColumn<QString>("expresion");
+    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long
+    const int L = kLongitudMaximaValor;
+    QTest::newRow("%c, uno menos") << "printf('%.*c', 1048575, 'x')" << L - 1;
+    QTest::newRow("%c, justo") << "printf('%.*c', 1048576, 'x')" << L;
+    QTest::newRow("%c, uno más") << "printf('%.*c', 1048577, 'x')" << -1;
+    QTest::newRow("format %c de dos bytes, justo") << "format('%.*c', 524288, 'é')" << L;
+    QTest::newRow("format %c de dos bytes, uno más") << "format('%.*c', 524289, 'é')" << -1;
+    QTest::newRow("ancho, justo") << "printf('%1048576d', 7)" << L;
+    QTest::newRow("ancho, uno más") << "format('%1048577d', 7)" << -1;
+    QTest::newRow("ancho negativo, justo") << "printf('%*d', -1048576, 7)" << L;
+    QTest::newRow("precisión de un entero, justo") << "printf('%.1048576d', 7)" << L;
+    QTest::newRow("dos textos, justo")
+        << "printf('%s%s', printf('%.*c', 524288, 'a'), printf('%.*c', 524288, 'b'))" << L;
+    QTest::newRow("dos textos, uno más")
+        << "format('%s%s', printf('%.*c', 524288, 'a'), printf('%.*c', 524289, 'b'))" << -1;
+    QTest::newRow("texto y conversión, uno más") << "printf('%s%.*c', 'a', 1048576, 'x')" << -1;
+    // Fields the engine works out in a buffer longer than what they write.
+    QTest::newRow("texto entre comillas, justo") << "printf('%Q', printf('%.*c', 1048574, 'x'))" << L;
+    QTest::newRow("comillas dobladas, justo") << "format('%q', printf('%.*c', 524288, ''''))" << L;
+    QTest::newRow("real de ancho casi justo") << "printf('%1048570.1f', 1.5)" << L - 6;
+    QTest::newRow("real de precisión enorme que escribe poco") << "printf('%.10000000g', 1.0)" << 1;
+    QTest::newRow("real de precisión enorme") << "printf('%.10000000f', 1.0)" << -1;
+}
+
+// printf and format give every output that fits in the longest value, that
+// length included, and refuse only those that pass it.
+void TstConsultasSQL::printfAlLimite()
+{
+    QFETCH(QString, expresion);
+    QFETCH(int, bytes);
+    kovtest::Entorno e;
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")),
+                             QStringLiteral("SELECT length(CAST(%1 AS BLOB)) AS n").arg(expresion), &error),
+             qPrintable(error));
+    if (bytes < 0) {
+        QCOMPARE(l.limite, Limite::Valor);
+        QCOMPARE(l.filas.size(), 0);
+        return;
+    }
+    QCOMPARE(l.limite, Limite::Ninguno);
+    QCOMPARE(l.filas.size(), 1);
+    QCOMPARE(l.filas[0][0].toLongLong(), qlonglong(bytes));
 }
 
 void TstConsultasSQL::detenidas_data()
