@@ -389,16 +389,14 @@ Limite SentenciaProtegida::limite() const { return d_->limite; }
 
 namespace {
 constexpr size_t kBufferSalida = 64 * 1024;
+// The rows that go out one by one, as they are read, before the rest wait
+// in the buffer (a short answer needs no thread).
+constexpr int kFilasSueltas = 100;
 } // namespace
 
 SalidaLectura::SalidaLectura(int fd) : fd_(fd), buf_(static_cast<char*>(std::malloc(kBufferSalida)))
 {
     bien_ = buf_ != nullptr;
-    try {
-        vigia_ = std::thread([this] { vigilar(); });
-    } catch (const std::system_error&) {
-        // No thread: every row goes out as it is read.
-    }
 }
 
 SalidaLectura::~SalidaLectura()
@@ -517,8 +515,16 @@ bool SalidaLectura::fila(const Celda* celdas, int n)
             break;
         }
     }
-    if (!vigia_.joinable())
-        return vaciar();
+    if (!vigia_.joinable()) {
+        if (++sueltas_ <= kFilasSueltas || sinVigia_)
+            return vaciar();
+        try {
+            vigia_ = std::thread([this] { vigilar(); });
+        } catch (const std::system_error&) {
+            sinVigia_ = true; // every row goes out as it is read
+            return vaciar();
+        }
+    }
     if (usado_ > 0 && desde_ == 0) {
         desde_ = msAhora();
         aviso_.notify_one();

@@ -112,7 +112,8 @@ private:
 // statement ended, written as they come (a long value goes straight from
 // the engine's copy to the pipe). The columns go out as soon as the
 // statement is compiled, and a row read is out within kMsRetencion
-// milliseconds whatever the engine does next (a thread of the output's own
+// milliseconds whatever the engine does next (the first rows go out one by
+// one; past them, rows wait in a buffer and a thread of the output's own
 // lets out what waited that long, while the engine works on), so that a
 // helper killed on a stop or at the time limit has already handed over the
 // columns and every row it read. Numbers are in the machine's own byte
@@ -157,6 +158,8 @@ private:
     std::mutex m_;
     std::condition_variable aviso_;
     bool acabar_ = false;
+    int sueltas_ = 0;       // rows written one by one
+    bool sinVigia_ = false; // the thread could not start
     std::thread vigia_;
 };
 
