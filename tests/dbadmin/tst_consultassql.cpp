@@ -725,6 +725,12 @@ void TstConsultasSQL::conservaLoLeido_data()
         {"una fila y luego un like lento",
          "SELECT 'uno' AS v UNION ALL SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
          "v", 1},
+        // More rows than go out one by one (the rest wait in the helper's
+        // buffer), then the same LIKE.
+        {"150 filas y luego un like lento",
+         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150) SELECT x AS v FROM c UNION ALL "
+         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+         "v", 150},
     };
     for (const auto& [nombre, sentencia, columna, filas] : sentencias) {
         QTest::addRow("%s, detenida", nombre) << sentencia << columna << filas << true;
