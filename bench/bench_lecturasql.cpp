@@ -11,7 +11,8 @@
 // and its ratio to its yardsticks on this same machine: "SELECT 1" through
 // the helper (alone, and with the wait of the windows) against a bare
 // exec of a program that does nothing plus the engine's own open of the
-// file (target: at most twice the exec, plus the open); 10,000 ordinary
+// file, run in turn with them (target: at most twice the exec, plus the
+// open); 10,000 ordinary
 // rows and one row of 31 values of 1 MB through the helper against the
 // same statement read in this process, as the windows read it before
 // (target: at most 1.5 times).
@@ -108,6 +109,33 @@ double cifrasDe(const char* que, int n, const std::function<bool()>& paso)
     std::printf("%-48s mediana %7.2f ms, máximo %7.2f ms (%d veces)\n", que, ms[ms.size() / 2], ms.back(), n);
     std::fflush(stdout);
     return ms[ms.size() / 2];
+}
+
+// The medians of `pasos` run in turn, `n` rounds, so that the machine's
+// load weighs alike on each (an empty list entry when a run failed).
+std::vector<double> cifrasAlternas(int n, const std::vector<std::pair<const char*, std::function<bool()>>>& pasos)
+{
+    std::vector<std::vector<double>> ms(pasos.size());
+    for (int i = 0; i < n; ++i) {
+        for (size_t k = 0; k < pasos.size(); ++k) {
+            QElapsedTimer t;
+            t.start();
+            if (!pasos[k].second()) {
+                std::printf("%-48s falló\n", pasos[k].first);
+                return {};
+            }
+            ms[k].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::vector<double> medianas;
+    for (size_t k = 0; k < pasos.size(); ++k) {
+        std::sort(ms[k].begin(), ms[k].end());
+        std::printf("%-48s mediana %7.2f ms, máximo %7.2f ms (%d veces)\n", pasos[k].first, ms[k][ms[k].size() / 2],
+                    ms[k].back(), n);
+        medianas.push_back(ms[k][ms[k].size() / 2]);
+    }
+    std::fflush(stdout);
+    return medianas;
 }
 
 // A program that does nothing, started and waited for as the helper is.
@@ -236,16 +264,24 @@ int main(int argc, char** argv)
     }
     using kov::bdadmin::Lectura;
     auto uno = [](Lectura& l) { return l.filas.size() == 1 && l.limite == kov::bdadmin::Limite::Ninguno; };
-    const double nada = cifrasDe("programa que no hace nada (exec y espera)", 50, ejecutarNada);
-    const double abrir = cifrasDe("abrir el fichero con el motor y SELECT 1", 50, [&] { return abrirMotor(ruta); });
-    cifrasDe("SELECT 1 en este proceso (como antes)", 50, [&] {
-        Lectura l;
-        return kov::bdadmin::leerEnEsteProceso(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
-    });
-    const double ayudante = cifrasDe("SELECT 1 en kovalis-lectura", 50, [&] {
-        Lectura l;
-        return kov::bdadmin::ejecutarLectura(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
-    });
+    // The helper and its yardsticks, in turn.
+    const std::vector<double> medianas = cifrasAlternas(
+        100, {{"programa que no hace nada (exec y espera)", ejecutarNada},
+              {"abrir el fichero con el motor y SELECT 1", [&] { return abrirMotor(ruta); }},
+              {"SELECT 1 en este proceso (como antes)",
+               [&] {
+                   Lectura l;
+                   return kov::bdadmin::leerEnEsteProceso(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
+               }},
+              {"SELECT 1 en kovalis-lectura", [&] {
+                   Lectura l;
+                   return kov::bdadmin::ejecutarLectura(l, ruta, QStringLiteral("SELECT 1")) && uno(l);
+               }}});
+    if (medianas.empty())
+        return 1;
+    const double nada = medianas[0];
+    const double abrir = medianas[1];
+    const double ayudante = medianas[3];
     cifrasDe("SELECT 1 en kovalis-lectura con la espera", 50, [&] {
         auto l = std::make_shared<Lectura>();
         auto c = std::make_shared<kov::bdadmin::ControlLectura>();

@@ -36,10 +36,15 @@ namespace {
 
 QString rutaBase() { return QDir(estado().RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")); }
 
-// How long the result window waits for a statement: past the statement's
-// own limit, at which the process that runs it is killed and the rows read
-// until then are shown; the wait gives up a second later.
+// How long the result window waits for a statement before it stops it
+// itself: past the statement's own limit, at which the process that runs
+// it is killed and the rows read until then are shown. The window then
+// waits until that process has ended (until then it may hold the file); if
+// the system takes more than a second to end it, the window says so.
 constexpr int kMsEsperaLectura = int(kMsMaximosLectura) + 2000;
+const QString kTextoTardanzaLectura = QStringLiteral(
+    "La consulta se ha detenido. Esperando a que termine el proceso que la ejecutaba, para que la base de datos "
+    "quede libre...");
 
 // ------------------------------------------------------------ query builder
 
@@ -420,24 +425,17 @@ private:
         auto t = std::make_shared<Trabajo>();
         const QString ruta = rutaBase();
         const QString sentencia = SentenciaSQL();
-        const bool terminado = ui::esperarTrabajo(
+        ui::esperarTrabajo(
             parentWidget() ? parentWidget() : this, QStringLiteral("Ejecutando la sentencia SQL..."),
             [t, ruta, sentencia] { t->ok = ejecutarLectura(t->l, ruta, sentencia, &t->error, &t->control); },
-            [t] { t->control.detener(); }, kMsEsperaLectura);
-        Lectura l;
-        if (!terminado) {
-            // The reader did not come back in time (the machine is
-            // overloaded): the window gives up on it; it ends on its own.
-            l.limite = Limite::Tiempo;
-            l.detenida = true;
-        } else if (!t->ok) {
+            [t] { t->control.detener(); }, kMsEsperaLectura, kTextoTardanzaLectura);
+        if (!t->ok) {
             const QString texto = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
             ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);
             EscribirLogError(texto.chopped(1));
             return;
-        } else {
-            l = std::move(t->l);
         }
+        Lectura l = std::move(t->l);
         const QString nota = notaLectura(l);
         if (!nota.isEmpty())
             ponerNota(nota);

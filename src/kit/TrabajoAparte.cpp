@@ -44,25 +44,32 @@ public:
     // Escape and the close box stop the work; the window closes when it ends.
     void reject() override
     {
-        if (parado_)
+        if (parado_.isValid())
             return;
-        parado_ = true;
+        parado_.start();
         lblTexto_->setText(QStringLiteral("Deteniendo..."));
         cmdDetener_->setEnabled(false);
         parar_();
+    }
+    // Milliseconds since the work was asked to stop (-1: it was not).
+    qint64 msParado() const { return parado_.isValid() ? parado_.elapsed() : -1; }
+    void decir(const QString& t)
+    {
+        if (lblTexto_->text() != t)
+            lblTexto_->setText(t);
     }
 
 private:
     std::function<void()> parar_;
     QLabel* lblTexto_;
     QPushButton* cmdDetener_;
-    bool parado_ = false;
+    QElapsedTimer parado_;
 };
 
 } // namespace
 
 bool esperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> trabajo,
-                    std::function<void()> detener, int plazoMs)
+                    std::function<void()> detener, int plazoMs, const QString& textoTardanza)
 {
     auto hecho = std::make_shared<std::atomic<bool>>(false);
     std::thread([hecho, trabajo = std::move(trabajo)] {
@@ -88,11 +95,16 @@ bool esperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> 
     QObject::connect(&sondeo, &QTimer::timeout, &ventana, [&] {
         if (hecho->load()) {
             ventana.accept();
-        } else if (reloj.elapsed() >= plazoMs) {
-            ventana.reject();
-            if (reloj.elapsed() >= plazoMs + kMsGracia)
-                ventana.done(QDialog::Rejected);
+            return;
         }
+        if (reloj.elapsed() >= plazoMs)
+            ventana.reject();
+        if (ventana.msParado() < kMsGracia)
+            return;
+        if (!textoTardanza.isEmpty())
+            ventana.decir(textoTardanza);
+        else if (reloj.elapsed() >= plazoMs + kMsGracia)
+            ventana.done(QDialog::Rejected);
     });
     sondeo.start(kMsSondeo);
     ventana.exec();

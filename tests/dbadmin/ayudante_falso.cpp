@@ -1,7 +1,8 @@
 // A stand-in for kovalis-lectura that misbehaves as the statement it is
 // handed says: it crashes, is killed as the system kills, stays silent,
-// leaves a child holding its output, lingers after closing it, or writes
-// what the program must not take. Called as the helper is:
+// leaves a child holding its output, lingers after closing it, has a child
+// that the system takes long to end, or writes what the program must not
+// take. Called as the helper is:
 // ayudante_falso <database> <ms>, the statement on its standard input.
 #include <csignal>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -56,7 +59,7 @@ void dormir(int segundos)
 // and exit.
 extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
 
-int main(int argc, char**)
+int main(int argc, char** argv)
 {
     if (argc != 3)
         return 2;
@@ -89,6 +92,39 @@ int main(int argc, char**)
         }
         if (m == "hijo con la salida")
             dormir(60);
+    } else if (m == "hijo lento en morir") {
+        // A child that holds a read lock on the database, as the engine
+        // takes one, and 256 MB of memory, which the system gives back
+        // before it lets go of its files when it ends it (tens of
+        // milliseconds); its number is the row, once it holds both.
+        int listo[2];
+        if (::pipe(listo) != 0)
+            return 3;
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const int fd = ::open(argv[1], O_RDONLY);
+            struct flock cerrojo {};
+            cerrojo.l_type = F_RDLCK;
+            cerrojo.l_whence = SEEK_SET;
+            cerrojo.l_start = 0x40000002; // the engine's shared bytes
+            cerrojo.l_len = 510;
+            const size_t n = size_t(256) << 20;
+            void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (fd < 0 || ::fcntl(fd, F_SETLK, &cerrojo) != 0 || p == MAP_FAILED)
+                std::_Exit(3);
+            for (size_t i = 0; i < n; i += 4096)
+                static_cast<char*>(p)[i] = 1;
+            if (::write(listo[1], "x", 1) != 1)
+                std::_Exit(3);
+            for (;;)
+                ::pause();
+        }
+        char x = 0;
+        if (hijo < 0 || ::read(listo[0], &x, 1) != 1)
+            return 3;
+        escribir(columnas() + fila(hijo));
+        for (;;)
+            ::pause();
     } else if (m == "cierra y se queda") {
         escribir(columnas() + fila(1));
         ::close(STDOUT_FILENO);

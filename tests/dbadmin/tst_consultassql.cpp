@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <tuple>
 #include <thread>
 
 #include <unistd.h>
@@ -133,6 +134,8 @@ private slots:
     void lecturasCorrientes();
     void funcionesComoLasDelMotor_data();
     void funcionesComoLasDelMotor();
+    void printfAlLimite_data();
+    void printfAlLimite();
     void detenidas_data();
     void detenidas();
     void textos_data();
@@ -141,6 +144,9 @@ private slots:
     void comoElMotor();
     void hostiles_data();
     void hostiles();
+    void conservaLoLeido_data();
+    void conservaLoLeido();
+    void ayudanteLentoEnMorir();
     void ayudanteRoto_data();
     void ayudanteRoto();
     void finesDelAyudante_data();
@@ -392,6 +398,55 @@ void TstConsultasSQL::funcionesComoLasDelMotor()
     QCOMPARE(l.filas.size(), 1);
     QCOMPARE(textoCelda(l.filas[0][1]), q.value(1).toString());
     QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
+}
+
+void TstConsultasSQL::printfAlLimite_data()
+{
+    QTest::addColumn<QString>("expresion");
+    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long
+    const int L = kLongitudMaximaValor;
+    QTest::newRow("%c, uno menos") << "printf('%.*c', 1048575, 'x')" << L - 1;
+    QTest::newRow("%c, justo") << "printf('%.*c', 1048576, 'x')" << L;
+    QTest::newRow("%c, uno más") << "printf('%.*c', 1048577, 'x')" << -1;
+    QTest::newRow("format %c de dos bytes, justo") << "format('%.*c', 524288, 'é')" << L;
+    QTest::newRow("format %c de dos bytes, uno más") << "format('%.*c', 524289, 'é')" << -1;
+    QTest::newRow("ancho, justo") << "printf('%1048576d', 7)" << L;
+    QTest::newRow("ancho, uno más") << "format('%1048577d', 7)" << -1;
+    QTest::newRow("ancho negativo, justo") << "printf('%*d', -1048576, 7)" << L;
+    QTest::newRow("precisión de un entero, justo") << "printf('%.1048576d', 7)" << L;
+    QTest::newRow("dos textos, justo")
+        << "printf('%s%s', printf('%.*c', 524288, 'a'), printf('%.*c', 524288, 'b'))" << L;
+    QTest::newRow("dos textos, uno más")
+        << "format('%s%s', printf('%.*c', 524288, 'a'), printf('%.*c', 524289, 'b'))" << -1;
+    QTest::newRow("texto y conversión, uno más") << "printf('%s%.*c', 'a', 1048576, 'x')" << -1;
+    // Fields the engine works out in a buffer longer than what they write.
+    QTest::newRow("texto entre comillas, justo") << "printf('%Q', printf('%.*c', 1048574, 'x'))" << L;
+    QTest::newRow("comillas dobladas, justo") << "format('%q', printf('%.*c', 524288, ''''))" << L;
+    QTest::newRow("real de ancho casi justo") << "printf('%1048570.1f', 1.5)" << L - 6;
+    QTest::newRow("real de precisión enorme que escribe poco") << "printf('%.10000000g', 1.0)" << 1;
+    QTest::newRow("real de precisión enorme") << "printf('%.10000000f', 1.0)" << -1;
+}
+
+// printf and format give every output that fits in the longest value, that
+// length included, and refuse only those that pass it.
+void TstConsultasSQL::printfAlLimite()
+{
+    QFETCH(QString, expresion);
+    QFETCH(int, bytes);
+    kovtest::Entorno e;
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")),
+                             QStringLiteral("SELECT length(CAST(%1 AS BLOB)) AS n").arg(expresion), &error),
+             qPrintable(error));
+    if (bytes < 0) {
+        QCOMPARE(l.limite, Limite::Valor);
+        QCOMPARE(l.filas.size(), 0);
+        return;
+    }
+    QCOMPARE(l.limite, Limite::Ninguno);
+    QCOMPARE(l.filas.size(), 1);
+    QCOMPARE(l.filas[0][0].toLongLong(), qlonglong(bytes));
 }
 
 void TstConsultasSQL::detenidas_data()
@@ -652,6 +707,91 @@ void TstConsultasSQL::hostiles()
         QVERIFY2(ms < msLimite + 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QVERIFY(escribeOtraConexion(ruta));
     QCOMPARE(temporal.dejado(), QStringList());
+}
+
+void TstConsultasSQL::conservaLoLeido_data()
+{
+    QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<int>("filas");    // read at once, before the engine works on
+    QTest::addColumn<bool>("detener"); // "Detener" a second after the start; otherwise the time limit ends it
+    const QList<std::tuple<const char*, QString, QString, int>> sentencias{
+        // Rows at once, then a count of many millions of combinations.
+        {"filas y luego una cuenta enorme",
+         "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM DatosCoches a, DatosCoches b, DatosCoches c, "
+         "DatosCoches d, DatosCoches e WHERE a.rowid + b.rowid + c.rowid + d.rowid + e.rowid > 0",
+         "DESCRIPCION", 2},
+        // A row, then one call of the engine's LIKE that lasts many seconds.
+        {"una fila y luego un like lento",
+         "SELECT 'uno' AS v UNION ALL SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+         "v", 1},
+        // More rows than go out one by one (the rest wait in the helper's
+        // buffer), then the same LIKE.
+        {"150 filas y luego un like lento",
+         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150) SELECT x AS v FROM c UNION ALL "
+         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+         "v", 150},
+    };
+    for (const auto& [nombre, sentencia, columna, filas] : sentencias) {
+        QTest::addRow("%s, detenida", nombre) << sentencia << columna << filas << true;
+        QTest::addRow("%s, al límite", nombre) << sentencia << columna << filas << false;
+    }
+}
+
+// A statement stopped by the user or at the time limit while the engine
+// works keeps the columns and the rows it had read, and the note says how
+// many.
+void TstConsultasSQL::conservaLoLeido()
+{
+    QFETCH(QString, sentencia);
+    QFETCH(QString, columna);
+    QFETCH(int, filas);
+    QFETCH(bool, detener);
+    kovtest::Entorno e;
+    crearAvisos(e);
+    ControlLectura control(detener ? kMsMaximosLectura : kMsLimitePrueba);
+    Lectura l;
+    QString error;
+    bool ok = false;
+    std::thread hilo([&] { ok = ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error, &control); });
+    if (detener) {
+        QTest::qWait(1000);
+        control.detener();
+    }
+    hilo.join();
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(l.columnas, QStringList{columna});
+    QCOMPARE(l.filas.size(), filas);
+    QCOMPARE(l.limite, detener ? Limite::Usuario : Limite::Tiempo);
+    QCOMPARE(notaLectura(l).section(u'\n', 0, 0),
+             QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
+                 .arg(detener ? QStringLiteral("a petición del usuario") : QStringLiteral("porque tardaba demasiado"))
+                 .arg(filas));
+}
+
+// A helper whose process group the system takes long to end (a child
+// holding much memory and a read lock on the file) is waited for: on
+// return nothing of it is left alive, the file takes another program's
+// write at once, and the row it gave stays. (The stop on "Detener" ends it
+// the same way.)
+void TstConsultasSQL::ayudanteLentoEnMorir()
+{
+    kovtest::Entorno e;
+    const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
+    // Time for the child to take its memory on a loaded machine.
+    ControlLectura control(4000, QStringLiteral(KOVALIS_AYUDANTE_FALSO));
+    Lectura l;
+    QString error;
+    QVERIFY2(ejecutarLectura(l, ruta, QStringLiteral("hijo lento en morir"), &error, &control), qPrintable(error));
+    QCOMPARE(l.limite, Limite::Tiempo);
+    QCOMPARE(l.filas.size(), 1);
+    const qlonglong hijo = l.filas[0][0].toLongLong();
+    QVERIFY(hijo > 1);
+    // Gone, or ended and waiting to be reaped by whoever took it over.
+    QFile estado(QStringLiteral("/proc/%1/stat").arg(hijo));
+    if (estado.open(QIODevice::ReadOnly))
+        QCOMPARE(QString::fromLatin1(estado.readAll()).section(u')', -1).trimmed().left(1), QStringLiteral("Z"));
+    QVERIFY(escribeOtraConexion(ruta));
 }
 
 void TstConsultasSQL::ayudanteRoto_data()

@@ -570,21 +570,29 @@ void TstVentanasSQL::limites()
 void TstVentanasSQL::detenerAMano_data()
 {
     QTest::addColumn<QString>("sentencia");
+    QTest::addColumn<QString>("esperado"); // as in directoSoloLee
     QTest::newRow("recursiva sin fin")
-        << "with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c";
+        << "with recursive c(x) as (select 1 union all select x+1 from c) select count(*) from c" << "usuario";
     // One call of the engine's own LIKE that runs for most of a minute.
     QTest::newRow("like de un patrón de bytes sueltos")
         << "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', "
-           "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))";
+           "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))"
+        << "usuario";
+    // The rows read at once stay when the statement is stopped later.
+    QTest::newRow("filas y luego una cuenta enorme")
+        << "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM DatosCoches a, DatosCoches b, "
+           "DatosCoches c, DatosCoches d, DatosCoches e WHERE a.rowid + b.rowid + c.rowid + d.rowid + e.rowid > 0"
+        << "usuario:2";
 }
 
 // A statement that lasts can be stopped from the window that says it is
 // running, whatever the engine is doing: the result shows within a second
-// of "Detener"; the program answers meanwhile, and the stopped statement
-// leaves nothing behind.
+// of "Detener", with the rows read until then; the program answers
+// meanwhile, and the stopped statement leaves nothing behind.
 void TstVentanasSQL::detenerAMano()
 {
     QFETCH(QString, sentencia);
+    QFETCH(QString, esperado);
     Entorno e;
     crearAvisos(e);
     GuionVentanas guion;
@@ -607,7 +615,7 @@ void TstVentanasSQL::detenerAMano()
     const qsizetype mensajes = e.dialogos().mensajes.size();
     const Visto visto = ejecutar(v.get(), guion);
     QCOMPARE(aviso, QStringLiteral("Ejecutando la sentencia SQL..."));
-    comprobarResultado(visto, QStringLiteral("usuario"), e, mensajes);
+    comprobarResultado(visto, esperado, e, mensajes);
     // Generous for a loaded machine: on a quiet one it takes milliseconds.
     QVERIFY2(desdeDetener.isValid() && desdeDetener.elapsed() < 1000, qPrintable(QString::number(desdeDetener.elapsed())));
     comprobarLibre(v.get(), guion, e);

@@ -1,12 +1,14 @@
 // Work run off the window's thread: the program keeps answering while it
 // runs, a window offers to stop it when it lasts, and a wait that runs out
-// gives up on work that does not stop.
+// gives up on work that does not stop, or, for work whose end must not be
+// left behind, says so and waits on.
 #include "ControlesPrueba.h"
 #include "kit/TrabajoAparte.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,11 +48,15 @@ void TstTrabajoAparte::esperar_data()
     QTest::addColumn<bool>("terminado");  // what the wait answers
     QTest::addColumn<bool>("conVentana"); // whether the window showed
     QTest::addColumn<int>("detenciones"); // times the work was asked to stop
-    QTest::newRow("breve") << 0 << true << false << 5000 << true << false << 0;
-    QTest::newRow("larga") << 800 << true << false << 5000 << true << true << 0;
-    QTest::newRow("detenida a mano") << 20000 << true << true << 20000 << true << true << 1;
-    QTest::newRow("detenida por el plazo") << 20000 << true << false << 600 << true << true << 1;
-    QTest::newRow("sin respuesta") << 2500 << false << false << 400 << false << true << 1;
+    QTest::addColumn<QString>("tardanza");  // what the window says when the work does not stop; "" = the wait gives up
+    QTest::newRow("breve") << 0 << true << false << 5000 << true << false << 0 << "";
+    QTest::newRow("larga") << 800 << true << false << 5000 << true << true << 0 << "";
+    QTest::newRow("detenida a mano") << 20000 << true << true << 20000 << true << true << 1 << "";
+    QTest::newRow("detenida por el plazo") << 20000 << true << false << 600 << true << true << 1 << "";
+    QTest::newRow("sin respuesta") << 2500 << false << false << 400 << false << true << 1 << "";
+    QTest::newRow("sin respuesta, esperada") << 2500 << false << false << 400 << true << true << 1 << "Aún termina";
+    QTest::newRow("detenida a mano sin respuesta, esperada") << 2500 << false << true << 20000 << true << true << 1
+                                                             << "Aún termina";
 }
 
 void TstTrabajoAparte::esperar()
@@ -62,6 +68,7 @@ void TstTrabajoAparte::esperar()
     QFETCH(bool, terminado);
     QFETCH(bool, conVentana);
     QFETCH(int, detenciones);
+    QFETCH(QString, tardanza);
     struct Compartido {
         std::atomic<bool> parar{false};
         std::atomic<bool> fin{false};
@@ -69,6 +76,7 @@ void TstTrabajoAparte::esperar()
     auto c = std::make_shared<Compartido>();
     int pedidas = 0;
     bool vista = false;
+    QString dicho; // the window's last words
     // The program answers while the work runs: a timer keeps firing.
     int latidos = 0;
     QTimer latido;
@@ -78,6 +86,8 @@ void TstTrabajoAparte::esperar()
     // with this function (the window may never show).
     QTimer mirar;
     connect(&mirar, &QTimer::timeout, this, [&] {
+        if (ventanaEspera())
+            dicho = ventanaEspera()->findChild<QLabel*>(QStringLiteral("lblTexto"))->text();
         if (vista || !ventanaEspera())
             return;
         vista = true;
@@ -99,7 +109,7 @@ void TstTrabajoAparte::esperar()
             ++pedidas;
             c->parar = true;
         },
-        plazoMs);
+        plazoMs, tardanza);
     const qint64 ms = reloj.elapsed();
     QCOMPARE(hecho, terminado);
     QCOMPARE(hecho, c->fin.load());
@@ -110,6 +120,8 @@ void TstTrabajoAparte::esperar()
         QVERIFY2(latidos >= 10, qPrintable(QString::number(latidos)));
     if (!terminado)
         QVERIFY2(ms < plazoMs + 2000, qPrintable(QString::number(ms)));
+    if (!tardanza.isEmpty())
+        QCOMPARE(dicho, tardanza);
     // Work given up on ends on its own.
     QTRY_VERIFY_WITH_TIMEOUT(c->fin.load(), msTrabajo + 2000);
 }

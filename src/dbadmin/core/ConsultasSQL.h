@@ -104,9 +104,10 @@ private:
 // (and `error` set) when the file is not there or is no database, or the
 // statement is refused (half of a UTF-16 pair in it included), fails, would
 // change anything or yields no rows to show. The statement runs in a helper process of its own
-// (LecturaAparte.h), which the time limit or `control` ends at once; on
-// return that process has ended and holds nothing of the file. Blocks the
-// calling thread until then.
+// (LecturaAparte.h), which the time limit or `control` ends at once, with
+// the columns and rows it had read kept; on return that process, and any
+// it started, has ended and holds nothing of the file, however long the
+// system took to end it. Blocks the calling thread until then.
 bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr,
                      ControlLectura* control = nullptr);
 

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,17 +15,29 @@ namespace kov::bdadmin {
 
 namespace {
 
-// The fewest bytes printf writes for `formato` with `argumentos`, reading
-// the format as the engine does (flags, width, precision, a "*" taking the
-// next value, the conversion, which takes the next value too but for "%%"
-// and "%n"): the text between conversions, the width of every field, and
-// the precision of "%c" (that many copies) and of whole numbers (that many
-// digits). The engine stops at a conversion it does not know.
-int64_t salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_value** argumentos)
+// What printf will take for `formato` with `argumentos`, read as the
+// engine reads the format (flags, width, precision, a "*" taking the next
+// value, the conversion, which takes the next value too but for "%%" and
+// "%n"; the engine stops at a conversion it does not know):
+// - `minima`, the fewest bytes it writes: the text between conversions,
+//   the width of every field, the precision of "%c" (that many copies), of
+//   whole numbers (that many digits) and of "%f" and "%e" of a finite
+//   value without the "!" flag (that many digits after the point);
+// - `temporal`, the largest working buffer a real number takes, which the
+//   engine makes as large as the width and the precision (up to its cap)
+//   even when it writes far less, as "%g" does.
+struct Medida {
+    int64_t minima = 0;
+    int64_t temporal = 0;
+};
+// The most digits the engine writes for a real number.
+constexpr int64_t kPrecisionMaximaReal = 100'000'000;
+Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argumentos)
 {
     int usados = 0;
     auto entero = [&]() -> int64_t { return usados < nArgumentos ? sqlite3_value_int64(argumentos[usados++]) : 0; };
-    int64_t total = 0;
+    Medida m;
+    int64_t& total = m.minima;
     const unsigned char* p = formato;
     while (*p && total <= kLongitudMaximaValor) {
         if (*p != '%') {
@@ -34,18 +48,23 @@ int64_t salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_valu
             continue;
         }
         unsigned char ch = *++p;
-        if (ch == 0)
-            return total + 1; // a "%" at the end is written as it is
+        if (ch == 0) {
+            ++total; // a "%" at the end is written as it is
+            return m;
+        }
         int ancho = 0;
         int precision = -1;
+        bool caracteres = false; // the "!" flag
         bool hecho = false;
         do {
             switch (ch) {
             case '-':
             case '+':
             case ' ':
-            case '#':
             case '!':
+                caracteres = true;
+                break;
+            case '#':
             case '0':
             case ',':
                 break;
@@ -125,10 +144,15 @@ int64_t salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_valu
         case 'e':
         case 'E':
         case 'g':
-        case 'G':
+        case 'G': {
+            const double v = usados < nArgumentos ? sqlite3_value_double(argumentos[usados]) : 0.0;
             ++usados;
-            total += std::max(ancho, 1);
+            const int64_t digitos = std::min<int64_t>(precision < 0 ? 6 : precision, kPrecisionMaximaReal);
+            const bool todos = ch != 'g' && ch != 'G' && !caracteres && std::isfinite(v);
+            total += std::max<int64_t>({ancho, todos ? digitos : 0, 1});
+            m.temporal = std::max(m.temporal, int64_t(ancho) + digitos);
             break;
+        }
         case 's':
         case 'z':
         case 'q':
@@ -143,11 +167,11 @@ int64_t salidaMinima(const unsigned char* formato, int nArgumentos, sqlite3_valu
         case 'n':
             break;
         default:
-            return total;
+            return m;
         }
         ++p;
     }
-    return total;
+    return m;
 }
 
 // The engine's own printf or format, run on a connection of no file of its
@@ -168,7 +192,6 @@ struct DelMotor {
     {
         if (!db && sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return nullptr;
-        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
         sqlite3_stmt*& st = llamadas[argc];
         if (!st) {
             std::string sql = std::string("SELECT ") + nombre + '(';
@@ -182,22 +205,35 @@ struct DelMotor {
     }
 };
 
-// printf(F, ...) and format(F, ...): the engine's own, once the format
-// shows that what it writes fits in a value; where it gives null for a
-// format that writes something, one more character in front of the format
-// tells whether its output passed the longest value (then that character
-// is not written either).
+// Room the engine's printf needs past what it writes: its output ends in a
+// zero byte, and a field is worked out in a buffer of its own a few bytes
+// longer than the field (a whole number with its separators, a quoted
+// text), or, for a real number, as long as its width and precision.
+constexpr int64_t kHolguraMotor = 4096;
+
+// printf(F, ...) and format(F, ...): the engine's own, on a connection
+// where a value may pass the longest one by what the engine needs to work
+// it out, so that it gives every output that fits whole; an output longer
+// than the longest value stops the statement as a value too long, where
+// the engine would give null. A format whose fewest bytes already pass the
+// longest value stops before the engine writes anything. Where the engine
+// gives null for a format that writes something, one more character in
+// front of the format tells whether it wrote nothing (null, as the engine
+// gives it) or could not write it all.
 void fPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto* m = static_cast<DelMotor*>(sqlite3_user_data(ctx));
     const unsigned char* formato = argc > 0 ? sqlite3_value_text(argv[0]) : nullptr;
     if (!formato)
         return;
-    if (salidaMinima(formato, argc - 1, argv + 1) > kLongitudMaximaValor)
+    const Medida medida = medir(formato, argc - 1, argv + 1);
+    if (medida.minima > kLongitudMaximaValor)
         return sqlite3_result_error_toobig(ctx);
     sqlite3_stmt* st = m->llamada(argc);
     if (!st)
         return sqlite3_result_error_nomem(ctx);
+    const int64_t limite = kLongitudMaximaValor + kHolguraMotor + medida.temporal;
+    sqlite3_limit(m->db, SQLITE_LIMIT_LENGTH, int(std::min<int64_t>(limite, INT_MAX)));
     for (int i = 0; i < argc; ++i)
         sqlite3_bind_value(st, i + 1, argv[i]);
     int rc = sqlite3_step(st);
@@ -210,6 +246,8 @@ void fPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         else if (rc == SQLITE_ROW)
             rc = SQLITE_DONE; // null, as the engine gave it
     }
+    if (rc == SQLITE_ROW && sqlite3_column_bytes(st, 0) > kLongitudMaximaValor)
+        rc = SQLITE_TOOBIG;
     if (rc == SQLITE_ROW)
         sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
     else if (rc == SQLITE_DONE)

@@ -9,11 +9,13 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <csignal>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -33,9 +35,9 @@ constexpr char kNombreAyudante[] = "kovalis-lectura";
 // that its own clock stopped the statement (with the rows read until then)
 // before it kills it.
 constexpr qint64 kMsGraciaAyudante = 250;
-// How long a killed helper is waited for before a thread of its own is
-// left to reap it.
-constexpr int kMsRecogida = 500;
+// How long what a helper ended by the program had written is read, at
+// most, once it has ended (what its pipe holds: a megabyte at most).
+constexpr int kMsVaciado = 250;
 
 QVariant valorCelda(const Celda& c)
 {
@@ -62,14 +64,32 @@ enum class Espera { Lista, Plazo, Parada };
 
 class Vigilancia {
 public:
-    Vigilancia(ControlLectura* c, int aviso, QDeadlineTimer plazo) : c_(c), aviso_(aviso), plazo_(plazo) {}
-    Espera esperar(int fd, short eventos) const
+    // `terminar` ends the helper, on a stop or at the limit, and returns
+    // once it has ended; what it wrote until then is read after it.
+    Vigilancia(ControlLectura* c, int aviso, QDeadlineTimer plazo, std::function<void()> terminar = {})
+        : c_(c), aviso_(aviso), plazo_(plazo), terminar_(std::move(terminar))
+    {
+    }
+    Espera esperar(int fd, short eventos)
     {
         for (;;) {
-            if (c_ && c_->pedido())
-                return Espera::Parada;
-            if (plazo_.hasExpired())
-                return Espera::Plazo;
+            if (motivo_ == Espera::Lista) {
+                if (c_ && c_->pedido())
+                    motivo_ = Espera::Parada;
+                else if (plazo_.hasExpired())
+                    motivo_ = Espera::Plazo;
+                if (motivo_ != Espera::Lista && terminar_) {
+                    terminar_();
+                    vaciado_ = QDeadlineTimer(kMsVaciado);
+                }
+            }
+            if (motivo_ != Espera::Lista) {
+                // The helper has ended: only what it had written.
+                pollfd p{fd, eventos, 0};
+                if (terminar_ && eventos == POLLIN && !vaciado_.hasExpired() && ::poll(&p, 1, 0) > 0 && p.revents)
+                    return Espera::Lista;
+                return motivo_;
+            }
             pollfd p[2] = {{fd, eventos, 0}, {aviso_, POLLIN, 0}};
             const qint64 ms = plazo_.remainingTime();
             const int r = ::poll(p, 2, ms < 0 ? -1 : int(std::min<qint64>(ms, 1000)));
@@ -78,11 +98,16 @@ public:
         }
     }
     const QDeadlineTimer& plazo() const { return plazo_; }
+    // Why the program ended the helper (Lista: it did not).
+    Espera motivo() const { return motivo_; }
 
 private:
     ControlLectura* c_;
     int aviso_;
     QDeadlineTimer plazo_;
+    std::function<void()> terminar_;
+    Espera motivo_ = Espera::Lista;
+    QDeadlineTimer vaciado_;
 };
 
 // The helper's output, read as its values are needed: each comes whole
@@ -90,7 +115,7 @@ private:
 // to the longest value.
 class Entrada {
 public:
-    Entrada(int fd, const Vigilancia& v) : fd_(fd), v_(v), buf_(64 * 1024) {}
+    Entrada(int fd, Vigilancia& v) : fd_(fd), v_(v), buf_(64 * 1024) {}
     // `n` bytes, or null when the answer ended first (espera() then says
     // why, or Lista for the end of the data).
     const char* tomar(size_t n)
@@ -131,7 +156,7 @@ public:
 
 private:
     int fd_;
-    const Vigilancia& v_;
+    Vigilancia& v_;
     std::vector<char> buf_;
     size_t ini_ = 0;
     size_t fin_ = 0;
@@ -324,28 +349,63 @@ void causaDelFin(Lectura& l, int estado, bool aMedias)
                             .arg(WIFEXITED(estado) ? WEXITSTATUS(estado) : -1);
 }
 
+// Whether a process of group `grupo` is still alive (not yet ended: one
+// that has ended and waits to be reaped holds nothing).
+bool quedaEnElGrupo(pid_t grupo)
+{
+    DIR* d = ::opendir("/proc");
+    if (!d)
+        return false;
+    bool queda = false;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9')
+            continue;
+        char ruta[300];
+        std::snprintf(ruta, sizeof ruta, "/proc/%s/stat", e->d_name);
+        const int fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char texto[512];
+        const ssize_t n = ::read(fd, texto, sizeof texto - 1);
+        ::close(fd);
+        if (n <= 0)
+            continue;
+        texto[n] = 0;
+        // "pid (name) state ppid pgrp ...": the name may hold anything.
+        const char* tras = std::strrchr(texto, ')');
+        char estado = 0;
+        int padre = 0;
+        int suyo = 0;
+        if (tras && std::sscanf(tras + 1, " %c %d %d", &estado, &padre, &suyo) == 3 && suyo == grupo && estado != 'Z'
+            && estado != 'X') {
+            queda = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return queda;
+}
+
 // The helper and what it started end now (its process group is killed
 // while the helper is not yet reaped, so the group's number is still its
-// own), and the helper is reaped; its exit status, or -1 when it is left
-// to a thread of its own.
+// own), and this returns once they have ended, however long the system
+// takes to end them (a process holds its files, and its lock on the
+// database, until it has given back its memory): the helper reaped, with
+// its exit status, and no process of its group left alive.
 int acabar(pid_t pid)
 {
     ::kill(-pid, SIGKILL);
     int estado = 0;
-    const QDeadlineTimer plazo(kMsRecogida);
-    for (;;) {
-        const pid_t r = ::waitpid(pid, &estado, WNOHANG);
-        if (r == pid || (r < 0 && errno != EINTR))
-            return estado;
-        if (plazo.hasExpired())
+    while (::waitpid(pid, &estado, 0) < 0) {
+        if (errno != EINTR) {
+            estado = 0;
             break;
-        ::usleep(500);
-    }
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
-    }).detach();
-    return -1;
+    }
+    // The group's number stays its own while any process of it is left.
+    for (int ms = 1; ::kill(-pid, SIGKILL) == 0 && quedaEnElGrupo(pid); ms = std::min(ms * 2, 50))
+        ::usleep(useconds_t(ms) * 1000);
+    return estado;
 }
 
 // Whether the helper, which closed its output, has ended by itself before
@@ -412,7 +472,7 @@ QString rutaAyudanteLectura()
 bool leerRespuesta(int fd, Lectura& lectura, QString* error)
 {
     lectura = {};
-    const Vigilancia v(nullptr, -1, QDeadlineTimer::Forever);
+    Vigilancia v(nullptr, -1, QDeadlineTimer::Forever);
     Entrada e(fd, v);
     QString mensaje;
     const Respuesta r = leerTodo(e, lectura, mensaje);
@@ -543,7 +603,14 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
         return noEmpieza(rc);
     }
     AvisoLectura::anotar(c, aviso);
-    const Vigilancia v(&c, aviso, plazo);
+    // On a stop or at the limit the helper is ended at once and waited
+    // for; the columns and rows it had written are read after it.
+    int estado = 0;
+    bool acabado = false;
+    Vigilancia v(&c, aviso, plazo, [&] {
+        estado = acabar(pid);
+        acabado = true;
+    });
 
     // The statement, then its answer, until the end, the limit or a stop.
     Espera espera = Espera::Lista;
@@ -563,16 +630,17 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
     Respuesta r = Respuesta::Cortada;
     QString mensaje;
     Entrada e(tubo[0], v);
-    if (espera == Espera::Lista) {
+    if (espera == Espera::Lista || v.motivo() != Espera::Lista) {
         r = leerTodo(e, lectura, mensaje);
         espera = e.espera();
     }
     // A helper that closed its output is waited for until the limit or a
     // stop, to tell how it ended.
-    if ((r == Respuesta::Cortada || r == Respuesta::AMedias) && espera == Espera::Lista)
+    if ((r == Respuesta::Cortada || r == Respuesta::AMedias) && espera == Espera::Lista && !acabado)
         espera = esperarFin(pid, v, c);
     ::close(tubo[0]);
-    const int estado = acabar(pid);
+    if (!acabado)
+        estado = acabar(pid);
     AvisoLectura::olvidar(c);
     ::close(aviso);
 
@@ -582,9 +650,9 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
         return sinAyudante(lectura, kIlegible);
     lectura.recortada = false;
     lectura.detenida = true;
-    if (c.pedido())
+    if (c.pedido() || v.motivo() == Espera::Parada)
         lectura.limite = Limite::Usuario;
-    else if (espera == Espera::Plazo)
+    else if (espera == Espera::Plazo || v.motivo() == Espera::Plazo)
         lectura.limite = Limite::Tiempo;
     else
         causaDelFin(lectura, estado, r == Respuesta::AMedias);

@@ -11,13 +11,17 @@
 // group of its own with the statement on its standard input, and reads
 // what the helper writes, checking every type, length and count, and
 // keeping the row limit and the result budget itself, whatever the helper
-// sends. The wait ends, with the whole group killed (SIGKILL) and the pipe
-// closed at once, on "Detener" (ControlLectura::detener), at the time
-// limit (counted here: the limit plus a quarter of a second in which the
-// helper's own clock stops the statement with the rows read until then),
-// on anything that cannot be read, and after the end. The helper is then
-// reaped within half a second (or by a thread of its own, should the
-// system be slower to end it), so nothing is left waiting on it.
+// sends. The wait ends, with the whole group killed (SIGKILL), on
+// "Detener" (ControlLectura::detener), at the time limit (counted here:
+// the limit plus a quarter of a second in which the helper's own clock
+// stops the statement with the rows read until then), on anything that
+// cannot be read, and after the end. The call returns only once the
+// helper and every process of its group have ended, however long the
+// system takes to end them (a process lets go of its files, and of its
+// lock on the database, only once it has given back its memory). What the
+// helper had written before a stop or the limit (the columns, and every
+// row it read, which it hands over within a few tens of milliseconds) is
+// read after it has ended, and kept.
 //
 // A helper that ends with no end frame stopped the statement: killed by
 // the program at the time limit (Limite::Tiempo) or on "Detener"

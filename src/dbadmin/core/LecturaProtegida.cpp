@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -388,16 +389,46 @@ Limite SentenciaProtegida::limite() const { return d_->limite; }
 
 namespace {
 constexpr size_t kBufferSalida = 64 * 1024;
-// How long rows read may wait in the buffer while the engine works on.
-constexpr int64_t kMsRetencion = 20;
+// The rows that go out one by one, as they are read, before the rest wait
+// in the buffer (a short answer needs no thread).
+constexpr int kFilasSueltas = 100;
 } // namespace
 
-SalidaLectura::SalidaLectura(int fd) : fd_(fd), buf_(static_cast<char*>(std::malloc(kBufferSalida))), ultimo_(msAhora())
+SalidaLectura::SalidaLectura(int fd) : fd_(fd), buf_(static_cast<char*>(std::malloc(kBufferSalida)))
 {
     bien_ = buf_ != nullptr;
 }
 
-SalidaLectura::~SalidaLectura() { std::free(buf_); }
+SalidaLectura::~SalidaLectura()
+{
+    if (vigia_.joinable()) {
+        {
+            std::lock_guard g(m_);
+            acabar_ = true;
+        }
+        aviso_.notify_one();
+        vigia_.join();
+    }
+    std::free(buf_);
+}
+
+// Lets out what has waited in the buffer for kMsRetencion, while the
+// engine works on the next row.
+void SalidaLectura::vigilar()
+{
+    std::unique_lock g(m_);
+    while (!acabar_) {
+        if (desde_ == 0) {
+            aviso_.wait(g);
+            continue;
+        }
+        const int64_t falta = desde_ + kMsRetencion - msAhora();
+        if (falta <= 0)
+            vaciar();
+        else
+            aviso_.wait_for(g, std::chrono::milliseconds(falta));
+    }
+}
 
 namespace {
 bool escribirTodo(int fd, const char* p, size_t n)
@@ -419,6 +450,7 @@ bool SalidaLectura::vaciar()
 {
     bien_ = bien_ && escribirTodo(fd_, buf_, usado_);
     usado_ = 0;
+    desde_ = 0;
     return bien_;
 }
 
@@ -441,6 +473,7 @@ bool SalidaLectura::poner(const void* p, size_t n)
 
 bool SalidaLectura::columnas(const SentenciaProtegida& s)
 {
+    std::lock_guard g(m_);
     const uint32_t n = uint32_t(s.columnas());
     poner("C", 1);
     poner(&n, 4);
@@ -450,11 +483,12 @@ bool SalidaLectura::columnas(const SentenciaProtegida& s)
         poner(&k, 4);
         poner(nombre, k);
     }
-    return bien_;
+    return vaciar();
 }
 
 bool SalidaLectura::fila(const Celda* celdas, int n)
 {
+    std::lock_guard g(m_);
     poner("F", 1);
     for (int i = 0; i < n; ++i) {
         const Celda& c = celdas[i];
@@ -481,16 +515,28 @@ bool SalidaLectura::fila(const Celda* celdas, int n)
             break;
         }
     }
-    const int64_t ahora = msAhora();
-    if (ahora - ultimo_ >= kMsRetencion) {
-        ultimo_ = ahora;
-        vaciar();
+    if (!vigia_.joinable()) {
+        if (++sueltas_ <= kFilasSueltas || sinVigia_)
+            return vaciar();
+        try {
+            vigia_ = std::thread([this] { vigilar(); });
+        } catch (const std::system_error&) {
+            sinVigia_ = true; // every row goes out as it is read
+            return vaciar();
+        }
+    }
+    if (usado_ > 0 && desde_ == 0) {
+        desde_ = msAhora();
+        aviso_.notify_one();
+    } else if (usado_ > 0 && msAhora() - desde_ >= kMsRetencion) {
+        vaciar(); // rows come steadily: out in batches, without the thread
     }
     return bien_;
 }
 
 bool SalidaLectura::fin(const FinLectura& f)
 {
+    std::lock_guard g(m_);
     const char cabeza[] = {'E', char(f.ok ? 1 : 0), char(f.limite), char(f.recortada ? 1 : 0),
                            char(f.detenida ? 1 : 0)};
     if (f.ok) {

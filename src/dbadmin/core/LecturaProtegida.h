@@ -1,8 +1,11 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // The helper's half of a statement typed in the SQL windows: the statement
 // on a connection of its own that can only read, and its answer written to
@@ -107,7 +110,13 @@ private:
 
 // The helper's end of the pipe: the columns, then each row, then how the
 // statement ended, written as they come (a long value goes straight from
-// the engine's copy to the pipe). Numbers are in the machine's own byte
+// the engine's copy to the pipe). The columns go out as soon as the
+// statement is compiled, and a row read is out within kMsRetencion
+// milliseconds whatever the engine does next (the first rows go out one by
+// one; past them, rows wait in a buffer and a thread of the output's own
+// lets out what waited that long, while the engine works on), so that a
+// helper killed on a stop or at the time limit has already handed over the
+// columns and every row it read. Numbers are in the machine's own byte
 // order (both ends are the same machine); a text or binary value is a
 // count of bytes (4) and the bytes, texts in UTF-8.
 // - 'C' the columns: a count (4), then each name. Once, first.
@@ -124,6 +133,7 @@ struct FinLectura {
     bool detenida = false;
     std::string error;
 };
+inline constexpr int64_t kMsRetencion = 20;
 class SalidaLectura {
 public:
     explicit SalidaLectura(int fd);
@@ -139,11 +149,18 @@ public:
 private:
     bool poner(const void* p, size_t n);
     bool vaciar();
+    void vigilar();
     int fd_;
     char* buf_;
     size_t usado_ = 0;
     bool bien_ = true;
-    int64_t ultimo_ = 0; // ms of the last write, to let rows out while the engine works
+    int64_t desde_ = 0; // ms since which the bytes in the buffer wait (0: none wait)
+    std::mutex m_;
+    std::condition_variable aviso_;
+    bool acabar_ = false;
+    int sueltas_ = 0;       // rows written one by one
+    bool sinVigia_ = false; // the thread could not start
+    std::thread vigia_;
 };
 
 // The helper's main: kovalis-lectura <database> <time limit in ms>, the
