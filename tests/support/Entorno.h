@@ -38,6 +38,14 @@ public:
     QQueue<kov::ui::ConfiguracionImpresora> configuracionesImpresora;
     bool configuracionImpresoraAceptada = true;
     bool lanzarDeVerdad = false; // start programs for real as well
+    // Each message box is shown as the real one is: a modal window of its
+    // own, up while the event loop turns a few times before it is answered,
+    // so that what the program does meanwhile (an editor losing its focus,
+    // a timer firing) happens as it would for a user.
+    bool comoModal = false;
+    // Boxes asked while another was still up (waiting for its answer):
+    // "outer text ⟶ inner text". One box at a time: any entry is a fault.
+    QStringList anidados;
 
     QList<MensajeMostrado> mensajes;
     QList<kov::ui::PeticionFichero> peticionesFichero;
@@ -60,6 +68,9 @@ public:
     bool configurarImpresora(QWidget*, kov::ui::ConfiguracionImpresora& configuracion) override;
     bool imprimir(const QStringList& lineas, const QString&, const kov::ui::ConfiguracionImpresora&) override;
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
+
+private:
+    QStringList abiertos_; // the boxes up now, outermost first
 };
 
 class Entorno {
