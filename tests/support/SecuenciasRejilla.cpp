@@ -408,6 +408,8 @@ QString mostrar(const QVariant& v)
     return u'\'' + (s.size() > 40 ? s.left(37) + QStringLiteral("...") : s) + u'\'';
 }
 
+QString corto(const QString& s) { return s.size() > 40 ? s.left(37) + QStringLiteral("...") : s; }
+
 // Whether command `o` writes field `campo`.
 bool escribe(const Orden* o, const QString& campo)
 {
@@ -419,7 +421,18 @@ bool escribe(const Orden* o, const QString& campo)
     return false;
 }
 
-QString corto(const QString& s) { return s.size() > 40 ? s.left(37) + QStringLiteral("...") : s; }
+// The kind of a question, whatever field, value or record it names: its
+// last sentence, from its last opening mark, without digits.
+QString clasePregunta(const QString& texto)
+{
+    QString q = texto.section(u'\n', -1).trimmed();
+    if (const int i = q.lastIndexOf(u'¿'); i >= 0)
+        q = q.mid(i);
+    q.remove(QRegularExpression(QStringLiteral("[0-9]")));
+    return corto(q.simplified());
+}
+
+
 
 // ---------------------------------------------------------------------------
 // Another program holding the file
@@ -558,6 +571,7 @@ struct Paso {
     QString texto;
     int orden = -1;                 // Mandato: index in the window's commands
     std::optional<bool> respuesta;  // fixed answer to its questions
+    bool sobreRechazo = false;      // planned over a text its field refused
     QString clase;                  // "flecha", "tab", "texto", "escape", "suprimir", "orden"
 };
 
@@ -654,6 +668,7 @@ private:
     QList<Tecleo> tecleos_;
     QList<Abandono> abandonos_; // this step's
     QList<Paso> plan_;
+    QSet<qint64> nuevas_; // the records typed on the new line and stored
     QString buscado_; // the text of the last search run ("" none)
     QMap<int, bool> respuestas_; // the last answer given to each command that asked (-2: Delete)
     QString rutaPlaneada_;
@@ -1115,15 +1130,24 @@ void Secuencia::planear(int ruta, int mandato)
         plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape");
     if (ruta == 0) {
         rutaPlaneada_ = QStringLiteral("tab-fila-nueva");
-        plan_ << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier) << pasoTecla(Qt::Key_Down, "Down", "flecha")
-              << pasoTecla(Qt::Key_Home, "Home");
-        // Something in a cell, then Tab up to the last one and past it.
-        const int desde = azar(int(visibles.size()));
-        for (int i = 0; i < desde; ++i)
-            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
-        plan_ << pasoTexto(valores()[azar(int(valores().size()))]);
-        for (int i = desde; i < visibles.size() + 1; ++i)
-            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        // On the new line, a value each field takes typed in every cell in
+        // turn, Tab after each (an open editor takes Tab to the next cell),
+        // and Tab again past the last one.
+        Paso enRejilla;
+        enRejilla.tipo = Paso::Clic;
+        enRejilla.texto = QStringLiteral("actual");
+        plan_ << enRejilla << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_Home, "Home");
+        for (int v : visibles) {
+            const int c = columnaLectura(v);
+            const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
+            plan_ << pasoTexto(clase == Clase::Entero ? QString::number(100 + azar(30000))
+                               : clase == Clase::Real ? QStringLiteral("7,5")
+                               : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
+                                                       : QStringLiteral("Autovia"))
+                  << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        }
+        plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
         return;
     }
     if (ruta == 1 || ruta == 3) {
@@ -1145,6 +1169,7 @@ void Secuencia::planear(int ruta, int mandato)
         plan_ << pasoTecla(Qt::Key_Return, "Enter");
         if (ruta == 3) {
             plan_ << pasoMandato(mandato);
+            plan_.last().sobreRechazo = true;
             return;
         }
         // A sort where there is one, else any command of the window.
@@ -1160,6 +1185,7 @@ void Secuencia::planear(int ruta, int mandato)
         if (candidatas.isEmpty())
             return;
         plan_ << pasoMandato(candidatas[azar(int(candidatas.size()))], false);
+        plan_.last().sobreRechazo = true;
         return;
     }
     rutaPlaneada_ = QStringLiteral("borrar-linea-nueva");
@@ -1185,7 +1211,7 @@ Paso Secuencia::elegir(int k)
     const int dado = azar(100);
     if (dado < 1)
         return pasoTecla(Qt::Key_Insert, "Insert");
-    if (dado < 19) {
+    if (dado < 17) {
         static const std::pair<Qt::Key, const char*> flechas[] = {
             {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}};
         const auto& f = flechas[azar(4)];
@@ -1219,8 +1245,14 @@ Paso Secuencia::elegir(int k)
         return pasoTecla(Qt::Key_Return, "Enter");
     if (dado < 70)
         return pasoTecla(Qt::Key_Escape, "Escape", "escape");
-    if (dado < 73)
+    if (dado < 73 || dado < 75) {
+        // Delete on a cell, not in an editor (where it deletes a letter).
+        if (editor() && probable(70)) {
+            plan_ << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+            return pasoTecla(Qt::Key_Escape, "Escape", "escape");
+        }
         return pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+    }
     if (dado < 81) {
         p.tipo = Paso::Clic;
         return p;
@@ -1276,6 +1308,15 @@ void Secuencia::paso(int k)
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     }
 
+    // The test bench's own filters (the make list, the choice boxes) read
+    // the rows anew by conditions the sequence does not keep: keys are not
+    // played there, the grid takes the focus back first.
+    if (p_.ventana == QLatin1String("Pruebas") && rejilla_->currentIndex().isValid())
+        if (QWidget* f = QApplication::focusWidget(); qobject_cast<QComboBox*>(f) || qobject_cast<QListWidget*>(f)) {
+            r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(rejilla_->currentIndex().row() + 1);
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(rejilla_->currentIndex()).center());
+            girar();
+        }
     const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     if (!antes.correcta) {
         fallo(QStringLiteral("lectura"), antes.error);
@@ -1309,6 +1350,12 @@ void Secuencia::paso(int k)
             tecleada = tecleada || t.id.nueva;
         if (tecleada)
             anotar(p_.nombre, QStringLiteral("ruta:tab-fila-nueva"));
+    } else if (p.clase == QLatin1String("tab") && idAntes.valida && !idAntes.nueva && nuevas_.contains(idAntes.rowid)
+               && editorTecleado && !columnasVisibles().isEmpty() && actual.column() == columnasVisibles().last()) {
+        // A window that stores the new row at its first field: the chain
+        // goes on through that record's last cell.
+        if (editorTecleado)
+            anotar(p_.nombre, QStringLiteral("ruta:tab-fila-nueva"));
     }
 
     switch (p.tipo) {
@@ -1337,7 +1384,14 @@ void Secuencia::paso(int k)
         QCoreApplication::processEvents();
         QTest::keyClick(foco(ventana_.get()), Qt::Key_Backspace);
         break;
-    case Paso::Clic: clicCelda(); break;
+    case Paso::Clic:
+        if (p.texto == QLatin1String("actual") && actual.isValid()) {
+            r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(actual.row() + 1);
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(actual).center());
+        } else {
+            clicCelda();
+        }
+        break;
     case Paso::Mandato:
         o = &ordenes_[p.orden];
         ocupadoAlMandar = cerrojo_->tomado();
@@ -1377,8 +1431,15 @@ void Secuencia::paso(int k)
         respuestas_[clave] = respuestaSi_;
     if (!ms.preguntas.isEmpty()) {
         const QString respuesta = respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
-        if (o)
+        // A command's own question (asked with nothing waiting), and each
+        // kind of question the window asks.
+        bool propia = false; // not the question that settles what is typed
+        for (int i : ms.preguntas)
+            propia = propia || !clasePregunta(ms.todos[i]).startsWith(QStringLiteral("¿Descartar"));
+        if (o && propia)
             anotar(p_.nombre, QStringLiteral("orden:") + o->accion + respuesta);
+        for (int i : ms.preguntas)
+            anotar(p_.nombre, QStringLiteral("pregunta:") + clasePregunta(ms.todos[i]) + respuesta);
         if (p.tipo == Paso::Tecla && p.tecla == Qt::Key_Delete)
             anotar(p_.nombre, QStringLiteral("tecla:Delete") + respuesta);
         if (o && !respuestaSi_ && o->efecto == Orden::Ordena)
@@ -1695,6 +1756,7 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                   QStringLiteral("se guardó un registro nuevo (rowid %1) sin nada tecleado en la fila nueva%2")
                       .arg(it.key())
                       .arg(enMensajes));
+        nuevas_.insert(it.key());
         // What was typed on the new line now belongs to that record.
         for (Tecleo& t : tecleos_)
             if (t.id.nueva) {
@@ -2077,6 +2139,13 @@ QStringList sinAlcanzar()
         for (const QString& k : {QStringLiteral("tecla:Delete→Sí"), QStringLiteral("tecla:Delete→No")})
             if (!veces.contains(k))
                 faltan << v + QStringLiteral(": ") + k;
+        for (auto q = veces.begin(); q != veces.end(); ++q)
+            if (q.key().startsWith(QLatin1String("pregunta:"))) {
+                const QString base = q.key().chopped(3);
+                const QString otra = q.key().endsWith(QLatin1String("→Sí")) ? base + QStringLiteral("→No") : base + QStringLiteral("→Sí");
+                if (!veces.contains(otra))
+                    faltan << v + QStringLiteral(": ") + otra;
+            }
         for (const QString& r : a.rutas.value(v))
             if (!veces.contains(r))
                 faltan << v + QStringLiteral(": ") + r;
