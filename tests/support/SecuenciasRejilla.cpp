@@ -1880,10 +1880,12 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 continue;
             }
         }
-        // Told: a message (not a question) that names its field or the text.
+        // Told: a message (not a question) that gives the text itself
+        // ("...no se ha guardado lo escrito: 12,5"). A refusal that only
+        // names the field leaves the typed value on screen.
         bool dicho = false;
         for (int k = 0; k < mensajes.size(); ++k)
-            if (!ms.esPregunta[k] && (mensajes[k].contains(t.campo, Qt::CaseInsensitive) || mensajes[k].contains(ultimo)))
+            if (!ms.esPregunta[k] && mensajes[k].contains(ultimo) && mensajes[k].contains(QLatin1String("no se ha guardado lo escrito")))
                 dicho = true;
         // A command that works the cell out anew (a conversion) stores what
         // was typed first, then changes it.
