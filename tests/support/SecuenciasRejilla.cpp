@@ -1308,11 +1308,14 @@ void Secuencia::paso(int k)
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     }
 
-    // The test bench's own filters (the make list, the choice boxes) read
-    // the rows anew by conditions the sequence does not keep: keys are not
-    // played there, the grid takes the focus back first.
-    if (p_.ventana == QLatin1String("Pruebas") && rejilla_->currentIndex().isValid())
-        if (QWidget* f = QApplication::focusWidget(); qobject_cast<QComboBox*>(f) || qobject_cast<QListWidget*>(f)) {
+    // The test bench's own filters (the make list, the choice boxes) and
+    // Mini Gestión's search box, field list and table list read the rows
+    // anew by conditions the sequence does not keep (its search is played
+    // as a command): keys are not played there, the grid takes the focus
+    // back first.
+    if ((p_.ventana == QLatin1String("Pruebas") || p_.ventana == QLatin1String("MiniGes")) && rejilla_->currentIndex().isValid())
+        if (QWidget* f = QApplication::focusWidget();
+            (qobject_cast<QComboBox*>(f) || qobject_cast<QListWidget*>(f) || qobject_cast<QLineEdit*>(f)) && !focoEnRejilla()) {
             r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(rejilla_->currentIndex().row() + 1);
             QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(rejilla_->currentIndex()).center());
             girar();
