@@ -1138,16 +1138,24 @@ void Secuencia::planear(int ruta, int mandato)
         enRejilla.texto = QStringLiteral("actual");
         plan_ << enRejilla << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
               << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_Home, "Home");
+        // Now and then a cell is left empty (F2 opens it, so that Tab goes
+        // on), a field the row may need; then the row is left.
+        const bool huecos = probable(40);
         for (int v : visibles) {
             const int c = columnaLectura(v);
             const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
-            plan_ << pasoTexto(clase == Clase::Entero ? QString::number(100 + azar(30000))
-                               : clase == Clase::Real ? QStringLiteral("7,5")
-                               : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
-                                                       : QStringLiteral("Autovia"))
-                  << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+            if (huecos && probable(50))
+                plan_ << pasoTecla(Qt::Key_F2, "F2");
+            else
+                plan_ << pasoTexto(clase == Clase::Entero ? QString::number(100 + azar(30000))
+                                   : clase == Clase::Real ? QStringLiteral("7,5")
+                                   : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
+                                                           : QStringLiteral("Autovia"));
+            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
         }
         plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        if (huecos)
+            plan_ << pasoTecla(Qt::Key_Up, "Up", "flecha");
         return;
     }
     if (ruta == 1 || ruta == 3) {
@@ -1188,6 +1196,45 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().sobreRechazo = true;
         return;
     }
+    if (ruta == 4 || ruta == 5) {
+        // The first record's key given the second's (a change the table
+        // refuses), then Escape; or (5) a new key typed while another
+        // program holds the file, the file let go, and Delete on it.
+        rutaPlaneada_.clear();
+        int clave = -1;
+        for (int v = 0; v < visibles.size() && clave < 0; ++v)
+            if (const int c = columnaLectura(visibles[v]); c >= 0 && columnas_[c].clase == Clase::Entero)
+                clave = v;
+        if (clave < 0 || mapa_.size() < 2)
+            return;
+        const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+        const QVariant otra = l.filas.value(mapa_[1]).value(columnaLectura(visibles[clave]));
+        Paso enRejilla;
+        enRejilla.tipo = Paso::Clic;
+        enRejilla.texto = QStringLiteral("actual");
+        plan_ << enRejilla;
+        if (ruta == 5) {
+            Paso tomar;
+            tomar.tipo = Paso::Cerrojo;
+            tomar.texto = QStringLiteral("tomar");
+            plan_ << tomar;
+        }
+        plan_ << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier) << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < clave; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+        plan_ << pasoTexto(ruta == 4 ? otra.toString() : QString::number(20000 + azar(9000)))
+              << pasoTecla(Qt::Key_Return, "Enter");
+        if (ruta == 4) {
+            plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape") << pasoTecla(Qt::Key_Down, "Down", "flecha");
+            return;
+        }
+        Paso soltar;
+        soltar.tipo = Paso::Cerrojo;
+        soltar.texto = QStringLiteral("soltar");
+        plan_ << soltar << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+        plan_.last().respuesta = true;
+        return;
+    }
     rutaPlaneada_ = QStringLiteral("borrar-linea-nueva");
     int sinPregunta = -1;
     for (int i = 0; i < ordenes_.size(); ++i)
@@ -1203,8 +1250,10 @@ void Secuencia::planear(int ruta, int mandato)
 
 Paso Secuencia::elegir(int k)
 {
-    if (plan_.isEmpty() && (k == inicioRuta_ || probable(2)))
-        planear(k == inicioRuta_ ? int(semilla_ % 3u) : azar(3));
+    if (plan_.isEmpty() && (k == inicioRuta_ || probable(3))) {
+        static const int rutas[] = {0, 1, 2, 4, 5};
+        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(5)]);
+    }
     if (!plan_.isEmpty())
         return plan_.takeFirst();
     Paso p;
@@ -1409,7 +1458,14 @@ void Secuencia::paso(int k)
             anotar(p_.nombre, QStringLiteral("orden:") + o->accion);
         break;
     case Paso::Cerrojo:
-        if (cerrojo_->tomado()) {
+        if (p.texto == QLatin1String("tomar")) {
+            cerrojo_->hastaPaso = -1;
+            r_.pasos << (cerrojo_->tomar(0) ? QStringLiteral("{otro programa bloquea el fichero}")
+                                            : QStringLiteral("{otro programa no pudo bloquear el fichero}"));
+        } else if (p.texto == QLatin1String("soltar")) {
+            cerrojo_->soltar();
+            r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
+        } else if (cerrojo_->tomado()) {
             cerrojo_->soltar();
             r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
         } else if (probable(50)) {
