@@ -18,7 +18,7 @@ namespace {
 // Seeds and steps of the fixed set: enough for every command of every
 // window, Sí and No to each that asks, and the rare paths, in well under
 // a minute for the whole program.
-constexpr unsigned kSemillas = 8;
+constexpr unsigned kSemillas = 9;
 constexpr int kPasos = 120;
 } // namespace
 

@@ -1358,13 +1358,12 @@ void Secuencia::paso(int k)
     }
 
     // The test bench's own filters (the make list, the choice boxes) and
-    // Mini Gestión's search box, field list and table list read the rows
-    // anew by conditions the sequence does not keep (its search is played
-    // as a command): keys are not played there, the grid takes the focus
-    // back first.
+    // Mini Gestión's search box, field list, table list and search keys
+    // read the rows anew by conditions the sequence does not keep (its
+    // search is played as a command): keys are not played outside the
+    // grid there, the grid takes the focus back first.
     if ((p_.ventana == QLatin1String("Pruebas") || p_.ventana == QLatin1String("MiniGes")) && rejilla_->currentIndex().isValid())
-        if (QWidget* f = QApplication::focusWidget();
-            (qobject_cast<QComboBox*>(f) || qobject_cast<QListWidget*>(f) || qobject_cast<QLineEdit*>(f)) && !focoEnRejilla()) {
+        if (!focoEnRejilla()) {
             r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(rejilla_->currentIndex().row() + 1);
             QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(rejilla_->currentIndex()).center());
             girar();
@@ -1456,6 +1455,9 @@ void Secuencia::paso(int k)
             o = nullptr;
         else
             anotar(p_.nombre, QStringLiteral("orden:") + o->accion);
+        // A delete confirmed on a typed new row gives it up.
+        if (o && o->efecto == Orden::Borra && respuestaSi_ && idAntes.nueva)
+            abandonos_ << Abandono{idAntes, -1};
         break;
     case Paso::Cerrojo:
         if (p.texto == QLatin1String("tomar")) {
