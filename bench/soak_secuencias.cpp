@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QMap<QString, int> cuenta;
     int fallos = 0, hechas = 0;
+    long long pasosJugados = 0, reaperturas = 0;
+    int conCajas = 0;
     QElapsedTimer reloj;
     reloj.start();
     for (const Perfil& p : perfiles()) {
@@ -38,6 +40,13 @@ int main(int argc, char** argv)
         for (unsigned s = primera; s < primera + semillas; ++s) {
             const Resultado r = ejecutar(p, s, pasos);
             ++hechas;
+            pasosJugados += r.pasosJugados;
+            reaperturas += r.reaperturas;
+            if (!r.cajasAnidadas.isEmpty()) {
+                ++conCajas;
+                ++cuenta[p.nombre + QStringLiteral(": dos cajas a la vez (aparte)")];
+                out << "CAJAS " << p.nombre << ", semilla " << s << ": " << r.cajasAnidadas.first() << "\n";
+            }
             if (!r.correcto) {
                 ++fallos;
                 ++cuenta[p.nombre + QStringLiteral(": ") + r.regla];
@@ -46,8 +55,15 @@ int main(int argc, char** argv)
             }
         }
     }
-    out << "\n" << hechas << " secuencias, " << fallos << " fallidas, " << reloj.elapsed() << " ms\n";
+    out << "\n" << hechas << " secuencias, " << pasosJugados << " pasos, " << reaperturas
+        << " ventanas abiertas de nuevo, " << fallos << " fallidas, " << conCajas << " con dos cajas a la vez (aparte), " << reloj.elapsed() << " ms\n";
     for (auto it = cuenta.begin(); it != cuenta.end(); ++it)
         out << "  " << it.value() << "  " << it.key() << "\n";
+    // What the sequences did not reach (every command, Sí and No, the rare paths).
+    const QStringList faltan = sinAlcanzar();
+    out << "sin alcanzar: " << (faltan.isEmpty() ? QStringLiteral("nada") : faltan.join(QStringLiteral(", "))) << "\n";
+    if (qEnvironmentVariableIsSet("KOV_SECUENCIAS_ALCANCE"))
+        for (const Perfil& p : perfiles())
+            out << p.nombre << ": " << alcanzado(p.nombre).join(QStringLiteral(", ")) << "\n";
     return fallos ? 1 : 0;
 }

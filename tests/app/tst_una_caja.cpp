@@ -111,7 +111,7 @@ void TstUnaCaja::comandoSobreTextoRechazado()
     QFETCH(int, respuesta);
     kovtest::Entorno e;
     auto& d = e.dialogos();
-    d.modal = true;
+    d.comoModal = true;
     auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
     mostrar(w.get());
     auto* r = w->rejilla();
@@ -128,7 +128,7 @@ void TstUnaCaja::comandoSobreTextoRechazado()
     d.respuestas << respuesta << ui::vbYes;
     QTest::mouseClick(w->findChild<QToolButton*>("Toolbar1_Borrar"), Qt::LeftButton);
     QTest::qWait(20);
-    QVERIFY2(d.apiladas.isEmpty(), qPrintable(d.apiladas.join(u'|')));
+    QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     if (respuesta == ui::vbYes) {
         QCOMPARE(d.mensajes.size(), 2);
         QVERIFY(d.mensajes[0].texto.contains(QStringLiteral("números enteros")));
@@ -153,7 +153,7 @@ void TstUnaCaja::teclaQueDejaLaFila()
     e.sql("INSERT INTO Pruebas ([NºPRUEBA], MARCA, MODELO) VALUES (1, 'Seat', 'Ibiza'), (2, 'Fiat', 'Punto'), "
           "(3, 'Seat', 'Leon')");
     auto& d = e.dialogos();
-    d.modal = true;
+    d.comoModal = true;
     auto w = kovtest::abrirVentana(QStringLiteral("Pruebas"));
     mostrar(w.get());
     auto* r = hijo<bd::RejillaEnlazada>(w.get(), "dbgHistorico");
@@ -168,7 +168,7 @@ void TstUnaCaja::teclaQueDejaLaFila()
     QTest::keyClicks(r, QStringLiteral(","));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
     QTest::qWait(50);
-    QVERIFY2(d.apiladas.isEmpty(), qPrintable(d.apiladas.join(u'|')));
+    QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     QCOMPARE(d.mensajes.size(), 1);
     QCOMPARE(claves("Pruebas", "NºPRUEBA"), (QStringList{"1", "2", "3"}));
 }

@@ -5,7 +5,13 @@
 #include "base/BaseDatos.h"
 #include "kit/DialogosQt.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <memory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -26,34 +32,50 @@ QStringList DialogosGuionados::textosMensajes() const
     return out;
 }
 
-void DialogosGuionados::abierta(const QString& texto)
-{
-    if (!modal)
-        return;
-    if (abiertas_ > 0)
-        apiladas << texto;
-    ++abiertas_;
-    // A person reads the box for a moment: what was due meanwhile runs.
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QTest::qWait(2);
-    }
-    --abiertas_;
-}
-
-int DialogosGuionados::mensaje(QWidget*, const QString& texto, const QString& titulo, kov::ui::Botones b,
+int DialogosGuionados::mensaje(QWidget* padre, const QString& texto, const QString& titulo, kov::ui::Botones b,
                                kov::ui::Icono, bool)
 {
     mensajes.append({texto, titulo, b});
-    abierta(texto);
-    if (!respuestas.isEmpty())
-        return respuestas.dequeue();
-    switch (b) {
-    case kov::ui::Botones::SiNo: return negar ? kov::ui::vbNo : kov::ui::vbYes;
-    case kov::ui::Botones::SiNoCancelar: return negar ? kov::ui::vbCancel : kov::ui::vbYes;
-    case kov::ui::Botones::AceptarCancelar: return negar ? kov::ui::vbCancel : kov::ui::vbOK;
-    default: return kov::ui::vbOK;
+    if (!abiertos_.isEmpty())
+        anidados << abiertos_.last() + QStringLiteral(" ⟶ ") + texto;
+    int r = kov::ui::vbOK;
+    if (!respuestas.isEmpty()) {
+        r = respuestas.dequeue();
+    } else {
+        switch (b) {
+        case kov::ui::Botones::SiNo: r = negar ? kov::ui::vbNo : kov::ui::vbYes; break;
+        case kov::ui::Botones::SiNoCancelar: r = negar ? kov::ui::vbCancel : kov::ui::vbYes; break;
+        case kov::ui::Botones::AceptarCancelar: r = negar ? kov::ui::vbCancel : kov::ui::vbOK; break;
+        default: r = kov::ui::vbOK; break;
+        }
     }
+    if (comoModal) {
+        // Up for a few turns of its own event loop, then answered.
+        abiertos_ << texto;
+        QWidget* dueno = padre ? padre->window() : QApplication::activeWindow();
+        QDialog caja(dueno);
+        caja.setWindowTitle(titulo);
+        caja.setModal(true);
+        auto* etiqueta = new QLabel(texto, &caja);
+        etiqueta->setFocusPolicy(Qt::StrongFocus);
+        auto vueltas = std::make_shared<int>(3);
+        QTimer reloj;
+        reloj.setInterval(0);
+        QObject::connect(&reloj, &QTimer::timeout, &caja, [&caja, vueltas] {
+            if (--*vueltas <= 0)
+                caja.done(0);
+        });
+        reloj.start();
+        caja.exec();
+        abiertos_.removeLast();
+        // As a window manager does, the window under the box is active
+        // again once it is answered (its focus back where it was).
+        if (dueno && dueno->isVisible()) {
+            QApplication::setActiveWindow(dueno);
+            dueno->activateWindow();
+        }
+    }
+    return r;
 }
 
 int DialogosGuionados::mensajeDetallado(QWidget* padre, const QString& texto, const QString& detalles,

@@ -38,13 +38,14 @@ public:
     QQueue<kov::ui::ConfiguracionImpresora> configuracionesImpresora;
     bool configuracionImpresoraAceptada = true;
     bool lanzarDeVerdad = false; // start programs for real as well
-
-    // Boxes answered as a person does: the event loop keeps turning while
-    // a box is open (timers fire, deferred writes run), as under a real
-    // modal box. `apiladas` lists every box asked for while another was
-    // still open: two boxes on screen at once.
-    bool modal = false;
-    QStringList apiladas;
+    // Each message box is shown as the real one is: a modal window of its
+    // own, up while the event loop turns a few times before it is answered,
+    // so that what the program does meanwhile (an editor losing its focus,
+    // a timer firing) happens as it would for a user.
+    bool comoModal = false;
+    // Boxes asked while another was still up (waiting for its answer):
+    // "outer text ⟶ inner text". One box at a time: any entry is a fault.
+    QStringList anidados;
 
     QList<MensajeMostrado> mensajes;
     QList<kov::ui::PeticionFichero> peticionesFichero;
@@ -69,9 +70,7 @@ public:
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
 
 private:
-    // While a box is "open": the count, and the event loop turned.
-    void abierta(const QString& texto);
-    int abiertas_ = 0;
+    QStringList abiertos_; // the boxes up now, outermost first
 };
 
 class Entorno {

@@ -8,25 +8,26 @@
 #include "base/BaseDatos.h"
 #include "base/Enlace.h"
 #include "base/Estado.h"
-#include "base/Numeros.h"
-#include "histories/core/CamposHistorico.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
-#include "testbench/core/BancoPruebas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -34,12 +35,129 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 
 namespace kovtest::secuencias {
+
+// ---------------------------------------------------------------------------
+// What a typed text means: the sequences' own reading.
+
+std::optional<double> numeroTecleado(const QString& texto)
+{
+    QString s = texto.trimmed();
+    QString signo;
+    if (!s.isEmpty() && (s[0] == u'-' || s[0] == u'+')) {
+        signo = s[0] == u'-' ? QStringLiteral("-") : QString();
+        s = s.mid(1);
+    }
+    // 1.234.567,89: a first group of one to three digits not starting with
+    // 0, groups of a point and three digits, a decimal comma.
+    static const QRegularExpression agrupado(QStringLiteral("^([1-9][0-9]{0,2})((?:\\.[0-9]{3})+)(?:,([0-9]*))?$"));
+    // 1234,5 / ,5 / 1234
+    static const QRegularExpression sinPuntos(QStringLiteral("^([0-9]*)(?:,([0-9]*))?$"));
+    // 1.5 / 0.125: a lone point that groups nothing, no comma.
+    static const QRegularExpression punto(QStringLiteral("^([0-9]*)\\.([0-9]*)$"));
+    QString entera, fraccion;
+    if (const auto m = agrupado.match(s); m.hasMatch()) {
+        entera = m.captured(1) + QString(m.captured(2)).remove(u'.');
+        fraccion = m.captured(3);
+    } else if (const auto m2 = sinPuntos.match(s); m2.hasMatch()) {
+        entera = m2.captured(1);
+        fraccion = m2.captured(2);
+    } else if (const auto m3 = punto.match(s); m3.hasMatch()) {
+        entera = m3.captured(1);
+        fraccion = m3.captured(2);
+    } else {
+        return std::nullopt;
+    }
+    if (entera.isEmpty() && fraccion.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = (signo + (entera.isEmpty() ? QStringLiteral("0") : entera)
+                      + (fraccion.isEmpty() ? QString() : u'.' + fraccion))
+                         .toDouble(&ok); // QString::toDouble reads the C form
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> fechaTecleada(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{4})\\s*$"));
+    const auto m = re.match(texto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+std::optional<QVariant> valorTecleado(Clase c, const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant();
+    switch (c) {
+    case Clase::Texto: return QVariant(texto);
+    case Clase::Fecha:
+        if (const auto f = fechaTecleada(texto))
+            return QVariant(*f);
+        return std::nullopt;
+    case Clase::Real:
+        if (const auto n = numeroTecleado(texto))
+            return QVariant(*n);
+        return std::nullopt;
+    case Clase::Entero:
+        if (const auto n = numeroTecleado(texto); n && *n == std::floor(*n) && std::fabs(*n) < 2147483648.0)
+            return QVariant(static_cast<qlonglong>(*n));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool esNumero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
+bool vacio(const QVariant& v) { return v.isNull() || !v.isValid() || (!esNumero(v) && v.toString().isEmpty()); }
+
+bool mismoNumero(double a, double b) { return a == b || std::fabs(a - b) <= 1e-13 * std::max(1.0, std::fabs(b)); }
+
+} // namespace
+
+bool muestra(const QVariant& guardado, const QString& mostrado)
+{
+    if (guardado.isNull() || !guardado.isValid())
+        return mostrado.isEmpty();
+    if (!esNumero(guardado))
+        return mostrado == guardado.toString();
+    // Shown with a decimal comma, no thousands marks, an exponent for the
+    // very large and very small ("1,5E+20").
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]+(?:,[0-9]+)?(?:E[-+]?[0-9]+)?$"));
+    if (!re.match(mostrado).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = QString(mostrado).replace(u',', u'.').toDouble(&ok);
+    return ok && mismoNumero(v, guardado.toDouble());
+}
 
 namespace {
 
@@ -49,18 +167,39 @@ using kov::bd::RejillaEnlazada;
 // ---------------------------------------------------------------------------
 // The windows
 
-Orden orden(const char* accion, const char* texto, Orden::Efecto efecto = Orden::Ninguno, const char* campo = "")
+Orden orden(const char* accion, const char* texto, Orden::Efecto efecto = Orden::Ninguno, const QString& campoOSql = {})
 {
-    return Orden{QString::fromUtf8(accion), QString::fromUtf8(texto), efecto, QString::fromUtf8(campo)};
+    Orden o{QString::fromUtf8(accion), QString::fromUtf8(texto), efecto, {}, {}};
+    if (efecto == Orden::EscribeCampo || efecto == Orden::EscribeTodo)
+        o.campo = campoOSql;
+    else
+        o.sql = campoOSql;
+    return o;
+}
+
+// The real date of a "dd/mm/yyyy" text, as a text that sorts; anything
+// else after every date.
+QString ordenFecha(const QString& campo)
+{
+    return QStringLiteral("(CASE WHEN length(%1) = 10 AND substr(%1, 3, 1) = '/' AND substr(%1, 6, 1) = '/' "
+                          "THEN substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2) ELSE '9' || %1 END)")
+        .arg(campo);
 }
 
 QList<Perfil> crearPerfiles()
 {
     const Orden borrar = orden("Toolbar1_Borrar", "Borrar registro actual", Orden::Borra);
     const Orden menuBorrar = orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::Borra);
-    const Orden calcular = orden("Toolbar1_Calcular", "Calcular");
-    const Orden actualizar = orden("menuActualizarCambios", "Actualizar cambios");
     const Orden soloLectura = orden("clic:chkModoSoloLectura", "Modo solo lectura");
+    const Orden borrarTodo = orden("menuBorrarTodosRegistros", "Borrar todos los registros", Orden::BorraTodo);
+    const auto convertir = [](const QString& campos, bool celda) {
+        QList<Orden> l{orden("menuConvertirTodoEuros", "Convertir todo a euros", Orden::EscribeTodo, campos),
+                       orden("menuConvertirTodoPesetas", "Convertir todo a pesetas", Orden::EscribeTodo, campos)};
+        if (celda)
+            l << orden("menuConvertirCeldaEuros", "Convertir celda a euros", Orden::EscribeCampo, campos)
+              << orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, campos);
+        return l;
+    };
     QList<Perfil> l;
     l << Perfil{QStringLiteral("MostrarTabla Glosario"), QStringLiteral("MostrarTabla"), QStringLiteral("Glosario"),
                 {QStringLiteral("INSERT INTO Glosario (CODREG, NOMBRE, DESCRIPCION) VALUES (-1, 'Negativo', "
@@ -75,43 +214,69 @@ QList<Perfil> crearPerfiles()
                 {QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE, APELLIDOS) VALUES (1, 'Luis', 'García'), "
                                 "(2, 'Eva', 'López'), (3, 'Ana', 'Ruiz'), (4, 'Anabel', 'Sanz'), "
                                 "(-3, 'Marta', 'Gil')")},
-                {orden("buscar:NOMBRE=Ana", "Buscar NOMBRE = Ana"),
-                 orden("clic:cmdMostrarTodos", "Mostrar todos"), orden("clic:chkSoloLectura", "Solo lectura")},
+                // The search finds the names that hold the text in the box, whatever the case.
+                {orden("buscar:NOMBRE=Ana", "Buscar NOMBRE = Ana", Orden::Busca, QStringLiteral("NOMBRE LIKE '%%1%'")),
+                 orden("clic:cmdMostrarTodos", "Mostrar todos", Orden::MuestraTodo),
+                 orden("clic:chkSoloLectura", "Solo lectura")},
                 QStringLiteral("menuSalir")};
     l << Perfil{QStringLiteral("HistoricoConsumos"), QStringLiteral("HistoricoConsumos"), QStringLiteral("Consumos"),
                 {},
-                {borrar, orden("menuProcesoBorrar", "Herramientas > Borrar registro", Orden::Borra), calcular,
-                 actualizar, soloLectura,
-                 orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, "COSTE"),
-                 orden("menuOrdenarPorLitros", "Ordenar por > Litros"),
-                 orden("menuOrdenarPorFecha", "Ordenar por > Fecha"), orden("menuSinOrden", "Ordenar por > Sin orden")},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNRecargas")};
+                QList<Orden>{borrar, orden("menuProcesoBorrar", "Herramientas > Borrar registro", Orden::Borra), soloLectura,
+                 borrarTodo,
+                 orden("menuSinOrden", "Ordenar por > Sin orden", Orden::Ordena, QString()),
+                 orden("menuOrdenarPorNRecarga", "Ordenar por > Nº de recarga", Orden::Ordena, QStringLiteral("\"NºRECARGA\"")),
+                 orden("menuOrdenarPorFecha", "Ordenar por > Fecha", Orden::Ordena, ordenFecha(QStringLiteral("FECHA"))),
+                 orden("menuOrdenarPorLitros", "Ordenar por > Litros", Orden::Ordena, QStringLiteral("LITROS DESC")),
+                 orden("menuOrdenarPorKilometros", "Ordenar por > Kilometros", Orden::Ordena, QStringLiteral("KM DESC")),
+                 orden("menuOrdenarPorCoste", "Ordenar por > Coste", Orden::Ordena, QStringLiteral("COSTE DESC"))}
+                    + convertir(QStringLiteral("COSTE"), true),
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNRecargas"), true};
     l << Perfil{QStringLiteral("HistoricoPeajes"), QStringLiteral("HistoricoPeajes"), QStringLiteral("Peajes"),
                 {},
-                {borrar, menuBorrar, calcular, actualizar, soloLectura,
-                 orden("menuConvertirCeldaEuros", "Convertir celda a euros", Orden::EscribeCampo, "IMPORTE"),
-                 orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, "IMPORTE")},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpeajes")};
+                QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo} + convertir(QStringLiteral("IMPORTE"), true),
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpeajes"), true};
     l << Perfil{QStringLiteral("HistoricoTuning"), QStringLiteral("HistoricoTuning"), QStringLiteral("Tuning"),
                 {},
-                {borrar, orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::BorraSinPregunta),
-                 calcular, orden("menuActualizar", "Actualizar"), soloLectura},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNgastos")};
+                QList<Orden>{borrar, orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::BorraSinPregunta),
+                             soloLectura, borrarTodo}
+                    + convertir(QStringLiteral("IMPORTE"), true),
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNgastos"), true};
     l << Perfil{QStringLiteral("HistoricoKmPag"), QStringLiteral("HistoricoKmPag"), QStringLiteral("KmPagado"),
                 {},
-                {borrar, menuBorrar, calcular, orden("menuProcesoActualizar", "Actualizar cambios"), soloLectura,
-                 orden("menuCalcularImporte", "Calcular importe", Orden::EscribeCampo, "TOTAL")},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNrecorridos")};
+                QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo,
+                             orden("menuCalcularImporte", "Calcular importe", Orden::EscribeCampo, QStringLiteral("TOTAL"))}
+                    + convertir(QStringLiteral("IMPORTE,TOTAL"), false),
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNrecorridos"), true};
     l << Perfil{QStringLiteral("HistoricoMantenimiento"), QStringLiteral("HistoricoMantenimiento"),
                 QStringLiteral("Mantenimiento"),
                 {},
-                {borrar, menuBorrar, calcular, actualizar, soloLectura},
-                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNmantenimientos")};
+                QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo} + convertir(QStringLiteral("IMPORTE"), false),
+                QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNmantenimientos"), true};
+    QList<Orden> pruebas{borrar, menuBorrar, soloLectura};
+    // The test bench's sorts, each by one column (none: as stored).
+    const std::pair<const char*, const char*> ordenesBanco[] = {
+        {"menuOrdenarNºRegistro", ""},
+        {"menuOrdenarMarca", "MARCA"},
+        {"menuOrdenarModelo", "MODELO"},
+        {"menuOrdenarPotenciaOficial", "POTENCIAOFICIAL"},
+        {"menuOrdenarVelocidadMaxima", "VELMAXOFICIAL"},
+        {"menuOrdenarPotenciaMaxima", "POTENCIAMAXIMA"},
+        {"menuOrdenarAceleracion100km", "ACEL0100KM"},
+        {"menuOrdenarAceleracion400m", "ACEL0400M"},
+        {"menuOrdenarAceleracion1000m", "ACEL01000M"},
+        {"menuOrdenarRecuperacion4º", "\"REC80-120-4º\""},
+        {"menuOrdenarRecuperacion5º", "\"REC80-120-5º\""},
+        {"menuOrdenarConsumoCarretera", "CONSUMOCARRETERA"},
+        {"menuOrdenarConsumoAutopista", "CONSUMOAUTOPISTA"},
+        {"menuOrdenarConsumoCiudad", "CONSUMOCIUDAD"},
+        {"menuOrdenarCombustible", "COMBUSTIBLE"},
+        {"menuOrdenarTipo", "TIPO"},
+    };
+    for (const auto& [accion, columna] : ordenesBanco)
+        pruebas << orden(accion, accion, Orden::Ordena, QString::fromUtf8(columna));
     l << Perfil{QStringLiteral("Pruebas"), QStringLiteral("Pruebas"), QStringLiteral("Pruebas"),
                 {},
-                {borrar, menuBorrar, calcular, actualizar, soloLectura,
-                 orden("menuOrdenarMarca", "Ordenar por > Marca"),
-                 orden("menuOrdenarNºRegistro", "Ordenar por > Nº Registro")},
+                pruebas,
                 // "Nº de pruebas" is the figure of the last search, which a
                 // delete or a sort leaves as it is: not checked against the rows.
                 QStringLiteral("Toolbar1_Salir")};
@@ -123,13 +288,31 @@ QList<Perfil> crearPerfiles()
 }
 
 // ---------------------------------------------------------------------------
+// What the sequences reached
+
+struct Alcance {
+    QMap<QString, QMap<QString, int>> veces;  // window -> what -> times
+    QMap<QString, QStringList> ordenes;        // window -> its commands
+    QMap<QString, QStringList> rutas;          // window -> rare paths it must reach
+    int secuencias = 0;
+};
+
+Alcance& alcance()
+{
+    static Alcance a;
+    return a;
+}
+
+void anotar(const QString& ventana, const QString& que) { ++alcance().veces[ventana][que]; }
+
+// ---------------------------------------------------------------------------
 // The table as stored
 
 struct Columna {
     QString nombre;
     enum Tipo { Texto, Real, Entero } tipo = Texto;
     bool alias = false; // INTEGER PRIMARY KEY: the rowid itself
-    bool fecha = false;
+    Clase clase = Clase::Texto;
 };
 
 struct Lectura {
@@ -138,7 +321,7 @@ struct Lectura {
     QMap<qint64, QVariantList> filas;
 };
 
-QList<Columna> columnasDe(const QSqlDatabase& db, const QString& tabla)
+QList<Columna> columnasDe(const QSqlDatabase& db, const QString& tabla, bool fechas)
 {
     QList<Columna> cols;
     QSqlQuery q(db);
@@ -154,7 +337,10 @@ QList<Columna> columnasDe(const QSqlDatabase& db, const QString& tabla)
                      : Columna::Texto;
         c.alias = q.value(5).toInt() == 1 && tipo == QLatin1String("INTEGER");
         claves += q.value(5).toInt() > 0;
-        c.fecha = c.nombre.startsWith(QLatin1String("FECHA"), Qt::CaseInsensitive);
+        c.clase = c.tipo == Columna::Entero ? Clase::Entero
+                  : c.tipo == Columna::Real ? Clase::Real
+                  : fechas && c.nombre.startsWith(QLatin1String("FECHA"), Qt::CaseInsensitive) ? Clase::Fecha
+                                                                                              : Clase::Texto;
         cols << c;
     }
     if (claves != 1)
@@ -181,47 +367,26 @@ Lectura leer(const QSqlDatabase& db, const QString& tabla, int columnas)
     return l;
 }
 
-bool esNumero(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
-bool vacio(const QVariant& v) { return v.isNull() || !v.isValid() || (!esNumero(v) && v.toString().isEmpty()); }
-
-// Whether value `v` (stored, or held by the grid) is what `tecleado` becomes
+// Whether value `v` (stored, or held by the grid) is what `tecleado` means
 // in field `c`. `redondeado` tells a whole-number field given a decimal
 // that was rounded.
 bool coincide(const Columna& c, const QVariant& v, const QString& tecleado, bool* redondeado = nullptr)
 {
-    if (tecleado.trimmed().isEmpty())
+    const std::optional<QVariant> e = valorTecleado(c.clase, tecleado);
+    if (!e) {
+        if (c.clase == Clase::Entero && redondeado && esNumero(v))
+            if (const auto n = numeroTecleado(tecleado); n && std::fabs(v.toDouble() - *n) < 1
+                                                          && v.toDouble() == std::floor(v.toDouble()))
+                *redondeado = true;
+        return false;
+    }
+    if (e->isNull())
         return vacio(v);
-    if (c.tipo == Columna::Texto) {
+    if (c.clase == Clase::Texto || c.clase == Clase::Fecha) {
         const QString s = v.toString();
-        if (s == tecleado || s == tecleado.trimmed())
-            return true;
-        if (c.fecha)
-            if (const auto d = kov::historicos::leerFecha(tecleado))
-                return s == kov::historicos::textoFecha(*d);
-        return false;
+        return !esNumero(v) && (s == e->toString() || s == e->toString().trimmed());
     }
-    const std::optional<double> n = kov::num::LeerDoble(tecleado);
-    if (!n || !esNumero(v))
-        return false;
-    const double g = v.toDouble();
-    if (c.tipo == Columna::Entero && *n != std::floor(*n)) {
-        if (redondeado && std::fabs(g - *n) < 1 && g == std::floor(g))
-            *redondeado = true;
-        return false;
-    }
-    return std::fabs(g - *n) <= 1e-9 * std::max(1.0, std::fabs(*n));
+    return esNumero(v) && mismoNumero(v.toDouble(), e->toDouble());
 }
 
 bool mismoValor(const QVariant& a, const QVariant& b)
@@ -238,10 +403,36 @@ QString mostrar(const QVariant& v)
     if (v.isNull())
         return QStringLiteral("NULL");
     if (esNumero(v))
-        return kov::num::TextoDoble(v.toDouble());
+        return QString::number(v.toDouble(), 'g', 17);
     const QString s = v.toString();
     return u'\'' + (s.size() > 40 ? s.left(37) + QStringLiteral("...") : s) + u'\'';
 }
+
+QString corto(const QString& s) { return s.size() > 40 ? s.left(37) + QStringLiteral("...") : s; }
+
+// Whether command `o` writes field `campo`.
+bool escribe(const Orden* o, const QString& campo)
+{
+    if (!o || (o->efecto != Orden::EscribeCampo && o->efecto != Orden::EscribeTodo))
+        return false;
+    for (const QString& c : o->campo.split(u','))
+        if (c.compare(campo, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The kind of a question, whatever field, value or record it names: its
+// last sentence, from its last opening mark, without digits.
+QString clasePregunta(const QString& texto)
+{
+    QString q = texto.section(u'\n', -1).trimmed();
+    if (const int i = q.lastIndexOf(u'¿'); i >= 0)
+        q = q.mid(i);
+    q.remove(QRegularExpression(QStringLiteral("[0-9]")));
+    return corto(q.simplified());
+}
+
+
 
 // ---------------------------------------------------------------------------
 // Another program holding the file
@@ -333,7 +524,8 @@ QWidget* foco(QWidget* ventana)
     return f ? f : ventana;
 }
 
-// A record as the grid knows it: its rowid, or the new line.
+// A record as the sequence knows a row: the stored record at that place
+// of its own reading of the table (its rowid), or the new line after them.
 struct Identidad {
     bool valida = false;
     bool nueva = false;
@@ -362,10 +554,31 @@ struct Tecleo {
     QString inicial; // what the cell gave its editor
 };
 
+// What a step gave up, and where: a cell (an Escape on its editor) or a
+// whole record (an Escape or Delete on a new row or refused change, the
+// delete that does not ask).
+struct Abandono {
+    Identidad id;
+    int columna = -1; // -1: every cell of the record
+};
+
+// One step to play.
+struct Paso {
+    enum Tipo { Tecla, Texto, Vaciar, Clic, Mandato, Cerrojo } tipo = Tecla;
+    Qt::Key tecla = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    QString nombre;
+    QString texto;
+    int orden = -1;                 // Mandato: index in the window's commands
+    std::optional<bool> respuesta;  // fixed answer to its questions
+    bool sobreRechazo = false;      // planned over a text its field refused
+    QString clase;                  // "flecha", "tab", "texto", "escape", "suprimir", "orden"
+};
+
 // One sequence being played.
 class Secuencia {
 public:
-    Secuencia(const Perfil& p, unsigned semilla) : p_(p)
+    Secuencia(const Perfil& p, unsigned semilla) : p_(p), semilla_(semilla)
     {
         // Each window its own sequence for the same seed.
         unsigned h = 2166136261u;
@@ -380,7 +593,9 @@ public:
     Resultado jugar(int pasos);
 
 private:
-    bool abrir();
+    bool abrir(bool preparar);
+    void cerrarVentana();
+    bool reabrir();
     void fallo(const QString& regla, const QString& detalle)
     {
         if (!r_.correcto)
@@ -392,13 +607,20 @@ private:
     int azar(int n) { return n <= 0 ? 0 : int(rng_() % unsigned(n)); }
     bool probable(int porCiento) { return azar(100) < porCiento; }
 
-    // Where the cursor and the editor are.
-    ModeloTabla* modelo() const { return rejilla_ ? qobject_cast<ModeloTabla*>(rejilla_->model()) : nullptr; }
+    // The rows as the sequence expects them: its own reading of the table,
+    // with the search and the order it asked for.
+    QList<qint64> leerMapa();
     Identidad identidad(int fila) const;
+    int filaDe(qint64 rowid) const { return int(mapa_.indexOf(rowid)); }
+    QString textoMostrado(int fila, int columnaModelo) const;
+
+    // Where the cursor and the editor are.
+    QAbstractItemModel* modelo() const { return rejilla_ ? rejilla_->model() : nullptr; }
     QLineEdit* editor() const;
     QModelIndex celdaEditor() const;
     int columnaModelo(const QString& campo) const;
     int columnaLectura(int columnaModelo) const;
+    QList<int> columnasVisibles() const; // model columns, in the order shown
     bool focoEnRejilla() const
     {
         QWidget* f = QApplication::focusWidget();
@@ -407,17 +629,31 @@ private:
 
     // The steps.
     void paso(int k);
+    Paso elegir(int k);
+    void planear(int ruta, int mandato = -1);
     void teclear(const QString& texto);
     void tecla(Qt::Key k, Qt::KeyboardModifiers m, const QString& nombre);
     void clicCelda();
     bool ordenar(const Orden& o);
-
-    // The rules.
-    void comprobar(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
-                   const QString& tipoPaso, const Orden* o, int mensajesAntes);
     void salir();
 
+    // The rules.
+    struct Mensajes {
+        QStringList todos;
+        QList<int> preguntas;  // indexes in `todos`
+        QList<bool> esPregunta;
+    };
+    Mensajes mensajesDesde(int desde) const;
+    void comprobar(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
+                   const QString& tipoPaso, const Orden* o, int mensajesAntes);
+    void comprobarFilas(const Lectura& despues, const QString& enMensajes);
+    void seguirTecleo(int k);
+    void tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar);
+    void cajasAnidadas(int desde);
+    void conservar(const Lectura& antes, const Lectura& despues);
+
     const Perfil& p_;
+    const unsigned semilla_;
     std::mt19937 rng_;
     Resultado r_;
     std::unique_ptr<Entorno> e_;
@@ -426,38 +662,90 @@ private:
     std::unique_ptr<QDialog> ventana_;
     QPointer<RejillaEnlazada> rejilla_;
     QList<Columna> columnas_;
+    QList<Orden> ordenes_; // the profile's, then every other command found
+    QList<int> turno_;     // the order the commands are played in
+    int siguienteOrden_ = 0;
     QList<Tecleo> tecleos_;
+    QList<Abandono> abandonos_; // this step's
+    QList<Paso> plan_;
+    QSet<qint64> nuevas_; // the records typed on the new line and stored
+    QString buscado_; // the text of the last search run ("" none)
+    QMap<int, bool> respuestas_; // the last answer given to each command that asked (-2: Delete)
+    QString rutaPlaneada_;
+    int inicioRuta_ = -1;
     bool respuestaSi_ = true;
-    bool terminada_ = false; // the window or its table was left
-    int pasoActual_ = -1;    // the entry of `pasos` that names the step being played
-    bool salidaConEscape_ = false; // ... with Escape, which gives up what is being typed
+    bool terminada_ = false;     // the window could not be opened again
+    bool cerradaEnPaso_ = false; // this step left the window
+    int pasoActual_ = -1;        // the entry of `pasos` that names the step being played
+    bool salidaConEscape_ = false;
     const bool traza_ = qEnvironmentVariableIsSet("KOV_SECUENCIAS_TRAZA");
-    // The cell whose editor this step's Escape closed (its record, and its
-    // column in the snapshot): what was being typed there is given up.
+    // The view the sequence expects: its search (WHERE), the records
+    // written while it holds, its order (ORDER BY terms) and the command
+    // that set it.
+    QString busqueda_;
+    QSet<qint64> conservados_;
+    QString orden_;
+    QString ordenAccion_;
+    QList<qint64> mapa_;
+    // The cell whose editor this step's Escape closed: what was being typed
+    // there is given up, back to what the cell gave it.
     struct Escapada {
         Identidad id;
         int columna = -1;
-        QString inicial; // what the cell gave that editor
+        QString inicial;
     };
     std::optional<Escapada> escapada_;
 };
 
+QList<qint64> Secuencia::leerMapa()
+{
+    QList<qint64> l;
+    QString donde;
+    if (!busqueda_.isEmpty()) {
+        donde = QStringLiteral(" WHERE (%1)").arg(busqueda_);
+        if (!conservados_.isEmpty()) {
+            QStringList ids;
+            for (qint64 id : conservados_)
+                ids << QString::number(id);
+            donde += QStringLiteral(" OR rowid IN (%1)").arg(ids.join(u','));
+        }
+    }
+    QSqlQuery q(cerrojo_->db());
+    if (!q.exec(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3rowid")
+                    .arg(kov::bd::citar(p_.tabla), donde, orden_.isEmpty() ? QString() : orden_ + u','))) {
+        fallo(QStringLiteral("lectura"), q.lastError().text());
+        return mapa_;
+    }
+    while (q.next())
+        l << q.value(0).toLongLong();
+    return l;
+}
+
 Identidad Secuencia::identidad(int fila) const
 {
     Identidad i;
-    ModeloTabla* m = modelo();
+    QAbstractItemModel* m = modelo();
     if (!m || fila < 0 || fila >= m->rowCount())
         return i;
     i.valida = true;
-    if (m->filaNueva(fila)) {
+    if (fila >= mapa_.size()) {
         i.nueva = true;
         return i;
     }
-    const std::optional<qint64> rowid = m->rowidDe(fila);
-    if (!rowid)
-        return {};
-    i.rowid = *rowid;
+    i.rowid = mapa_[fila];
     return i;
+}
+
+QString Secuencia::textoMostrado(int fila, int columnaModelo) const
+{
+    QAbstractItemModel* m = modelo();
+    const QModelIndex i = m->index(fila, columnaModelo);
+    const QVariant v = i.data(Qt::DisplayRole);
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (auto* d = qobject_cast<QStyledItemDelegate*>(rejilla_->itemDelegateForIndex(i)))
+        return d->displayText(v, rejilla_->locale());
+    return v.toString();
 }
 
 QLineEdit* Secuencia::editor() const
@@ -479,13 +767,18 @@ QModelIndex Secuencia::celdaEditor() const
 
 int Secuencia::columnaModelo(const QString& campo) const
 {
-    ModeloTabla* m = modelo();
-    return m ? m->record().indexOf(campo) : -1;
+    QAbstractItemModel* m = modelo();
+    if (!m)
+        return -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (columnaLectura(c) >= 0 && columnas_[columnaLectura(c)].nombre.compare(campo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
 }
 
 int Secuencia::columnaLectura(int columnaModelo) const
 {
-    ModeloTabla* m = modelo();
+    auto* m = qobject_cast<QSqlTableModel*>(modelo());
     if (!m || columnaModelo < 0)
         return -1;
     const QString campo = m->record().fieldName(columnaModelo);
@@ -495,10 +788,25 @@ int Secuencia::columnaLectura(int columnaModelo) const
     return -1;
 }
 
-bool Secuencia::abrir()
+QList<int> Secuencia::columnasVisibles() const
+{
+    QList<int> l;
+    QAbstractItemModel* m = modelo();
+    if (!m)
+        return l;
+    QHeaderView* h = rejilla_->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (c >= 0 && !rejilla_->isColumnHidden(c))
+            l << c;
+    }
+    return l;
+}
+
+bool Secuencia::abrir(bool preparar)
 {
     kov::estado().Configuracion.DatosSoloLectura = 0;
-    {
+    if (preparar) {
         QSqlQuery q(kov::bd::principal());
         for (const QString& s : p_.preparar)
             if (!q.exec(s)) {
@@ -514,6 +822,7 @@ bool Secuencia::abrir()
         w->show();
         d.respuestas.enqueue(kov::ui::vbYes); // the warning of editable mode
         clic(hijo<QCheckBox>(w.get(), "chkModoSoloLectura"));
+        d.respuestas.clear();
         rejilla_ = w->dbgTabla();
         ventana_ = std::move(w);
     } else if (v == QLatin1String("Tablas")) {
@@ -558,6 +867,9 @@ bool Secuencia::abrir()
         fallo(QStringLiteral("preparación"), QStringLiteral("la rejilla de %1 no se puede editar").arg(v));
         return false;
     }
+    // The window's commands: the profile's, then every other toolbar key
+    // and menu entry found in it.
+    ordenes_ = p_.ordenes;
     for (const Orden& o : p_.ordenes + QList<Orden>{Orden{p_.salir, QStringLiteral("Salir")}}) {
         const QString a = o.accion;
         const bool hay = a.startsWith(QLatin1String("clic:"))
@@ -569,17 +881,80 @@ bool Secuencia::abrir()
             return false;
         }
     }
+    QSet<QString> vistas;
+    for (const Orden& o : std::as_const(ordenes_))
+        vistas.insert(o.accion);
+    for (QAction* a : ventana_->findChildren<QAction*>()) {
+        const QString n = a->objectName();
+        if (n.isEmpty() || a->isSeparator() || a->menu() || vistas.contains(n) || a->text().isEmpty())
+            continue;
+        vistas.insert(n);
+        QString texto = a->text();
+        texto.remove(u'&');
+        ordenes_ << Orden{n, texto};
+    }
     if (!p_.cuenta.isEmpty() && !ventana_->findChild<QLabel*>(p_.cuenta)) {
         fallo(QStringLiteral("preparación"), QStringLiteral("%1 no tiene la cuenta %2").arg(v, p_.cuenta));
         return false;
     }
-    columnas_ = columnasDe(cerrojo_->db(), p_.tabla);
+    if (turno_.isEmpty()) {
+        // Each command in turn, from a place that depends on the seed, so
+        // that a few seeds reach all of them.
+        Alcance& a = alcance();
+        QStringList nombres;
+        for (const Orden& o : std::as_const(ordenes_))
+            nombres << o.accion;
+        a.ordenes[p_.nombre] = nombres;
+        QStringList rutas{QStringLiteral("ruta:tab-fila-nueva"), QStringLiteral("ruta:no-sobre-rechazo")};
+        for (const Orden& o : std::as_const(ordenes_)) {
+            if (o.efecto == Orden::Ordena && !rutas.contains(QStringLiteral("ruta:orden-no")))
+                rutas << QStringLiteral("ruta:orden-no");
+            if (o.efecto == Orden::BorraSinPregunta && !rutas.contains(QStringLiteral("ruta:borrar-linea-nueva")))
+                rutas << QStringLiteral("ruta:borrar-linea-nueva");
+        }
+        rutas << QStringLiteral("reabierta");
+        a.rutas[p_.nombre] = rutas;
+        const int n = int(ordenes_.size());
+        const int desde = int((semilla_ * 7u) % unsigned(std::max(1, n)));
+        for (int i = 0; i < n; ++i)
+            turno_ << (desde + i) % n;
+    }
+    columnas_ = columnasDe(cerrojo_->db(), p_.tabla, p_.fechas);
+    busqueda_.clear();
+    conservados_.clear();
+    orden_.clear();
+    ordenAccion_.clear();
+    mapa_ = leerMapa();
     // The sequence starts with a click on the first cell.
     const QModelIndex primera = rejilla_->model()->index(0, rejilla_->horizontalHeader()->logicalIndex(0));
     QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(primera).center());
     girar();
     d.mensajes.clear();
+    d.anidados.clear();
     return true;
+}
+
+void Secuencia::cerrarVentana()
+{
+    if (ventana_) {
+        ventana_->hide();
+        ventana_.reset();
+    }
+    girar();
+}
+
+bool Secuencia::reabrir()
+{
+    cerrarVentana();
+    tecleos_.clear();
+    if (cerrojo_->tomado()) {
+        cerrojo_->soltar();
+        r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
+    }
+    r_.pasos << QStringLiteral("{se abre de nuevo la ventana}");
+    ++r_.reaperturas;
+    anotar(p_.nombre, QStringLiteral("reabierta"));
+    return abrir(false);
 }
 
 void Secuencia::teclear(const QString& texto)
@@ -592,6 +967,8 @@ void Secuencia::teclear(const QString& texto)
     const qsizetype mensajesAntes = d.mensajes.size();
     for (const QChar ch : texto) {
         if (d.mensajes.size() != mensajesAntes && !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            break;
+        if (!ventana_->isVisible())
             break;
         QWidget* w = foco(ventana_.get());
         if (ch.unicode() < 128) {
@@ -673,6 +1050,8 @@ bool Secuencia::ordenar(const Orden& o)
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(caja, Qt::Key_Backspace);
         teclear(texto);
+        const QListWidgetItem* elegido = lista->currentItem();
+        buscado_ = elegido && elegido->text() == campo ? caja->text() : QString();
         clic(hijo<QAbstractButton>(ventana_.get(), "cmdBuscar"));
         return true;
     }
@@ -691,16 +1070,286 @@ const QStringList& valores()
         QStringLiteral("1.5"),     QStringLiteral("abc"),    QStringLiteral("12abc"), QStringLiteral("1,2,3"),
         QStringLiteral("Autovia"), QStringLiteral("Túnel del Cadí"), QStringLiteral("Ruiz"), QStringLiteral("Eva"),
         QStringLiteral("05/03/2004"), QStringLiteral("31/02/2004"), QStringLiteral("3"), QStringLiteral("185"),
-        QString(300, u'x'),        QStringLiteral("Ana"),
+        QString(300, u'x'),        QStringLiteral("Ana"),    QStringLiteral("0.125"), QStringLiteral("7/3/2004"),
+        QStringLiteral("2,25"),
     };
     return v;
+}
+
+QString nombreTexto(const QString& t)
+{
+    return t.size() > 40 ? QStringLiteral("'%1...' (%2 letras)").arg(t.left(10)).arg(t.size()) : u'\'' + t + u'\'';
+}
+
+Paso pasoTecla(Qt::Key k, const char* nombre, const char* clase = "", Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    Paso p;
+    p.tipo = Paso::Tecla;
+    p.tecla = k;
+    p.mods = m;
+    p.nombre = QString::fromLatin1(nombre);
+    p.clase = QString::fromLatin1(clase);
+    return p;
+}
+
+Paso pasoTexto(const QString& t)
+{
+    Paso p;
+    p.tipo = Paso::Texto;
+    p.texto = t;
+    p.nombre = nombreTexto(t);
+    p.clase = QStringLiteral("texto");
+    return p;
+}
+
+Paso pasoMandato(int orden, std::optional<bool> respuesta = std::nullopt)
+{
+    Paso p;
+    p.tipo = Paso::Mandato;
+    p.orden = orden;
+    p.respuesta = respuesta;
+    p.clase = QStringLiteral("orden");
+    return p;
+}
+
+// The rare paths, planned as a run of steps (each checked as any other):
+// 0 Tabs through a typed new row's last cell; 1 "No" to a command over a
+// refused text (a sort where the window has one); 2 the delete that does
+// not ask, on the new line.
+void Secuencia::planear(int ruta, int mandato)
+{
+    plan_.clear();
+    QList<int> visibles = columnasVisibles();
+    if (visibles.isEmpty())
+        return;
+    // From a grid with nothing waiting: an open editor and what is typed
+    // and not stored are given up first.
+    if (editor())
+        plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape");
+    if (!tecleos_.isEmpty())
+        plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape");
+    if (ruta == 0) {
+        rutaPlaneada_ = QStringLiteral("tab-fila-nueva");
+        // On the new line, a value each field takes typed in every cell in
+        // turn, Tab after each (an open editor takes Tab to the next cell),
+        // and Tab again past the last one.
+        Paso enRejilla;
+        enRejilla.tipo = Paso::Clic;
+        enRejilla.texto = QStringLiteral("actual");
+        plan_ << enRejilla << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_Home, "Home");
+        // Now and then a cell is left empty (F2 opens it, so that Tab goes
+        // on), a field the row may need; then the row is left.
+        const bool huecos = probable(40);
+        for (int v : visibles) {
+            const int c = columnaLectura(v);
+            const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
+            if (huecos && probable(50))
+                plan_ << pasoTecla(Qt::Key_F2, "F2");
+            else
+                plan_ << pasoTexto(clase == Clase::Entero ? QString::number(100 + azar(30000))
+                                   : clase == Clase::Real ? QStringLiteral("7,5")
+                                   : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
+                                                           : QStringLiteral("Autovia"));
+            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        }
+        plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        if (huecos)
+            plan_ << pasoTecla(Qt::Key_Up, "Up", "flecha");
+        return;
+    }
+    if (ruta == 1 || ruta == 3) {
+        rutaPlaneada_ = ruta == 1 ? QStringLiteral("no-sobre-rechazo") : QString();
+        // A text a number field refuses, on the first record, then a
+        // command that must settle it first (route 1: answered No).
+        QList<int> numericas;
+        for (int v = 0; v < visibles.size(); ++v)
+            if (const int c = columnaLectura(visibles[v]); c >= 0 && columnas_[c].clase != Clase::Texto)
+                numericas << v;
+        if (numericas.isEmpty())
+            return;
+        const int v = numericas[azar(int(numericas.size()))];
+        plan_ << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < v; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+        plan_ << pasoTexto(probable(50) ? QStringLiteral("abc") : QStringLiteral("31/02/2004"));
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        if (ruta == 3) {
+            plan_ << pasoMandato(mandato);
+            plan_.last().sobreRechazo = true;
+            return;
+        }
+        // A sort where there is one, else any command of the window.
+        QList<int> candidatas;
+        for (int i = 0; i < ordenes_.size(); ++i)
+            if (ordenes_[i].efecto == Orden::Ordena || ordenes_[i].efecto == Orden::Busca
+                || ordenes_[i].efecto == Orden::MuestraTodo)
+                candidatas << i;
+        if (candidatas.isEmpty())
+            for (int i = 0; i < ordenes_.size(); ++i)
+                if (ordenes_[i].efecto == Orden::Borra || ordenes_[i].accion.startsWith(QLatin1String("clic:")))
+                    candidatas << i;
+        if (candidatas.isEmpty())
+            return;
+        plan_ << pasoMandato(candidatas[azar(int(candidatas.size()))], false);
+        plan_.last().sobreRechazo = true;
+        return;
+    }
+    if (ruta == 4 || ruta == 5) {
+        // The first record's key given the second's (a change the table
+        // refuses), then Escape; or (5) a new key typed while another
+        // program holds the file, the file let go, and Delete on it.
+        rutaPlaneada_.clear();
+        int clave = -1;
+        for (int v = 0; v < visibles.size() && clave < 0; ++v)
+            if (const int c = columnaLectura(visibles[v]); c >= 0 && columnas_[c].clase == Clase::Entero)
+                clave = v;
+        if (clave < 0 || mapa_.size() < 2)
+            return;
+        const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+        const QVariant otra = l.filas.value(mapa_[1]).value(columnaLectura(visibles[clave]));
+        Paso enRejilla;
+        enRejilla.tipo = Paso::Clic;
+        enRejilla.texto = QStringLiteral("actual");
+        plan_ << enRejilla;
+        if (ruta == 5) {
+            Paso tomar;
+            tomar.tipo = Paso::Cerrojo;
+            tomar.texto = QStringLiteral("tomar");
+            plan_ << tomar;
+        }
+        plan_ << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier) << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < clave; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+        plan_ << pasoTexto(ruta == 4 ? otra.toString() : QString::number(20000 + azar(9000)))
+              << pasoTecla(Qt::Key_Return, "Enter");
+        if (ruta == 4) {
+            plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape") << pasoTecla(Qt::Key_Down, "Down", "flecha");
+            return;
+        }
+        Paso soltar;
+        soltar.tipo = Paso::Cerrojo;
+        soltar.texto = QStringLiteral("soltar");
+        plan_ << soltar << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+        plan_.last().respuesta = true;
+        return;
+    }
+    rutaPlaneada_ = QStringLiteral("borrar-linea-nueva");
+    int sinPregunta = -1;
+    for (int i = 0; i < ordenes_.size(); ++i)
+        if (ordenes_[i].efecto == Orden::BorraSinPregunta)
+            sinPregunta = i;
+    if (sinPregunta < 0)
+        return;
+    plan_ << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier) << pasoTecla(Qt::Key_Down, "Down", "flecha");
+    if (probable(50))
+        plan_ << pasoTexto(valores()[azar(int(valores().size()))]);
+    plan_ << pasoMandato(sinPregunta);
+}
+
+Paso Secuencia::elegir(int k)
+{
+    if (plan_.isEmpty() && (k == inicioRuta_ || probable(3))) {
+        static const int rutas[] = {0, 1, 2, 4, 5};
+        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(5)]);
+    }
+    if (!plan_.isEmpty())
+        return plan_.takeFirst();
+    Paso p;
+    const int dado = azar(100);
+    if (dado < 1)
+        return pasoTecla(Qt::Key_Insert, "Insert");
+    if (dado < 17) {
+        static const std::pair<Qt::Key, const char*> flechas[] = {
+            {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}};
+        const auto& f = flechas[azar(4)];
+        return pasoTecla(f.first, f.second, "flecha");
+    }
+    if (dado < 29) {
+        const bool atras = probable(35);
+        return atras ? pasoTecla(Qt::Key_Backtab, "Shift+Tab", "tab", Qt::ShiftModifier)
+                     : pasoTecla(Qt::Key_Tab, "Tab", "tab");
+    }
+    if (dado < 34) {
+        const int t = azar(4);
+        static const char* nombres[] = {"Home", "End", "Ctrl+Home", "Ctrl+End"};
+        return pasoTecla(t % 2 ? Qt::Key_End : Qt::Key_Home, nombres[t], "",
+                         t >= 2 ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    if (dado < 37)
+        return probable(50) ? pasoTecla(Qt::Key_PageDown, "PgDn") : pasoTecla(Qt::Key_PageUp, "PgUp");
+    if (dado < 42)
+        return pasoTecla(Qt::Key_F2, "F2");
+    if (dado < 60) {
+        if (probable(12)) {
+            p.tipo = Paso::Vaciar;
+            p.nombre = QStringLiteral("Ctrl+A, Backspace");
+            p.clase = QStringLiteral("texto");
+            return p;
+        }
+        return pasoTexto(valores()[azar(int(valores().size()))]);
+    }
+    if (dado < 67)
+        return pasoTecla(Qt::Key_Return, "Enter");
+    if (dado < 70)
+        return pasoTecla(Qt::Key_Escape, "Escape", "escape");
+    if (dado < 73 || dado < 75) {
+        // Delete on a cell, not in an editor (where it deletes a letter).
+        if (editor() && probable(70)) {
+            plan_ << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+            return pasoTecla(Qt::Key_Escape, "Escape", "escape");
+        }
+        return pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+    }
+    if (dado < 81) {
+        p.tipo = Paso::Clic;
+        return p;
+    }
+    if (dado < 97 && !turno_.isEmpty()) {
+        // The commands in turn; now and then over a text its field
+        // refused, which the command must settle first.
+        const int i = turno_[siguienteOrden_++ % turno_.size()];
+        if (probable(30)) {
+            planear(3, i);
+            if (!plan_.isEmpty())
+                return plan_.takeFirst();
+        }
+        return pasoMandato(i);
+    }
+    p.tipo = Paso::Cerrojo;
+    return p;
+}
+
+Secuencia::Mensajes Secuencia::mensajesDesde(int desde) const
+{
+    Mensajes m;
+    const auto& d = e_->dialogos();
+    for (int i = std::max(0, desde); i < d.mensajes.size(); ++i) {
+        const bool pregunta = d.mensajes[i].botones == kov::ui::Botones::SiNo
+                              || d.mensajes[i].botones == kov::ui::Botones::SiNoCancelar;
+        if (pregunta)
+            m.preguntas << int(m.todos.size());
+        m.esPregunta << pregunta;
+        m.todos << d.mensajes[i].texto;
+    }
+    return m;
 }
 
 void Secuencia::paso(int k)
 {
     auto& d = e_->dialogos();
+    Paso p = elegir(k);
     // The answer to every question of this step.
-    respuestaSi_ = probable(70);
+    // A command or the Delete key that asked before in this sequence is
+    // answered the other way this time; the first time, by the seed.
+    const int clave = p.tipo == Paso::Mandato ? p.orden : p.tecla == Qt::Key_Delete && p.tipo == Paso::Tecla ? -2 : -1;
+    if (p.respuesta)
+        respuestaSi_ = *p.respuesta;
+    else if (clave != -1)
+        respuestaSi_ = respuestas_.contains(clave) ? !respuestas_[clave] : (semilla_ + unsigned(clave + 2)) % 2 == 0;
+    else
+        respuestaSi_ = probable(70);
     d.respuestas.clear();
     d.negar = !respuestaSi_;
     if (cerrojo_->tomado() && cerrojo_->hastaPaso == k) {
@@ -708,6 +1357,17 @@ void Secuencia::paso(int k)
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     }
 
+    // The test bench's own filters (the make list, the choice boxes) and
+    // Mini Gestión's search box, field list, table list and search keys
+    // read the rows anew by conditions the sequence does not keep (its
+    // search is played as a command): keys are not played outside the
+    // grid there, the grid takes the focus back first.
+    if ((p_.ventana == QLatin1String("Pruebas") || p_.ventana == QLatin1String("MiniGes")) && rejilla_->currentIndex().isValid())
+        if (!focoEnRejilla()) {
+            r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(rejilla_->currentIndex().row() + 1);
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(rejilla_->currentIndex()).center());
+            girar();
+        }
     const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     if (!antes.correcta) {
         fallo(QStringLiteral("lectura"), antes.error);
@@ -717,6 +1377,7 @@ void Secuencia::paso(int k)
     const QModelIndex actual = rejilla_->currentIndex();
     const Identidad idAntes = identidad(actual.row());
     const int mensajesAntes = int(d.mensajes.size());
+    const int anidadosAntes = int(d.anidados.size());
     const QModelIndex editadaAntes = celdaEditor();
     const Identidad identidadAntesEditor = identidad(editadaAntes.row());
     // Whether that editor holds something typed in it (not what the cell gave it).
@@ -728,62 +1389,85 @@ void Secuencia::paso(int k)
         editorTecleado = !dado.isValid() || inicialEditor != ed->text();
     }
     const bool enRejilla = focoEnRejilla();
-    QString tipo;
+    abandonos_.clear();
+    escapada_.reset();
     const Orden* o = nullptr;
+    bool ocupadoAlMandar = false;
+    // A Tab from the last cell of a typed new row: the rare path.
+    if (p.clase == QLatin1String("tab") && idAntes.nueva && !columnasVisibles().isEmpty()
+        && actual.column() == columnasVisibles().last()) {
+        bool tecleada = editorTecleado;
+        for (const Tecleo& t : std::as_const(tecleos_))
+            tecleada = tecleada || t.id.nueva;
+        if (tecleada)
+            anotar(p_.nombre, QStringLiteral("ruta:tab-fila-nueva"));
+    } else if (p.clase == QLatin1String("tab") && idAntes.valida && !idAntes.nueva && nuevas_.contains(idAntes.rowid)
+               && editorTecleado && !columnasVisibles().isEmpty() && actual.column() == columnasVisibles().last()) {
+        // A window that stores the new row at its first field: the chain
+        // goes on through that record's last cell.
+        if (editorTecleado)
+            anotar(p_.nombre, QStringLiteral("ruta:tab-fila-nueva"));
+    }
 
-    const int dado = azar(100);
-    if (dado < 1) {
-        tecla(Qt::Key_Insert, Qt::NoModifier, QStringLiteral("Insert"));
-    } else if (dado < 22) {
-        static const std::pair<Qt::Key, const char*> flechas[] = {
-            {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}};
-        const auto& f = flechas[azar(4)];
-        tecla(f.first, Qt::NoModifier, QString::fromLatin1(f.second));
-        tipo = QStringLiteral("flecha");
-    } else if (dado < 32) {
-        const bool atras = probable(35);
-        tecla(atras ? Qt::Key_Backtab : Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier,
-              atras ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"));
-        tipo = QStringLiteral("tab");
-    } else if (dado < 38) {
-        const int t = azar(4);
-        tecla(t % 2 ? Qt::Key_End : Qt::Key_Home, t >= 2 ? Qt::ControlModifier : Qt::NoModifier,
-              QString::fromLatin1(t >= 2 ? "Ctrl+" : "") + (t % 2 ? QStringLiteral("End") : QStringLiteral("Home")));
-    } else if (dado < 41) {
-        const bool abajo = probable(50);
-        tecla(abajo ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::NoModifier, abajo ? QStringLiteral("PgDn") : QStringLiteral("PgUp"));
-    } else if (dado < 48) {
-        tecla(Qt::Key_F2, Qt::NoModifier, QStringLiteral("F2"));
-    } else if (dado < 66) {
-        tipo = QStringLiteral("texto");
-        if (probable(12)) {
-            r_.pasos << QStringLiteral("Ctrl+A, Backspace");
-            QTest::keyClick(foco(ventana_.get()), Qt::Key_A, Qt::ControlModifier);
-            QCoreApplication::processEvents();
-            QTest::keyClick(foco(ventana_.get()), Qt::Key_Backspace);
-        } else {
-            const QString t = valores()[azar(int(valores().size()))];
-            r_.pasos << (t.size() > 40 ? QStringLiteral("'%1...' (%2 letras)").arg(t.left(10)).arg(t.size())
-                                       : u'\'' + t + u'\'');
-            teclear(t);
+    switch (p.tipo) {
+    case Paso::Tecla:
+        if (p.tecla == Qt::Key_Delete)
+            p.nombre += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
+        tecla(p.tecla, p.mods, p.nombre);
+        if (p.tecla == Qt::Key_Escape) {
+            // Escape gives up what its editor held, or (no editor) the new
+            // row or refused change the cursor is on.
+            if (editadaAntes.isValid() && editorTecleado)
+                escapada_ = Escapada{identidadAntesEditor, columnaLectura(editadaAntes.column()), inicialEditor};
+            else if (!editadaAntes.isValid())
+                abandonos_ << Abandono{idAntes, -1};
         }
-    } else if (dado < 74) {
-        tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("Enter"));
-    } else if (dado < 78) {
-        tecla(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
-        tipo = QStringLiteral("escape");
-    } else if (dado < 81) {
-        tecla(Qt::Key_Delete, Qt::NoModifier, respuestaSi_ ? QStringLiteral("Delete→Sí") : QStringLiteral("Delete→No"));
-        tipo = QStringLiteral("suprimir");
-    } else if (dado < 90) {
-        clicCelda();
-    } else if (dado < 97) {
-        o = &p_.ordenes[azar(int(p_.ordenes.size()))];
+        if (p.tecla == Qt::Key_Delete && !editadaAntes.isValid() && idAntes.nueva)
+            abandonos_ << Abandono{idAntes, -1}; // a typed new row given up, as Escape does
+        break;
+    case Paso::Texto:
+        r_.pasos << p.nombre;
+        teclear(p.texto);
+        break;
+    case Paso::Vaciar:
+        r_.pasos << p.nombre;
+        QTest::keyClick(foco(ventana_.get()), Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QTest::keyClick(foco(ventana_.get()), Qt::Key_Backspace);
+        break;
+    case Paso::Clic:
+        if (p.texto == QLatin1String("actual") && actual.isValid()) {
+            r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(actual.row() + 1);
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(actual).center());
+        } else {
+            clicCelda();
+        }
+        break;
+    case Paso::Mandato:
+        o = &ordenes_[p.orden];
+        ocupadoAlMandar = cerrojo_->tomado();
+        if (o->efecto == Orden::BorraSinPregunta) {
+            abandonos_ << Abandono{idAntes, -1};
+            if (idAntes.nueva)
+                anotar(p_.nombre, QStringLiteral("ruta:borrar-linea-nueva"));
+        }
         if (!ordenar(*o))
             o = nullptr;
-        tipo = QStringLiteral("orden");
-    } else {
-        if (cerrojo_->tomado()) {
+        else
+            anotar(p_.nombre, QStringLiteral("orden:") + o->accion);
+        // A delete confirmed on a typed new row gives it up.
+        if (o && o->efecto == Orden::Borra && respuestaSi_ && idAntes.nueva)
+            abandonos_ << Abandono{idAntes, -1};
+        break;
+    case Paso::Cerrojo:
+        if (p.texto == QLatin1String("tomar")) {
+            cerrojo_->hastaPaso = -1;
+            r_.pasos << (cerrojo_->tomar(0) ? QStringLiteral("{otro programa bloquea el fichero}")
+                                            : QStringLiteral("{otro programa no pudo bloquear el fichero}"));
+        } else if (p.texto == QLatin1String("soltar")) {
+            cerrojo_->soltar();
+            r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
+        } else if (cerrojo_->tomado()) {
             cerrojo_->soltar();
             r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
         } else if (probable(50)) {
@@ -797,26 +1481,60 @@ void Secuencia::paso(int k)
                              ? QStringLiteral("{otro programa bloquea el fichero hasta el paso %1}").arg(hasta + 1)
                              : QStringLiteral("{otro programa no pudo bloquear el fichero}"));
         }
+        break;
     }
+    const QString tipo = p.clase;
     girar();
-    if (!ventana_->isVisible() || (rejilla_->enlace() && rejilla_->enlace()->tabla() != p_.tabla)) {
-        // The window or its table was left: the sequence ends here, with
-        // what leaving stored checked.
-        terminada_ = true;
-        salidaConEscape_ = tipo == QLatin1String("escape");
-        const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
-        if (despues.correcta)
-            comprobar(antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
-        int preguntas = 0;
-        for (int i = mensajesAntes; i < d.mensajes.size(); ++i)
-            preguntas += d.mensajes[i].botones == kov::ui::Botones::SiNo;
-        if (preguntas > 1)
-            fallo(QStringLiteral("salir pide más de una respuesta"), d.textosMensajes().mid(mensajesAntes).join(u'|'));
-        r_.pasos.last() += ventana_->isVisible() ? QStringLiteral(" (otra tabla)") : QStringLiteral(" (ventana cerrada)");
+
+    // What was reached: the answers given to questions.
+    const Mensajes ms = mensajesDesde(mensajesAntes);
+    if (!ms.preguntas.isEmpty() && clave != -1)
+        respuestas_[clave] = respuestaSi_;
+    if (!ms.preguntas.isEmpty()) {
+        const QString respuesta = respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
+        // A command's own question (asked with nothing waiting), and each
+        // kind of question the window asks.
+        bool propia = false; // not the question that settles what is typed
+        for (int i : ms.preguntas)
+            propia = propia || !clasePregunta(ms.todos[i]).startsWith(QStringLiteral("¿Descartar"));
+        if (o && propia)
+            anotar(p_.nombre, QStringLiteral("orden:") + o->accion + respuesta);
+        for (int i : ms.preguntas)
+            anotar(p_.nombre, QStringLiteral("pregunta:") + clasePregunta(ms.todos[i]) + respuesta);
+        if (p.tipo == Paso::Tecla && p.tecla == Qt::Key_Delete)
+            anotar(p_.nombre, QStringLiteral("tecla:Delete") + respuesta);
+        if (o && !respuestaSi_ && o->efecto == Orden::Ordena)
+            anotar(p_.nombre, QStringLiteral("ruta:orden-no"));
+        if (o && !respuestaSi_ && rutaPlaneada_ == QLatin1String("no-sobre-rechazo") && plan_.isEmpty())
+            anotar(p_.nombre, QStringLiteral("ruta:no-sobre-rechazo"));
+    }
+    cajasAnidadas(anidadosAntes);
+
+    const bool cerrada = !ventana_->isVisible() || (rejilla_->enlace() && rejilla_->enlace()->tabla() != p_.tabla);
+    const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+    if (!despues.correcta) {
+        fallo(QStringLiteral("lectura"), despues.error);
         return;
     }
+    if (cerrada) {
+        // The window or its table was left: what leaving stored is checked,
+        // then the window opens again and the sequence goes on.
+        salidaConEscape_ = tipo == QLatin1String("escape");
+        r_.pasos.last() += ventana_->isVisible() ? QStringLiteral(" (otra tabla)") : QStringLiteral(" (ventana cerrada)");
+        comprobar(antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
+        if (ms.preguntas.size() > 1)
+            fallo(QStringLiteral("salir pide más de una respuesta"), ms.todos.join(u'|'));
+        if (r_.correcto && !reabrir())
+            terminada_ = true;
+        return;
+    }
+    tomarVista(o, ms, ocupadoAlMandar);
+    if (!busqueda_.isEmpty())
+        conservar(antes, despues);
+    mapa_ = leerMapa();
+
     if (traza_)
-        qDebug().noquote() << QStringLiteral("paso %1 %2: actual %3,%4 (%5) editor %6 foco %7 filas %8")
+        qDebug().noquote() << QStringLiteral("paso %1 %2: actual %3,%4 (%5) editor %6 foco %7 filas %8/%9")
                                   .arg(k + 1)
                                   .arg(r_.pasos.last())
                                   .arg(rejilla_->currentIndex().row())
@@ -831,12 +1549,13 @@ void Secuencia::paso(int k)
                                                                          + u' ' + QApplication::focusWidget()->objectName()
                                                                    : QStringLiteral("nada"))
                                   .arg(rejilla_->model() ? rejilla_->model()->rowCount() : -1)
-                           << d.textosMensajes().mid(mensajesAntes);
+                                  .arg(mapa_.size())
+                           << ms.todos;
 
     // Typing goes where the cursor was.
     if (tipo == QLatin1String("texto") && enRejilla && actual.isValid() && rejilla_->permitirEditar()) {
         const QModelIndex celda = editadaAntes.isValid() ? editadaAntes : actual;
-        const Identidad id = editadaAntes.isValid() ? identidad(editadaAntes.row()) : idAntes;
+        const Identidad id = editadaAntes.isValid() ? identidadAntesEditor : idAntes;
         const QModelIndex ahora = celdaEditor();
         if (QLineEdit* ed = editor(); ed && (ahora.row() != celda.row() || ahora.column() != celda.column()))
             fallo(QStringLiteral("lo tecleado va a otra celda"),
@@ -845,49 +1564,94 @@ void Secuencia::paso(int k)
                            textoIdentidad(identidad(ahora.row())),
                            rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
     }
-    // What the open editor holds, when it is not what the cell gave it, is
-    // typed: followed until it is stored, given up or told.
-    if (QLineEdit* ed = editor()) {
-        const QModelIndex celda = celdaEditor();
-        const QVariant dado = ed->property("kovTextoInicial");
-        const QString inicial = dado.isValid() ? dado.toString() : celda.data(Qt::DisplayRole).toString();
-        const int col = columnaLectura(celda.column());
-        if (col >= 0) {
-            const Identidad id = identidad(celda.row());
-            bool hecho = false;
-            for (Tecleo& t : tecleos_)
-                if (t.id == id && t.columna == col) {
-                    if (t.textos.last() != ed->text())
-                        t.textos << ed->text();
-                    hecho = true;
-                }
-            if (!hecho && ed->text() != inicial)
-                tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial};
-        }
-    }
+    seguirTecleo(k);
+    comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
+}
 
-    const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
-    if (!despues.correcta) {
-        fallo(QStringLiteral("lectura"), despues.error);
+void Secuencia::cajasAnidadas(int desde)
+{
+    const auto& d = e_->dialogos();
+    if (d.anidados.size() <= desde)
+        return;
+    const QString que = d.anidados.mid(desde).join(QStringLiteral(" | "));
+    // KOV_SECUENCIAS_CAJAS=aparte: told apart and the sequence goes on, to
+    // see what else breaks while two boxes at once are still shown.
+    if (qEnvironmentVariable("KOV_SECUENCIAS_CAJAS") == QLatin1String("aparte")) {
+        r_.cajasAnidadas << QStringLiteral("%1 (paso %2)").arg(que).arg(r_.pasos.size());
         return;
     }
-    escapada_.reset();
-    if (tipo == QLatin1String("escape") && editadaAntes.isValid() && editorTecleado && !celdaEditor().isValid())
-        escapada_ = Escapada{identidadAntesEditor, columnaLectura(editadaAntes.column()), inicialEditor};
-    comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
+    fallo(QStringLiteral("dos cajas a la vez"), QStringLiteral("se abrió una caja con otra aún abierta: %1").arg(que));
+}
+
+void Secuencia::seguirTecleo(int k)
+{
+    // What the open editor holds, when it is not what the cell gave it, is
+    // typed: followed until it is stored, given up or told.
+    QLineEdit* ed = editor();
+    if (!ed)
+        return;
+    const QModelIndex celda = celdaEditor();
+    const QVariant dado = ed->property("kovTextoInicial");
+    const QString inicial = dado.isValid() ? dado.toString() : textoMostrado(celda.row(), celda.column());
+    const int col = columnaLectura(celda.column());
+    if (col < 0)
+        return;
+    const Identidad id = identidad(celda.row());
+    bool hecho = false;
+    for (Tecleo& t : tecleos_)
+        if (t.id == id && t.columna == col) {
+            if (t.textos.last() != ed->text())
+                t.textos << ed->text();
+            hecho = true;
+        }
+    if (!hecho && ed->text() != inicial)
+        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial};
+}
+
+void Secuencia::tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar)
+{
+    if (!o || (o->efecto != Orden::Ordena && o->efecto != Orden::Busca && o->efecto != Orden::MuestraTodo))
+        return;
+    // Answered No (the user stays on what he typed), or the file could not
+    // be read: the rows stay as they were, and so does the choice.
+    if ((!m.preguntas.isEmpty() && !respuestaSi_) || ocupadoAlMandar)
+        return;
+    if (o->efecto == Orden::Ordena) {
+        orden_ = o->sql;
+        ordenAccion_ = o->accion;
+        if (p_.ventana == QLatin1String("Pruebas"))
+            busqueda_.clear(); // a sort shows every test
+    } else if (o->efecto == Orden::Busca) {
+        // What the box held and the field chosen when it was run, as the
+        // user sees them (a key that went elsewhere leaves them otherwise).
+        if (buscado_.isEmpty())
+            return;
+        busqueda_ = o->sql.arg(QString(buscado_).replace(u'\'', QLatin1String("''")));
+    } else {
+        busqueda_.clear();
+    }
+    conservados_.clear();
+}
+
+void Secuencia::conservar(const Lectura& antes, const Lectura& despues)
+{
+    // A record written while a search holds stays among the rows.
+    for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it) {
+        const auto a = antes.filas.constFind(it.key());
+        bool cambiado = a == antes.filas.cend();
+        for (int c = 0; !cambiado && c < it.value().size(); ++c)
+            cambiado = !mismoValor(a->value(c), it.value().value(c));
+        if (cambiado)
+            conservados_.insert(it.key());
+    }
 }
 
 void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes,
                           const QString& tipoPaso, const Orden* o, int mensajesAntes)
 {
-    auto& d = e_->dialogos();
-    QStringList mensajes;
-    int preguntas = 0;
-    for (int i = mensajesAntes; i < d.mensajes.size(); ++i) {
-        mensajes << d.mensajes[i].texto;
-        if (d.mensajes[i].botones == kov::ui::Botones::SiNo || d.mensajes[i].botones == kov::ui::Botones::SiNoCancelar)
-            ++preguntas;
-    }
+    const Mensajes ms = mensajesDesde(mensajesAntes);
+    const QStringList& mensajes = ms.todos;
+    const int preguntas = int(ms.preguntas.size());
     const bool confirmado = preguntas > 0 && respuestaSi_;
     if (preguntas > 0 && pasoActual_ >= 0 && pasoActual_ < r_.pasos.size() && !r_.pasos[pasoActual_].contains(u'→'))
         r_.pasos[pasoActual_] += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
@@ -913,7 +1677,7 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
     for (auto it = antes.filas.begin(); it != antes.filas.end(); ++it) {
         if (despues.filas.contains(it.key()))
             continue;
-        for (const Tecleo& t : tecleos_)
+        for (const Tecleo& t : std::as_const(tecleos_))
             if (!t.id.nueva && t.id.rowid == it.key() && columnas_[t.columna].alias)
                 // The record that appeared with every other field as it was
                 // (its key is then checked against what was typed).
@@ -927,7 +1691,7 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                         if (columnas_[c].alias || mismoValor(n.value().value(c), it.value().value(c)))
                             continue;
                         bool tecleadoAhi = false;
-                        for (const Tecleo& u : tecleos_)
+                        for (const Tecleo& u : std::as_const(tecleos_))
                             if (!u.id.nueva && u.id.rowid == it.key() && u.columna == c)
                                 for (const QString& s : u.textos)
                                     tecleadoAhi = tecleadoAhi || coincide(columnas_[c], n.value().value(c), s);
@@ -951,25 +1715,26 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         // Asked and answered Sí (Delete, a delete command, Enter on a
         // focused delete key...), or the one command that deletes unasked.
         const bool aceptado = confirmado || (o && o->efecto == Orden::BorraSinPregunta);
+        const bool todos = confirmado && o && o->efecto == Orden::BorraTodo;
         if (!aceptado)
             fallo(QStringLiteral("registro borrado sin confirmar"),
                   QStringLiteral("desapareció el registro de rowid %1 sin una orden de borrar confirmada%2")
                       .arg(it.key())
                       .arg(enMensajes));
-        else if (!(actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == it.key()))
+        else if (!todos && !(actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == it.key()))
             fallo(QStringLiteral("borrado de otro registro"),
                   QStringLiteral("el cursor estaba en %1 y se borró el registro de rowid %2")
                       .arg(textoIdentidad(actualAntes))
                       .arg(it.key()));
     }
 
-    // 4. Changed cells: typed there, on that record, to that value.
+    // 4. Changed cells: typed there, on that record, to what the text means.
     auto comprobarFila = [&](qint64 idTecleo, const QVariantList& a, const QVariantList& b) {
         for (int c = 0; c < columnas_.size(); ++c) {
             if (mismoValor(a.value(c), b.value(c)))
                 continue;
             bool valido = false, redondeado = false, enOtro = false;
-            for (const Tecleo& t : tecleos_) {
+            for (const Tecleo& t : std::as_const(tecleos_)) {
                 if (t.columna != c)
                     continue;
                 for (const QString& s : t.textos)
@@ -980,22 +1745,31 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                             enOtro = true;
                     }
             }
-            if (o && o->efecto == Orden::EscribeCampo && o->campo.compare(columnas_[c].nombre, Qt::CaseInsensitive) == 0
-                && actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == idTecleo)
+            if (escribe(o, columnas_[c].nombre)
+                && (o->efecto == Orden::EscribeTodo
+                    || (actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == idTecleo)))
                 valido = true;
             if (valido)
                 continue;
-            const QString que = QStringLiteral("el registro de rowid %1, campo %2: %3 → %4")
+            QStringList tecleado;
+            for (const Tecleo& t : std::as_const(tecleos_))
+                if (t.columna == c && !t.id.nueva && t.id.rowid == idTecleo)
+                    tecleado << t.textos;
+            const QString que = QStringLiteral("el registro de rowid %1, campo %2: %3 → %4%5")
                                     .arg(idTecleo)
-                                    .arg(columnas_[c].nombre, mostrar(a.value(c)), mostrar(b.value(c)));
+                                    .arg(columnas_[c].nombre, mostrar(a.value(c)), mostrar(b.value(c)),
+                                         tecleado.isEmpty() ? QString()
+                                                            : QStringLiteral(" (se tecleó %1)").arg(tecleado.join(QStringLiteral(", "))));
             if (redondeado)
                 fallo(QStringLiteral("decimal redondeado en un campo entero"), que + enMensajes);
             else if (enOtro)
                 fallo(QStringLiteral("lo tecleado se guarda en otro registro"),
                       que + QStringLiteral(" (se tecleó en otro registro)") + enMensajes);
-            else if (o && o->efecto == Orden::EscribeCampo)
+            else if (escribe(o, columnas_[c].nombre))
                 fallo(QStringLiteral("una orden escribe en otro registro"),
                       que + QStringLiteral(" tras [%1] con el cursor en %2").arg(o->texto, textoIdentidad(actualAntes)));
+            else if (!tecleado.isEmpty())
+                fallo(QStringLiteral("lo tecleado se guarda con otro valor"), que + enMensajes);
             else
                 fallo(QStringLiteral("cambio no tecleado"), que + enMensajes);
         }
@@ -1016,7 +1790,7 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
             const QVariant v = it.value().value(c);
             bool valido = vacio(v);
             bool redondeado = false, tecleado = false;
-            for (const Tecleo& t : tecleos_)
+            for (const Tecleo& t : std::as_const(tecleos_))
                 if (t.id.nueva && t.columna == c) {
                     tecleado = true;
                     for (const QString& s : t.textos)
@@ -1043,11 +1817,17 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                   QStringLiteral("se guardó un registro nuevo (rowid %1) sin nada tecleado en la fila nueva%2")
                       .arg(it.key())
                       .arg(enMensajes));
+        nuevas_.insert(it.key());
         // What was typed on the new line now belongs to that record.
         for (Tecleo& t : tecleos_)
             if (t.id.nueva) {
                 t.id.nueva = false;
                 t.id.rowid = it.key();
+            }
+        for (Abandono& a : abandonos_)
+            if (a.id.nueva) {
+                a.id.nueva = false;
+                a.id.rowid = it.key();
             }
     }
     // The new key of a renamed record (a key may be 0, so no sentinel).
@@ -1063,7 +1843,7 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 t.id.rowid = *n;
 
     // 6. Tab and Shift+Tab never take the cursor to another record.
-    if (tipoPaso == QLatin1String("tab") && actualAntes.valida && rejilla_) {
+    if (tipoPaso == QLatin1String("tab") && actualAntes.valida && rejilla_ && !alSalir) {
         const Identidad ahora = identidad(rejilla_->currentIndex().row());
         Identidad antesAhora = actualAntes;
         if (!antesAhora.nueva)
@@ -1076,19 +1856,33 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                   QStringLiteral("el cursor estaba en %1 y pasó a %2").arg(textoIdentidad(actualAntes), textoIdentidad(ahora)));
         if (aLaNueva) {
             // Only from the last record.
-            ModeloTabla* m = modelo();
-            const int fila = m ? m->filaDe(antesAhora.rowid) : -1;
-            if (fila >= 0 && fila + 1 < m->rowCount() && !m->filaNueva(fila + 1))
+            const int fila = filaDe(antesAhora.rowid);
+            if (fila >= 0 && fila + 1 < mapa_.size())
                 fallo(QStringLiteral("Tab salta a otro registro"),
                       QStringLiteral("el cursor estaba en %1, que no es el último, y pasó a la fila nueva")
                           .arg(textoIdentidad(actualAntes)));
         }
     }
 
-    // 7. Nothing typed disappears without a word.
+    // 7. Nothing typed disappears without a word. What a question answered
+    // Sí concerned: the new row (it names it), or the record of a field it
+    // names that holds typing not stored.
+    QList<Identidad> concernidos;
+    if (respuestaSi_)
+        for (int i : ms.preguntas) {
+            const QString& q = mensajes[i];
+            if (q.contains(QLatin1String("fila nueva"), Qt::CaseInsensitive))
+                concernidos << Identidad{true, true, 0};
+            for (const Tecleo& t : std::as_const(tecleos_)) {
+                const bool guardado = !t.id.nueva && despues.filas.contains(t.id.rowid)
+                                      && coincide(columnas_[t.columna], despues.filas[t.id.rowid].value(t.columna), t.textos.last());
+                if (!guardado && (q.contains(t.campo, Qt::CaseInsensitive) || q.contains(t.textos.last())))
+                    concernidos << t.id;
+            }
+        }
     const QModelIndex ed = celdaEditor();
     QLineEdit* editorAbierto = editor();
-    ModeloTabla* m = modelo();
+    QAbstractItemModel* m = modelo();
     for (int i = int(tecleos_.size()) - 1; i >= 0; --i) {
         const Tecleo& t = tecleos_[i];
         const Columna& c = columnas_[t.columna];
@@ -1103,8 +1897,8 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
             const auto dado = [&](const QString& s) {
                 if (s == escapada_->inicial)
                     return true;
-                const std::optional<double> n = kov::num::LeerDoble(escapada_->inicial);
-                return c.tipo != Columna::Texto && n && coincide(c, QVariant(*n), s);
+                const std::optional<QVariant> n = valorTecleado(c.clase, escapada_->inicial);
+                return c.clase != Clase::Texto && n && !n->isNull() && coincide(c, *n, s);
             };
             QStringList& textos = tecleos_[i].textos;
             while (!textos.isEmpty() && !dado(textos.last()))
@@ -1147,55 +1941,45 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 continue;
             }
         }
+        // Told: a message (not a question) that gives the text itself
+        // ("...no se ha guardado lo escrito: 12,5"). A refusal that only
+        // names the field leaves the typed value on screen.
         bool dicho = false;
-        for (const QString& s : mensajes)
-            if (s.contains(t.campo, Qt::CaseInsensitive))
+        for (int k = 0; k < mensajes.size(); ++k)
+            if (!ms.esPregunta[k] && mensajes[k].contains(ultimo) && mensajes[k].contains(QLatin1String("no se ha guardado lo escrito")))
                 dicho = true;
         // A command that works the cell out anew (a conversion) stores what
         // was typed first, then changes it.
-        const bool rehecho = o && o->efecto == Orden::EscribeCampo
-                             && o->campo.compare(t.campo, Qt::CaseInsensitive) == 0 && actualAntes == t.id;
-        // The one delete that does not ask gives up a typed new row it stands on.
-        // The grid's Delete key gives up a typed new row unasked, as Escape does.
-        const bool abandonada = (o && o->efecto == Orden::BorraSinPregunta && actualAntes == t.id)
-                                || (tipoPaso == QLatin1String("suprimir") && t.id.nueva && actualAntes == t.id);
-        const bool dejado = rehecho || abandonada || tipoPaso == QLatin1String("escape") || (alSalir && salidaConEscape_) || (preguntas > 0 && respuestaSi_)
+        const bool rehecho = escribe(o, t.campo) && (o->efecto == Orden::EscribeTodo || actualAntes == t.id);
+        // Given up by this step's Escape or Delete, or by the delete that
+        // does not ask, on that very record or cell.
+        bool abandonado = false;
+        for (const Abandono& a : std::as_const(abandonos_))
+            abandonado = abandonado || (a.id == t.id && (a.columna < 0 || a.columna == t.columna));
+        bool concernido = false;
+        for (const Identidad& id : std::as_const(concernidos))
+            concernido = concernido || id == t.id;
+        const bool dejado = rehecho || abandonado || concernido
                             || (!t.id.nueva && !despues.filas.contains(t.id.rowid))
                             || (!t.id.nueva && antes.filas.contains(t.id.rowid)
                                 && coincide(c, antes.filas[t.id.rowid].value(t.columna), ultimo));
         if (!dicho && !dejado)
             fallo(QStringLiteral("lo tecleado se pierde sin mensaje"),
                   QStringLiteral("'%1' tecleado en %2 de %3 (paso %4) no está guardado ni en pantalla%5")
-                      .arg(ultimo.size() > 40 ? ultimo.left(37) + QStringLiteral("...") : ultimo, t.campo,
-                           textoIdentidad(t.id))
+                      .arg(corto(ultimo), t.campo, textoIdentidad(t.id))
                       .arg(t.paso + 1)
                       .arg(enMensajes));
         tecleos_.removeAt(i);
     }
 
-    // 8. The rows shown are the rows stored.
-    if (m && !cerrojo_->tomado() && !alSalir) {
-        QSet<qint64> mostradas;
-        for (int fila = 0; fila < m->rowCount(); ++fila) {
-            const Identidad i = identidad(fila);
-            if (i.valida && !i.nueva)
-                mostradas.insert(i.rowid);
-        }
-        QSet<qint64> guardadas(despues.filas.keyBegin(), despues.filas.keyEnd());
-        // A search or filter shows some of them (the binding's condition says which).
-        const bool filtro = rejilla_->enlace() && !rejilla_->enlace()->filtro().isEmpty();
-        const bool bien = filtro ? guardadas.contains(mostradas) : mostradas == guardadas;
-        if (!bien)
-            fallo(QStringLiteral("la rejilla no muestra los registros guardados"),
-                  QStringLiteral("la rejilla muestra %1 registros de %2 guardados%3")
-                      .arg(mostradas.size())
-                      .arg(guardadas.size())
-                      .arg(enMensajes));
-    }
+    if (alSalir || !m)
+        return;
+    // 8. The rows shown are the stored records at their places, cell by cell.
+    comprobarFilas(despues, enMensajes);
+
     // 9. The count beside the grid ("Nº de pruebas", "Num peajes") counts the stored rows.
     if (auto* cuenta = p_.cuenta.isEmpty() ? nullptr : ventana_->findChild<QLabel*>(p_.cuenta);
-        cuenta && !alSalir && !cerrojo_->tomado() && rejilla_->enlace() && rejilla_->enlace()->filtro().isEmpty()
-        && cuenta->text() != QString::number(despues.filas.size()))
+        cuenta && !cerrojo_->tomado() && busqueda_.isEmpty() && cuenta->text() != QString::number(despues.filas.size()))
         fallo(QStringLiteral("la cuenta no es la de los registros guardados"),
               QStringLiteral("la cuenta (%1) dice %2 con %3 guardados%4")
                   .arg(p_.cuenta)
@@ -1203,38 +1987,77 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                   .arg(despues.filas.size())
                   .arg(enMensajes));
 
-    // 10. After a sort, the rows are in the order ticked (a choice answered
-    // No is put back as it was).
-    if (o && m && !alSalir) {
-        std::optional<QString> marcada;
-        for (QAction* a : ventana_->findChildren<QAction*>()) {
-            if (!a->isCheckable() || !a->isChecked())
+    // 10. The sort ticked is the one the rows were read in (a choice
+    // answered No is put back as it was).
+    if (o && o->efecto == Orden::Ordena) {
+        QString marcada;
+        bool hayMarcas = false;
+        for (const Orden& x : std::as_const(ordenes_)) {
+            if (x.efecto != Orden::Ordena)
                 continue;
-            for (const kov::pruebas::OrdenPruebas& op : kov::pruebas::OrdenesPruebas())
-                if (op.nombre == a->objectName())
-                    marcada = op.orden;
-            if (!marcada && a->data().isValid()
-                && (a->objectName().startsWith(QLatin1String("menuOrdenar")) || a->objectName() == QLatin1String("menuSinOrden")))
-                marcada = a->data().toString();
+            auto* a = ventana_->findChild<QAction*>(x.accion);
+            if (!a || !a->isCheckable())
+                continue;
+            hayMarcas = true;
+            if (a->isChecked())
+                marcada = x.accion;
         }
-        const bool esOrden = o->accion.startsWith(QLatin1String("menuOrdenar")) || o->accion == QLatin1String("menuSinOrden");
-        if (marcada && esOrden) {
-            QList<qint64> mostradas;
-            for (int fila = 0; fila < m->rowCount(); ++fila)
-                if (const Identidad i = identidad(fila); i.valida && !i.nueva)
-                    mostradas << i.rowid;
-            const QSet<qint64> conjunto(mostradas.cbegin(), mostradas.cend());
-            QList<qint64> esperadas;
-            QSqlQuery q(cerrojo_->db());
-            if (q.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2rowid")
-                           .arg(kov::bd::citar(p_.tabla), marcada->isEmpty() ? QString() : *marcada + u',')))
-                while (q.next())
-                    if (conjunto.contains(q.value(0).toLongLong()))
-                        esperadas << q.value(0).toLongLong();
-            if (q.isActive() && esperadas != mostradas)
-                fallo(QStringLiteral("el orden marcado no es el de las filas"),
-                      QStringLiteral("marcado \"%1\", pero las filas no están en ese orden%2")
-                          .arg(marcada->isEmpty() ? QStringLiteral("sin orden") : *marcada, enMensajes));
+        QString esperada = ordenAccion_;
+        if (esperada.isEmpty())
+            for (const Orden& x : std::as_const(ordenes_))
+                if (x.efecto == Orden::Ordena && x.sql.isEmpty()) {
+                    esperada = x.accion; // as stored: "Sin orden"
+                    break;
+                }
+        if (hayMarcas && marcada != esperada && !(marcada.isEmpty() && ordenAccion_.isEmpty()))
+            fallo(QStringLiteral("el orden marcado no es el de las filas"),
+                  QStringLiteral("marcado \"%1\", y las filas se leyeron en el orden de \"%2\"%3")
+                      .arg(marcada.isEmpty() ? QStringLiteral("nada") : marcada,
+                           esperada.isEmpty() ? QStringLiteral("sin orden") : esperada, enMensajes));
+    }
+}
+
+void Secuencia::comprobarFilas(const Lectura& despues, const QString& enMensajes)
+{
+    QAbstractItemModel* m = modelo();
+    const int n = int(mapa_.size());
+    const int filas = m->rowCount();
+    // After the stored records, at most the one new line.
+    if (filas < n || filas > n + 1) {
+        fallo(QStringLiteral("la rejilla no muestra los registros guardados"),
+              QStringLiteral("la rejilla muestra %1 filas, y hay %2 registros guardados que mostrar%3")
+                  .arg(filas)
+                  .arg(n)
+                  .arg(enMensajes));
+        return;
+    }
+    // What the sequence typed there and is not stored yet may show instead.
+    const auto tecleadoAhi = [this](const Identidad& id, int col, const QString& mostrado) {
+        for (const Tecleo& t : std::as_const(tecleos_))
+            if (t.id == id && t.columna == col)
+                for (const QString& s : t.textos)
+                    if (const auto v = valorTecleado(columnas_[col].clase, s); v && muestra(*v, mostrado))
+                        return true;
+        return false;
+    };
+    for (int fila = 0; fila < filas; ++fila) {
+        const Identidad id = identidad(fila);
+        const QVariantList guardado = id.nueva ? QVariantList() : despues.filas.value(id.rowid);
+        for (int mc = 0; mc < m->columnCount(); ++mc) {
+            const int c = columnaLectura(mc);
+            if (c < 0)
+                continue;
+            const QString mostrado = textoMostrado(fila, mc);
+            const QVariant esperado = id.nueva ? QVariant() : guardado.value(c);
+            if (muestra(esperado, mostrado) || tecleadoAhi(id, c, mostrado))
+                continue;
+            // The key the engine gives a new row stored, shown before the
+            // rows are read again.
+            fallo(QStringLiteral("la fila no muestra su registro"),
+                  QStringLiteral("la fila %1 (%2), campo %3, muestra '%4' y lo guardado es %5%6")
+                      .arg(fila + 1)
+                      .arg(textoIdentidad(id), columnas_[c].nombre, corto(mostrado), mostrar(esperado), enMensajes));
+            return;
         }
     }
 }
@@ -1252,11 +2075,24 @@ void Secuencia::salir()
     const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     const Identidad actual = identidad(rejilla_->currentIndex().row());
     const int mensajesAntes = int(d.mensajes.size());
+    const int anidadosAntes = int(d.anidados.size());
     pasoActual_ = int(r_.pasos.size());
     const int modo = azar(3);
     salidaConEscape_ = modo == 0;
+    abandonos_.clear();
+    escapada_.reset();
     for (int intento = 0; intento < 3 && ventana_->isVisible(); ++intento) {
         if (modo == 0) {
+            // Each Escape gives up what its editor held, or the new row or
+            // refused change the cursor is on.
+            const QModelIndex celda = celdaEditor();
+            if (QLineEdit* ed = editor()) {
+                const QVariant dado = ed->property("kovTextoInicial");
+                if (!dado.isValid() || dado.toString() != ed->text())
+                    abandonos_ << Abandono{identidad(celda.row()), columnaLectura(celda.column())};
+            } else {
+                abandonos_ << Abandono{identidad(rejilla_->currentIndex().row()), -1};
+            }
             tecla(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
         } else if (modo == 1) {
             r_.pasos << QStringLiteral("[cerrar la ventana]");
@@ -1268,19 +2104,14 @@ void Secuencia::salir()
         if (modo != 0 && intento == 1)
             break;
     }
-    int preguntas = 0;
-    for (int i = mensajesAntes; i < d.mensajes.size(); ++i)
-        if (d.mensajes[i].botones == kov::ui::Botones::SiNo || d.mensajes[i].botones == kov::ui::Botones::SiNoCancelar)
-            ++preguntas;
-    QStringList mensajes;
-    for (int i = mensajesAntes; i < d.mensajes.size(); ++i)
-        mensajes << d.mensajes[i].texto;
+    const Mensajes ms = mensajesDesde(mensajesAntes);
     if (ventana_->isVisible())
         fallo(QStringLiteral("no se puede salir de la ventana"),
               QStringLiteral("la ventana sigue abierta%1")
-                  .arg(mensajes.isEmpty() ? QString() : QStringLiteral(" (mensajes: ") + mensajes.join(QStringLiteral(" | ")) + u')'));
-    else if (preguntas > 1)
-        fallo(QStringLiteral("salir pide más de una respuesta"), mensajes.join(QStringLiteral(" | ")));
+                  .arg(ms.todos.isEmpty() ? QString() : QStringLiteral(" (mensajes: ") + ms.todos.join(QStringLiteral(" | ")) + u')'));
+    else if (ms.preguntas.size() > 1)
+        fallo(QStringLiteral("salir pide más de una respuesta"), ms.todos.join(QStringLiteral(" | ")));
+    cajasAnidadas(anidadosAntes);
     if (!r_.correcto)
         return;
     // What leaving stored follows the same rules.
@@ -1292,21 +2123,24 @@ void Secuencia::salir()
 Resultado Secuencia::jugar(int pasos)
 {
     e_ = std::make_unique<Entorno>();
+    e_->dialogos().comoModal = true;
     cerrojo_ = std::make_unique<Cerrojo>(e_->fichero(QStringLiteral("kovalis.mdb")));
     cerrojo_->alSoltarSolo = [this] { r_.pasos << QStringLiteral("{el otro programa suelta el fichero}"); };
-    if (abrir()) {
+    // Each sequence takes one rare path at a seeded step, besides those it
+    // may take at random.
+    inicioRuta_ = pasos > 8 ? 2 + azar(std::max(1, pasos / 2)) : -1;
+    ++alcance().secuencias;
+    if (abrir(true)) {
         guion_ = std::make_unique<GuionVentanas>();
-        for (int k = 0; k < pasos && r_.correcto && !terminada_; ++k)
+        int k = 0;
+        for (; k < pasos && r_.correcto && !terminada_; ++k)
             paso(k);
+        r_.pasosJugados = k;
         if (r_.correcto && ventana_ && !terminada_)
             salir();
     }
     guion_.reset();
-    if (ventana_) {
-        ventana_->hide();
-        ventana_.reset();
-    }
-    girar();
+    cerrarVentana();
     cerrojo_.reset();
     e_.reset();
     return r_;
@@ -1340,6 +2174,49 @@ QString Resultado::informe() const
 }
 
 Resultado ejecutar(const Perfil& p, unsigned semilla, int pasos) { return Secuencia(p, semilla).jugar(pasos); }
+
+QStringList alcanzado(const QString& ventana)
+{
+    QStringList l;
+    const auto v = alcance().veces.value(ventana);
+    for (auto it = v.begin(); it != v.end(); ++it)
+        l << QStringLiteral("%1 ×%2").arg(it.key()).arg(it.value());
+    return l;
+}
+
+QStringList sinAlcanzar()
+{
+    QStringList faltan;
+    const Alcance& a = alcance();
+    for (auto it = a.ordenes.begin(); it != a.ordenes.end(); ++it) {
+        const QString& v = it.key();
+        const auto veces = a.veces.value(v);
+        for (const QString& orden : it.value()) {
+            const QString k = QStringLiteral("orden:") + orden;
+            if (!veces.contains(k))
+                faltan << v + QStringLiteral(": ") + k;
+            else if (veces.contains(k + QStringLiteral("→Sí")) != veces.contains(k + QStringLiteral("→No")))
+                faltan << v + QStringLiteral(": ") + k
+                              + (veces.contains(k + QStringLiteral("→Sí")) ? QStringLiteral("→No") : QStringLiteral("→Sí"));
+        }
+        for (const QString& k : {QStringLiteral("tecla:Delete→Sí"), QStringLiteral("tecla:Delete→No")})
+            if (!veces.contains(k))
+                faltan << v + QStringLiteral(": ") + k;
+        for (auto q = veces.begin(); q != veces.end(); ++q)
+            if (q.key().startsWith(QLatin1String("pregunta:"))) {
+                const QString base = q.key().chopped(3);
+                const QString otra = q.key().endsWith(QLatin1String("→Sí")) ? base + QStringLiteral("→No") : base + QStringLiteral("→Sí");
+                if (!veces.contains(otra))
+                    faltan << v + QStringLiteral(": ") + otra;
+            }
+        for (const QString& r : a.rutas.value(v))
+            if (!veces.contains(r))
+                faltan << v + QStringLiteral(": ") + r;
+    }
+    return faltan;
+}
+
+int secuenciasJugadas() { return alcance().secuencias; }
 
 void prepararEspera(int milisegundos) { kov::bd::fijarEsperaOcupado(milisegundos); }
 

@@ -1,28 +1,40 @@
 #pragma once
 // Seeded key sequences on an editable grid window, checked step by step
-// against the table as stored.
+// against the table as stored, with an oracle of their own.
 //
 // A sequence opens one kind of grid window (a `Perfil`) on a fresh copy of
 // the database and plays steps drawn from a std::mt19937 with a fixed seed:
 // arrows, Tab and Shift+Tab, Home/End, Ctrl+Home/Ctrl+End, PgUp/PgDn, F2,
-// typed values (Spanish numbers, decimals for whole-number fields, empty,
-// long texts, letters in number fields), Enter, Escape, Delete, clicks on
-// cells, the window's own commands with Sí or No answered to its questions,
-// and another connection holding the file for a while. Everything is done
-// with real keys and clicks, the event loop turning between them; the
-// grid's state is only read (where the cursor is, what is on screen).
+// typed values (Spanish numbers, decimals for whole-number fields, dates,
+// empty, long texts, letters in number fields), Enter, Escape, Delete,
+// clicks on cells, every command of the window (each toolbar key and menu
+// entry, its sorts and searches) with Sí or No answered to its questions,
+// planned runs that reach the rare paths (Tabs through a typed new row's
+// last cell, "No" to a command over a refused text, a delete on the new
+// line), and another connection holding the file for a while. Everything
+// is done with real keys and clicks; each message box is a real modal
+// window for a few turns of the event loop. A window that closes (Escape,
+// its "Salir") is opened again, and the sequence goes on.
 //
-// After every step the table is read again through a connection of its
-// own and compared with the reading before the step:
+// The sequence never takes its answers from the program. It keeps its own
+// reading of what a typed text means in each kind of field (`valorTecleado`:
+// Spanish numbers, whole numbers, dates), its own idea of which records the
+// grid shows and in what order (the table read through its own connection
+// with the search and sort it asked for), and after every step checks:
+// - each row shown is, cell by cell, the stored record at its place (what
+//   was typed and not stored yet aside); the rows shown are the rows stored,
+//   with at most one new line after them;
 // - a stored record changes only in a cell typed in, on the record the
-//   cursor was on when the typing was done (its rowid then), and only to
-//   the typed value as the program reads it (kov::num::LeerDoble for
-//   numbers; a whole-number field never gets a rounded decimal);
+//   cursor was on when the typing was done, and only to what the typed
+//   text means in that field (a whole-number field never gets a decimal);
 // - a record goes only when it was current and the user confirmed;
 // - a new record holds only what was typed on the new line;
-// - nothing typed disappears without a message naming its field;
+// - nothing typed disappears without a message naming its field, unless
+//   Escape or a question answered Sí concerned that very cell or record;
 // - Tab and Shift+Tab never take the cursor to another record;
-// - the rows shown are the rows stored (where the window shows them all);
+// - a sort or search answered No (or refused) leaves the order, the rows and
+//   the ticked entry as they were;
+// - one box at a time: no box is asked while another is up;
 // - the focus stays in the window;
 // and at the end the window is left (Escape, the close box or its "Salir")
 // with at most one question answered.
@@ -31,9 +43,28 @@
 // window, the seed and the steps played ("Ctrl+End, Down, 'Autovia', Tab").
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace kovtest::secuencias {
+
+// What the sequences expect of a typed text, by their own reading (never
+// the program's): a number as a person in Spain writes it ("12.000" is
+// 12000, "1.000,5" is 1000,5, a lone point that groups nothing is the
+// decimal mark: "1.5" is 1,5), nothing read from the front of a text.
+std::optional<double> numeroTecleado(const QString& texto);
+// A date typed d/m/yyyy (or with '-'), as the histories store it:
+// "dd/mm/yyyy"; none for an impossible one.
+std::optional<QString> fechaTecleada(const QString& texto);
+enum class Clase { Texto, Fecha, Real, Entero };
+// The value `texto` stores in a field of class `c`: a null value for an
+// empty text, none when the field refuses it (a decimal in a whole-number
+// field, letters in a number field, an impossible date).
+std::optional<QVariant> valorTecleado(Clase c, const QString& texto);
+// Whether text `mostrado` (as a grid cell shows it: a decimal comma, no
+// thousands marks) shows stored value `guardado`.
+bool muestra(const QVariant& guardado, const QString& mostrado);
 
 // A command of the window: a toolbar key or menu entry by object name
 // ("Toolbar1_Borrar", "menuOrdenarPorLitros"), a check box or button
@@ -46,9 +77,15 @@ struct Orden {
         Ninguno,
         Borra,           // deletes the current record after a question
         BorraSinPregunta, // deletes the current record without asking
-        EscribeCampo,    // writes `campo` of the current record
+        EscribeCampo,    // writes the fields `campo` ("IMPORTE,TOTAL") of the current record
+        EscribeTodo,     // writes the fields `campo` of every record, after a question
+        BorraTodo,       // deletes every record after a question
+        Ordena,          // the rows in order `sql` (ORDER BY terms; "" as stored)
+        Busca,           // the rows that meet `sql` (a WHERE condition)
+        MuestraTodo,     // every row again
     } efecto = Ninguno;
     QString campo;
+    QString sql;
 };
 
 struct Perfil {
@@ -59,6 +96,9 @@ struct Perfil {
     QList<Orden> ordenes;
     QString salir;       // the window's own way out (an Orden::accion)
     QString cuenta;      // the label that counts the stored rows ("" none)
+    bool fechas = false; // FECHA fields read dates (the histories)
+    // Every other toolbar key and menu entry of the window is played too,
+    // as a command that changes no record.
 };
 
 // Every kind of editable grid window, one history of each shape.
@@ -74,11 +114,25 @@ struct Resultado {
     QString informe() const; // all of it, readable, for a failing seed
     QString ventana;
     unsigned semilla = 0;
+    int pasosJugados = 0;
+    int reaperturas = 0; // times the window closed and was opened again
+    // Boxes asked while another was up, when told apart
+    // (KOV_SECUENCIAS_CAJAS=aparte) instead of ending the sequence.
+    QStringList cajasAnidadas;
 };
 
 // Plays `pasos` steps of seed `semilla` on the window of `p`, on a fresh
 // working folder and database, and leaves the window at the end.
 Resultado ejecutar(const Perfil& p, unsigned semilla, int pasos);
+
+// What the sequences played so far reached, by window: "orden:menuX",
+// "orden:menuX→No", "tecla:Delete→Sí", "ruta:tab-fila-nueva"...
+QStringList alcanzado(const QString& ventana);
+// What they should reach and did not: every command of each window played
+// (the commands found in it), Sí and No to every command that asked, the
+// Delete key answered both ways, and the rare paths.
+QStringList sinAlcanzar();
+int secuenciasJugadas();
 
 // How long the program waits for a busy file in a sequence (set once,
 // before the first sequence; kov::bd::fijarEsperaOcupado).
