@@ -94,13 +94,24 @@ void DelegadoCeldas::rechazarTecleado(const QString& texto, const QModelIndex& i
     // Told once the editor has closed; then the cell is opened again on
     // what was typed, whatever cell Tab or a click went on to.
     rechazo_ = Rechazo{QPersistentModelIndex(i), texto, mensaje};
-    QTimer::singleShot(0, this, [this] {
-        const std::optional<Rechazo> r = tomarRechazo();
-        if (!r || !vista_)
-            return;
+    QTimer::singleShot(0, this, [this] { avisarRechazo(); });
+}
+
+void DelegadoCeldas::avisarRechazo() const
+{
+    if (!rechazo_ || !vista_)
+        return;
+    // One box at a time: while another box is up (a command's question
+    // that took the focus from the editor), the refusal waits for it to
+    // close; its cell is not opened again under it.
+    if (CajasAbiertas() > 0) {
+        QTimer::singleShot(20, this, [this] { avisarRechazo(); });
+        return;
+    }
+    const std::optional<Rechazo> r = tomarRechazo();
+    if (!r->avisado)
         Mensaje(r->mensaje, Botones::Aceptar, QString(), Icono::Ninguno, vista_->window());
-        reabrir(*r);
-    });
+    reabrir(*r);
 }
 
 std::optional<DelegadoCeldas::Rechazo> DelegadoCeldas::tomarRechazo() const
@@ -113,6 +124,14 @@ std::optional<DelegadoCeldas::Rechazo> DelegadoCeldas::tomarRechazo() const
 void DelegadoCeldas::reabrir(const Rechazo& r) const
 {
     QAbstractItemView* vista = vista_;
+    // Never under a box, which would take the focus from the editor again:
+    // the text waits, told, until the box has closed.
+    if (CajasAbiertas() > 0) {
+        rechazo_ = r;
+        rechazo_->avisado = true;
+        QTimer::singleShot(20, this, [this] { avisarRechazo(); });
+        return;
+    }
     if (!vista || !r.celda.isValid() || !vista->isVisible() || !(r.celda.flags() & Qt::ItemIsEditable)
         || vista->editTriggers() == QAbstractItemView::NoEditTriggers)
         return;

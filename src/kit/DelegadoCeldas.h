@@ -38,8 +38,11 @@ public:
         QPersistentModelIndex celda;
         QString texto;
         QString mensaje;
+        bool avisado = false; // told already: only its cell is to be opened again
     };
     std::optional<Rechazo> tomarRechazo() const;
+    // Whether a text refused in row `fila` waits to be told.
+    bool rechazoEnFila(int fila) const { return rechazo_ && rechazo_->celda.isValid() && rechazo_->celda.row() == fila; }
     void reabrir(const Rechazo& r) const;
 
 protected:
@@ -51,6 +54,9 @@ protected:
     void rechazarTecleado(const QString& texto, const QModelIndex& i, const QString& mensaje) const;
 
 private:
+    // Tells the refused text and opens its cell again on it, once no other
+    // box is up.
+    void avisarRechazo() const;
     // The grid whose editor is being read.
     mutable QPointer<QAbstractItemView> vista_;
     mutable std::optional<Rechazo> rechazo_;

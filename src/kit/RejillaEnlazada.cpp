@@ -404,6 +404,13 @@ void RejillaEnlazada::dejarFila(const QModelIndex& anterior)
     ModeloTabla* m = enlace_->modeloTabla();
     const QScopedValueRollback<bool> propio(moviendo_, true);
     corregido_ = true;
+    // A text refused in the new row being left: the row is not empty, it
+    // stays, with the cursor back on the cell, told once.
+    if (auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
+        d && d->rechazoEnFila(anterior.row()) && m->filaNueva(anterior.row())) {
+        avisarUnaVez(QString());
+        return;
+    }
     if (m->filaNuevaVacia(anterior.row())) {
         m->descartarNuevas(); // nothing typed in it: it goes without a word
         return;

@@ -56,7 +56,7 @@ int DialogosGuionados::mensaje(QWidget* padre, const QString& texto, const QStri
         QDialog caja(dueno);
         caja.setWindowTitle(titulo);
         caja.setModal(true);
-        auto* etiqueta = new QLabel(texto, &caja);
+        auto* etiqueta = new QLabel(texto.left(300), &caja); // a long typed text need not be laid out whole
         etiqueta->setFocusPolicy(Qt::StrongFocus);
         auto vueltas = std::make_shared<int>(3);
         QTimer reloj;

@@ -184,7 +184,13 @@ void FormularioHistorico::construir()
                 grupoOrden->addAction(a);
                 accionesOrden_ << a;
             }
-            connect(a, &QAction::triggered, this, [this, o, arg] { ejecutar(o, arg); });
+            // As every command of the kit's windows: a refusal waiting in the
+            // grid is settled first (an order settles it itself, and puts the
+            // tick back when the user keeps it).
+            connect(a, &QAction::triggered, this, [this, o, arg] {
+                if (o == Orden::Ordenar || asentarRejillas())
+                    ejecutar(o, arg);
+            });
         }
     };
     for (const MenuHistorico& m : d_.menus) {
