@@ -1,6 +1,7 @@
 #include "kit/DelegadoCeldas.h"
 
 #include "base/Dialogos.h"
+#include "base/Enlace.h"
 #include "kit/core/Celdas.h"
 
 #include <QAbstractItemView>
@@ -94,6 +95,9 @@ void DelegadoCeldas::rechazarTecleado(const QString& texto, const QModelIndex& i
     // Told once the editor has closed; then the cell is opened again on
     // what was typed, whatever cell Tab or a click went on to.
     rechazo_ = Rechazo{QPersistentModelIndex(i), texto, mensaje};
+    rechazo_->columna = i.column();
+    if (const auto* t = qobject_cast<const bd::ModeloTabla*>(i.model()))
+        rechazo_->rowid = t->rowidDe(i.row());
     QTimer::singleShot(0, this, [this] { avisarRechazo(); });
 }
 
@@ -132,14 +136,26 @@ void DelegadoCeldas::reabrir(const Rechazo& r) const
         QTimer::singleShot(20, this, [this] { avisarRechazo(); });
         return;
     }
-    if (!vista || !r.celda.isValid() || !vista->isVisible() || !(r.celda.flags() & Qt::ItemIsEditable)
+    const QModelIndex celda = vista ? celdaDe(r, vista->model()) : QModelIndex();
+    if (!vista || !celda.isValid() || !vista->isVisible() || !(celda.flags() & Qt::ItemIsEditable)
         || vista->editTriggers() == QAbstractItemView::NoEditTriggers)
         return;
     // An editor open on another cell closes as the cursor leaves it.
-    vista->setCurrentIndex(r.celda);
-    vista->edit(r.celda);
-    if (auto* e = qobject_cast<QLineEdit*>(vista->indexWidget(r.celda)))
+    vista->setCurrentIndex(celda);
+    vista->edit(celda);
+    if (auto* e = qobject_cast<QLineEdit*>(vista->indexWidget(celda)))
         e->setText(r.texto);
+}
+
+QModelIndex DelegadoCeldas::celdaDe(const Rechazo& r, const QAbstractItemModel* modelo)
+{
+    if (r.celda.isValid())
+        return r.celda;
+    const auto* t = qobject_cast<const bd::ModeloTabla*>(modelo);
+    if (!t || !r.rowid || r.columna < 0)
+        return {};
+    const int fila = t->filaDe(*r.rowid);
+    return fila >= 0 ? t->index(fila, r.columna) : QModelIndex();
 }
 
 } // namespace kov::ui

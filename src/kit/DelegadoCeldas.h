@@ -39,11 +39,18 @@ public:
         QString texto;
         QString mensaje;
         bool avisado = false; // told already: only its cell is to be opened again
+        // The stored record and field of the cell, to find it again once
+        // the rows have been read anew (the index no longer valid).
+        std::optional<long long> rowid;
+        int columna = -1;
     };
     std::optional<Rechazo> tomarRechazo() const;
     // Whether a text refused in row `fila` waits to be told.
     bool rechazoEnFila(int fila) const { return rechazo_ && rechazo_->celda.isValid() && rechazo_->celda.row() == fila; }
     void reabrir(const Rechazo& r) const;
+    // The cell of a refused text now: its index, or its record's cell once
+    // the rows were read again; invalid when the record is gone.
+    static QModelIndex celdaDe(const Rechazo& r, const QAbstractItemModel* modelo);
 
 protected:
     // What a text the user changed stores in cell `i`; by default the value

@@ -29,8 +29,10 @@ bool DialogoCentrado::puedeCerrarse()
     return true;
 }
 
-bool DialogoCentrado::asentarRejillas()
+bool DialogoCentrado::asentarRejillas(bool alSalir)
 {
+    if (alSalir)
+        return puedeCerrarse();
     for (bd::RejillaEnlazada* r : findChildren<bd::RejillaEnlazada*>())
         if (r->isVisible() && !r->asentar())
             return false;

@@ -21,8 +21,10 @@ public:
     // Before a command of the window runs: a refused text or change that
     // waits in one of its grids is settled first, with one question (give
     // it up, or go back to it). False when the user goes back to it: the
-    // command is not run, and asks nothing of its own.
-    bool asentarRejillas();
+    // command is not run, and asks nothing of its own. A command that
+    // leaves the window (`alSalir`) asks as leaving does, new rows and all,
+    // so that leaving asks once.
+    bool asentarRejillas(bool alSalir = false);
     void done(int r) override;
 
 protected:

@@ -162,6 +162,8 @@ bool RejillaEnlazada::preguntarPendiente(bool conNuevas)
         return true;
     auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate());
     bool guardado = true;
+    std::optional<ui::DelegadoCeldas::Rechazo> rechazo;
+    bool rechazoEnNueva = false;
     {
         const QScopedValueRollback<bool> propio(moviendo_, true);
         // The cell being edited is read now, not when a box takes the focus.
@@ -169,11 +171,14 @@ bool RejillaEnlazada::preguntarPendiente(bool conNuevas)
             commitData(e);
             closeEditor(e, QAbstractItemDelegate::NoHint);
         }
+        rechazo = d ? d->tomarRechazo() : std::nullopt;
+        // A text refused in the new row: the row is not stored without it.
+        rechazoEnNueva = rechazo && rechazo->celda.isValid() && !rechazo->rowid;
         // What the table refuses of a stored record is known now too, not
         // on the next turn of the event loop under another question; told
         // in the one below. A command leaves a new row (or the new-row
         // line) as it is: the delete commands deal with it themselves.
-        bool guardar = conNuevas && m->isDirty();
+        bool guardar = conNuevas && m->isDirty() && !rechazoEnNueva;
         if (!conNuevas) {
             bool cambiada = false, nueva = false;
             for (int f = 0; f < m->rowCount(); ++f) {
@@ -185,20 +190,32 @@ bool RejillaEnlazada::preguntarPendiente(bool conNuevas)
         if (guardar)
             guardado = m->guardar(false);
     }
-    const auto rechazo = d ? d->tomarRechazo() : std::nullopt;
-    const auto p = m->filaPendiente();
+    auto p = m->filaPendiente();
+    if (p && p->nueva && !m->filaNueva(p->fila))
+        p.reset(); // told of a new row given up since
     // A new row the table does not take yet counts when the table or the
     // window is left; a command deals with it itself (delete gives it up).
+    // So does a new row whose refused text waits, when it is left.
     const bool cuenta = p && (!p->nueva || conNuevas);
+    const bool nuevaSeVa = rechazoEnNueva && conNuevas;
     if (!rechazo && !cuenta)
         return guardado || !conNuevas || p;
-    const QString pregunta =
-        rechazo ? rechazo->mensaje + (cuenta ? u'\n' + DescripcionPendiente(*p) : QString())
-                      + QStringLiteral("\n¿Descartar lo escrito?")
-                : PreguntaFilaPendiente(*p);
-    if (ui::Mensaje(pregunta, ui::Botones::SiNo, QString(), ui::Icono::Pregunta, window()) == ui::vbYes) {
+    QString pregunta;
+    if (rechazo) {
+        pregunta = rechazo->mensaje;
         if (cuenta)
+            pregunta += u'\n' + DescripcionPendiente(*p);
+        else if (nuevaSeVa && !m->filaNuevaVacia(rechazo->celda.row()))
+            pregunta += QStringLiteral("\nLa fila nueva no se ha guardado.");
+        pregunta += QStringLiteral("\n¿Descartar lo escrito?");
+    } else {
+        pregunta = PreguntaFilaPendiente(*p);
+    }
+    if (ui::Mensaje(pregunta, ui::Botones::SiNo, QString(), ui::Icono::Pregunta, window()) == ui::vbYes) {
+        if (cuenta || nuevaSeVa) {
+            const QScopedValueRollback<bool> propio(moviendo_, true);
             m->descartarCambios();
+        }
         return true;
     }
     // Back to it: the cursor on what was refused, the text as typed (the

@@ -50,8 +50,9 @@ void VentanaComandos::ponerComandos(QBoxLayout* capa, const QList<MenuComandos>&
             a->setObjectName(e.nombre);
             // A choice ticked in a menu (an order) settles what is typed
             // itself, and puts the tick back when the user keeps it.
-            connect(a, &QAction::triggered, this, [this, a, accion = e.accion] {
-                if (accion && (a->isCheckable() || asentarRejillas()))
+            const bool sale = e.nombre == QLatin1String("menuSalir");
+            connect(a, &QAction::triggered, this, [this, a, sale, accion = e.accion] {
+                if (accion && (a->isCheckable() || asentarRejillas(sale)))
                     accion();
             });
         }
@@ -81,7 +82,7 @@ void VentanaComandos::Toolbar1_ButtonClick(const QString& clave)
         if (b.clave == clave) {
             // One box at a time: what waits refused in a grid is settled
             // before the command asks or does anything.
-            if (b.accion && asentarRejillas())
+            if (b.accion && asentarRejillas(clave == QLatin1String("Salir")))
                 b.accion();
             return;
         }

@@ -1617,9 +1617,15 @@ void Secuencia::tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMand
 {
     if (!o || (o->efecto != Orden::Ordena && o->efecto != Orden::Busca && o->efecto != Orden::MuestraTodo))
         return;
-    // Answered No (the user stays on what he typed), or the file could not
-    // be read: the rows stay as they were, and so does the choice.
-    if ((!m.preguntas.isEmpty() && !respuestaSi_) || ocupadoAlMandar)
+    // Answered No (the user stays on what he typed), or the rows could not
+    // be read (told as such; another program's hold may have ended before
+    // the command read them): the rows stay as they were, and so does the
+    // choice.
+    bool sinLeer = false;
+    for (const QString& t : m.todos)
+        sinLeer = sinLeer || t.contains(QLatin1String("No se han podido leer"))
+                  || t.contains(QLatin1String("No se puede abrir"));
+    if ((!m.preguntas.isEmpty() && !respuestaSi_) || (ocupadoAlMandar && sinLeer))
         return;
     if (o->efecto == Orden::Ordena) {
         orden_ = o->sql;

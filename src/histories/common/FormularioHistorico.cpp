@@ -188,7 +188,7 @@ void FormularioHistorico::construir()
             // grid is settled first (an order settles it itself, and puts the
             // tick back when the user keeps it).
             connect(a, &QAction::triggered, this, [this, o, arg] {
-                if (o == Orden::Ordenar || asentarRejillas())
+                if (o == Orden::Ordenar || asentarRejillas(o == Orden::Salir))
                     ejecutar(o, arg);
             });
         }
