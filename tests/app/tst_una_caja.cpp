@@ -90,6 +90,9 @@ private slots:
     void comandoSobreTextoRechazado_data();
     void comandoSobreTextoRechazado();
     void teclaQueDejaLaFila();
+    void textoRechazadoEnFilaNueva_data();
+    void textoRechazadoEnFilaNueva();
+    void textoRechazadoVuelveASuRegistro();
     void reglaRotaNombraSuCampo();
     void tablaOcupadaEnVerTablas();
     void tabAlFinal_data();
@@ -171,6 +174,123 @@ void TstUnaCaja::teclaQueDejaLaFila()
     QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     QCOMPARE(d.mensajes.size(), 1);
     QCOMPARE(claves("Pruebas", "NºPRUEBA"), (QStringList{"1", "2", "3"}));
+}
+
+void TstUnaCaja::textoRechazadoEnFilaNueva_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("respuesta"); // to the one question
+    QTest::addColumn<bool>("otroCampo"); // the row holds another typed field
+    QTest::newRow("salir, lo descarta") << QStringLiteral("Toolbar1_Salir") << int(ui::vbYes) << true;
+    QTest::newRow("salir, vuelve") << QStringLiteral("Toolbar1_Salir") << int(ui::vbNo) << true;
+    QTest::newRow("acerca de, vuelve") << QStringLiteral("Toolbar1_AcercaDe") << int(ui::vbNo) << true;
+    QTest::newRow("solo lectura, vuelve a la fila sin más") << QStringLiteral("chkModoSoloLectura") << int(ui::vbNo)
+                                                            << false;
+}
+
+// A text refused in the key cell of a new row, its editor still open, when
+// a command is clicked: one question; "No" goes back to the text in its new
+// row (which is not dropped), and leaving asks once for the text and the
+// row together.
+void TstUnaCaja::textoRechazadoEnFilaNueva()
+{
+    QFETCH(QString, boton);
+    QFETCH(int, respuesta);
+    QFETCH(bool, otroCampo);
+    kovtest::Entorno e;
+    auto& d = e.dialogos();
+    d.comoModal = true;
+    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
+    mostrar(w.get());
+    auto* r = w->rejilla();
+    const QStringList antes = claves("Peajes", "CODREG");
+    const int filas = r->model()->rowCount();
+    clicEnCelda(r, filas - 1, 0);
+    QTest::keyClick(r, Qt::Key_Down); // the new-row line
+    QCOMPARE(r->model()->rowCount(), filas + 1);
+    if (otroCampo) {
+        clicEnCelda(r, filas, columnaDe(r, "CONCEPTO"));
+        teclear(r, QStringLiteral("Autovia"));
+        QTest::qWait(5);
+    }
+    clicEnCelda(r, filas, columnaDe(r, "CODREG"));
+    QTest::keyClick(r, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12abc"));
+    QVERIFY(d.mensajes.isEmpty());
+
+    d.respuestas << respuesta << ui::vbYes;
+    QTest::mouseClick(w->findChild<QAbstractButton*>(boton), Qt::LeftButton);
+    QTest::qWait(30);
+    QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
+    QVERIFY(!d.mensajes.isEmpty());
+    const QString pregunta = d.mensajes[0].texto;
+    QVERIFY2(pregunta.contains(QStringLiteral("campo CODREG")) && pregunta.endsWith(QStringLiteral("¿Descartar lo escrito?")),
+             qPrintable(pregunta));
+    QCOMPARE(claves("Peajes", "CODREG"), antes);
+    if (respuesta == ui::vbYes) {
+        // The text and its row go with one answer, and so does the window.
+        QVERIFY2(pregunta.contains(QStringLiteral("La fila nueva no se ha guardado")), qPrintable(pregunta));
+        QCOMPARE(d.mensajes.size(), 1);
+        QTRY_VERIFY(!w->isVisible());
+        return;
+    }
+    QCOMPARE(d.mensajes.size(), 1);
+    QVERIFY(w->isVisible());
+    const QModelIndex codreg = r->model()->index(filas, columnaDe(r, "CODREG"));
+    QCOMPARE(r->model()->rowCount(), filas + 1);
+    QTRY_COMPARE(editorEn(r, codreg), QStringLiteral("12abc"));
+    if (otroCampo)
+        QCOMPARE(r->model()->index(filas, columnaDe(r, "CONCEPTO")).data().toString(), QStringLiteral("Autovia"));
+    if (auto* c = qobject_cast<QCheckBox*>(w->findChild<QAbstractButton*>(boton)))
+        QVERIFY(!c->isChecked());
+}
+
+// A text refused in one cell of a record as the row is left, while a change
+// the busy file refused waits in another: that change is stored as the
+// rows are read again, and the text is told once and its cell, on the same
+// record, opened again on it.
+void TstUnaCaja::textoRechazadoVuelveASuRegistro()
+{
+    bd::fijarEsperaOcupado(40);
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    auto& d = e.dialogos();
+    d.comoModal = true;
+    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
+    mostrar(w.get());
+    auto* r = w->rejilla();
+    const int ultima = r->model()->rowCount() - 1;
+    {
+        kovtest::OtroPrograma otro(bd::principal().databaseName());
+        QVERIFY(otro.tomado());
+        d.respuestas << ui::vbNo; // keeps the change the busy file refused
+        clicEnCelda(r, ultima, columnaDe(r, "CONCEPTO"));
+        teclear(r, QStringLiteral("Autovia"));
+        QTRY_COMPARE(d.mensajes.size(), 1);
+        QVERIFY2(d.mensajes[0].texto.contains(QStringLiteral("ocupada")), qPrintable(d.mensajes[0].texto));
+    }
+    d.mensajes.clear();
+    const int importe = columnaDe(r, "IMPORTE");
+    clicEnCelda(r, ultima, importe);
+    QTest::keyClick(r, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1,2,3"));
+    QTest::keyClick(editor, Qt::Key_Tab); // leaves the cell: the waiting change is stored
+    QTRY_COMPARE(d.mensajes.size(), 1);
+    QVERIFY2(d.mensajes[0].texto.contains(QStringLiteral("IMPORTE")), qPrintable(d.mensajes[0].texto));
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT CONCEPTO, IMPORTE FROM Peajes WHERE CODREG = 3")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Autovia"));
+    QCOMPARE(q.value(1).toDouble(), 8.1);
+    const QModelIndex celda = r->model()->index(ultima, importe);
+    QTRY_COMPARE(editorEn(r, celda), QStringLiteral("1,2,3"));
+    QCOMPARE(r->currentIndex(), celda);
+    QTest::qWait(30);
+    QCOMPARE(d.mensajes.size(), 1);
+    QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
 }
 
 // A new row refused for a rule of one field (a number outside its range)

@@ -1411,6 +1411,17 @@ void Secuencia::paso(int k)
 
     switch (p.tipo) {
     case Paso::Tecla:
+        // Enter or Space on a focused command button runs its command.
+        if ((p.tecla == Qt::Key_Return || p.tecla == Qt::Key_Enter || p.tecla == Qt::Key_Space) && p.mods == Qt::NoModifier)
+            if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && !b->objectName().isEmpty())
+                for (const Orden& x : std::as_const(ordenes_))
+                    if (x.accion == b->objectName() || x.accion == QLatin1String("clic:") + b->objectName())
+                        o = &x;
+        if (o) {
+            ocupadoAlMandar = cerrojo_->tomado();
+            if (o->efecto == Orden::BorraSinPregunta)
+                abandonos_ << Abandono{idAntes, -1};
+        }
         if (p.tecla == Qt::Key_Delete)
             p.nombre += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
         tecla(p.tecla, p.mods, p.nombre);
@@ -1424,6 +1435,8 @@ void Secuencia::paso(int k)
         }
         if (p.tecla == Qt::Key_Delete && !editadaAntes.isValid() && idAntes.nueva)
             abandonos_ << Abandono{idAntes, -1}; // a typed new row given up, as Escape does
+        if (o && o->efecto == Orden::Borra && respuestaSi_ && idAntes.nueva)
+            abandonos_ << Abandono{idAntes, -1};
         break;
     case Paso::Texto:
         r_.pasos << p.nombre;
