@@ -382,6 +382,8 @@ bool coincide(const Columna& c, const QVariant& v, const QString& tecleado, bool
     }
     if (e->isNull())
         return vacio(v);
+    if (v.isNull() || !v.isValid())
+        return false; // an empty cell of a numeric type is not 0
     if (c.clase == Clase::Texto || c.clase == Clase::Fecha) {
         const QString s = v.toString();
         return !esNumero(v) && (s == e->toString() || s == e->toString().trimmed());
@@ -1435,7 +1437,7 @@ void Secuencia::paso(int k)
         }
         if (p.tecla == Qt::Key_Delete && !editadaAntes.isValid() && idAntes.nueva)
             abandonos_ << Abandono{idAntes, -1}; // a typed new row given up, as Escape does
-        if (o && o->efecto == Orden::Borra && respuestaSi_ && idAntes.nueva)
+        if (o && (o->efecto == Orden::Borra || o->efecto == Orden::BorraTodo) && respuestaSi_ && idAntes.nueva)
             abandonos_ << Abandono{idAntes, -1};
         break;
     case Paso::Texto:
@@ -1468,8 +1470,9 @@ void Secuencia::paso(int k)
             o = nullptr;
         else
             anotar(p_.nombre, QStringLiteral("orden:") + o->accion);
-        // A delete confirmed on a typed new row gives it up.
-        if (o && o->efecto == Orden::Borra && respuestaSi_ && idAntes.nueva)
+        // A delete confirmed on a typed new row gives it up; so does
+        // deleting every record.
+        if (o && (o->efecto == Orden::Borra || o->efecto == Orden::BorraTodo) && respuestaSi_ && idAntes.nueva)
             abandonos_ << Abandono{idAntes, -1};
         break;
     case Paso::Cerrojo:
@@ -1568,7 +1571,14 @@ void Secuencia::paso(int k)
                                                                    : QStringLiteral("nada"))
                                   .arg(rejilla_->model() ? rejilla_->model()->rowCount() : -1)
                                   .arg(mapa_.size())
-                           << ms.todos;
+                           << ms.todos << [this] {
+                                  // What the current row shows.
+                                  QStringList l;
+                                  const int f = rejilla_->currentIndex().row();
+                                  for (int c = 0; f >= 0 && rejilla_->model() && c < rejilla_->model()->columnCount(); ++c)
+                                      l << textoMostrado(f, c).left(12);
+                                  return l;
+                              }();
 
     // Typing goes where the cursor was.
     if (tipo == QLatin1String("texto") && enRejilla && actual.isValid() && rejilla_->permitirEditar()) {
@@ -1842,11 +1852,14 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                       .arg(it.key())
                       .arg(enMensajes));
         nuevas_.insert(it.key());
-        // What was typed on the new line now belongs to that record.
+        // What was typed on the new line now belongs to that record; what
+        // it stored is what its cells give from now on.
         for (Tecleo& t : tecleos_)
             if (t.id.nueva) {
                 t.id.nueva = false;
                 t.id.rowid = it.key();
+                if (coincide(columnas_[t.columna], it.value().value(t.columna), t.textos.last()))
+                    t.inicial = t.textos.last();
             }
         for (Abandono& a : abandonos_)
             if (a.id.nueva) {
