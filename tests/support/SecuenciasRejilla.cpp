@@ -1823,17 +1823,23 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         for (int c = 0; c < columnas_.size(); ++c) {
             const QVariant v = it.value().value(c);
             bool valido = vacio(v);
-            bool redondeado = false, tecleado = false;
+            bool redondeado = false, tecleado = false, vaciado = false;
             for (const Tecleo& t : std::as_const(tecleos_))
                 if (t.id.nueva && t.columna == c) {
                     tecleado = true;
+                    vaciado = t.textos.last().trimmed().isEmpty();
                     for (const QString& s : t.textos)
                         if (coincide(columnas_[c], v, s, &redondeado)) {
                             valido = true;
                             algo = true;
                         }
                 }
-            if (columnas_[c].alias && v.toLongLong() == it.key() && !tecleado)
+            // A command that works the field out anew (a conversion) stores
+            // the typed row first, then changes it.
+            if (tecleado && escribe(o, columnas_[c].nombre))
+                valido = true;
+            // The engine numbers a record whose key is left empty.
+            if (columnas_[c].alias && v.toLongLong() == it.key() && (!tecleado || vaciado))
                 valido = true;
             if (!valido && redondeado)
                 fallo(QStringLiteral("decimal redondeado en un campo entero"),
