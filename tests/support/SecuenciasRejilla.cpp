@@ -1411,6 +1411,16 @@ void Secuencia::paso(int k)
             anotar(p_.nombre, QStringLiteral("ruta:tab-fila-nueva"));
     }
 
+    // Escape with no editor on a record that shows a change not stored (a
+    // refused one) gives that change up: the record shows what is stored.
+    bool escapaCambio = false;
+    if (p.tipo == Paso::Tecla && p.tecla == Qt::Key_Escape && p.mods == Qt::NoModifier && enRejilla
+        && !editadaAntes.isValid() && idAntes.valida && !idAntes.nueva && antes.filas.contains(idAntes.rowid)
+        && rejilla_->permitirEditar())
+        for (int mc = 0; mc < rejilla_->model()->columnCount() && !escapaCambio; ++mc)
+            if (const int c = columnaLectura(mc); c >= 0)
+                escapaCambio = !muestra(antes.filas[idAntes.rowid].value(c), textoMostrado(actual.row(), mc));
+
     switch (p.tipo) {
     case Paso::Tecla:
         // Enter or Space on a focused command button runs its command.
@@ -1527,12 +1537,29 @@ void Secuencia::paso(int k)
             anotar(p_.nombre, QStringLiteral("ruta:no-sobre-rechazo"));
     }
     cajasAnidadas(anidadosAntes);
+    // A refusal is told once: the same message twice in one step is a
+    // refusal told twice.
+    for (int i = 0; i < ms.todos.size(); ++i)
+        for (int j = i + 1; j < ms.todos.size(); ++j)
+            if (!ms.esPregunta[i] && !ms.esPregunta[j] && ms.todos[i] == ms.todos[j])
+                fallo(QStringLiteral("un mensaje se dice dos veces"), ms.todos[i]);
 
     const bool cerrada = !ventana_->isVisible() || (rejilla_->enlace() && rejilla_->enlace()->tabla() != p_.tabla);
     const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     if (!despues.correcta) {
         fallo(QStringLiteral("lectura"), despues.error);
         return;
+    }
+    if (escapaCambio) {
+        const int fila = cerrada ? -1 : filaDe(idAntes.rowid);
+        bool dado = fila >= 0 && despues.filas.contains(idAntes.rowid);
+        for (int mc = 0; dado && mc < rejilla_->model()->columnCount(); ++mc)
+            if (const int c = columnaLectura(mc); c >= 0)
+                dado = muestra(despues.filas[idAntes.rowid].value(c), textoMostrado(fila, mc));
+        if (!dado)
+            fallo(QStringLiteral("Escape no descarta el cambio rechazado"),
+                  cerrada ? QStringLiteral("la ventana se cerró con el cambio de %1 a la vista").arg(textoIdentidad(idAntes))
+                          : QStringLiteral("%1 sigue sin mostrar lo guardado").arg(textoIdentidad(idAntes)));
     }
     if (cerrada) {
         // The window or its table was left: what leaving stored is checked,
