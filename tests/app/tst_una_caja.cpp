@@ -43,8 +43,9 @@ void clicEnCelda(bd::RejillaEnlazada* r, int fila, int columna)
     QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(r->model()->index(fila, columna)).center());
 }
 
-// Types `texto` over the current cell and presses Enter.
-void teclear(bd::RejillaEnlazada* r, const QString& texto)
+// Types `texto` over the current cell and presses `fin` (Enter; none:
+// the editor stays open with the text).
+void teclear(bd::RejillaEnlazada* r, const QString& texto, Qt::Key fin = Qt::Key_Return)
 {
     // A click on the current cell opens its editor a moment later; F2
     // meanwhile is that same editor.
@@ -54,7 +55,8 @@ void teclear(bd::RejillaEnlazada* r, const QString& texto)
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, texto);
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (fin != Qt::Key_unknown)
+        QTest::keyClick(editor, fin);
 }
 
 QString editorEn(bd::RejillaEnlazada* r, const QModelIndex& i)
@@ -79,6 +81,15 @@ void mostrar(V* v)
     v->show();
     QApplication::setActiveWindow(v);
     QVERIFY(QTest::qWaitForWindowActive(v));
+}
+
+// The tolls history on screen, its boxes shown as real modal windows.
+std::unique_ptr<historicos::FormularioHistorico> abrirPeajes(kovtest::Entorno& e)
+{
+    e.dialogos().comoModal = true;
+    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
+    mostrar(w.get());
+    return w;
 }
 
 } // namespace
@@ -114,9 +125,7 @@ void TstUnaCaja::comandoSobreTextoRechazado()
     QFETCH(int, respuesta);
     kovtest::Entorno e;
     auto& d = e.dialogos();
-    d.comoModal = true;
-    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
-    mostrar(w.get());
+    auto w = abrirPeajes(e);
     auto* r = w->rejilla();
     const QStringList antes = claves("Peajes", "CODREG");
     const int col = columnaDe(r, "CODREG");
@@ -199,9 +208,7 @@ void TstUnaCaja::textoRechazadoEnFilaNueva()
     QFETCH(bool, otroCampo);
     kovtest::Entorno e;
     auto& d = e.dialogos();
-    d.comoModal = true;
-    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
-    mostrar(w.get());
+    auto w = abrirPeajes(e);
     auto* r = w->rejilla();
     const QStringList antes = claves("Peajes", "CODREG");
     const int filas = r->model()->rowCount();
@@ -214,9 +221,7 @@ void TstUnaCaja::textoRechazadoEnFilaNueva()
         QTest::qWait(5);
     }
     clicEnCelda(r, filas, columnaDe(r, "CODREG"));
-    QTest::keyClick(r, Qt::Key_F2);
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12abc"));
+    teclear(r, QStringLiteral("12abc"), Qt::Key_unknown);
     QVERIFY(d.mensajes.isEmpty());
 
     d.respuestas << respuesta << ui::vbYes;
@@ -256,9 +261,7 @@ void TstUnaCaja::textoRechazadoVuelveASuRegistro()
     const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
     kovtest::Entorno e;
     auto& d = e.dialogos();
-    d.comoModal = true;
-    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
-    mostrar(w.get());
+    auto w = abrirPeajes(e);
     auto* r = w->rejilla();
     const int ultima = r->model()->rowCount() - 1;
     {
@@ -273,12 +276,7 @@ void TstUnaCaja::textoRechazadoVuelveASuRegistro()
     d.mensajes.clear();
     const int importe = columnaDe(r, "IMPORTE");
     clicEnCelda(r, ultima, importe);
-    QTest::keyClick(r, Qt::Key_F2);
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("1,2,3"));
-    QTest::keyClick(editor, Qt::Key_Tab); // leaves the cell: the waiting change is stored
+    teclear(r, QStringLiteral("1,2,3"), Qt::Key_Tab); // leaves the cell: the waiting change is stored
     QTRY_COMPARE(d.mensajes.size(), 1);
     QVERIFY2(d.mensajes[0].texto.contains(QStringLiteral("IMPORTE")), qPrintable(d.mensajes[0].texto));
     QSqlQuery q(bd::principal());
@@ -384,8 +382,7 @@ void TstUnaCaja::tabAlFinal()
     QFETCH(bool, editando);
     kovtest::Entorno e;
     estado().Configuracion.DatosSoloLectura = soloLectura ? -1 : 0;
-    auto w = kovtest::abrirHistorico(QStringLiteral("HistoricoPeajes"));
-    mostrar(w.get());
+    auto w = abrirPeajes(e);
     auto* r = w->rejilla();
     const int filas = r->model()->rowCount();
     int ultima = 0;
