@@ -16,6 +16,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kov::bd {
 
 RejillaEnlazada::RejillaEnlazada(QWidget* parent) : QTableView(parent)
@@ -304,6 +306,7 @@ void RejillaEnlazada::recordarPosicion()
     posicion_.fila = actual.row();
     posicion_.columna = std::max(0, actual.column());
     posicion_.rowid = tabla && actual.isValid() ? tabla->rowidDe(actual.row()) : std::nullopt;
+    posicion_.lineaNueva = tabla && actual.isValid() && tabla->filaNueva(actual.row()) && tabla->filaNuevaVacia(actual.row());
     posicion_.foco = hasFocus() || isAncestorOf(QApplication::focusWidget());
     if (QWidget* w = editorAbierto()) {
         posicion_.editando = true;
@@ -338,6 +341,16 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         for (int c = 0; c < m->columnCount(); ++c)
             if (const auto it = anchos_.constFind(claveAncho(c)); it != anchos_.cend() && !isColumnHidden(c))
                 setColumnWidth(c, *it);
+    if (m && posicion_.fila >= 0 && posicion_.lineaNueva) {
+        // The cursor was on the untouched new-row line: it stays there.
+        const Posicion p = posicion_;
+        posicion_.fila = -1;
+        volverALineaNueva(p.columna);
+        if (currentIndex().isValid() && p.foco && !isAncestorOf(QApplication::focusWidget()))
+            setFocus();
+        if (currentIndex().isValid())
+            return;
+    }
     if (!m || posicion_.fila < 0 || m->rowCount() == 0) {
         ponerEnPrimeraSiNinguna();
         return;
@@ -378,7 +391,27 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         setFocus();
 }
 
-bool RejillaEnlazada::guardarPendiente() { return preguntarPendiente(true); }
+bool RejillaEnlazada::guardarPendiente()
+{
+    // The untouched new-row line is stored as nothing, and goes; the cursor
+    // stays on it all the same: a command does not move the cursor.
+    const Cursor antes = cursor();
+    const bool hecho = preguntarPendiente(true);
+    if (hecho && antes.en == Cursor::En::LineaNueva && cursor().en != Cursor::En::LineaNueva)
+        volverALineaNueva(antes.columna);
+    return hecho;
+}
+
+void RejillaEnlazada::volverALineaNueva(int columna)
+{
+    const QModelIndex nueva = lineaNueva();
+    if (!nueva.isValid())
+        return;
+    const QModelIndex idx = nueva.siblingAtColumn(std::clamp(columna, 0, model()->columnCount() - 1));
+    const QScopedValueRollback<bool> propio(moviendo_, true);
+    setCurrentIndex(idx);
+    scrollTo(idx);
+}
 
 void RejillaEnlazada::irACampo(int fila, const QString& campo)
 {

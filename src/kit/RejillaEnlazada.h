@@ -143,6 +143,8 @@ private:
     void dejarFila(const QModelIndex& anterior);
     // Adds the new-row line and gives its first cell (invalid when the grid takes no new rows).
     QModelIndex lineaNueva();
+    // Puts the cursor back on the new-row line (added again), in `columna`.
+    void volverALineaNueva(int columna);
     // A refused change told: the cursor goes to it, the typed value in its cell.
     void irAlRechazo();
     void irACampo(int fila, const QString& campo);
@@ -156,6 +158,7 @@ private:
         std::optional<long long> rowid;
         int fila = -1, columna = 0;
         bool editando = false, foco = false;
+        bool lineaNueva = false; // on the untouched new-row line
         std::optional<QString> tecleado; // the open editor's text, when changed
         int cursor = 0;
     } posicion_;
