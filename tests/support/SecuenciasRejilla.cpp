@@ -554,6 +554,7 @@ struct Tecleo {
     QStringList textos;
     int paso = 0;
     QString inicial; // what the cell gave its editor
+    int ultimoPaso = 0; // the step that typed its last text
 };
 
 // What a step gave up, and where: a cell (an Escape on its editor) or a
@@ -575,6 +576,7 @@ struct Paso {
     std::optional<bool> respuesta;  // fixed answer to its questions
     bool sobreRechazo = false;      // planned over a text its field refused
     QString clase;                  // "flecha", "tab", "texto", "escape", "suprimir", "orden"
+    QString marca;                  // in a planned run on a sorted window: "registro", "fin"
 };
 
 // One sequence being played.
@@ -653,6 +655,19 @@ private:
     void tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar);
     void cajasAnidadas(int desde);
     void conservar(const Lectura& antes, const Lectura& despues);
+    // Where a command leaves the cursor: "ultima" (the last stored record),
+    // "primera", or "" (where it was).
+    QString movida(const Orden& o) const;
+    void comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o,
+                         const Mensajes& ms, const Lectura& antes, const Lectura& despues);
+    void comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms);
+    void comprobarRechazo(const Mensajes& ms, const Lectura& despues, const Identidad& idAntes, const QString& tipoPaso);
+    // What the table says to record `r` (the new line: a new record) given
+    // `valores` (by column of the reading) through the sequence's own
+    // connection, then undone: "" taken, else the engine's words.
+    QString probar(const Identidad& r, const QMap<int, QVariant>& valores);
+    // The sort commands by a number field shown (the planned runs on sorted windows).
+    QList<int> ordenesNumericas() const;
 
     const Perfil& p_;
     const unsigned semilla_;
@@ -675,6 +690,13 @@ private:
     QMap<int, bool> respuestas_; // the last answer given to each command that asked (-2: Delete)
     QString rutaPlaneada_;
     int inicioRuta_ = -1;
+    // The planned run on a sorted window, at a seeded step: the record it
+    // typed in, whether a busy file refused the change and the field the
+    // text that followed.
+    int inicioRutaOrden_ = -1;
+    bool rutaOrdenHecha_ = false;
+    std::optional<qint64> rutaRegistro_;
+    bool rutaOcupada_ = false, rutaTexto_ = false;
     bool respuestaSi_ = true;
     bool terminada_ = false;     // the window could not be opened again
     bool cerradaEnPaso_ = false; // this step left the window
@@ -899,6 +921,7 @@ bool Secuencia::abrir(bool preparar)
         fallo(QStringLiteral("preparación"), QStringLiteral("%1 no tiene la cuenta %2").arg(v, p_.cuenta));
         return false;
     }
+    columnas_ = columnasDe(cerrojo_->db(), p_.tabla, p_.fechas);
     if (turno_.isEmpty()) {
         // Each command in turn, from a place that depends on the seed, so
         // that a few seeds reach all of them.
@@ -914,6 +937,8 @@ bool Secuencia::abrir(bool preparar)
             if (o.efecto == Orden::BorraSinPregunta && !rutas.contains(QStringLiteral("ruta:borrar-linea-nueva")))
                 rutas << QStringLiteral("ruta:borrar-linea-nueva");
         }
+        if (!ordenesNumericas().isEmpty())
+            rutas << QStringLiteral("ruta:orden-espera-texto") << QStringLiteral("ruta:orden-espera-borrar");
         rutas << QStringLiteral("reabierta");
         a.rutas[p_.nombre] = rutas;
         const int n = int(ordenes_.size());
@@ -927,6 +952,10 @@ bool Secuencia::abrir(bool preparar)
     orden_.clear();
     ordenAccion_.clear();
     mapa_ = leerMapa();
+    // A window opens on its first row.
+    if (const QModelIndex abierta = rejilla_->currentIndex(); modelo()->rowCount() > 0 && abierta.row() != 0)
+        fallo(QStringLiteral("la ventana no se abre en la primera fila"),
+              QStringLiteral("el cursor está en la fila %1 (%2)").arg(abierta.row() + 1).arg(textoIdentidad(identidad(abierta.row()))));
     // The sequence starts with a click on the first cell.
     const QModelIndex primera = rejilla_->model()->index(0, rejilla_->horizontalHeader()->logicalIndex(0));
     QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(primera).center());
@@ -1237,6 +1266,60 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().respuesta = true;
         return;
     }
+    if (ruta == 6 || ruta == 7) {
+        // A sorted window: the first record's sort field changed while
+        // another program holds the file (refused, it waits), then (6) a
+        // text another number field refuses in the same record, the file let
+        // go and the row left, or (7) the file let go and a delete of that
+        // record. The change moves the record in the rows once stored.
+        rutaPlaneada_.clear();
+        const QList<int> ordenes = ordenesNumericas();
+        if (ordenes.isEmpty() || mapa_.size() < 2)
+            return;
+        const int elegida = ordenes[azar(int(ordenes.size()))];
+        QString sql = ordenes_[elegida].sql;
+        const bool descendente = sql.endsWith(QLatin1String(" DESC"));
+        if (descendente)
+            sql.chop(5);
+        const int v = int(visibles.indexOf(columnaModelo(sql.remove(u'"'))));
+        QList<int> otras;
+        for (int w = 0; w < visibles.size(); ++w)
+            if (const int c = columnaLectura(visibles[w]);
+                w != v && c >= 0 && !columnas_[c].alias && (columnas_[c].clase == Clase::Real || columnas_[c].clase == Clase::Entero))
+                otras << w;
+        if (v < 0 || (ruta == 6 && otras.isEmpty()))
+            return;
+        rutaPlaneada_ = ruta == 6 ? QStringLiteral("orden-espera-texto") : QStringLiteral("orden-espera-borrar");
+        rutaRegistro_.reset();
+        rutaOcupada_ = rutaTexto_ = false;
+        Paso enRejilla;
+        enRejilla.tipo = Paso::Clic;
+        enRejilla.texto = QStringLiteral("actual");
+        Paso tomar, soltar;
+        tomar.tipo = soltar.tipo = Paso::Cerrojo;
+        tomar.texto = QStringLiteral("tomar");
+        soltar.texto = QStringLiteral("soltar");
+        plan_ << pasoMandato(elegida, true) << enRejilla << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < v; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+        // A value that takes the record away from the top of the order.
+        plan_ << tomar << pasoTexto(descendente ? QStringLiteral("0,5") : QStringLiteral("99999"));
+        plan_.last().marca = QStringLiteral("registro");
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        if (ruta == 6) {
+            plan_ << pasoTecla(Qt::Key_Home, "Home");
+            for (int i = 0, w = otras[azar(int(otras.size()))]; i < w; ++i)
+                plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+            plan_ << pasoTexto(QStringLiteral("abc")) << pasoTecla(Qt::Key_Return, "Enter") << soltar
+                  << pasoTecla(Qt::Key_Down, "Down", "flecha");
+        } else {
+            plan_ << soltar << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+            plan_.last().respuesta = true;
+        }
+        plan_.last().marca = QStringLiteral("fin");
+        return;
+    }
     rutaPlaneada_ = QStringLiteral("borrar-linea-nueva");
     int sinPregunta = -1;
     for (int i = 0; i < ordenes_.size(); ++i)
@@ -1250,11 +1333,33 @@ void Secuencia::planear(int ruta, int mandato)
     plan_ << pasoMandato(sinPregunta);
 }
 
+QList<int> Secuencia::ordenesNumericas() const
+{
+    QList<int> l;
+    const QList<int> visibles = columnasVisibles();
+    for (int i = 0; i < ordenes_.size(); ++i) {
+        QString sql = ordenes_[i].sql;
+        if (ordenes_[i].efecto != Orden::Ordena || sql.isEmpty())
+            continue;
+        if (sql.endsWith(QLatin1String(" DESC")))
+            sql.chop(5);
+        const int mc = columnaModelo(sql.remove(u'"'));
+        if (const int c = columnaLectura(mc); c >= 0 && visibles.contains(mc) && columnas_[c].clase == Clase::Real)
+            l << i;
+    }
+    return l;
+}
+
 Paso Secuencia::elegir(int k)
 {
+    if (plan_.isEmpty() && k >= inicioRutaOrden_ && inicioRutaOrden_ >= 0 && !rutaOrdenHecha_) {
+        // Each sequence on a sorted window takes one of its two runs.
+        rutaOrdenHecha_ = true;
+        planear(6 + int(semilla_ % 2u));
+    }
     if (plan_.isEmpty() && (k == inicioRuta_ || probable(3))) {
-        static const int rutas[] = {0, 1, 2, 4, 5};
-        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(5)]);
+        static const int rutas[] = {0, 1, 2, 4, 5, 6, 7};
+        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(inicioRutaOrden_ >= 0 ? 7 : 5)]);
     }
     if (!plan_.isEmpty())
         return plan_.takeFirst();
@@ -1391,6 +1496,17 @@ void Secuencia::paso(int k)
         editorTecleado = !dado.isValid() || inicialEditor != ed->text();
     }
     const bool enRejilla = focoEnRejilla();
+    // The untouched new-row line: nothing typed in it.
+    bool lineaIntacta = idAntes.nueva && !editorTecleado;
+    for (const Tecleo& t : std::as_const(tecleos_))
+        lineaIntacta = lineaIntacta && !t.id.nueva;
+    // Tab from the last cell of the last record, in a grid that takes new rows.
+    const bool tabFinal = p.tipo == Paso::Tecla && p.tecla == Qt::Key_Tab && p.mods == Qt::NoModifier && enRejilla
+                          && idAntes.valida && !idAntes.nueva && !mapa_.isEmpty() && idAntes.rowid == mapa_.last()
+                          && !columnasVisibles().isEmpty() && actual.column() == columnasVisibles().last()
+                          && rejilla_->permitirEditar();
+    if (p.marca == QLatin1String("registro") && idAntes.valida && !idAntes.nueva)
+        rutaRegistro_ = idAntes.rowid;
     abandonos_.clear();
     escapada_.reset();
     const Orden* o = nullptr;
@@ -1620,7 +1736,33 @@ void Secuencia::paso(int k)
                            rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
     }
     seguirTecleo(k);
+    comprobarRechazo(ms, despues, idAntes, tipo);
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
+    if (o)
+        comprobarCursor(idAntes, actual.column(), lineaIntacta, o, ms, antes, despues);
+    if (tabFinal)
+        comprobarTabFinal(idAntes, ms);
+
+    // The planned runs on a sorted window: reached once the record was
+    // refused by a busy file, and then moved in the rows (6) or deleted (7).
+    if (rutaPlaneada_.startsWith(QLatin1String("orden-espera")) && rutaRegistro_) {
+        for (int i = 0; i < ms.todos.size(); ++i)
+            if (!ms.esPregunta[i]) {
+                if (ms.todos[i].contains(QLatin1String("ocupada")))
+                    rutaOcupada_ = true;
+                else if (rutaOcupada_)
+                    rutaTexto_ = true;
+            }
+        if (p.marca == QLatin1String("fin")) {
+            const qint64 r = *rutaRegistro_;
+            if (rutaPlaneada_ == QLatin1String("orden-espera-texto") && rutaOcupada_ && rutaTexto_
+                && despues.filas.contains(r) && filaDe(r) > 0)
+                anotar(p_.nombre, QStringLiteral("ruta:orden-espera-texto"));
+            if (rutaPlaneada_ == QLatin1String("orden-espera-borrar") && rutaOcupada_ && !despues.filas.contains(r))
+                anotar(p_.nombre, QStringLiteral("ruta:orden-espera-borrar"));
+            rutaRegistro_.reset();
+        }
+    }
 }
 
 void Secuencia::cajasAnidadas(int desde)
@@ -1655,12 +1797,14 @@ void Secuencia::seguirTecleo(int k)
     bool hecho = false;
     for (Tecleo& t : tecleos_)
         if (t.id == id && t.columna == col) {
-            if (t.textos.last() != ed->text())
+            if (t.textos.last() != ed->text()) {
                 t.textos << ed->text();
+                t.ultimoPaso = k;
+            }
             hecho = true;
         }
     if (!hecho && ed->text() != inicial)
-        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial};
+        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial, k};
 }
 
 void Secuencia::tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar)
@@ -2132,6 +2276,237 @@ void Secuencia::comprobarFilas(const Lectura& despues, const QString& enMensajes
     }
 }
 
+QString Secuencia::movida(const Orden& o) const
+{
+    const bool actualiza = o.accion.contains(QLatin1String("Actualizar"), Qt::CaseInsensitive);
+    // The histories' "Actualizar cambios" and read-only switch show the last
+    // record; the test bench's refresh the first.
+    if (p_.ventana.startsWith(QLatin1String("Historico")))
+        return actualiza || o.accion == QLatin1String("clic:chkModoSoloLectura") ? QStringLiteral("ultima") : QString();
+    if (p_.ventana == QLatin1String("Pruebas") && actualiza)
+        return QStringLiteral("primera");
+    return {};
+}
+
+void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o,
+                                const Mensajes& ms, const Lectura& antes, const Lectura& despues)
+{
+    if (!r_.correcto || !idAntes.valida || !rejilla_ || !modelo())
+        return;
+    // A refusal takes the cursor to its field (see comprobarRechazo); "No"
+    // to the settling question goes back to the refused text.
+    for (int i = 0; i < ms.todos.size(); ++i) {
+        if (!ms.esPregunta[i] && ms.todos[i].contains(QLatin1String("ERROR")))
+            return;
+        if (ms.esPregunta[i] && !respuestaSi_ && clasePregunta(ms.todos[i]).startsWith(QStringLiteral("¿Descartar")))
+            return;
+    }
+    const QModelIndex ahora = rejilla_->currentIndex();
+    const Identidad id = identidad(ahora.row());
+    const QString donde = QStringLiteral("%1, campo %2")
+                              .arg(textoIdentidad(id), ahora.isValid() ? modelo()->headerData(ahora.column(), Qt::Horizontal).toString()
+                                                                       : QStringLiteral("ninguno"));
+    const QString mueve = movida(*o);
+    const bool negada = !ms.preguntas.isEmpty() && !respuestaSi_;
+    Identidad esperada;
+    if (!mueve.isEmpty() && !negada) {
+        if (mapa_.isEmpty())
+            return;
+        esperada = Identidad{true, false, mueve == QLatin1String("ultima") ? mapa_.last() : mapa_.first()};
+    } else if (lineaIntacta) {
+        // Stays on the new-row line, where the grid still takes new rows.
+        if (!rejilla_->permitirEditar())
+            return;
+        esperada = Identidad{true, true, 0};
+    } else if (idAntes.nueva) {
+        // A typed new row: on it still, or on the record it was stored as.
+        QList<qint64> guardadas;
+        for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it)
+            if (!antes.filas.contains(it.key()))
+                guardadas << it.key();
+        bool tecleada = false;
+        for (const Tecleo& t : std::as_const(tecleos_))
+            tecleada = tecleada || t.id.nueva;
+        if (guardadas.size() == 1)
+            esperada = Identidad{true, false, guardadas.first()};
+        else if (guardadas.isEmpty() && tecleada)
+            esperada = Identidad{true, true, 0};
+        else
+            return; // given up, or more than one stored: no one place
+    } else {
+        // A record deleted, renamed or no longer among the rows found has no row.
+        if (!despues.filas.contains(idAntes.rowid) || filaDe(idAntes.rowid) < 0)
+            return;
+        esperada = idAntes;
+    }
+    if (!(id == esperada))
+        fallo(QStringLiteral("una orden mueve el cursor"),
+              QStringLiteral("tras [%1] el cursor pasó de %2 a %3; debía quedar en %4")
+                  .arg(o->texto, textoIdentidad(idAntes), donde, textoIdentidad(esperada)));
+    else if (ahora.column() != columnaAntes)
+        fallo(QStringLiteral("una orden mueve el cursor"),
+              QStringLiteral("tras [%1] el cursor pasó del campo %2 a %3")
+                  .arg(o->texto, modelo()->headerData(columnaAntes, Qt::Horizontal).toString(), donde));
+}
+
+void Secuencia::comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms)
+{
+    // Told something (a refusal): the cursor goes to what was refused.
+    if (!r_.correcto || !ms.todos.isEmpty() || !rejilla_ || !modelo())
+        return;
+    const Identidad ahora = identidad(rejilla_->currentIndex().row());
+    if (!ahora.nueva || !focoEnRejilla())
+        fallo(QStringLiteral("Tab al final no va a la fila nueva"),
+              QStringLiteral("Tab en la última celda de %1, el último registro, dejó el cursor en %2%3")
+                  .arg(textoIdentidad(idAntes), textoIdentidad(ahora),
+                       focoEnRejilla() ? QString() : QStringLiteral(", con el foco fuera de la rejilla")));
+}
+
+QString Secuencia::probar(const Identidad& r, const QMap<int, QVariant>& valores)
+{
+    QSqlQuery q(cerrojo_->db());
+    if (!q.exec(QStringLiteral("SAVEPOINT kovtest_prueba")))
+        return q.lastError().databaseText();
+    QStringList campos, marcas;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        campos << kov::bd::citar(columnas_[it.key()].nombre);
+        marcas << QStringLiteral("?");
+    }
+    QString sql;
+    if (r.nueva)
+        sql = campos.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(kov::bd::citar(p_.tabla))
+                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(kov::bd::citar(p_.tabla), campos.join(u','), marcas.join(u','));
+    else {
+        QStringList asignar;
+        for (const QString& c : std::as_const(campos))
+            asignar << c + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(kov::bd::citar(p_.tabla), asignar.join(u','));
+    }
+    QSqlQuery w(cerrojo_->db());
+    w.prepare(sql);
+    for (const QVariant& v : valores)
+        w.addBindValue(v);
+    if (!r.nueva)
+        w.addBindValue(r.rowid);
+    const QString error = w.exec() ? QString() : w.lastError().databaseText();
+    w.finish();
+    q.exec(QStringLiteral("ROLLBACK TO kovtest_prueba"));
+    q.exec(QStringLiteral("RELEASE kovtest_prueba"));
+    return error;
+}
+
+void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, const Identidad& idAntes, const QString& tipoPaso)
+{
+    if (!r_.correcto || !rejilla_ || !modelo())
+        return;
+    // A row the table refused: "No se ha guardado el campo X: ..." for a
+    // stored record, "La fila nueva no se ha guardado todavía: ..." for a new one.
+    static const QRegularExpression registro(QStringLiteral("No se ha guardado (?:el campo (.+?)|el cambio): (.*)$"),
+                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression nueva(QStringLiteral("La fila nueva no se ha guardado todavía: (?:falta (.+?)|en (.+?), .*|.*)\\. Complétela"));
+    QString campo, motivo;
+    bool enNueva = false;
+    int negativas = 0;
+    // A text its field refuses is told in the same words: not a row refused.
+    const auto textoRechazado = [this](const QString& campo) {
+        for (const Tecleo& t : std::as_const(tecleos_))
+            if (t.campo.compare(campo, Qt::CaseInsensitive) == 0 && !valorTecleado(columnas_[t.columna].clase, t.textos.last()))
+                return true;
+        return false;
+    };
+    QStringList lineas;
+    for (int i = 0; i < ms.todos.size(); ++i)
+        if (!ms.esPregunta[i])
+            lineas << ms.todos[i].split(u'\n');
+    for (const QString& linea : std::as_const(lineas)) {
+        if (const auto m = registro.match(linea); m.hasMatch()) {
+            if (!m.captured(1).isEmpty() && textoRechazado(m.captured(1)))
+                continue;
+            ++negativas;
+            campo = m.captured(1);
+            motivo = m.captured(2);
+            enNueva = false;
+        } else if (const auto n = nueva.match(linea); n.hasMatch()) {
+            ++negativas;
+            campo = n.captured(1).isEmpty() ? n.captured(2) : n.captured(1);
+            motivo = n.captured(0);
+            enNueva = true;
+        }
+    }
+    // One refusal, told with the window still on its rows.
+    if (negativas != 1 || !ms.preguntas.isEmpty())
+        return;
+    const QModelIndex ahora = rejilla_->currentIndex();
+    const Identidad r = identidad(ahora.row());
+    const int colCursor = columnaLectura(ahora.column());
+    const QString campoCursor = colCursor >= 0 ? columnas_[colCursor].nombre : QString();
+    // What was typed in that record and is not stored: each field's last text.
+    QMap<int, QVariant> tecleado;
+    int ultimo = -1, ultimoPaso = -1;
+    for (const Tecleo& t : std::as_const(tecleos_)) {
+        if (!(t.id == r))
+            continue;
+        const std::optional<QVariant> v = valorTecleado(columnas_[t.columna].clase, t.textos.last());
+        if (!v)
+            continue; // a text its field refuses never reaches the row
+        if (!r.nueva && despues.filas.contains(r.rowid) && mismoValor(despues.filas[r.rowid].value(t.columna), *v))
+            continue;
+        tecleado.insert(t.columna, *v);
+        if (t.ultimoPaso >= ultimoPaso) {
+            ultimoPaso = t.ultimoPaso;
+            ultimo = t.columna;
+        }
+    }
+    const QString que = QStringLiteral("la negativa nombra %1 y el cursor quedó en %2, campo %3")
+                            .arg(campo.isEmpty() ? QStringLiteral("ningún campo") : campo, textoIdentidad(r),
+                                 campoCursor.isEmpty() ? QStringLiteral("ninguno") : campoCursor);
+    if (tecleado.isEmpty()) {
+        fallo(QStringLiteral("la negativa no lleva el cursor a su registro"),
+              que + QStringLiteral(", donde no hay nada tecleado sin guardar (negativa: ") + motivo + u')');
+        return;
+    }
+    // The field that broke a rule, by the table itself: the one the engine
+    // names, else each typed field whose value alone makes the difference.
+    // A busy file refuses the whole row: the last field typed.
+    QStringList esperados;
+    if (motivo.contains(QLatin1String("ocupada"))) {
+        esperados << columnas_[ultimo].nombre;
+    } else if (enNueva && motivo.contains(QLatin1String(": falta "))) {
+        // The new row lacks a field the window requires: one left empty.
+        for (int c = 0; c < columnas_.size(); ++c)
+            if (!tecleado.contains(c) || tecleado[c].isNull())
+                esperados << columnas_[c].nombre;
+    } else {
+        const QString todo = probar(r, tecleado);
+        static const QRegularExpression nombrado(QStringLiteral("^(?:NOT NULL|UNIQUE) constraint failed: (.*)$"));
+        if (const auto m = nombrado.match(todo); m.hasMatch()) {
+            for (const QString& tc : m.captured(1).split(QStringLiteral(", ")))
+                esperados << tc.section(u'.', 1);
+        } else if (!todo.isEmpty()) {
+            const QString clase = todo.section(u':', 0, 0);
+            for (auto it = tecleado.begin(); it != tecleado.end(); ++it) {
+                QMap<int, QVariant> sin = tecleado;
+                sin.remove(it.key());
+                if (!probar(r, sin).startsWith(clase))
+                    esperados << columnas_[it.key()].nombre;
+            }
+        }
+    }
+    if (esperados.isEmpty())
+        return; // the table takes the row now, or no one field makes the difference
+    bool nombra = false;
+    for (const QString& e : std::as_const(esperados))
+        nombra = nombra || e.compare(campo, Qt::CaseInsensitive) == 0;
+    if (!nombra)
+        fallo(QStringLiteral("la negativa nombra otro campo"),
+              que + QStringLiteral("; el campo que la tabla no toma es %1 (negativa: %2)").arg(esperados.join(QStringLiteral(" o ")), motivo));
+    // Tab or Shift+Tab that left the refused cell for another of the same
+    // record: the user goes on typing there, the record kept as typed.
+    else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0 && !(tipoPaso == QLatin1String("tab") && r == idAntes))
+        fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
+}
+
 void Secuencia::salir()
 {
     auto& d = e_->dialogos();
@@ -2199,8 +2574,11 @@ Resultado Secuencia::jugar(int pasos)
     // Each sequence takes one rare path at a seeded step, besides those it
     // may take at random.
     inicioRuta_ = pasos > 8 ? 2 + azar(std::max(1, pasos / 2)) : -1;
+    const int inicioOrden = pasos > 8 ? pasos / 2 + azar(std::max(1, pasos / 3)) : -1;
     ++alcance().secuencias;
     if (abrir(true)) {
+        if (!ordenesNumericas().isEmpty())
+            inicioRutaOrden_ = inicioOrden;
         guion_ = std::make_unique<GuionVentanas>();
         int k = 0;
         for (; k < pasos && r_.correcto && !terminada_; ++k)
