@@ -295,6 +295,10 @@ bool ModeloTabla::guardar(bool avisar)
     // broke (the field a CHECK rule names; of several, the last one typed),
     // else the last one typed in that row.
     QString campo = CampoRechazado(error);
+    // The one field whose type the engine checks is the key that is the
+    // rowid itself (whole numbers only, never emptied in a stored record).
+    if (campo.isEmpty() && (error.nativeErrorCode().toInt() & 0xFF) == 20 /* datatype mismatch */)
+        campo = aliasRowid_;
     const bool nombrado = !campo.isEmpty();
     const QStringList regla = nombrado ? QStringList() : CamposDeRegla(error, record());
     QVariant valor;

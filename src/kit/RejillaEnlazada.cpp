@@ -341,15 +341,12 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
         for (int c = 0; c < m->columnCount(); ++c)
             if (const auto it = anchos_.constFind(claveAncho(c)); it != anchos_.cend() && !isColumnHidden(c))
                 setColumnWidth(c, *it);
-    if (m && posicion_.fila >= 0 && posicion_.lineaNueva) {
+    if (m && posicion_.fila >= 0 && posicion_.lineaNueva && volverALineaNueva(posicion_.columna)) {
         // The cursor was on the untouched new-row line: it stays there.
-        const Posicion p = posicion_;
         posicion_.fila = -1;
-        volverALineaNueva(p.columna);
-        if (currentIndex().isValid() && p.foco && !isAncestorOf(QApplication::focusWidget()))
+        if (posicion_.foco && !isAncestorOf(QApplication::focusWidget()))
             setFocus();
-        if (currentIndex().isValid())
-            return;
+        return;
     }
     if (!m || posicion_.fila < 0 || m->rowCount() == 0) {
         ponerEnPrimeraSiNinguna();
@@ -402,15 +399,16 @@ bool RejillaEnlazada::guardarPendiente()
     return hecho;
 }
 
-void RejillaEnlazada::volverALineaNueva(int columna)
+bool RejillaEnlazada::volverALineaNueva(int columna)
 {
     const QModelIndex nueva = lineaNueva();
     if (!nueva.isValid())
-        return;
+        return false;
     const QModelIndex idx = nueva.siblingAtColumn(std::clamp(columna, 0, model()->columnCount() - 1));
     const QScopedValueRollback<bool> propio(moviendo_, true);
     setCurrentIndex(idx);
     scrollTo(idx);
+    return true;
 }
 
 void RejillaEnlazada::irACampo(int fila, const QString& campo)

@@ -143,8 +143,9 @@ private:
     void dejarFila(const QModelIndex& anterior);
     // Adds the new-row line and gives its first cell (invalid when the grid takes no new rows).
     QModelIndex lineaNueva();
-    // Puts the cursor back on the new-row line (added again), in `columna`.
-    void volverALineaNueva(int columna);
+    // Puts the cursor back on the new-row line (added again), in `columna`;
+    // false where the grid takes no new rows now.
+    bool volverALineaNueva(int columna);
     // A refused change told: the cursor goes to it, the typed value in its cell.
     void irAlRechazo();
     void irACampo(int fila, const QString& campo);

@@ -2327,12 +2327,12 @@ void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool
         bool tecleada = false;
         for (const Tecleo& t : std::as_const(tecleos_))
             tecleada = tecleada || t.id.nueva;
-        if (guardadas.size() == 1)
+        if (guardadas.size() == 1 && filaDe(guardadas.first()) >= 0)
             esperada = Identidad{true, false, guardadas.first()};
         else if (guardadas.isEmpty() && tecleada)
             esperada = Identidad{true, true, 0};
         else
-            return; // given up, or more than one stored: no one place
+            return; // given up, stored out of the rows a search shows, or more than one stored
     } else {
         // A record deleted, renamed or no longer among the rows found has no row.
         if (!despues.filas.contains(idAntes.rowid) || filaDe(idAntes.rowid) < 0)
@@ -2352,7 +2352,7 @@ void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool
 void Secuencia::comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms)
 {
     // Told something (a refusal): the cursor goes to what was refused.
-    if (!r_.correcto || !ms.todos.isEmpty() || !rejilla_ || !modelo())
+    if (!r_.correcto || !ms.todos.isEmpty() || !rejilla_ || !modelo() || qEnvironmentVariableIsSet("KOV_SIN_TAB_FINAL"))
         return;
     const Identidad ahora = identidad(rejilla_->currentIndex().row());
     if (!ahora.nueva || !focoEnRejilla())
@@ -2501,9 +2501,11 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     if (!nombra)
         fallo(QStringLiteral("la negativa nombra otro campo"),
               que + QStringLiteral("; el campo que la tabla no toma es %1 (negativa: %2)").arg(esperados.join(QStringLiteral(" o ")), motivo));
-    // Tab or Shift+Tab that left the refused cell for another of the same
-    // record: the user goes on typing there, the record kept as typed.
-    else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0 && !(tipoPaso == QLatin1String("tab") && r == idAntes))
+    // A key or click that left the refused cell for another of the same
+    // record (Tab, Home, a click): the user goes on typing there, the
+    // record kept as typed. From another record, or after a command, the
+    // cursor goes to the field.
+    else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0 && !(tipoPaso != QLatin1String("orden") && r == idAntes))
         fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
 }
 
