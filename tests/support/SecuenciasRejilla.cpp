@@ -1539,9 +1539,11 @@ void Secuencia::paso(int k)
 
     switch (p.tipo) {
     case Paso::Tecla:
-        // Enter or Space on a focused command button runs its command.
+        // Enter or Space on a focused command button runs its command (a
+        // check box takes Space only).
         if ((p.tecla == Qt::Key_Return || p.tecla == Qt::Key_Enter || p.tecla == Qt::Key_Space) && p.mods == Qt::NoModifier)
-            if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && !b->objectName().isEmpty())
+            if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                b && !b->objectName().isEmpty() && (p.tecla == Qt::Key_Space || !qobject_cast<QCheckBox*>(b)))
                 for (const Orden& x : std::as_const(ordenes_))
                     if (x.accion == b->objectName() || x.accion == QLatin1String("clic:") + b->objectName())
                         o = &x;
