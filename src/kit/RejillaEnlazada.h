@@ -146,6 +146,20 @@ private:
     // Puts the cursor back on the new-row line (added again), in `columna`;
     // false where the grid takes no new rows now.
     bool volverALineaNueva(int columna);
+    // Past the last cell of the last record: the first cell of the new-row
+    // line (added when none is there), or invalid (elsewhere, or a grid
+    // that takes no new rows).
+    QModelIndex trasUltimoRegistro(const QModelIndex& actual);
+    // The untouched new-row line under the cursor given up by a write (Tab
+    // to it after a change): remembered as it goes, and the cursor put back
+    // on a new line once the write is done and the rows read again.
+    void recordarLineaDada(int primera, int ultima);
+    void volverALineaDada();
+    struct LineaDada {
+        int columna = 0;
+        bool editando = false, foco = false;
+    };
+    std::optional<LineaDada> lineaDada_;
     // A refused change told: the cursor goes to it, the typed value in its cell.
     void irAlRechazo();
     void irACampo(int fila, const QString& campo);

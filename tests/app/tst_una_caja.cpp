@@ -6,6 +6,7 @@
 #include "ControlesPrueba.h"
 #include "Entorno.h"
 #include "OtroPrograma.h"
+#include "RejillaEditable.h"
 
 #include "app/MostrarTabla.h"
 #include "base/BaseDatos.h"
@@ -20,9 +21,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
 
 using namespace kov;
 using kovtest::hijo;
@@ -108,6 +112,8 @@ private slots:
     void tablaOcupadaEnVerTablas();
     void tabAlFinal_data();
     void tabAlFinal();
+    void tabTrasElUltimoCampo_data();
+    void tabTrasElUltimoCampo();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -412,6 +418,105 @@ void TstUnaCaja::tabAlFinal()
     QTest::keyClick(r, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != r && !r->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(e.dialogos().mensajes.isEmpty());
+}
+
+void TstUnaCaja::tabTrasElUltimoCampo_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("preparar"); // SQL run before the window opens ("" none)
+    QTest::addColumn<QString>("como");     // the last cell "cambiada", "abierta" (F2) or "sin abrir"
+    QTest::addColumn<bool>("sinElPrimero"); // record 1 deleted first, with the Delete key
+    const std::array<std::array<const char*, 3>, 11> rejillas{{
+        {"HistoricoConsumos", "Consumos", ""},
+        {"HistoricoPeajes", "Peajes", ""},
+        {"HistoricoTuning", "Tuning", ""},
+        {"HistoricoKmPag", "KmPagado", ""},
+        {"HistoricoMantenimiento", "Mantenimiento", ""},
+        {"HistoricoRutas", "Rutas", ""},
+        {"MostrarTabla", "Telefonos", ""},
+        {"Tablas", "Telefonos", ""},
+        {"MiniGes", "Agenda", "INSERT INTO Agenda (CODREG, NOMBRE, APELLIDOS) VALUES (1, 'Luis', 'García'), (2, 'Eva', 'López')"},
+        {"Pruebas", "Pruebas", ""},
+        {"PruebasPropias", "PruebasPropias", ""},
+    }};
+    for (const auto& [donde, tabla, preparar] : rejillas)
+        QTest::newRow(qPrintable(QStringLiteral("cambiada, %1").arg(donde))) << donde << tabla << preparar << "cambiada" << false;
+    QTest::newRow("abierta, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "abierta" << true;
+    QTest::newRow("cambiada, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "cambiada" << true;
+    QTest::newRow("sin abrir, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "sin abrir" << true;
+    QTest::newRow("abierta, Ver tablas") << "Tablas" << "Telefonos" << "" << "abierta" << false;
+    QTest::newRow("sin abrir, banco de pruebas") << "Pruebas" << "Pruebas" << "" << "sin abrir" << false;
+}
+
+// Ctrl+End, then Tab from the last cell of the last record: the cursor lands
+// on the first cell of the new-row line whether the cell was changed (and
+// the change stored by the write that follows), opened with F2, or not
+// opened, and what is typed next goes there, never into the record.
+void TstUnaCaja::tabTrasElUltimoCampo()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, preparar);
+    QFETCH(QString, como);
+    QFETCH(bool, sinElPrimero);
+    kovtest::Entorno e;
+    if (!preparar.isEmpty())
+        e.sql(preparar);
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    int primera = -1;
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
+            primera = c;
+    clicEnCelda(r, 0, primera);
+    if (sinElPrimero) {
+        e.dialogos().respuestas.enqueue(ui::vbYes);
+        QTest::keyClick(r, Qt::Key_Delete);
+        QTRY_COMPARE(r->model()->rowCount(), 1);
+        e.dialogos().mensajes.clear();
+    }
+    const int filas = r->model()->rowCount();
+    QVERIFY(filas > 0);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(r->currentIndex().row(), filas - 1);
+    const bd::Cursor ultimo = r->cursor();
+    QVERIFY(ultimo.enRegistro());
+    const QString campo = r->enlace()->nombreCampo(r->currentIndex().column());
+    const QString primerCampo = r->enlace()->nombreCampo(primera);
+    const auto guardado = [&](const QString& f) {
+        QSqlQuery q(bd::principal());
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(bd::citar(f), bd::citar(tabla)));
+        q.addBindValue(*ultimo.rowid);
+        return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<nada>");
+    };
+    const QString primeroAntes = guardado(primerCampo);
+    if (como == QLatin1String("cambiada")) {
+        // A whole number for a number field, a word for a text.
+        const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+        const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                            || tipo.id() == QMetaType::LongLong;
+        const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+        teclear(r, texto, Qt::Key_Tab);
+        QTRY_COMPARE(guardado(campo), texto);
+    } else if (como == QLatin1String("abierta")) {
+        QTest::keyClick(r, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QTest::keyClick(r, Qt::Key_Tab);
+    }
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(r->currentIndex().column(), primera);
+    QCOMPARE(r->model()->rowCount(), filas + 1);
+    // What is typed next goes into the new row.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    QTest::qWait(20);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(guardado(primerCampo), primeroAntes);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
 QTEST_MAIN(TstUnaCaja)
