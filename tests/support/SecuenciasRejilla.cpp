@@ -2342,7 +2342,7 @@ void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool
 void Secuencia::comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms)
 {
     // Told something (a refusal): the cursor goes to what was refused.
-    if (!r_.correcto || !ms.todos.isEmpty() || !rejilla_ || !modelo() || qEnvironmentVariableIsSet("KOV_SIN_TAB_FINAL"))
+    if (!r_.correcto || !ms.todos.isEmpty() || !rejilla_ || !modelo())
         return;
     const Identidad ahora = identidad(rejilla_->currentIndex().row());
     if (!ahora.nueva || !focoEnRejilla())
