@@ -2452,6 +2452,17 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
                             .arg(campo.isEmpty() ? QStringLiteral("ningún campo") : campo, textoIdentidad(r),
                                  campoCursor.isEmpty() ? QStringLiteral("ninguno") : campoCursor);
     if (tecleado.isEmpty()) {
+        // The record refused may be out of the rows a search shows: then
+        // the cursor cannot be on it.
+        bool aLaVista = false;
+        for (const Tecleo& t : std::as_const(tecleos_)) {
+            const std::optional<QVariant> v = valorTecleado(columnas_[t.columna].clase, t.textos.last());
+            if (v && (t.id.nueva ? modelo()->rowCount() > mapa_.size() : filaDe(t.id.rowid) >= 0)
+                && (t.id.nueva || !despues.filas.contains(t.id.rowid) || !mismoValor(despues.filas[t.id.rowid].value(t.columna), *v)))
+                aLaVista = true;
+        }
+        if (!aLaVista)
+            return;
         fallo(QStringLiteral("la negativa no lleva el cursor a su registro"),
               que + QStringLiteral(", donde no hay nada tecleado sin guardar (negativa: ") + motivo + u')');
         return;
