@@ -1256,10 +1256,10 @@ void Secuencia::planear(int ruta, int mandato)
     }
     if (ruta == 6 || ruta == 7) {
         // A sorted window: the first record's sort field changed while
-        // another program holds the file (refused, it waits), then (6) a
-        // text another number field refuses in the same record, the file let
-        // go and the row left, or (7) the file let go and a delete of that
-        // record. The change moves the record in the rows once stored.
+        // another program holds the file (refused, it waits), then (6)
+        // another number field of the record changed (refused too) and a
+        // text it refuses, the file let go and the row left, or (7) the file
+        // let go and a delete of that record. The change moves the record in the rows once stored.
         rutaPlaneada_.clear();
         const QList<int> ordenes = ordenesNumericas();
         if (ordenes.isEmpty() || mapa_.size() < 2)
@@ -1296,11 +1296,17 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().marca = QStringLiteral("registro");
         plan_ << pasoTecla(Qt::Key_Return, "Enter");
         if (ruta == 6) {
-            plan_ << pasoTecla(Qt::Key_Home, "Home");
-            for (int i = 0, w = otras[azar(int(otras.size()))]; i < w; ++i)
-                plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
-            plan_ << pasoTexto(QStringLiteral("abc")) << pasoTecla(Qt::Key_Return, "Enter") << soltar
-                  << pasoTecla(Qt::Key_Down, "Down", "flecha");
+            // A second change of the record while the file is still held (the
+            // whole row refused again: the last field typed is named), then
+            // the refused text in that field.
+            const int w = otras[azar(int(otras.size()))];
+            for (const QString& texto : {QStringLiteral("4242"), QStringLiteral("abc")}) {
+                plan_ << pasoTecla(Qt::Key_Home, "Home");
+                for (int i = 0; i < w; ++i)
+                    plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+                plan_ << pasoTexto(texto) << pasoTecla(Qt::Key_Return, "Enter");
+            }
+            plan_ << soltar << pasoTecla(Qt::Key_Down, "Down", "flecha");
         } else {
             plan_ << soltar << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
             plan_.last().respuesta = true;

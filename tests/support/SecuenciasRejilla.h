@@ -11,7 +11,10 @@
 // entry, its sorts and searches) with Sí or No answered to its questions,
 // planned runs that reach the rare paths (Tabs through a typed new row's
 // last cell, "No" to a command over a refused text, a delete on the new
-// line), and another connection holding the file for a while. Everything
+// line; on a window that sorts, a change of the sort field a busy file
+// refused, then a refused text in that record and the row left once the
+// file is free, or a delete of that record once it is free), and another
+// connection holding the file for a while. Everything
 // is done with real keys and clicks; each message box is a real modal
 // window for a few turns of the event loop. A window that closes (Escape,
 // its "Salir") is opened again, and the sequence goes on.
@@ -31,7 +34,19 @@
 // - a new record holds only what was typed on the new line;
 // - nothing typed disappears without a message naming its field, unless
 //   Escape or a question answered Sí concerned that very cell or record;
-// - Tab and Shift+Tab never take the cursor to another record;
+// - Tab and Shift+Tab never take the cursor to another record; Tab from
+//   the last cell of the last record, in a grid that takes new rows,
+//   lands on the new-row line (a step that told something aside);
+// - after a command the cursor is on the same record (by identity) and
+//   field as before (the untouched new-row line included), unless the
+//   window moves it: the histories' "Actualizar cambios" and read-only
+//   switch to the last record, the test bench's refresh to the first; a
+//   window opens on its first row;
+// - a row the table refused names the field whose rule broke (found by
+//   the table itself, through the sequence's own connection, undone), or
+//   the last field typed when a busy file refused the whole row, and the
+//   cursor goes to that record and field (a key or click that only moved
+//   within the refused record leaves it where the user put it);
 // - a sort or search answered No (or refused) leaves the order, the rows and
 //   the ticked entry as they were;
 // - one box at a time: no box is asked while another is up;
