@@ -1257,9 +1257,10 @@ void Secuencia::planear(int ruta, int mandato)
     if (ruta == 6 || ruta == 7) {
         // A sorted window: the first record's sort field changed while
         // another program holds the file (refused, it waits), then (6)
-        // another number field of the record changed (refused too) and a
-        // text it refuses, the file let go and the row left, or (7) the file
-        // let go and a delete of that record. The change moves the record in the rows once stored.
+        // another number field of the record changed and the row left (the
+        // row refused again) and a text that field refuses, the file let go
+        // and the row left, or (7) the file let go and a delete of that
+        // record. The change moves the record in the rows once stored.
         rutaPlaneada_.clear();
         const QList<int> ordenes = ordenesNumericas();
         if (ordenes.isEmpty() || mapa_.size() < 2)
@@ -1296,15 +1297,18 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().marca = QStringLiteral("registro");
         plan_ << pasoTecla(Qt::Key_Return, "Enter");
         if (ruta == 6) {
-            // A second change of the record while the file is still held (the
-            // whole row refused again: the last field typed is named), then
-            // the refused text in that field.
+            // A second change of the record, and the row left while the file
+            // is still held (the whole row refused again: the last field
+            // typed is named, the cursor back on it), then the refused text
+            // in that field.
             const int w = otras[azar(int(otras.size()))];
             for (const QString& texto : {QStringLiteral("4242"), QStringLiteral("abc")}) {
                 plan_ << pasoTecla(Qt::Key_Home, "Home");
                 for (int i = 0; i < w; ++i)
                     plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
                 plan_ << pasoTexto(texto) << pasoTecla(Qt::Key_Return, "Enter");
+                if (texto == QLatin1String("4242"))
+                    plan_ << pasoTecla(Qt::Key_Down, "Down", "flecha");
             }
             plan_ << soltar << pasoTecla(Qt::Key_Down, "Down", "flecha");
         } else {
