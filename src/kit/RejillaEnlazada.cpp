@@ -364,15 +364,9 @@ void RejillaEnlazada::volverALineaDada()
         return;
     const LineaDada l = *lineaDada_;
     lineaDada_.reset();
-    const QModelIndex nueva = lineaNueva();
-    if (!nueva.isValid())
+    if (!volverALineaNueva(l.columna))
         return;
-    const QModelIndex idx = nueva.siblingAtColumn(l.columna);
-    {
-        const QScopedValueRollback<bool> propio(moviendo_, true);
-        setCurrentIndex(idx);
-    }
-    scrollTo(idx);
+    const QModelIndex idx = currentIndex();
     if (l.editando && editar_ && (idx.flags() & Qt::ItemIsEditable))
         edit(idx);
     if (l.foco && !isAncestorOf(QApplication::focusWidget()))
