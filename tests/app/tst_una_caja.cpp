@@ -1,5 +1,6 @@
 // One box at a time, the refusal that names the field whose rule broke, a
-// busy file told as busy, and Tab at the end of a grid: each driven with
+// busy file told as busy, Tab at the end of a grid, and a command from the
+// new-row line that leaves the cursor there: each driven with
 // real keys and clicks, the boxes answered while the event loop turns, as
 // under a real modal box.
 #include "../histories/AyudaHistoricos.h"
@@ -114,6 +115,8 @@ private slots:
     void tabAlFinal();
     void tabTrasElUltimoCampo_data();
     void tabTrasElUltimoCampo();
+    void ordenEnLineaNueva_data();
+    void ordenEnLineaNueva();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -418,6 +421,37 @@ void TstUnaCaja::tabAlFinal()
     QTest::keyClick(r, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != r && !r->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(e.dialogos().mensajes.isEmpty());
+}
+
+void TstUnaCaja::ordenEnLineaNueva_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::newRow("Imprimir") << QStringLiteral("Toolbar1_Imprimir");
+    QTest::newRow("Guardar, dejado") << QStringLiteral("Toolbar1_Guardar");
+    QTest::newRow("Convertir todo, Sí") << QStringLiteral("menuConvertirTodoEuros");
+}
+
+// From the untouched new-row line, a command that stores and reads the
+// rows again leaves the cursor there, in its column: no command moves it.
+void TstUnaCaja::ordenEnLineaNueva()
+{
+    QFETCH(QString, accion);
+    kovtest::Entorno e;
+    auto w = abrirPeajes(e);
+    auto* r = w->rejilla();
+    const int filas = r->model()->rowCount();
+    clicEnCelda(r, filas - 1, 1);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    const int columna = r->currentIndex().column();
+    e.dialogos().ficheros.enqueue(QString()); // the save dialog given up
+    e.dialogos().respuestas.enqueue(ui::vbYes);
+    QVERIFY(kovtest::pulsar(w.get(), accion));
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(r->currentIndex().column(), columna);
+    QCOMPARE(r->model()->rowCount(), filas + 1);
+    QCOMPARE(claves(QStringLiteral("Peajes"), QStringLiteral("CODREG")).size(), filas);
 }
 
 void TstUnaCaja::tabTrasElUltimoCampo_data()
