@@ -12,8 +12,9 @@
 // planned runs that reach the rare paths (Tabs through a typed new row's
 // last cell, "No" to a command over a refused text, a delete on the new
 // line; on a window that sorts, a change of the sort field a busy file
-// refused, then a refused text in that record and the row left once the
-// file is free, or a delete of that record once it is free), and another
+// refused, then another change of that record and the row left while the
+// file is held, a refused text there and the row left once the file is
+// free, or a delete of that record once it is free), and another
 // connection holding the file for a while. Everything
 // is done with real keys and clicks; each message box is a real modal
 // window for a few turns of the event loop. A window that closes (Escape,
