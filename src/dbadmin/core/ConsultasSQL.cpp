@@ -7,7 +7,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
+
 namespace kov::bdadmin {
+
+namespace {
+std::atomic<qint64> msLimite{kMsMaximosLectura};
+} // namespace
+
+qint64 msLimiteLectura() { return msLimite.load(); }
+void fijarMsLimiteLectura(qint64 ms) { msLimite = ms; }
 
 QString& SentenciaSQL()
 {
@@ -137,7 +146,7 @@ QString notaLectura(const Lectura& l)
         return {};
     lineas << QStringLiteral("Límites de cada consulta: %1 segundos, %2 filas y %3 MB de resultado, %4 MB de memoria, "
                              "%5 MB de espacio temporal y %6 bytes por valor.")
-                  .arg(kMsMaximosLectura / 1000)
+                  .arg(msLimiteLectura() / 1000)
                   .arg(kFilasMaximasLectura)
                   .arg(kBytesMaximosLectura >> 20)
                   .arg(kMemoriaMaximaLectura >> 20)
