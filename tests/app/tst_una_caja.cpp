@@ -14,6 +14,7 @@
 #include "base/Enlace.h"
 #include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
+#include "histories/core/TablaHistorico.h"
 #include "kit/RejillaEnlazada.h"
 
 #include <QApplication>
@@ -114,6 +115,8 @@ private slots:
     void tabAlFinal();
     void tabTrasElUltimoCampo_data();
     void tabTrasElUltimoCampo();
+    void convertirCeldaDeUnRegistro_data();
+    void convertirCeldaDeUnRegistro();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -517,6 +520,47 @@ void TstUnaCaja::tabTrasElUltimoCampo()
     QCOMPARE(r->currentIndex().row(), filas);
     QCOMPARE(guardado(primerCampo), primeroAntes);
     QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+}
+
+void TstUnaCaja::convertirCeldaDeUnRegistro_data()
+{
+    QTest::addColumn<long long>("rowid");
+    QTest::newRow("rowid negativo") << -3LL;
+    QTest::newRow("rowid cero") << 0LL;
+    QTest::newRow("rowid positivo") << 2LL;
+}
+
+// "Convertir celda a pesetas" on a record converts that record alone,
+// whatever the sign of its rowid (a file written by another program can
+// hold any): no number stands for "every record".
+void TstUnaCaja::convertirCeldaDeUnRegistro()
+{
+    QFETCH(long long, rowid);
+    kovtest::Entorno e;
+    e.sql("INSERT INTO Peajes (rowid, CODREG, FECHA, CONCEPTO, IMPORTE) VALUES "
+          "(-3, 40, '01/02/2005', 'Negativo', 2.5), (0, 41, '02/02/2005', 'Cero', 1.5)");
+    const auto importes = [] {
+        QMap<long long, QString> m;
+        QSqlQuery q(bd::principal());
+        q.exec(QStringLiteral("SELECT rowid, IMPORTE FROM Peajes"));
+        while (q.next())
+            m.insert(q.value(0).toLongLong(), q.value(1).toString());
+        return m;
+    };
+    const QMap<long long, QString> antes = importes();
+    QVERIFY(antes.size() >= 4);
+    auto w = abrirPeajes(e);
+    auto* r = w->rejilla();
+    const int fila = r->enlace()->modeloTabla()->filaDe(rowid);
+    QVERIFY(fila >= 0);
+    clicEnCelda(r, fila, columnaDe(r, "FECHA"));
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+    QVERIFY(kovtest::pulsar(w.get(), "menuConvertirCeldaPesetas"));
+    QTRY_VERIFY(importes() != antes);
+    QMap<long long, QString> esperado = antes;
+    esperado[rowid] = QString::number(historicos::convertirImporte(antes.value(rowid).toDouble(), false));
+    QCOMPARE(importes(), esperado);
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
 }
 
 QTEST_MAIN(TstUnaCaja)

@@ -501,10 +501,10 @@ void FormularioHistorico::BorrarTodosRegistros()
     refrescar(false);
 }
 
-bool FormularioHistorico::convertirCampos(bool aEuros, long long rowid, QString* error)
+bool FormularioHistorico::convertirCampos(bool aEuros, const Registros& registros, QString* error)
 {
     for (const QString& campo : QStringList{d_.campoImporte} + d_.otrosCamposImporte)
-        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, rowid, error))
+        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, registros, error))
             return false;
     return true;
 }
@@ -524,7 +524,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     if (!guardarPendiente())
         return;
     QString error;
-    if (!convertirCampos(aEuros, -1, &error))
+    if (!convertirCampos(aEuros, todosLosRegistros, &error))
         aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
     refrescar(false);
 }

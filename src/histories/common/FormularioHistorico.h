@@ -8,6 +8,7 @@
 // every row, peseta/euro conversions and a read-only mode.
 #include "kit/ServicioInforme.h"
 #include "histories/core/DescripcionHistorico.h"
+#include "histories/core/TablaHistorico.h"
 #include "kit/VentanaComandos.h"
 #include "kit/core/Cursor.h"
 
@@ -70,8 +71,8 @@ private:
     void cargar();
     void contar();
     bool comprobarEscritura();
-    // The amount fields of every row (rowid < 0) or of one row.
-    bool convertirCampos(bool aEuros, long long rowid, QString* error);
+    // The amount fields of every record or of one.
+    bool convertirCampos(bool aEuros, const Registros& registros, QString* error);
     // What is typed and not stored yet, stored (see RejillaEnlazada); false
     // when the user keeps a new row unstored: the command does not go on.
     bool guardarPendiente();
