@@ -5,6 +5,7 @@
 #include "../histories/AyudaHistoricos.h"
 #include "ControlesPrueba.h"
 #include "Entorno.h"
+#include "GuionVentanas.h"
 #include "OtroPrograma.h"
 #include "RejillaEditable.h"
 
@@ -19,8 +20,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -117,6 +120,8 @@ private slots:
     void tabTrasElUltimoCampo();
     void convertirCeldaDeUnRegistro_data();
     void convertirCeldaDeUnRegistro();
+    void tablaOcupadaAlAbrir_data();
+    void tablaOcupadaAlAbrir();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -561,6 +566,78 @@ void TstUnaCaja::convertirCeldaDeUnRegistro()
     esperado[rowid] = QString::number(historicos::convertirImporte(antes.value(rowid).toDouble(), false));
     QCOMPARE(importes(), esperado);
     QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+}
+
+void TstUnaCaja::tablaOcupadaAlAbrir_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("cuenta");     // the label that counts the rows ("" none)
+    QTest::addColumn<bool>("actualizando"); // the rows asked for once the file is free
+    const std::array<std::array<const char*, 3>, 8> ventanas{{
+        {"HistoricoConsumos", "Consumos", "lblNRecargas"},
+        {"HistoricoPeajes", "Peajes", "lblNpeajes"},
+        {"HistoricoTuning", "Tuning", "lblNgastos"},
+        {"HistoricoKmPag", "KmPagado", "lblNrecorridos"},
+        {"HistoricoMantenimiento", "Mantenimiento", "lblNmantenimientos"},
+        {"HistoricoRutas", "Rutas", "lblNrutas"},
+        {"Pruebas", "Pruebas", "lblNpruebas"},
+        {"PruebasPropias", "PruebasPropias", ""},
+    }};
+    for (const auto& [donde, tabla, cuenta] : ventanas)
+        QTest::newRow(qPrintable(QStringLiteral("al quedar libre, %1").arg(donde))) << donde << tabla << cuenta << false;
+    QTest::newRow("Actualizar cambios, HistoricoPeajes") << "HistoricoPeajes" << "Peajes" << "lblNpeajes" << true;
+    QTest::newRow("Actualizar cambios, Pruebas") << "Pruebas" << "Pruebas" << "lblNpruebas" << true;
+}
+
+// A window that reads its table as it opens while another program holds
+// the file: one box says the file is busy, in the grids' words, the grid
+// and its count show no rows as if there were none, and the rows come once
+// the file is free, by themselves or on "Actualizar cambios".
+void TstUnaCaja::tablaOcupadaAlAbrir()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, cuenta);
+    QFETCH(bool, actualizando);
+    bd::fijarEsperaOcupado(40);
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) && q.next());
+    const int filas = q.value(0).toInt();
+    q.finish();
+    QVERIFY(filas > 0);
+    kovtest::OtroPrograma otro(bd::principal().databaseName());
+    QVERIFY(otro.tomado());
+    auto v = kovtest::abrirVentana(donde);
+    QVERIFY(v);
+    mostrar(v.get());
+    auto* r = v->findChildren<bd::RejillaEnlazada*>().value(0);
+    QVERIFY(r);
+    const QString aviso = QStringLiteral("ERROR: No se han podido leer los registros de la tabla %1: la base de datos "
+                                         "está ocupada por otro programa; pruebe de nuevo en un momento.")
+                              .arg(tabla);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+    QVERIFY(!r->model() || r->model()->rowCount() == 0);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString());
+    otro.soltar();
+    if (actualizando) {
+        QAction* actualizar = nullptr;
+        for (QAction* a : v->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Actualizar cambios"))
+                actualizar = a;
+        QVERIFY(actualizar);
+        actualizar->trigger();
+        QVERIFY(r->model());
+        QCOMPARE(r->model()->rowCount(), filas);
+    }
+    QTRY_VERIFY(r->model() && r->model()->rowCount() == filas);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString::number(filas));
+    QVERIFY(r->currentIndex().isValid());
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
 }
 
 QTEST_MAIN(TstUnaCaja)

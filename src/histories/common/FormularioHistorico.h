@@ -24,6 +24,10 @@ class Enlace;
 class RejillaEnlazada;
 } // namespace kov::bd
 
+namespace kov::ui {
+class LecturaAlAbrir;
+}
+
 namespace kov::historicos {
 
 class FormularioHistorico : public ui::VentanaComandos {
@@ -69,6 +73,8 @@ private:
     void construir();
     QWidget* panelResumen();
     void cargar();
+    // Once the rows are read: the grid shows them, counted.
+    void enlazar();
     void contar();
     bool comprobarEscritura();
     // The amount fields of every record or of one.
@@ -87,6 +93,7 @@ private:
     DescripcionHistorico d_;
     bd::Enlace* enlace_ = nullptr;
     bd::RejillaEnlazada* rejilla_ = nullptr;
+    ui::LecturaAlAbrir* lectura_ = nullptr;
     QCheckBox* chkModoSoloLectura_ = nullptr;
     QButtonGroup* opciones_ = nullptr;
     QHash<QString, QLabel*> valores_;
