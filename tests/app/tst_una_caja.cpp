@@ -122,6 +122,8 @@ private slots:
     void convertirCeldaDeUnRegistro();
     void tablaOcupadaAlAbrir_data();
     void tablaOcupadaAlAbrir();
+    void registroEnSoloLectura_data();
+    void registroEnSoloLectura();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -638,6 +640,90 @@ void TstUnaCaja::tablaOcupadaAlAbrir()
         QCOMPARE(kovtest::texto(v.get(), cuenta), QString::number(filas));
     QVERIFY(r->currentIndex().isValid());
     QCOMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+}
+
+void TstUnaCaja::registroEnSoloLectura_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("registro"); // the record window the grid opens
+    QTest::addColumn<bool>("casilla");     // read-only mode ticked in the window, not set at start
+    QTest::addColumn<bool>("intro");       // opened by Enter, not by a double click
+    QTest::newRow("banco de pruebas") << "Pruebas" << "MostrarRegistro" << false << false;
+    QTest::newRow("pruebas propias") << "PruebasPropias" << "MostrarPruebaPropia" << false << false;
+    QTest::newRow("banco de pruebas, casilla, Intro") << "Pruebas" << "MostrarRegistro" << true << true;
+    QTest::newRow("pruebas propias, casilla, Intro") << "PruebasPropias" << "MostrarPruebaPropia" << true << true;
+}
+
+// In read-only mode the record window a double-click on the grid opens shows
+// its values read-only: every box takes the focus, yet nothing typed or
+// picked in it changes what it shows, and leaving asks nothing.
+void TstUnaCaja::registroEnSoloLectura()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, registro);
+    QFETCH(bool, casilla);
+    QFETCH(bool, intro);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    kovtest::RejillaEditable v;
+    if (casilla) {
+        v = kovtest::abrirEditable(e, donde, donde);
+        QVERIFY(v.rejilla);
+        kovtest::clicEnBoton(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura"));
+    } else {
+        estado().Configuracion.DatosSoloLectura = -1;
+        v.ventana = kovtest::abrirVentana(donde);
+        QVERIFY(v.ventana);
+        mostrar(v.ventana.get());
+        v.rejilla = v.ventana->findChildren<bd::RejillaEnlazada*>().value(0);
+    }
+    QVERIFY(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura")->isChecked());
+    auto* r = v.rejilla;
+    QVERIFY(r && r->model() && r->model()->rowCount() > 0);
+    QStringList cambiadas, cerradas;
+    int cajas = 0;
+    guion.cuando(registro, [&](QDialog* d) {
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            const auto texto = [w]() -> QString {
+                if (auto* c = qobject_cast<QComboBox*>(w))
+                    return c->currentText();
+                if (auto* l = qobject_cast<QLineEdit*>(w))
+                    return l->text();
+                if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+                    return t->toPlainText();
+                return {};
+            };
+            const bool caja = qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                              || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()));
+            if (!caja || !w->isVisible())
+                continue;
+            ++cajas;
+            if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+                cambiadas << w->objectName() + QStringLiteral(" (sin foco)");
+            const QString antes = texto();
+            w->setFocus();
+            QTest::keyClicks(w, QStringLiteral("Zeta 9"));
+            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            if (texto() != antes)
+                cambiadas << w->objectName();
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+        if (!d->isVisible())
+            cerradas << d->objectName();
+    });
+    const QPoint celda = r->visualRect(r->model()->index(0, 0)).center();
+    if (intro) {
+        QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, celda);
+        QTest::keyClick(r, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, celda);
+    }
+    QTRY_COMPARE(guion.abiertas, QStringList{registro});
+    QTRY_COMPARE(cerradas, QStringList{registro});
+    QVERIFY(cajas >= 8);
+    QCOMPARE(cambiadas, QStringList());
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
 QTEST_MAIN(TstUnaCaja)
