@@ -38,8 +38,9 @@ class Enlace;
 // the window's next or previous control, never trapping the keyboard in it
 // (in a cell being edited they go on to the next or previous cell of the
 // same record and no further: from the last cell of the last record Tab goes
-// to the new-row line where the grid takes new rows; otherwise a record's
-// last cell, or first for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
+// to the new-row line where the grid takes new rows, and stays there when
+// the change it leaves is written; otherwise a record's last cell, or first
+// for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
 // edits it, however soon after a click (no jump to a row starting with the
 // letter typed). Column widths stay as fitted or set through every reading. Enter on a row does what a double-click does (when the window
 // acts on double-clicks). The Delete key never deletes a row on its own: a
