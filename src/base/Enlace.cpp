@@ -821,7 +821,7 @@ std::optional<long long> Enlace::actualizar()
         m->select();
         return rowid;
     }
-    const int fila = filaDe(editando_);
+    const int fila = editando_ ? filaDe(*editando_) : -1;
     if (fila < 0) {
         fallo(QStringLiteral("No hay registro actual"));
         return std::nullopt;
@@ -829,7 +829,7 @@ std::optional<long long> Enlace::actualizar()
     if (!m->setRecord(fila, buffer_) || !m->submitAll())
         return rechazo();
     // A record whose INTEGER PRIMARY KEY was written is known by the new value.
-    long long rowid = editando_;
+    long long rowid = *editando_;
     if (const int alias = m->record().indexOf(m->aliasRowid()); alias >= 0 && buffer_.isGenerated(alias))
         rowid = buffer_.value(alias).toLongLong();
     m->select();

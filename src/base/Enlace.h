@@ -287,7 +287,7 @@ private:
     std::unique_ptr<ModeloConsulta> consultaModelo_;
     TextoMostrado textoMostrado_;
     enum class Modo { Ninguno, Anadiendo, Editando } modo_ = Modo::Ninguno;
-    long long editando_ = 0; // the record being edited
+    std::optional<long long> editando_; // the record being edited
     QSqlRecord buffer_;
     bool soloLectura_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QMetaMethod>
 #include <QPointer>
@@ -52,6 +53,12 @@ void RejillaEnlazada::refrescar()
         return;
     QAbstractItemModel* m = enlace_->modelo();
     if (model() != m) {
+        // The untouched new-row line a write gives up under the cursor (Tab
+        // to it after a change) is known before the view's own handler
+        // moves the cursor off the rows going.
+        if (auto* tabla = qobject_cast<ModeloTabla*>(m))
+            connect(tabla, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    [this](const QModelIndex&, int primera, int ultima) { recordarLineaDada(primera, ultima); });
         setModel(m);
         if (m) {
             // The cursor stays on its record when the rows are read again:
@@ -68,6 +75,8 @@ void RejillaEnlazada::refrescar()
     if (auto* tabla = enlace_->modeloTabla(); tabla && tabla != modeloAvisado_) {
         modeloAvisado_ = tabla;
         connect(tabla, &ModeloTabla::escrituraRechazada, this, [this](const QString& mensaje) {
+            // A refused change keeps the cursor on its record.
+            lineaDada_.reset();
             irAlRechazo();
             avisarUnaVez(mensaje);
         });
@@ -330,8 +339,47 @@ QString RejillaEnlazada::claveAncho(int columna) const
     return enlace_->origen() + QChar(0x1f) + enlace_->nombreCampo(columna);
 }
 
+void RejillaEnlazada::recordarLineaDada(int primera, int ultima)
+{
+    // Only a line the grid itself did not give up (Escape, leaving it,
+    // a command): the one a write gave up under the cursor.
+    const auto* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    const QModelIndex actual = currentIndex();
+    if (moviendo_ || !m || m != model() || !actual.isValid() || actual.row() < primera || actual.row() > ultima
+        || !m->filaNuevaVacia(actual.row()))
+        return;
+    lineaDada_ = LineaDada{actual.column(), editorAbierto() != nullptr,
+                           hasFocus() || isAncestorOf(QApplication::focusWidget())};
+    // Rows that are not read again after the write (nothing was left to
+    // store, or they could not be read) bring the cursor back all the same.
+    QTimer::singleShot(0, this, [this] { volverALineaDada(); });
+}
+
+void RejillaEnlazada::volverALineaDada()
+{
+    if (!lineaDada_)
+        return;
+    const LineaDada l = *lineaDada_;
+    lineaDada_.reset();
+    const QModelIndex nueva = lineaNueva();
+    if (!nueva.isValid())
+        return;
+    const QModelIndex idx = nueva.siblingAtColumn(l.columna);
+    {
+        const QScopedValueRollback<bool> propio(moviendo_, true);
+        setCurrentIndex(idx);
+    }
+    scrollTo(idx);
+    if (l.editando && editar_ && (idx.flags() & Qt::ItemIsEditable))
+        edit(idx);
+    if (l.foco && !isAncestorOf(QApplication::focusWidget()))
+        setFocus();
+}
+
 void RejillaEnlazada::restaurarPosicion(bool porRowid)
 {
+    // The new-row line a write gave up comes back, the cursor on it.
+    const auto linea = qScopeGuard([this] { volverALineaDada(); });
     aplicarColumnas();
     QAbstractItemModel* m = model();
     if (m && enlace_)
@@ -455,8 +503,7 @@ QModelIndex RejillaEnlazada::lineaNueva()
     const int fila = m->rowCount();
     if (!m->insertRow(fila))
         return {};
-    const int col = horizontalHeader()->logicalIndex(0);
-    return m->index(fila, std::max(0, col));
+    return m->index(fila, primeraColumna());
 }
 
 bool RejillaEnlazada::anadirFila()
@@ -555,15 +602,29 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
     QTableView::keyPressEvent(e);
 }
 
+QModelIndex RejillaEnlazada::trasUltimoRegistro(const QModelIndex& actual)
+{
+    // Past the last cell of the last record (only new rows after it): the
+    // new-row line where the grid takes new rows, the one there already if any.
+    auto* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    if (!m || m != model() || !actual.isValid() || actual.column() != ultimaColumna() || m->filaNueva(actual.row()))
+        return {};
+    for (int f = actual.row() + 1; f < m->rowCount(); ++f)
+        if (!m->filaNueva(f))
+            return {};
+    if (actual.row() + 1 < m->rowCount())
+        return m->index(actual.row() + 1, primeraColumna());
+    return lineaNueva();
+}
+
 bool RejillaEnlazada::focusNextPrevChild(bool siguiente)
 {
     // Tab on the last cell of the last record goes to the new-row line,
     // as it does from a cell being edited; from there, and in a grid that
     // takes no new rows, it leaves the grid.
-    if (siguiente && state() != QAbstractItemView::EditingState && model() && currentIndex().isValid()
-        && currentIndex().row() == model()->rowCount() - 1 && currentIndex().column() == ultimaColumna()
+    if (siguiente && state() != QAbstractItemView::EditingState
         && !(QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        if (const QModelIndex nueva = lineaNueva(); nueva.isValid()) {
+        if (const QModelIndex nueva = trasUltimoRegistro(currentIndex()); nueva.isValid()) {
             setCurrentIndex(nueva);
             scrollTo(nueva);
             return true;
@@ -587,16 +648,19 @@ QModelIndex RejillaEnlazada::moveCursor(CursorAction accion, Qt::KeyboardModifie
     const QModelIndex actual = currentIndex();
     if (!actual.isValid() || !destino.isValid())
         return destino;
-    if (destino.row() == actual.row())
+    // Past a record's last cell, or before its first, the view goes round
+    // to the next or previous row (to the same row's other end when it is
+    // the only one).
+    const bool fuera = accion == MoveNext ? actual.column() == ultimaColumna() : actual.column() == primeraColumna();
+    if (!fuera && destino.row() == actual.row())
         return destino;
     // Tab past the last cell of the last record: the new-row line where the
     // grid takes new rows. Otherwise Tab and Shift+Tab stay on their record
     // (its last or first cell): the cursor never goes on to another record
-    // on its own, nor round the ends of the grid.
-    if (accion == MoveNext && actual.row() == model()->rowCount() - 1) {
-        if (const QModelIndex nueva = lineaNueva(); nueva.isValid())
+    // on its own, nor round the ends of the grid or of the record.
+    if (accion == MoveNext)
+        if (const QModelIndex nueva = trasUltimoRegistro(actual); nueva.isValid())
             return nueva;
-    }
     return actual;
 }
 

@@ -38,8 +38,9 @@ class Enlace;
 // the window's next or previous control, never trapping the keyboard in it
 // (in a cell being edited they go on to the next or previous cell of the
 // same record and no further: from the last cell of the last record Tab goes
-// to the new-row line where the grid takes new rows; otherwise a record's
-// last cell, or first for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
+// to the new-row line where the grid takes new rows, and stays there when
+// the change it leaves is written; otherwise a record's last cell, or first
+// for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
 // edits it, however soon after a click (no jump to a row starting with the
 // letter typed). Column widths stay as fitted or set through every reading. Enter on a row does what a double-click does (when the window
 // acts on double-clicks). The Delete key never deletes a row on its own: a
@@ -143,6 +144,20 @@ private:
     void dejarFila(const QModelIndex& anterior);
     // Adds the new-row line and gives its first cell (invalid when the grid takes no new rows).
     QModelIndex lineaNueva();
+    // Past the last cell of the last record: the first cell of the new-row
+    // line (added when none is there), or invalid (elsewhere, or a grid
+    // that takes no new rows).
+    QModelIndex trasUltimoRegistro(const QModelIndex& actual);
+    // The untouched new-row line under the cursor given up by a write (Tab
+    // to it after a change): remembered as it goes, and the cursor put back
+    // on a new line once the write is done and the rows read again.
+    void recordarLineaDada(int primera, int ultima);
+    void volverALineaDada();
+    struct LineaDada {
+        int columna = 0;
+        bool editando = false, foco = false;
+    };
+    std::optional<LineaDada> lineaDada_;
     // A refused change told: the cursor goes to it, the typed value in its cell.
     void irAlRechazo();
     void irACampo(int fila, const QString& campo);

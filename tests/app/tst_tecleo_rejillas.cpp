@@ -8,6 +8,7 @@
 #include "histories/AyudaHistoricos.h"
 #include "ControlesPrueba.h"
 #include "Entorno.h"
+#include "RejillaEditable.h"
 
 #include "app/MostrarTabla.h"
 #include "base/BaseDatos.h"
@@ -31,55 +32,7 @@ using namespace kov;
 
 namespace {
 
-// An editable grid in its window.
-struct Rejilla {
-    std::unique_ptr<QDialog> ventana;
-    bd::RejillaEnlazada* rejilla = nullptr;
-};
-
-// Opens `tabla` editable in the window `donde`: "MostrarTabla", "Tablas",
-// "MiniGes" or the registered name of a history window.
-Rejilla abrir(kovtest::Entorno& e, const QString& donde, const QString& tabla)
-{
-    Rejilla r;
-    estado().Configuracion.DatosSoloLectura = 0;
-    if (donde == QLatin1String("MostrarTabla")) {
-        NombreTablaMostrar = tabla;
-        auto v = std::make_unique<MostrarTabla>();
-        v->show();
-        e.dialogos().respuestas.enqueue(ui::vbYes); // the warning of editable mode
-        QTest::mouseClick(kovtest::hijo<QCheckBox>(v.get(), "chkModoSoloLectura"), Qt::LeftButton);
-        r.rejilla = v->dbgTabla();
-        r.ventana = std::move(v);
-    } else if (donde == QLatin1String("Tablas")) {
-        r.ventana = kovtest::abrirVentana(donde);
-        auto* lista = kovtest::hijo<QListWidget>(r.ventana.get(), "ListaTablas");
-        const auto items = lista->findItems(tabla, Qt::MatchFixedString);
-        if (items.isEmpty())
-            return {};
-        const QPoint punto = lista->visualItemRect(items.first()).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        r.rejilla = kovtest::hijo<bd::RejillaEnlazada>(r.ventana.get(), "dbgTabla");
-    } else if (donde == QLatin1String("MiniGes")) {
-        r.ventana = kovtest::abrirVentana(donde);
-        auto* combo = kovtest::hijo<QComboBox>(r.ventana.get(), "cbTabla");
-        combo->setCurrentIndex(combo->findText(tabla));
-        emit combo->activated(combo->currentIndex());
-        QTest::mouseClick(kovtest::hijo<QCheckBox>(r.ventana.get(), "chkSoloLectura"), Qt::LeftButton);
-        r.rejilla = kovtest::hijo<bd::RejillaEnlazada>(r.ventana.get(), "dbgTabla");
-    } else {
-        r.ventana = kovtest::abrirHistorico(donde);
-        r.ventana->show();
-        r.rejilla = kovtest::hijo<bd::RejillaEnlazada>(r.ventana.get(), "dbgHistorico");
-    }
-    QApplication::setActiveWindow(r.ventana.get());
-    if (!QTest::qWaitForWindowActive(r.ventana.get()) || !r.rejilla || !r.rejilla->model()
-        || !r.rejilla->permitirEditar())
-        return {};
-    e.dialogos().mensajes.clear();
-    return r;
-}
+using Rejilla = kovtest::RejillaEditable;
 
 // The column of `campo` in the grid's model (-1 when none).
 int columna(const bd::RejillaEnlazada* g, const QString& campo)
@@ -300,7 +253,7 @@ void TstTecleoRejillas::tecleo()
     kovtest::Entorno e;
     for (const QString& s : preparar.split(u';', Qt::SkipEmptyParts))
         e.sql(s);
-    Rejilla r = abrir(e, donde, tabla);
+    Rejilla r = kovtest::abrirEditable(e, donde, tabla);
     QVERIFY(r.rejilla);
     if (!orden.isEmpty())
         QVERIFY(kovtest::pulsar(r.ventana.get(), orden));

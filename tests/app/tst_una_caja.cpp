@@ -5,7 +5,9 @@
 #include "../histories/AyudaHistoricos.h"
 #include "ControlesPrueba.h"
 #include "Entorno.h"
+#include "GuionVentanas.h"
 #include "OtroPrograma.h"
+#include "RejillaEditable.h"
 
 #include "app/MostrarTabla.h"
 #include "base/BaseDatos.h"
@@ -13,16 +15,22 @@
 #include "base/Enlace.h"
 #include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
+#include "histories/core/TablaHistorico.h"
 #include "kit/RejillaEnlazada.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
 
 using namespace kov;
 using kovtest::hijo;
@@ -108,6 +116,14 @@ private slots:
     void tablaOcupadaEnVerTablas();
     void tabAlFinal_data();
     void tabAlFinal();
+    void tabTrasElUltimoCampo_data();
+    void tabTrasElUltimoCampo();
+    void convertirCeldaDeUnRegistro_data();
+    void convertirCeldaDeUnRegistro();
+    void tablaOcupadaAlAbrir_data();
+    void tablaOcupadaAlAbrir();
+    void registroEnSoloLectura_data();
+    void registroEnSoloLectura();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -412,6 +428,302 @@ void TstUnaCaja::tabAlFinal()
     QTest::keyClick(r, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != r && !r->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(e.dialogos().mensajes.isEmpty());
+}
+
+void TstUnaCaja::tabTrasElUltimoCampo_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("preparar"); // SQL run before the window opens ("" none)
+    QTest::addColumn<QString>("como");     // the last cell "cambiada", "abierta" (F2) or "sin abrir"
+    QTest::addColumn<bool>("sinElPrimero"); // record 1 deleted first, with the Delete key
+    const std::array<std::array<const char*, 3>, 11> rejillas{{
+        {"HistoricoConsumos", "Consumos", ""},
+        {"HistoricoPeajes", "Peajes", ""},
+        {"HistoricoTuning", "Tuning", ""},
+        {"HistoricoKmPag", "KmPagado", ""},
+        {"HistoricoMantenimiento", "Mantenimiento", ""},
+        {"HistoricoRutas", "Rutas", ""},
+        {"MostrarTabla", "Telefonos", ""},
+        {"Tablas", "Telefonos", ""},
+        {"MiniGes", "Agenda", "INSERT INTO Agenda (CODREG, NOMBRE, APELLIDOS) VALUES (1, 'Luis', 'García'), (2, 'Eva', 'López')"},
+        {"Pruebas", "Pruebas", ""},
+        {"PruebasPropias", "PruebasPropias", ""},
+    }};
+    for (const auto& [donde, tabla, preparar] : rejillas)
+        QTest::newRow(qPrintable(QStringLiteral("cambiada, %1").arg(donde))) << donde << tabla << preparar << "cambiada" << false;
+    QTest::newRow("abierta, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "abierta" << true;
+    QTest::newRow("cambiada, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "cambiada" << true;
+    QTest::newRow("sin abrir, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "sin abrir" << true;
+    QTest::newRow("abierta, Ver tablas") << "Tablas" << "Telefonos" << "" << "abierta" << false;
+    QTest::newRow("sin abrir, banco de pruebas") << "Pruebas" << "Pruebas" << "" << "sin abrir" << false;
+}
+
+// Ctrl+End, then Tab from the last cell of the last record: the cursor lands
+// on the first cell of the new-row line whether the cell was changed (and
+// the change stored by the write that follows), opened with F2, or not
+// opened, and what is typed next goes there, never into the record.
+void TstUnaCaja::tabTrasElUltimoCampo()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, preparar);
+    QFETCH(QString, como);
+    QFETCH(bool, sinElPrimero);
+    kovtest::Entorno e;
+    if (!preparar.isEmpty())
+        e.sql(preparar);
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    int primera = -1;
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
+            primera = c;
+    clicEnCelda(r, 0, primera);
+    if (sinElPrimero) {
+        e.dialogos().respuestas.enqueue(ui::vbYes);
+        QTest::keyClick(r, Qt::Key_Delete);
+        QTRY_COMPARE(r->model()->rowCount(), 1);
+        e.dialogos().mensajes.clear();
+    }
+    const int filas = r->model()->rowCount();
+    QVERIFY(filas > 0);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(r->currentIndex().row(), filas - 1);
+    const bd::Cursor ultimo = r->cursor();
+    QVERIFY(ultimo.enRegistro());
+    const QString campo = r->enlace()->nombreCampo(r->currentIndex().column());
+    const QString primerCampo = r->enlace()->nombreCampo(primera);
+    const auto guardado = [&](const QString& f) {
+        QSqlQuery q(bd::principal());
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(bd::citar(f), bd::citar(tabla)));
+        q.addBindValue(*ultimo.rowid);
+        return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<nada>");
+    };
+    const QString primeroAntes = guardado(primerCampo);
+    if (como == QLatin1String("cambiada")) {
+        // A whole number for a number field, a word for a text.
+        const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+        const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                            || tipo.id() == QMetaType::LongLong;
+        const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+        teclear(r, texto, Qt::Key_Tab);
+        QTRY_COMPARE(guardado(campo), texto);
+    } else if (como == QLatin1String("abierta")) {
+        QTest::keyClick(r, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QTest::keyClick(r, Qt::Key_Tab);
+    }
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(r->currentIndex().column(), primera);
+    QCOMPARE(r->model()->rowCount(), filas + 1);
+    // What is typed next goes into the new row.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    QTest::qWait(20);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(guardado(primerCampo), primeroAntes);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+}
+
+void TstUnaCaja::convertirCeldaDeUnRegistro_data()
+{
+    QTest::addColumn<long long>("rowid");
+    QTest::newRow("rowid negativo") << -3LL;
+    QTest::newRow("rowid cero") << 0LL;
+    QTest::newRow("rowid positivo") << 2LL;
+}
+
+// "Convertir celda a pesetas" on a record converts that record alone,
+// whatever the sign of its rowid (a file written by another program can
+// hold any): no number stands for "every record".
+void TstUnaCaja::convertirCeldaDeUnRegistro()
+{
+    QFETCH(long long, rowid);
+    kovtest::Entorno e;
+    e.sql("INSERT INTO Peajes (rowid, CODREG, FECHA, CONCEPTO, IMPORTE) VALUES "
+          "(-3, 40, '01/02/2005', 'Negativo', 2.5), (0, 41, '02/02/2005', 'Cero', 1.5)");
+    const auto importes = [] {
+        QMap<long long, QString> m;
+        QSqlQuery q(bd::principal());
+        q.exec(QStringLiteral("SELECT rowid, IMPORTE FROM Peajes"));
+        while (q.next())
+            m.insert(q.value(0).toLongLong(), q.value(1).toString());
+        return m;
+    };
+    const QMap<long long, QString> antes = importes();
+    QVERIFY(antes.size() >= 4);
+    auto w = abrirPeajes(e);
+    auto* r = w->rejilla();
+    const int fila = r->enlace()->modeloTabla()->filaDe(rowid);
+    QVERIFY(fila >= 0);
+    clicEnCelda(r, fila, columnaDe(r, "FECHA"));
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+    QVERIFY(kovtest::pulsar(w.get(), "menuConvertirCeldaPesetas"));
+    QTRY_VERIFY(importes() != antes);
+    QMap<long long, QString> esperado = antes;
+    esperado[rowid] = QString::number(historicos::convertirImporte(antes.value(rowid).toDouble(), false));
+    QCOMPARE(importes(), esperado);
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+}
+
+void TstUnaCaja::tablaOcupadaAlAbrir_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("cuenta");     // the label that counts the rows ("" none)
+    QTest::addColumn<bool>("actualizando"); // the rows asked for once the file is free
+    const std::array<std::array<const char*, 3>, 8> ventanas{{
+        {"HistoricoConsumos", "Consumos", "lblNRecargas"},
+        {"HistoricoPeajes", "Peajes", "lblNpeajes"},
+        {"HistoricoTuning", "Tuning", "lblNgastos"},
+        {"HistoricoKmPag", "KmPagado", "lblNrecorridos"},
+        {"HistoricoMantenimiento", "Mantenimiento", "lblNmantenimientos"},
+        {"HistoricoRutas", "Rutas", "lblNrutas"},
+        {"Pruebas", "Pruebas", "lblNpruebas"},
+        {"PruebasPropias", "PruebasPropias", ""},
+    }};
+    for (const auto& [donde, tabla, cuenta] : ventanas)
+        QTest::newRow(qPrintable(QStringLiteral("al quedar libre, %1").arg(donde))) << donde << tabla << cuenta << false;
+    QTest::newRow("Actualizar cambios, HistoricoPeajes") << "HistoricoPeajes" << "Peajes" << "lblNpeajes" << true;
+    QTest::newRow("Actualizar cambios, Pruebas") << "Pruebas" << "Pruebas" << "lblNpruebas" << true;
+}
+
+// A window that reads its table as it opens while another program holds
+// the file: one box says the file is busy, in the grids' words, the grid
+// and its count show no rows as if there were none, and the rows come once
+// the file is free, by themselves or on "Actualizar cambios".
+void TstUnaCaja::tablaOcupadaAlAbrir()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, cuenta);
+    QFETCH(bool, actualizando);
+    bd::fijarEsperaOcupado(40);
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) && q.next());
+    const int filas = q.value(0).toInt();
+    q.finish();
+    QVERIFY(filas > 0);
+    kovtest::OtroPrograma otro(bd::principal().databaseName());
+    QVERIFY(otro.tomado());
+    auto v = kovtest::abrirVentana(donde);
+    QVERIFY(v);
+    mostrar(v.get());
+    auto* r = v->findChildren<bd::RejillaEnlazada*>().value(0);
+    QVERIFY(r);
+    const QString aviso = QStringLiteral("ERROR: No se han podido leer los registros de la tabla %1: la base de datos "
+                                         "está ocupada por otro programa; pruebe de nuevo en un momento.")
+                              .arg(tabla);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+    QVERIFY(!r->model() || r->model()->rowCount() == 0);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString());
+    otro.soltar();
+    if (actualizando) {
+        QAction* actualizar = nullptr;
+        for (QAction* a : v->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Actualizar cambios"))
+                actualizar = a;
+        QVERIFY(actualizar);
+        actualizar->trigger();
+        QVERIFY(r->model());
+        QCOMPARE(r->model()->rowCount(), filas);
+    }
+    QTRY_VERIFY(r->model() && r->model()->rowCount() == filas);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString::number(filas));
+    QVERIFY(r->currentIndex().isValid());
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+}
+
+void TstUnaCaja::registroEnSoloLectura_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("registro"); // the record window the grid opens
+    QTest::addColumn<bool>("casilla");     // read-only mode ticked in the window, not set at start
+    QTest::addColumn<bool>("intro");       // opened by Enter, not by a double click
+    QTest::newRow("banco de pruebas") << "Pruebas" << "MostrarRegistro" << false << false;
+    QTest::newRow("pruebas propias") << "PruebasPropias" << "MostrarPruebaPropia" << false << false;
+    QTest::newRow("banco de pruebas, casilla, Intro") << "Pruebas" << "MostrarRegistro" << true << true;
+    QTest::newRow("pruebas propias, casilla, Intro") << "PruebasPropias" << "MostrarPruebaPropia" << true << true;
+}
+
+// In read-only mode the record window a double-click on the grid opens shows
+// its values read-only: every box takes the focus, yet nothing typed or
+// picked in it changes what it shows, and leaving asks nothing.
+void TstUnaCaja::registroEnSoloLectura()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, registro);
+    QFETCH(bool, casilla);
+    QFETCH(bool, intro);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    kovtest::RejillaEditable v;
+    if (casilla) {
+        v = kovtest::abrirEditable(e, donde, donde);
+        QVERIFY(v.rejilla);
+        kovtest::clicEnBoton(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura"));
+    } else {
+        estado().Configuracion.DatosSoloLectura = -1;
+        v.ventana = kovtest::abrirVentana(donde);
+        QVERIFY(v.ventana);
+        mostrar(v.ventana.get());
+        v.rejilla = v.ventana->findChildren<bd::RejillaEnlazada*>().value(0);
+    }
+    QVERIFY(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura")->isChecked());
+    auto* r = v.rejilla;
+    QVERIFY(r && r->model() && r->model()->rowCount() > 0);
+    QStringList cambiadas, cerradas;
+    int cajas = 0;
+    guion.cuando(registro, [&](QDialog* d) {
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            const auto texto = [w]() -> QString {
+                if (auto* c = qobject_cast<QComboBox*>(w))
+                    return c->currentText();
+                if (auto* l = qobject_cast<QLineEdit*>(w))
+                    return l->text();
+                if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+                    return t->toPlainText();
+                return {};
+            };
+            const bool caja = qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                              || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()));
+            if (!caja || !w->isVisible())
+                continue;
+            ++cajas;
+            if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+                cambiadas << w->objectName() + QStringLiteral(" (sin foco)");
+            const QString antes = texto();
+            w->setFocus();
+            QTest::keyClicks(w, QStringLiteral("Zeta 9"));
+            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            if (texto() != antes)
+                cambiadas << w->objectName();
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+        if (!d->isVisible())
+            cerradas << d->objectName();
+    });
+    const QPoint celda = r->visualRect(r->model()->index(0, 0)).center();
+    if (intro) {
+        QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, celda);
+        QTest::keyClick(r, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, celda);
+    }
+    QTRY_COMPARE(guion.abiertas, QStringList{registro});
+    QTRY_COMPARE(cerradas, QStringList{registro});
+    QVERIFY(cajas >= 8);
+    QCOMPARE(cambiadas, QStringList());
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
 QTEST_MAIN(TstUnaCaja)

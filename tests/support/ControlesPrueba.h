@@ -5,7 +5,9 @@
 #include "Entorno.h"
 #include "kit/RegistroVentanas.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -101,6 +105,20 @@ inline bool clic(QWidget* v, const QString& boton)
         return false;
     QTest::mouseClick(b, Qt::LeftButton);
     return true;
+}
+
+// A click where the button takes it: a check box only on its box and
+// caption, wherever its layout stretched it.
+inline void clicEnBoton(QAbstractButton* b)
+{
+    QPoint punto = b->rect().center();
+    if (auto* c = qobject_cast<QCheckBox*>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        o.text = c->text();
+        punto = c->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, c).center();
+    }
+    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
 }
 
 // The text of a label or a text box.

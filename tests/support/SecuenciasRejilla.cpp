@@ -506,19 +506,7 @@ void girar()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A click where the button takes it: a check box only on its box and
-// caption, wherever its layout stretched it.
-void clic(QAbstractButton* b)
-{
-    QPoint punto = b->rect().center();
-    if (auto* c = qobject_cast<QCheckBox*>(b)) {
-        QStyleOptionButton o;
-        o.initFrom(c);
-        o.text = c->text();
-        punto = c->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, c).center();
-    }
-    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
-}
+void clic(QAbstractButton* b) { clicEnBoton(b); }
 
 QWidget* foco(QWidget* ventana)
 {
