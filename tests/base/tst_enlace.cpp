@@ -290,7 +290,7 @@ void TstEnlace::motivoRechazo()
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE t (a INTEGER UNIQUE, b TEXT NOT NULL, c INTEGER CHECK (c > 0), "
-                       "d INTEGER CHECK (typeof(d) = 'integer' AND d BETWEEN -32768 AND 32767))"));
+                       "d INTEGER CHECK (d IS NULL OR (typeof(d) = 'integer' AND d BETWEEN -32768 AND 32767)))"));
         QVERIFY(q.exec("CREATE TABLE s (n INTEGER PRIMARY KEY)"));
         QVERIFY(q.exec("INSERT INTO t (a, b) VALUES (1, 'x')"));
         QVERIFY(!q.exec(sentencia));
