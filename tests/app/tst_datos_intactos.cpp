@@ -434,7 +434,11 @@ void TstDatosIntactos::destruidaConEditorAbierto()
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Cambiado"));
     QCOMPARE(editor->text(), QStringLiteral("Cambiado"));
+    // What the editor holds never reaches the model (which goes with the window).
+    int escritas = 0;
+    QObject::connect(rejilla->model(), &QAbstractItemModel::dataChanged, [&escritas] { ++escritas; });
     v.reset();
+    QCOMPARE(escritas, 0);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(kovtest::instantanea(bd::principal(), QStringLiteral("Peajes")), antes);
     QCOMPARE(e.dialogos().textosMensajes(), QStringList());
