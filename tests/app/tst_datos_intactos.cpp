@@ -421,10 +421,7 @@ void TstDatosIntactos::destruidaConEditorAbierto()
     }
     QApplication::setActiveWindow(v.get());
     QVERIFY(QTest::qWaitForWindowActive(v.get()));
-    int columna = -1;
-    for (int c = 0; c < rejilla->model()->columnCount(); ++c)
-        if (rejilla->enlace()->nombreCampo(c) == QLatin1String("CONCEPTO"))
-            columna = c;
+    const int columna = rejilla->enlace()->modeloTabla()->fieldIndex(QStringLiteral("CONCEPTO"));
     QVERIFY(columna >= 0);
     const QModelIndex celda = rejilla->model()->index(0, columna);
     QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
