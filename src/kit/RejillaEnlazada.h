@@ -104,6 +104,12 @@ public:
     Borrado borrarEn(const Cursor& c);
     // Escape on a row: gives up the new row or the refused change there.
     bool descartarFila();
+    // A window being destroyed writes nothing: the editor open in each of
+    // its grids is closed with what it holds unwritten and untold. Called
+    // before QDialog's destructor hides the window, which would otherwise
+    // write it back through the delegate, after the window's own members
+    // (which a delegate may read) are gone.
+    static void soltarEditores(QWidget* ventana);
 
 signals:
     void dobleClic();

@@ -336,7 +336,8 @@ void TstUnaCaja::reglaRotaNombraSuCampo()
     QTest::keyClick(r, Qt::Key_Up);
     QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
     const QString m = e.dialogos().mensajes[0].texto;
-    QVERIFY2(m.contains(QStringLiteral("en CODREG, el valor \"40000\"")), qPrintable(m));
+    QCOMPARE(m, QStringLiteral("ERROR: La fila nueva no se ha guardado todavía: en CODREG, debe ser un número entero "
+                               "entre -32768 y 32767. Complétela, o pulse Escape para descartarla."));
     QCOMPARE(r->currentIndex().row(), filas);
     QCOMPARE(r->currentIndex().column(), columnaDe(r, "CODREG"));
 }

@@ -1,6 +1,7 @@
 #include "support/Entorno.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
+#include "dbadmin/core/FuncionesSustitutas.h"
 #include "dbadmin/core/LecturaAparte.h"
 #include "dbadmin/core/LecturaProtegida.h"
 #include "base/BaseDatos.h"
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <tuple>
@@ -156,6 +158,8 @@ private slots:
     void detenidas();
     void textos_data();
     void textos();
+    void notas_data();
+    void notas();
     void comoElMotor_data();
     void comoElMotor();
     void hostiles_data();
@@ -441,6 +445,46 @@ void TstConsultasSQL::printfAlLimite_data()
     QTest::newRow("real de ancho casi justo") << "printf('%1048570.1f', 1.5)" << L - 6;
     QTest::newRow("real de precisión enorme que escribe poco") << "printf('%.10000000g', 1.0)" << 1;
     QTest::newRow("real de precisión enorme") << "printf('%.10000000f', 1.0)" << -1;
+    // The sign, the blank and the side flags keep every digit; "!" drops
+    // trailing zeros, as "%g" does unless "#" keeps them.
+    QTest::newRow("con espacio, precisión enorme") << "printf('% .100000000f', 1.5)" << -1;
+    QTest::newRow("con signo, precisión enorme") << "format('%+.100000000f', 1.5)" << -1;
+    QTest::newRow("a la izquierda, precisión enorme") << "printf('%-.100000000f', 1.5)" << -1;
+    QTest::newRow("exponente con espacio, precisión enorme") << "printf('% .100000000e', 1.5)" << -1;
+    QTest::newRow("general con #, precisión enorme") << "printf('%#.100000000g', 1.5)" << -1;
+    QTest::newRow("con signo, justo") << "printf('%+.1048573f', 1.5)" << L;
+    QTest::newRow("con espacio, uno más") << "printf('% .1048574f', 1.5)" << -1;
+    QTest::newRow("general con #, justo") << "printf('%#.1048575g', 1.5)" << L;
+    QTest::newRow("con !, precisión enorme que escribe poco") << "printf('%!.10000000f', 1.5)" << 3;
+}
+
+// The call alone on a connection of this process with the SQL windows'
+// printf and length limit: the code of its answer (SQLITE_TOOBIG for a value
+// too long) and the most memory the engine took for it beyond what it held
+// before.
+static std::pair<int, sqlite3_int64> enEsteProceso(const QString& expresion)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || !sustituirFunciones(db)) {
+        sqlite3_close(db);
+        return {-1, 0};
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT length(CAST(%1 AS BLOB))").arg(expresion).toUtf8();
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_int64 antes = 0, pico = 0;
+    if (rc == SQLITE_OK) {
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &antes, &pico, 1);
+        rc = sqlite3_step(st);
+        sqlite3_int64 ahora = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &ahora, &pico, 0);
+        if (rc != SQLITE_ROW)
+            rc = sqlite3_errcode(db);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return {rc, std::max<sqlite3_int64>(pico - antes, 0)};
 }
 
 // printf and format give every output that fits in the longest value, that
@@ -458,6 +502,11 @@ void TstConsultasSQL::printfAlLimite()
     if (bytes < 0) {
         QCOMPARE(l.limite, Limite::Valor);
         QCOMPARE(l.filas.size(), 0);
+        // Refused before the engine writes it whenever the format tells:
+        // within a few megabytes, never a buffer the size of the output.
+        const auto [rc, memoria] = enEsteProceso(expresion);
+        QCOMPARE(rc, SQLITE_TOOBIG);
+        QVERIFY2(memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(memoria)));
         return;
     }
     QCOMPARE(l.limite, Limite::Ninguno);
@@ -513,6 +562,50 @@ void TstConsultasSQL::detenidas()
     QSqlQuery q(bd::principal());
     QVERIFY2(q.exec(QStringLiteral("DELETE FROM Avisos WHERE \"NºAVISO\" = 1")), qPrintable(q.lastError().text()));
     QCOMPARE(filas(QStringLiteral("Avisos")), 1);
+}
+
+void TstConsultasSQL::notas_data()
+{
+    QTest::addColumn<int>("limite"); // Limite
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<QString>("nota"); // the note's first line
+    const QString tiempo = QStringLiteral("La consulta se ha detenido porque tardaba demasiado");
+    QTest::newRow("detenida sin filas") << int(Limite::Tiempo) << 0 << tiempo + ", antes de dar ninguna fila.";
+    QTest::newRow("detenida con una fila") << int(Limite::Tiempo) << 1
+                                           << tiempo + ": se muestra la fila leída hasta entonces.";
+    QTest::newRow("detenida con dos") << int(Limite::Usuario) << 2
+                                      << "La consulta se ha detenido a petición del usuario: se muestran las 2 filas "
+                                         "leídas hasta entonces.";
+    QTest::newRow("detenida con miles") << int(Limite::Memoria) << 1234
+                                        << "La consulta se ha detenido porque necesitaba demasiada memoria: se muestran "
+                                           "las 1.234 filas leídas hasta entonces.";
+    QTest::newRow("recortada al límite de filas") << int(Limite::Filas) << kFilasMaximasLectura
+                                                  << "El resultado se ha recortado: se muestran solo las primeras "
+                                                     "10.000 filas.";
+    const QString datos = QStringLiteral("El resultado se ha recortado porque ocupaba más de 64 MB: ");
+    QTest::newRow("recortada por ocupar, una fila") << int(Limite::Datos) << 1 << datos + "se muestra solo la primera fila.";
+    QTest::newRow("recortada por ocupar, miles") << int(Limite::Datos) << 2500
+                                                 << datos + "se muestran solo las primeras 2.500 filas.";
+}
+
+// The note under a result: one row in the singular, counts with a point
+// between thousands whatever the process's locale, and the limits line.
+void TstConsultasSQL::notas()
+{
+    QFETCH(int, limite);
+    QFETCH(int, filas);
+    QFETCH(QString, nota);
+    Lectura l;
+    l.limite = Limite(limite);
+    l.detenida = l.limite != Limite::Filas && l.limite != Limite::Datos;
+    l.recortada = !l.detenida;
+    for (int i = 0; i < filas; ++i)
+        l.filas.append(QVariantList{i});
+    const QStringList lineas = notaLectura(l).split(u'\n');
+    QCOMPARE(lineas.size(), 2);
+    QCOMPARE(lineas[0], nota);
+    QCOMPARE(lineas[1], QStringLiteral("Límites de cada consulta: 10 segundos, 10.000 filas y 64 MB de resultado, "
+                                       "256 MB de memoria, 192 MB de espacio temporal y 1.048.576 bytes por valor."));
 }
 
 void TstConsultasSQL::textos_data()
@@ -771,10 +864,12 @@ void TstConsultasSQL::conservaLoLeido()
     QCOMPARE(l.columnas, QStringList{columna});
     QCOMPARE(l.filas.size(), filas);
     QCOMPARE(l.limite, detener ? Limite::Usuario : Limite::Tiempo);
+    const QString porque = detener ? QStringLiteral("a petición del usuario") : QStringLiteral("porque tardaba demasiado");
     QCOMPARE(notaLectura(l).section(u'\n', 0, 0),
-             QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
-                 .arg(detener ? QStringLiteral("a petición del usuario") : QStringLiteral("porque tardaba demasiado"))
-                 .arg(filas));
+             filas == 1 ? QStringLiteral("La consulta se ha detenido %1: se muestra la fila leída hasta entonces.").arg(porque)
+                        : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
+                              .arg(porque)
+                              .arg(filas));
 }
 
 // A helper whose process group the system takes long to end (a child

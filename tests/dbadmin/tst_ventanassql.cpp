@@ -3,6 +3,7 @@
 #include "GuionVentanas.h"
 
 #include "base/Log.h"
+#include "base/Numeros.h"
 #include "dbadmin/core/ConsultasSQL.h"
 #include "dbadmin/core/LecturaAparte.h"
 #include "base/BaseDatos.h"
@@ -116,9 +117,9 @@ Visto ejecutar(QWidget* v, GuionVentanas& guion)
 // seconds, unless the test put the time limit out of reach).
 QString lineaLimites()
 {
-    return QStringLiteral("Límites de cada consulta: %1 segundos, 10000 filas y 64 MB de resultado, 256 MB de "
+    return QStringLiteral("Límites de cada consulta: %1 segundos, 10.000 filas y 64 MB de resultado, 256 MB de "
                           "memoria, 192 MB de espacio temporal y 1.048.576 bytes por valor.")
-        .arg(bdadmin::msLimiteLectura() / 1000);
+        .arg(num::Formato(double(bdadmin::msLimiteLectura() / 1000), "#,##0"));
 }
 
 // One outcome: "rechazada" (the failure message, empty grid), "filas" or
@@ -151,19 +152,18 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
     QCOMPARE(nota.last(), lineaLimites());
     if (clase == QLatin1String("recortada")) {
         QCOMPARE(visto.filas, bdadmin::kFilasMaximasLectura);
-        QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.")
-                                   .arg(bdadmin::kFilasMaximasLectura));
+        QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado: se muestran solo las primeras 10.000 filas."));
         return;
     }
     if (clase == QLatin1String("datos")) {
         QVERIFY(visto.filas > 0 && visto.filas < bdadmin::kFilasMaximasLectura);
         QCOMPARE(nota.first(), QStringLiteral("El resultado se ha recortado porque ocupaba más de 64 MB: se muestran "
-                                              "solo las primeras %1 filas.").arg(visto.filas));
+                                              "solo las primeras %1 filas.").arg(num::Formato(visto.filas, "#,##0")));
         return;
     }
     QCOMPARE(visto.filas, filas);
     if (clase == QLatin1String("cortada")) {
-        QCOMPARE(nota, QStringList({"Los valores de más de 1000 caracteres se muestran cortados, con su longitud completa.",
+        QCOMPARE(nota, QStringList({"Los valores de más de 1.000 caracteres se muestran cortados, con su longitud completa.",
                                     lineaLimites()}));
         return;
     }
@@ -176,9 +176,12 @@ void comprobarResultado(const Visto& visto, const QString& esperado, Entorno& e,
     QVERIFY2(porque.contains(clase), qPrintable(esperado));
     if (filas == 0)
         QCOMPARE(nota.first(), QStringLiteral("La consulta se ha detenido %1, antes de dar ninguna fila.").arg(porque[clase]));
+    else if (filas == 1)
+        QCOMPARE(nota.first(), QStringLiteral("La consulta se ha detenido %1: se muestra la fila leída hasta entonces.")
+                                   .arg(porque[clase]));
     else
         QCOMPARE(nota.first(), QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta "
-                                              "entonces.").arg(porque[clase]).arg(filas));
+                                              "entonces.").arg(porque[clase], num::Formato(filas, "#,##0")));
 }
 
 // After hostile statements: the file is byte for byte as it was, and the
