@@ -6,7 +6,9 @@
 // Counted: calls refused as giving a value too long while the engine's
 // output fits (target: none), calls that give another value than the
 // engine's (target: none), calls that fail otherwise, and how many outputs
-// passed the longest value (each of them refused, as it must be).
+// passed the longest value (each of them refused, as it must be), and the
+// refusals that took more than 0.1 s (an output too long is refused before
+// the engine writes it whenever its format alone tells so).
 // Arguments: the number of calls (200,000) and the generator's seed.
 #include "dbadmin/core/FuncionesSustitutas.h"
 #include "dbadmin/core/LecturaProtegida.h"
@@ -277,11 +279,20 @@ int main(int argc, char** argv)
     long cabenRechazadas = 0, distintas = 0, otrosFallos = 0, noCaben = 0, noCabenDadas = 0, fallosMotor = 0,
          alLimite = 0;
     int mostradas = 0;
+    long rechazosLentos = 0;
+    double rechazoMasLento = 0;
     const auto inicio = std::chrono::steady_clock::now();
     for (long i = 0; i < llamadas; ++i) {
         const Llamada c = g.siguiente();
         const Respuesta suya = ejecutar(motor, c);
+        const auto antes = std::chrono::steady_clock::now();
         const Respuesta propia = ejecutar(nuestra, c);
+        const double tardo = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+        if (propia.rc == SQLITE_TOOBIG) {
+            rechazoMasLento = std::max(rechazoMasLento, tardo);
+            if (tardo > 0.1)
+                ++rechazosLentos;
+        }
         if (suya.rc != SQLITE_ROW) {
             ++fallosMotor;
             continue;
@@ -313,6 +324,7 @@ int main(int argc, char** argv)
                 noCaben, noCabenDadas);
     std::printf("rechazadas por valor demasiado largo cabiendo la salida del motor: %ld (objetivo 0)\n", cabenRechazadas);
     std::printf("con otro valor que el del motor: %ld (objetivo 0)\n", distintas);
+    std::printf("rechazos que tardaron más de 0,1 s: %ld; el más lento, %.3f s\n", rechazosLentos, rechazoMasLento);
     std::printf("fallidas de otro modo: %ld; fallidas en el motor: %ld\n", otrosFallos, fallosMotor);
     sqlite3_close(nuestra);
     sqlite3_close(motor);

@@ -17,6 +17,8 @@
 
 namespace kov {
 
+MostrarTabla::~MostrarTabla() { bd::RejillaEnlazada::soltarEditores(this); }
+
 MostrarTabla::MostrarTabla(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MostrarTabla"));

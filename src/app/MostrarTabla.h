@@ -21,6 +21,8 @@ class MostrarTabla : public QDialog {
     Q_OBJECT
 public:
     explicit MostrarTabla(QWidget* parent = nullptr);
+    // Destroyed, it writes nothing (RejillaEnlazada::soltarEditores).
+    ~MostrarTabla() override;
     // Every way of closing stores what is typed first; a new row the table
     // does not take yet is given up only when the user says so.
     void done(int r) override;

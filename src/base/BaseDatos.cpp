@@ -88,6 +88,21 @@ QSqlDatabase conexion(const QString& ruta, QString* error)
     return db;
 }
 
+bool libreAhora(QSqlDatabase db)
+{
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    int espera = g_esperaOcupado;
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        espera = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool libre = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
+    return libre;
+}
+
 QSqlDatabase principal(QString* error) { return conexion(rutaPorDefecto(), error); }
 
 void cerrar(const QString& ruta)

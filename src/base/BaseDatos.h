@@ -27,6 +27,9 @@ QSqlDatabase conexion(const QString& ruta, QString* error = nullptr);
 // program holds before its statement fails (2000 ms unless set; the key
 // sequence tests shorten it).
 void fijarEsperaOcupado(int milisegundos);
+// Whether the file of `db` can be read at once: asked without waiting for
+// another program that holds it.
+bool libreAhora(QSqlDatabase db);
 // The connection to kovalis.mdb in the application folder.
 QSqlDatabase principal(QString* error = nullptr);
 // Closes every connection (exit, restore, tests).

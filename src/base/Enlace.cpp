@@ -333,7 +333,7 @@ bool ModeloTabla::guardar(bool avisar)
     // A refused change of a stored record stays on screen as typed, with
     // the rows as they were: told once, then tried again when the row is
     // left, or given up with Escape.
-    const QString mensaje = TextoRechazo(error, campo, valor);
+    const QString mensaje = TextoRechazo(error, campo, valor) + QStringLiteral(" Pulse Escape para descartar el cambio.");
     pendiente_ = FilaPendiente{fila, campo, MotivoRechazo(error, valor), false, mensaje};
     if (avisar)
         emit escrituraRechazada(mensaje);
@@ -511,9 +511,21 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
         return QStringLiteral("no puede quedar vacío");
     if (motor.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
         return QStringLiteral("el valor %1 no está en la tabla a la que remite").arg(texto);
+    if (motor.startsWith(QLatin1String("CHECK constraint failed"))) {
+        // A rule that bounds the field: its bounds, as the record windows say them.
+        static const QRegularExpression entre(
+            QStringLiteral("\\bBETWEEN\\s+(-?\\d+)\\s+AND\\s+(-?\\d+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        auto m = entre.globalMatch(motor);
+        if (m.hasNext()) {
+            const QRegularExpressionMatch rango = m.next();
+            if (!m.hasNext())
+                return MotivoFueraDeRango(rango.captured(1).toLongLong(), rango.captured(2).toLongLong());
+        }
+    }
     if (motor.startsWith(QLatin1String("CHECK constraint failed")) || codigo == 20 /* datatype mismatch */
         || codigo == 19 /* any other constraint */)
-        return QStringLiteral("el valor \"%1\" no es valido para ese campo").arg(texto);
+        return QStringLiteral("el valor \"%1\" no es válido para ese campo").arg(texto);
     switch (codigo) {
     case 3: case 23: return QStringLiteral("no hay permiso para escribir en la base de datos");
     case 5: case 6: return QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
@@ -531,6 +543,11 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
     if (codigo > 0)
         return QStringLiteral("la base de datos no lo ha aceptado (código %1)").arg(error.nativeErrorCode());
     return QStringLiteral("la base de datos no lo ha aceptado");
+}
+
+QString MotivoFueraDeRango(long long minimo, long long maximo)
+{
+    return QStringLiteral("debe ser un número entero entre %1 y %2").arg(minimo).arg(maximo);
 }
 
 QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor)
@@ -825,7 +842,7 @@ std::optional<long long> Enlace::actualizar()
         m->select();
         return rowid;
     }
-    const int fila = filaDe(editando_);
+    const int fila = editando_ ? filaDe(*editando_) : -1;
     if (fila < 0) {
         fallo(QStringLiteral("No hay registro actual"));
         return std::nullopt;
@@ -833,7 +850,7 @@ std::optional<long long> Enlace::actualizar()
     if (!m->setRecord(fila, buffer_) || !m->submitAll())
         return rechazo();
     // A record whose INTEGER PRIMARY KEY was written is known by the new value.
-    long long rowid = editando_;
+    long long rowid = *editando_;
     if (const int alias = m->record().indexOf(m->aliasRowid()); alias >= 0 && buffer_.isGenerated(alias))
         rowid = buffer_.value(alias).toLongLong();
     m->select();

@@ -163,8 +163,13 @@ QStringList CamposDeRegla(const QSqlError& error, const QSqlRecord& registro);
 // which field and why ("ya hay otro registro con el valor 7", "no puede
 // quedar vacío", "la base de datos es de solo lectura"...).
 QString TextoRechazo(const QSqlError& error, const QString& campo, const QVariant& valor);
-// The reason alone, in the program's words ("no puede quedar vacío").
+// The reason alone, in the program's words ("no puede quedar vacío"); a
+// broken rule that bounds the field gives its bounds (MotivoFueraDeRango).
 QString MotivoRechazo(const QSqlError& error, const QVariant& valor);
+// Why a whole number out of its field's bounds is refused, in the words of
+// every grid and record window: "debe ser un número entero entre -32768 y
+// 32767".
+QString MotivoFueraDeRango(long long minimo, long long maximo);
 // What the user is told when a new row is left unstored: the field and why,
 // and how to complete it or give it up; and the question when its window or
 // table is left.
@@ -287,7 +292,7 @@ private:
     std::unique_ptr<ModeloConsulta> consultaModelo_;
     TextoMostrado textoMostrado_;
     enum class Modo { Ninguno, Anadiendo, Editando } modo_ = Modo::Ninguno;
-    long long editando_ = 0; // the record being edited
+    std::optional<long long> editando_; // the record being edited
     QSqlRecord buffer_;
     bool soloLectura_ = false;
 };

@@ -41,7 +41,7 @@ QString rutaBase() { return QDir(estado().RutaAplicacion).filePath(QStringLitera
 // it is killed and the rows read until then are shown. The window then
 // waits until that process has ended (until then it may hold the file); if
 // the system takes more than a second to end it, the window says so.
-constexpr int kMsEsperaLectura = int(kMsMaximosLectura) + 2000;
+int msEsperaLectura() { return int(msLimiteLectura()) + 2000; }
 const QString kTextoTardanzaLectura = QStringLiteral(
     "La consulta se ha detenido. Esperando a que termine el proceso que la ejecutaba, para que la base de datos "
     "quede libre...");
@@ -428,7 +428,7 @@ private:
         ui::esperarTrabajo(
             parentWidget() ? parentWidget() : this, QStringLiteral("Ejecutando la sentencia SQL..."),
             [t, ruta, sentencia] { t->ok = ejecutarLectura(t->l, ruta, sentencia, &t->error, &t->control); },
-            [t] { t->control.detener(); }, kMsEsperaLectura, kTextoTardanzaLectura);
+            [t] { t->control.detener(); }, msEsperaLectura(), kTextoTardanzaLectura);
         if (!t->ok) {
             const QString texto = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
             ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);

@@ -82,7 +82,7 @@ void DelegadoCeldas::guardarTecleado(const QString& t, QAbstractItemModel* model
     const QString motivo = MotivoCelda(campo.metaType(), t);
     rechazarTecleado(t, i,
                      motivo.isEmpty()
-                         ? QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2.").arg(t, campo.name())
+                         ? QStringLiteral("ERROR: El valor \"%1\" no es válido para el campo %2.").arg(t, campo.name())
                          : TextoCampoNoGuardado(campo.name(), motivo));
 }
 

@@ -13,6 +13,8 @@ DialogoCentrado::DialogoCentrado(QWidget* padre) : QDialog(padre)
                    Qt::MSWindowsFixedSizeDialogHint);
 }
 
+DialogoCentrado::~DialogoCentrado() { bd::RejillaEnlazada::soltarEditores(this); }
+
 void DialogoCentrado::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

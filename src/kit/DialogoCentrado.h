@@ -13,6 +13,8 @@ class DialogoCentrado : public QDialog {
     Q_OBJECT
 public:
     explicit DialogoCentrado(QWidget* padre = nullptr);
+    // Destroyed, it writes nothing (RejillaEnlazada::soltarEditores).
+    ~DialogoCentrado() override;
 
     // Whether the window may close now: nothing typed in its grids is left
     // unstored (a new row the table does not take yet is given up only

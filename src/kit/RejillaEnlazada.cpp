@@ -566,6 +566,15 @@ bool RejillaEnlazada::descartarFila()
     return false;
 }
 
+void RejillaEnlazada::soltarEditores(QWidget* ventana)
+{
+    for (RejillaEnlazada* r : ventana->findChildren<RejillaEnlazada*>())
+        if (QWidget* e = r->editorAbierto()) {
+            const QScopedValueRollback<bool> propio(r->moviendo_, true);
+            r->closeEditor(e, QAbstractItemDelegate::NoHint);
+        }
+}
+
 RejillaEnlazada::Borrado RejillaEnlazada::borrarEn(const Cursor& c)
 {
     ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;

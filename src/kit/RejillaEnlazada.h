@@ -38,8 +38,9 @@ class Enlace;
 // the window's next or previous control, never trapping the keyboard in it
 // (in a cell being edited they go on to the next or previous cell of the
 // same record and no further: from the last cell of the last record Tab goes
-// to the new-row line where the grid takes new rows; otherwise a record's
-// last cell, or first for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
+// to the new-row line where the grid takes new rows, and stays there when
+// the change it leaves is written; otherwise a record's last cell, or first
+// for Shift+Tab, is where they stop). Typing on the current cell of an editable grid
 // edits it, however soon after a click (no jump to a row starting with the
 // letter typed). Column widths stay as fitted or set through every reading. Enter on a row does what a double-click does (when the window
 // acts on double-clicks). The Delete key never deletes a row on its own: a
@@ -103,6 +104,12 @@ public:
     Borrado borrarEn(const Cursor& c);
     // Escape on a row: gives up the new row or the refused change there.
     bool descartarFila();
+    // A window being destroyed writes nothing: the editor open in each of
+    // its grids is closed with what it holds unwritten and untold. Called
+    // before QDialog's destructor hides the window, which would otherwise
+    // write it back through the delegate, after the window's own members
+    // (which a delegate may read) are gone.
+    static void soltarEditores(QWidget* ventana);
 
 signals:
     void dobleClic();

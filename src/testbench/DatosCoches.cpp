@@ -78,10 +78,10 @@ DatosCoches::DatosCoches(QWidget* padre)
 
     // Form_Load: the database the catalogue opener hands over (a located
     // one, or kovalis.mdb of the application folder).
-    if (!Enlazar(BaseDatosCatalogo(), QStringLiteral("DatosCoches")))
-        return;
-    ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
-    CargarMarcas();
+    Enlazar(BaseDatosCatalogo(), QStringLiteral("DatosCoches"), [this] {
+        ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
+        CargarMarcas();
+    });
 }
 
 void DatosCoches::CargarMarcas()

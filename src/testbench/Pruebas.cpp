@@ -6,6 +6,7 @@
 #include "kit/Accesibilidad.h"
 #include "kit/Controles.h"
 #include "kit/EleccionRejilla.h"
+#include "kit/LecturaAlAbrir.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
@@ -151,9 +152,16 @@ Pruebas::Pruebas(QWidget* padre)
 void Pruebas::Form_Load()
 {
     marcarOrden();
-    // A database that cannot be read leaves the window empty, without a message.
-    if (!Enlazar(bd::rutaPorDefecto(), QStringLiteral("Pruebas")))
-        return;
+    // A database that cannot be read leaves the window empty, without a
+    // message; a busy one is told, and read once it is free.
+    Enlazar(bd::rutaPorDefecto(), QStringLiteral("Pruebas"), [this] { cargado(); });
+    // No count for rows still to be read.
+    if (lectura_->esperando())
+        lblNpruebas_->clear();
+}
+
+void Pruebas::cargado()
+{
     contar();
     ponerModoSoloLectura(estado().Configuracion.DatosSoloLectura != 0);
 
@@ -188,7 +196,12 @@ void Pruebas::contar() { lblNpruebas_->setText(QString::number(NumReg())); }
 bool Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
 {
     // A new row the user keeps unstored keeps the rows, their filter and
-    // order as they are: the choice is put back as it was.
+    // order as they are: the choice is put back as it was. So do rows still
+    // to be read.
+    if (filasPorLeer()) {
+        volverAEleccion();
+        return false;
+    }
     if (!ui::dejarRejilla(dbg_, [this] { volverAEleccion(); }))
         return false;
     const QString filtroAntes = tbl_->filtro(), ordenAntes = tbl_->orden();
@@ -295,6 +308,9 @@ void Pruebas::ProcesoActualizar() { Releer(true); }
 
 void Pruebas::ProcesoImprimir()
 {
+    // Rows still to be read are not printed as none.
+    if (filasPorLeer())
+        return;
     exportacion_.Imprimir(LineasImpresion(textosFilas(1, 14)), windowTitle());
 }
 

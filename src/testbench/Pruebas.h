@@ -37,6 +37,8 @@ public:
 
 private:
     void Form_Load();
+    // Once the rows are read: counted, the read-only mode applied, the lists filled.
+    void cargado();
     // Reads the rows with `filtro` and `orden`; false when the user keeps a
     // new row unstored: the rows stay, and the lists and the order menu
     // show again the filter and the order in force.

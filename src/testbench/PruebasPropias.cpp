@@ -61,8 +61,7 @@ PruebasPropias::PruebasPropias(QWidget* padre)
     fijarTamano(12000);
 
     // Form_Load: always read-only at opening, whatever the settings say.
-    if (Enlazar(bd::rutaPorDefecto(), QStringLiteral("PruebasPropias")))
-        ponerModoSoloLectura(true);
+    Enlazar(bd::rutaPorDefecto(), QStringLiteral("PruebasPropias"), [this] { ponerModoSoloLectura(true); });
 }
 
 void PruebasPropias::dbgPruebasPropias_dblClick()
@@ -81,9 +80,18 @@ QStringList PruebasPropias::lineas(bool impresion)
     return LineasPruebasPropias(textosFilas(0, kCampos - 1), impresion);
 }
 
-void PruebasPropias::ProcesoGuardar() { exportacion_.ProcesoGuardar(lineas(false)); }
+// Rows still to be read are not saved or printed as none.
+void PruebasPropias::ProcesoGuardar()
+{
+    if (!filasPorLeer())
+        exportacion_.ProcesoGuardar(lineas(false));
+}
 
-void PruebasPropias::ProcesoImprimir() { exportacion_.Imprimir(lineas(true), windowTitle()); }
+void PruebasPropias::ProcesoImprimir()
+{
+    if (!filasPorLeer())
+        exportacion_.Imprimir(lineas(true), windowTitle());
+}
 
 void PruebasPropias::MostrarAcercaDe() { aviso(QStringLiteral("Pruebas propias. Version ") + QStringLiteral("1.0")); }
 

@@ -4,6 +4,7 @@
 #include "base/Dialogos.h"
 #include "base/Enlace.h"
 #include "kit/DelegadoCeldas.h"
+#include "kit/LecturaAlAbrir.h"
 #include "kit/RejillaEnlazada.h"
 #include "testbench/core/DatosPrueba.h"
 
@@ -30,20 +31,31 @@ VentanaTabla::VentanaTabla(const QString& nombre, const QString& titulo, QWidget
 
 bool VentanaTabla::soloLectura() const { return chkModoSoloLectura_->isChecked(); }
 
-bool VentanaTabla::Enlazar(const QString& ruta, const QString& origen)
+void VentanaTabla::Enlazar(const QString& ruta, const QString& origen, std::function<void()> alLeer)
 {
     tbl_->setBaseDatos(ruta);
     tbl_->setOrigen(origen);
-    const bool ok = tbl_->refrescar();
-    if (ok) {
+    lectura_ = new ui::LecturaAlAbrir(tbl_, this, [this, alLeer = std::move(alLeer)] {
         dbg_->setEnlace(tbl_);
         dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
-    }
-    return ok;
+        alLeer();
+    });
+    lectura_->leer(ui::LecturaAlAbrir::Aviso::AlMostrarse);
+}
+
+bool VentanaTabla::filasPorLeer()
+{
+    if (!lectura_ || !lectura_->esperando())
+        return false;
+    return !lectura_->leer(ui::LecturaAlAbrir::Aviso::Ahora);
 }
 
 bool VentanaTabla::Releer(bool alPrimero)
 {
+    // Rows not read yet (the file was busy as the window opened): read now,
+    // or told again that the file is busy.
+    if (lectura_ && lectura_->esperando())
+        return lectura_->leer(ui::LecturaAlAbrir::Aviso::Ahora);
     // A new row the user keeps unstored is not lost to a reading of the rows.
     if (!dbg_->guardarPendiente())
         return false;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -14,6 +15,10 @@ namespace kov::bd {
 class Enlace;
 class RejillaEnlazada;
 } // namespace kov::bd
+
+namespace kov::ui {
+class LecturaAlAbrir;
+}
 
 // What the bench, the own trials and the car catalogue share: a table of
 // kovalis.mdb bound to an editable grid, the "Modo solo lectura" switch,
@@ -50,8 +55,13 @@ protected:
                  const QString& nombreRejilla, const QString& tooltipCasilla);
 
     // Binds the table `origen` of the database at `ruta` and reads it; the
-    // grid follows. False when the database or the table cannot be read.
-    bool Enlazar(const QString& ruta, const QString& origen);
+    // grid follows, then `alLeer` runs. A file another program holds is told,
+    // and the rows are read once it is free (ui::LecturaAlAbrir); a database
+    // or table that cannot be read leaves the window empty.
+    void Enlazar(const QString& ruta, const QString& origen, std::function<void()> alLeer);
+    // The rows are still to be read (the file was busy as the window
+    // opened) and still cannot be: told. A command on the rows stops there.
+    bool filasPorLeer();
     // Texts the grid shows in columns desde..hasta of record `rowid`, and
     // of every row from the first; the cursor stays where it is.
     QStringList textosRegistro(long long rowid, int desde, int hasta) const;
@@ -64,6 +74,7 @@ protected:
     std::optional<long long> registroActual() const;
 
     bd::Enlace* tbl_ = nullptr;
+    ui::LecturaAlAbrir* lectura_ = nullptr;
     bd::RejillaEnlazada* dbg_ = nullptr;
     QCheckBox* chkModoSoloLectura_ = nullptr;
     informe::ServicioExportacion exportacion_;

@@ -3,6 +3,7 @@
 // or a click keeps its stored type and bytes, with no message; and a write
 // the database refuses says which field and why, and the typed value stays
 // on screen until it is stored or given up.
+#include "../histories/AyudaHistoricos.h"
 #include "ControlesPrueba.h"
 #include "DatosRaros.h"
 #include "Entorno.h"
@@ -140,6 +141,8 @@ private slots:
     void filaNuevaRechazada();
     void textoLargoEditadoEntero();
     void claveTrasFicheroOcupado();
+    void destruidaConEditorAbierto_data();
+    void destruidaConEditorAbierto();
 };
 
 void TstDatosIntactos::mostrarTabla_data()
@@ -218,7 +221,8 @@ void TstDatosIntactos::escrituraRechazada_data()
         "INSERT INTO Consumos VALUES (7, '01/02/2004', 40, 1400, 45, 'gasoil')");
     QTest::newRow("número repetido")
         << "Consumos" << consumos << 0 << "7"
-        << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 7.";
+        << "ERROR: No se ha guardado el campo NºRECARGA: ya hay otro registro con el valor 7. Pulse Escape para "
+           "descartar el cambio.";
     // A decimal in a whole-number field is refused as typed, never rounded
     // (to 2, which another record holds).
     QTest::newRow("1.5 en un campo entero, sin redondear")
@@ -228,7 +232,7 @@ void TstDatosIntactos::escrituraRechazada_data()
     QTest::newRow("campo obligatorio vaciado")
         << "SeguroImpuestos"
         << "DELETE FROM SeguroImpuestos; INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)" << 0 << ""
-        << "ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío.";
+        << "ERROR: No se ha guardado el campo NºSEGIMP: no puede quedar vacío. Pulse Escape para descartar el cambio.";
 }
 
 // A typed value the database refuses: the message names the field and the
@@ -383,6 +387,58 @@ void TstDatosIntactos::claveTrasFicheroOcupado()
     QCOMPARE(q.value(0).toString(), QStringLiteral("Segundo"));
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Glosario WHERE CODREG = -1")) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void TstDatosIntactos::destruidaConEditorAbierto_data()
+{
+    QTest::addColumn<QString>("ventana"); // "MostrarTabla", or a history's registered name
+    QTest::newRow("tabla") << "MostrarTabla";
+    QTest::newRow("histórico") << "HistoricoPeajes";
+}
+
+// A window destroyed while a cell's editor holds a changed text writes
+// nothing and tells nothing: the editor goes unwritten (and the history's
+// delegate, which reads the window's description, is not called once the
+// window's own members are gone).
+void TstDatosIntactos::destruidaConEditorAbierto()
+{
+    QFETCH(QString, ventana);
+    kovtest::Entorno e;
+    const QStringList antes = kovtest::instantanea(bd::principal(), QStringLiteral("Peajes"));
+    std::unique_ptr<QDialog> v;
+    bd::RejillaEnlazada* rejilla = nullptr;
+    if (ventana == QLatin1String("MostrarTabla")) {
+        auto m = abrirEditable(e, QStringLiteral("Peajes"));
+        QVERIFY(m);
+        rejilla = m->dbgTabla();
+        v = std::move(m);
+    } else {
+        auto h = kovtest::abrirHistorico(ventana);
+        QVERIFY(h);
+        rejilla = h->rejilla();
+        v = std::move(h);
+        v->show();
+    }
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    const int columna = rejilla->enlace()->modeloTabla()->fieldIndex(QStringLiteral("CONCEPTO"));
+    QVERIFY(columna >= 0);
+    const QModelIndex celda = rejilla->model()->index(0, columna);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QTest::keyClick(rejilla, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Cambiado"));
+    QCOMPARE(editor->text(), QStringLiteral("Cambiado"));
+    // What the editor holds never reaches the model (which goes with the window).
+    int escritas = 0;
+    QObject::connect(rejilla->model(), &QAbstractItemModel::dataChanged, [&escritas] { ++escritas; });
+    v.reset();
+    QCOMPARE(escritas, 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(kovtest::instantanea(bd::principal(), QStringLiteral("Peajes")), antes);
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList());
 }
 
 QTEST_MAIN(TstDatosIntactos)

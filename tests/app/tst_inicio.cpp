@@ -655,7 +655,7 @@ void TstInicio::cierrePorElMarco()
 
 // The whole program: start-up, the main loop, the exit button, the
 // database closed at the end. The start entry is written once the main
-// window is on the screen, so the exit waits for it (or for 10 s).
+// window is on the screen, so the exit waits for it.
 void TstInicio::programaCompleto()
 {
     kovtest::Entorno entorno;
@@ -670,8 +670,11 @@ void TstInicio::programaCompleto()
     QElapsedTimer espera;
     espera.start();
     kovtest::cuandoSe(
-        [&] { return principal() && (descripciones(entorno.log()).contains(inicio) || espera.elapsed() > 10000); },
-        [=] { hijo<QPushButton>(principal(), "cmdSalir")->click(); });
+        // The start's entry is written once the window is first on the
+        // screen, which a busy machine may take long to show; the ceiling
+        // only ends a hung start (the entry is then missed, and said).
+        [&] { return principal() && (descripciones(entorno.log()).contains(inicio) || espera.elapsed() > 100000); },
+        [=] { hijo<QPushButton>(principal(), "cmdSalir")->click(); }, 120000);
     auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
     QCOMPARE(kov::app::EjecutarPrograma(app), 0);
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());

@@ -93,6 +93,14 @@ QString consultar(const QString& sql)
     return q.next() ? q.value(0).toString() : QStringLiteral("<nada>");
 }
 
+// A refused change of a stored record, told at every key that leaves its row.
+const QString kRepetido2 = QStringLiteral(
+    "ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2. Pulse Escape para descartar el "
+    "cambio.");
+const QString kFueraDeRango = QStringLiteral(
+    "ERROR: No se ha guardado el campo DURACIONKM: debe ser un número entero entre -32768 y 32767. Pulse Escape para "
+    "descartar el cambio.");
+
 const QString kFaltaCodreg = QStringLiteral(
     "ERROR: La fila nueva no se ha guardado todavía: falta CODREG. Complétela, o pulse Escape para descartarla.");
 
@@ -163,19 +171,26 @@ void TstTecleoRejillas::tecleo_data()
         << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Tab =Sigue Enter") << QList<int>{}
         << QStringList{"SELECT count(*) FROM Glosario WHERE NOMBRE = 'Sigue' => 0",
                        "SELECT count(*) FROM Glosario WHERE CODREG = 1 => 1"}
-        << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
+        << QStringList{kRepetido2}
         << "NOMBRE" << true;
     QTest::newRow("valor rechazado corregido")
         << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Tab =Sigue Enter Left F2 =9000 Enter")
         << QList<int>{} << QStringList{"SELECT NOMBRE FROM Glosario WHERE CODREG = 9000 => Sigue"}
-        << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
+        << QStringList{kRepetido2}
         << "CODREG" << true;
     QTest::newRow("valor rechazado, dejar la fila")
         << "Tablas" << "Glosario" << "" << "" << "CODREG" << teclas("F2 =2 Enter ... Down") << QList<int>{}
         << QStringList{"SELECT count(*) FROM Glosario WHERE CODREG = 1 => 1"}
-        << QStringList{"ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2.",
-                       "ERROR: No se ha guardado el campo CODREG: ya hay otro registro con el valor 2."}
+        << QStringList{kRepetido2,
+                       kRepetido2}
         << "CODREG" << true;
+    // A bound the table puts on a field is told with the bounds; the
+    // refused change is told again at each key that leaves its row, until
+    // Escape gives it up.
+    QTest::newRow("fuera de rango, Escape")
+        << "Tablas" << "PruebasPropias" << "" << "" << "DURACIONKM" << teclas("F2 =40000 Enter ... Down ... Esc Down")
+        << QList<int>{} << QStringList{"SELECT DURACIONKM FROM PruebasPropias WHERE CODREG = 1 => 120"}
+        << QStringList{kFueraDeRango, kFueraDeRango} << "DURACIONKM" << true;
 
     // 3. A new-row line nothing was typed in goes without a word.
     for (const char* donde : {"MostrarTabla", "Tablas", "MiniGes", "HistoricoPeajes"}) {

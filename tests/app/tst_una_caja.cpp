@@ -6,6 +6,7 @@
 #include "../histories/AyudaHistoricos.h"
 #include "ControlesPrueba.h"
 #include "Entorno.h"
+#include "GuionVentanas.h"
 #include "OtroPrograma.h"
 #include "RejillaEditable.h"
 
@@ -15,12 +16,15 @@
 #include "base/Enlace.h"
 #include "base/Estado.h"
 #include "histories/common/FormularioHistorico.h"
+#include "histories/core/TablaHistorico.h"
 #include "kit/RejillaEnlazada.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -117,6 +121,12 @@ private slots:
     void tabTrasElUltimoCampo();
     void ordenEnLineaNueva_data();
     void ordenEnLineaNueva();
+    void convertirCeldaDeUnRegistro_data();
+    void convertirCeldaDeUnRegistro();
+    void tablaOcupadaAlAbrir_data();
+    void tablaOcupadaAlAbrir();
+    void registroEnSoloLectura_data();
+    void registroEnSoloLectura();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -329,7 +339,8 @@ void TstUnaCaja::reglaRotaNombraSuCampo()
     QTest::keyClick(r, Qt::Key_Up);
     QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
     const QString m = e.dialogos().mensajes[0].texto;
-    QVERIFY2(m.contains(QStringLiteral("en CODREG, el valor \"40000\"")), qPrintable(m));
+    QCOMPARE(m, QStringLiteral("ERROR: La fila nueva no se ha guardado todavía: en CODREG, debe ser un número entero "
+                               "entre -32768 y 32767. Complétela, o pulse Escape para descartarla."));
     QCOMPARE(r->currentIndex().row(), filas);
     QCOMPARE(r->currentIndex().column(), columnaDe(r, "CODREG"));
 }
@@ -550,6 +561,203 @@ void TstUnaCaja::tabTrasElUltimoCampo()
     QTest::qWait(20);
     QCOMPARE(r->currentIndex().row(), filas);
     QCOMPARE(guardado(primerCampo), primeroAntes);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+}
+
+void TstUnaCaja::convertirCeldaDeUnRegistro_data()
+{
+    QTest::addColumn<long long>("rowid");
+    QTest::newRow("rowid negativo") << -3LL;
+    QTest::newRow("rowid cero") << 0LL;
+    QTest::newRow("rowid positivo") << 2LL;
+}
+
+// "Convertir celda a pesetas" on a record converts that record alone,
+// whatever the sign of its rowid (a file written by another program can
+// hold any): no number stands for "every record".
+void TstUnaCaja::convertirCeldaDeUnRegistro()
+{
+    QFETCH(long long, rowid);
+    kovtest::Entorno e;
+    e.sql("INSERT INTO Peajes (rowid, CODREG, FECHA, CONCEPTO, IMPORTE) VALUES "
+          "(-3, 40, '01/02/2005', 'Negativo', 2.5), (0, 41, '02/02/2005', 'Cero', 1.5)");
+    const auto importes = [] {
+        QMap<long long, QString> m;
+        QSqlQuery q(bd::principal());
+        q.exec(QStringLiteral("SELECT rowid, IMPORTE FROM Peajes"));
+        while (q.next())
+            m.insert(q.value(0).toLongLong(), q.value(1).toString());
+        return m;
+    };
+    const QMap<long long, QString> antes = importes();
+    QVERIFY(antes.size() >= 4);
+    auto w = abrirPeajes(e);
+    auto* r = w->rejilla();
+    const int fila = r->enlace()->modeloTabla()->filaDe(rowid);
+    QVERIFY(fila >= 0);
+    clicEnCelda(r, fila, columnaDe(r, "FECHA"));
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+    QVERIFY(kovtest::pulsar(w.get(), "menuConvertirCeldaPesetas"));
+    QTRY_VERIFY(importes() != antes);
+    QMap<long long, QString> esperado = antes;
+    esperado[rowid] = QString::number(historicos::convertirImporte(antes.value(rowid).toDouble(), false));
+    QCOMPARE(importes(), esperado);
+    QCOMPARE(r->cursor().rowid, std::optional<long long>(rowid));
+}
+
+void TstUnaCaja::tablaOcupadaAlAbrir_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("cuenta");     // the label that counts the rows ("" none)
+    QTest::addColumn<bool>("actualizando"); // the rows asked for once the file is free
+    const std::array<std::array<const char*, 3>, 8> ventanas{{
+        {"HistoricoConsumos", "Consumos", "lblNRecargas"},
+        {"HistoricoPeajes", "Peajes", "lblNpeajes"},
+        {"HistoricoTuning", "Tuning", "lblNgastos"},
+        {"HistoricoKmPag", "KmPagado", "lblNrecorridos"},
+        {"HistoricoMantenimiento", "Mantenimiento", "lblNmantenimientos"},
+        {"HistoricoRutas", "Rutas", "lblNrutas"},
+        {"Pruebas", "Pruebas", "lblNpruebas"},
+        {"PruebasPropias", "PruebasPropias", ""},
+    }};
+    for (const auto& [donde, tabla, cuenta] : ventanas)
+        QTest::newRow(qPrintable(QStringLiteral("al quedar libre, %1").arg(donde))) << donde << tabla << cuenta << false;
+    QTest::newRow("Actualizar cambios, HistoricoPeajes") << "HistoricoPeajes" << "Peajes" << "lblNpeajes" << true;
+    QTest::newRow("Actualizar cambios, Pruebas") << "Pruebas" << "Pruebas" << "lblNpruebas" << true;
+}
+
+// A window that reads its table as it opens while another program holds
+// the file: one box says the file is busy, in the grids' words, the grid
+// and its count show no rows as if there were none, and the rows come once
+// the file is free, by themselves or on "Actualizar cambios".
+void TstUnaCaja::tablaOcupadaAlAbrir()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, cuenta);
+    QFETCH(bool, actualizando);
+    bd::fijarEsperaOcupado(40);
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    QSqlQuery q(bd::principal());
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) && q.next());
+    const int filas = q.value(0).toInt();
+    q.finish();
+    QVERIFY(filas > 0);
+    kovtest::OtroPrograma otro(bd::principal().databaseName());
+    QVERIFY(otro.tomado());
+    auto v = kovtest::abrirVentana(donde);
+    QVERIFY(v);
+    mostrar(v.get());
+    auto* r = v->findChildren<bd::RejillaEnlazada*>().value(0);
+    QVERIFY(r);
+    const QString aviso = QStringLiteral("ERROR: No se han podido leer los registros de la tabla %1: la base de datos "
+                                         "está ocupada por otro programa; pruebe de nuevo en un momento.")
+                              .arg(tabla);
+    QTRY_COMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+    QVERIFY(!r->model() || r->model()->rowCount() == 0);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString());
+    otro.soltar();
+    if (actualizando) {
+        QAction* actualizar = nullptr;
+        for (QAction* a : v->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Actualizar cambios"))
+                actualizar = a;
+        QVERIFY(actualizar);
+        actualizar->trigger();
+        QVERIFY(r->model());
+        QCOMPARE(r->model()->rowCount(), filas);
+    }
+    QTRY_VERIFY(r->model() && r->model()->rowCount() == filas);
+    if (!cuenta.isEmpty())
+        QCOMPARE(kovtest::texto(v.get(), cuenta), QString::number(filas));
+    QVERIFY(r->currentIndex().isValid());
+    QCOMPARE(e.dialogos().textosMensajes(), QStringList{aviso});
+}
+
+void TstUnaCaja::registroEnSoloLectura_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("registro"); // the record window the grid opens
+    QTest::addColumn<bool>("casilla");     // read-only mode ticked in the window, not set at start
+    QTest::addColumn<bool>("intro");       // opened by Enter, not by a double click
+    QTest::newRow("banco de pruebas") << "Pruebas" << "MostrarRegistro" << false << false;
+    QTest::newRow("pruebas propias") << "PruebasPropias" << "MostrarPruebaPropia" << false << false;
+    QTest::newRow("banco de pruebas, casilla, Intro") << "Pruebas" << "MostrarRegistro" << true << true;
+    QTest::newRow("pruebas propias, casilla, Intro") << "PruebasPropias" << "MostrarPruebaPropia" << true << true;
+}
+
+// In read-only mode the record window a double-click on the grid opens shows
+// its values read-only: every box takes the focus, yet nothing typed or
+// picked in it changes what it shows, and leaving asks nothing.
+void TstUnaCaja::registroEnSoloLectura()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, registro);
+    QFETCH(bool, casilla);
+    QFETCH(bool, intro);
+    kovtest::Entorno e;
+    kovtest::GuionVentanas guion;
+    kovtest::RejillaEditable v;
+    if (casilla) {
+        v = kovtest::abrirEditable(e, donde, donde);
+        QVERIFY(v.rejilla);
+        kovtest::clicEnBoton(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura"));
+    } else {
+        estado().Configuracion.DatosSoloLectura = -1;
+        v.ventana = kovtest::abrirVentana(donde);
+        QVERIFY(v.ventana);
+        mostrar(v.ventana.get());
+        v.rejilla = v.ventana->findChildren<bd::RejillaEnlazada*>().value(0);
+    }
+    QVERIFY(hijo<QCheckBox>(v.ventana.get(), "chkModoSoloLectura")->isChecked());
+    auto* r = v.rejilla;
+    QVERIFY(r && r->model() && r->model()->rowCount() > 0);
+    QStringList cambiadas, cerradas;
+    int cajas = 0;
+    guion.cuando(registro, [&](QDialog* d) {
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            const auto texto = [w]() -> QString {
+                if (auto* c = qobject_cast<QComboBox*>(w))
+                    return c->currentText();
+                if (auto* l = qobject_cast<QLineEdit*>(w))
+                    return l->text();
+                if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+                    return t->toPlainText();
+                return {};
+            };
+            const bool caja = qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                              || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()));
+            if (!caja || !w->isVisible())
+                continue;
+            ++cajas;
+            if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+                cambiadas << w->objectName() + QStringLiteral(" (sin foco)");
+            const QString antes = texto();
+            w->setFocus();
+            QTest::keyClicks(w, QStringLiteral("Zeta 9"));
+            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            if (texto() != antes)
+                cambiadas << w->objectName();
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+        if (!d->isVisible())
+            cerradas << d->objectName();
+    });
+    const QPoint celda = r->visualRect(r->model()->index(0, 0)).center();
+    if (intro) {
+        QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, celda);
+        QTest::keyClick(r, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, celda);
+    }
+    QTRY_COMPARE(guion.abiertas, QStringList{registro});
+    QTRY_COMPARE(cerradas, QStringList{registro});
+    QVERIFY(cajas >= 8);
+    QCOMPARE(cambiadas, QStringList());
     QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 

@@ -269,9 +269,11 @@ void TstEnlace::motivoRechazo_data()
                               << "ya hay otro registro con el valor 1";
     QTest::newRow("vacío") << "INSERT INTO t (a) VALUES (2)" << QVariant() << "no puede quedar vacío";
     QTest::newRow("regla") << "INSERT INTO t (a, b, c) VALUES (3, 'x', -1)" << QVariant(-1)
-                           << "el valor \"-1\" no es valido para ese campo";
+                           << "el valor \"-1\" no es válido para ese campo";
+    QTest::newRow("regla con rango") << "INSERT INTO t (a, b, d) VALUES (4, 'x', 40000)" << QVariant(40000)
+                                     << "debe ser un número entero entre -32768 y 32767";
     QTest::newRow("tipo") << "INSERT INTO s VALUES ('uno')" << QVariant("uno")
-                          << "el valor \"uno\" no es valido para ese campo";
+                          << "el valor \"uno\" no es válido para ese campo";
     // Whatever else the engine says stays out: only its number is shown.
     QTest::newRow("otro") << "INSERT INTO nada VALUES (1)" << QVariant() << "la base de datos no lo ha aceptado (código 1)";
 }
@@ -287,7 +289,8 @@ void TstEnlace::motivoRechazo()
         db.setDatabaseName(QStringLiteral(":memory:"));
         QVERIFY(db.open());
         QSqlQuery q(db);
-        QVERIFY(q.exec("CREATE TABLE t (a INTEGER UNIQUE, b TEXT NOT NULL, c INTEGER CHECK (c > 0))"));
+        QVERIFY(q.exec("CREATE TABLE t (a INTEGER UNIQUE, b TEXT NOT NULL, c INTEGER CHECK (c > 0), "
+                       "d INTEGER CHECK (d IS NULL OR (typeof(d) = 'integer' AND d BETWEEN -32768 AND 32767)))"));
         QVERIFY(q.exec("CREATE TABLE s (n INTEGER PRIMARY KEY)"));
         QVERIFY(q.exec("INSERT INTO t (a, b) VALUES (1, 'x')"));
         QVERIFY(!q.exec(sentencia));

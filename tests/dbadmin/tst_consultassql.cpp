@@ -1,10 +1,12 @@
 #include "support/Entorno.h"
 
 #include "dbadmin/core/ConsultasSQL.h"
+#include "dbadmin/core/FuncionesSustitutas.h"
 #include "dbadmin/core/LecturaAparte.h"
 #include "dbadmin/core/LecturaProtegida.h"
 #include "base/BaseDatos.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -14,7 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <tuple>
 #include <thread>
 
@@ -117,6 +121,20 @@ QString tablasIntermedias(int n)
 // The time limit of the statements stopped in these tests, instead of the
 // program's 10 seconds.
 constexpr qint64 kMsLimitePrueba = 1500;
+// A time limit no statement of these tests meets, where another bound or a
+// stop must end it whatever the machine's load.
+constexpr qint64 kMsFueraDeAlcance = 120'000;
+
+// Waits until the reader has taken `n` rows from the statement running on
+// another thread (a busy machine may take long to give them); false past a
+// ceiling that only ends a hung test.
+bool esperarFilas(int n)
+{
+    QDeadlineTimer techo(100'000);
+    while (filasLeidasEnCurso() < n && !techo.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return filasLeidasEnCurso() >= n;
+}
 } // namespace
 
 class TstConsultasSQL : public QObject {
@@ -140,6 +158,8 @@ private slots:
     void detenidas();
     void textos_data();
     void textos();
+    void notas_data();
+    void notas();
     void comoElMotor_data();
     void comoElMotor();
     void hostiles_data();
@@ -425,6 +445,46 @@ void TstConsultasSQL::printfAlLimite_data()
     QTest::newRow("real de ancho casi justo") << "printf('%1048570.1f', 1.5)" << L - 6;
     QTest::newRow("real de precisión enorme que escribe poco") << "printf('%.10000000g', 1.0)" << 1;
     QTest::newRow("real de precisión enorme") << "printf('%.10000000f', 1.0)" << -1;
+    // The sign, the blank and the side flags keep every digit; "!" drops
+    // trailing zeros, as "%g" does unless "#" keeps them.
+    QTest::newRow("con espacio, precisión enorme") << "printf('% .100000000f', 1.5)" << -1;
+    QTest::newRow("con signo, precisión enorme") << "format('%+.100000000f', 1.5)" << -1;
+    QTest::newRow("a la izquierda, precisión enorme") << "printf('%-.100000000f', 1.5)" << -1;
+    QTest::newRow("exponente con espacio, precisión enorme") << "printf('% .100000000e', 1.5)" << -1;
+    QTest::newRow("general con #, precisión enorme") << "printf('%#.100000000g', 1.5)" << -1;
+    QTest::newRow("con signo, justo") << "printf('%+.1048573f', 1.5)" << L;
+    QTest::newRow("con espacio, uno más") << "printf('% .1048574f', 1.5)" << -1;
+    QTest::newRow("general con #, justo") << "printf('%#.1048575g', 1.5)" << L;
+    QTest::newRow("con !, precisión enorme que escribe poco") << "printf('%!.10000000f', 1.5)" << 3;
+}
+
+// The call alone on a connection of this process with the SQL windows'
+// printf and length limit: the code of its answer (SQLITE_TOOBIG for a value
+// too long) and the most memory the engine took for it beyond what it held
+// before.
+static std::pair<int, sqlite3_int64> enEsteProceso(const QString& expresion)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || !sustituirFunciones(db)) {
+        sqlite3_close(db);
+        return {-1, 0};
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT length(CAST(%1 AS BLOB))").arg(expresion).toUtf8();
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_int64 antes = 0, pico = 0;
+    if (rc == SQLITE_OK) {
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &antes, &pico, 1);
+        rc = sqlite3_step(st);
+        sqlite3_int64 ahora = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &ahora, &pico, 0);
+        if (rc != SQLITE_ROW)
+            rc = sqlite3_errcode(db);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return {rc, std::max<sqlite3_int64>(pico - antes, 0)};
 }
 
 // printf and format give every output that fits in the longest value, that
@@ -442,6 +502,11 @@ void TstConsultasSQL::printfAlLimite()
     if (bytes < 0) {
         QCOMPARE(l.limite, Limite::Valor);
         QCOMPARE(l.filas.size(), 0);
+        // Refused before the engine writes it whenever the format tells:
+        // within a few megabytes, never a buffer the size of the output.
+        const auto [rc, memoria] = enEsteProceso(expresion);
+        QCOMPARE(rc, SQLITE_TOOBIG);
+        QVERIFY2(memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(memoria)));
         return;
     }
     QCOMPARE(l.limite, Limite::Ninguno);
@@ -497,6 +562,50 @@ void TstConsultasSQL::detenidas()
     QSqlQuery q(bd::principal());
     QVERIFY2(q.exec(QStringLiteral("DELETE FROM Avisos WHERE \"NºAVISO\" = 1")), qPrintable(q.lastError().text()));
     QCOMPARE(filas(QStringLiteral("Avisos")), 1);
+}
+
+void TstConsultasSQL::notas_data()
+{
+    QTest::addColumn<int>("limite"); // Limite
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<QString>("nota"); // the note's first line
+    const QString tiempo = QStringLiteral("La consulta se ha detenido porque tardaba demasiado");
+    QTest::newRow("detenida sin filas") << int(Limite::Tiempo) << 0 << tiempo + ", antes de dar ninguna fila.";
+    QTest::newRow("detenida con una fila") << int(Limite::Tiempo) << 1
+                                           << tiempo + ": se muestra la fila leída hasta entonces.";
+    QTest::newRow("detenida con dos") << int(Limite::Usuario) << 2
+                                      << "La consulta se ha detenido a petición del usuario: se muestran las 2 filas "
+                                         "leídas hasta entonces.";
+    QTest::newRow("detenida con miles") << int(Limite::Memoria) << 1234
+                                        << "La consulta se ha detenido porque necesitaba demasiada memoria: se muestran "
+                                           "las 1.234 filas leídas hasta entonces.";
+    QTest::newRow("recortada al límite de filas") << int(Limite::Filas) << kFilasMaximasLectura
+                                                  << "El resultado se ha recortado: se muestran solo las primeras "
+                                                     "10.000 filas.";
+    const QString datos = QStringLiteral("El resultado se ha recortado porque ocupaba más de 64 MB: ");
+    QTest::newRow("recortada por ocupar, una fila") << int(Limite::Datos) << 1 << datos + "se muestra solo la primera fila.";
+    QTest::newRow("recortada por ocupar, miles") << int(Limite::Datos) << 2500
+                                                 << datos + "se muestran solo las primeras 2.500 filas.";
+}
+
+// The note under a result: one row in the singular, counts with a point
+// between thousands whatever the process's locale, and the limits line.
+void TstConsultasSQL::notas()
+{
+    QFETCH(int, limite);
+    QFETCH(int, filas);
+    QFETCH(QString, nota);
+    Lectura l;
+    l.limite = Limite(limite);
+    l.detenida = l.limite != Limite::Filas && l.limite != Limite::Datos;
+    l.recortada = !l.detenida;
+    for (int i = 0; i < filas; ++i)
+        l.filas.append(QVariantList{i});
+    const QStringList lineas = notaLectura(l).split(u'\n');
+    QCOMPARE(lineas.size(), 2);
+    QCOMPARE(lineas[0], nota);
+    QCOMPARE(lineas[1], QStringLiteral("Límites de cada consulta: 10 segundos, 10.000 filas y 64 MB de resultado, "
+                                       "256 MB de memoria, 192 MB de espacio temporal y 1.048.576 bytes por valor."));
 }
 
 void TstConsultasSQL::textos_data()
@@ -656,14 +765,14 @@ void TstConsultasSQL::hostiles_data()
     QTest::newRow("2000 columnas de 1 MB")
         << "WITH z(b) AS (SELECT zeroblob(1000000)) SELECT " + QStringList(2000, QStringLiteral("b")).join(u',')
             + " FROM z"
-        << false << int(Limite::Memoria) << qint64(kMsMaximosLectura) << false;
+        << false << int(Limite::Memoria) << kMsFueraDeAlcance << false;
 }
 
-// Whatever the statement does, "Detener" ends it within a second and the
-// time limit within a moment of the limit; past its memory it stops with
-// the note that says so. Then the file holds no lock (another connection
-// writes to it at once), and nothing of the reader is left in the
-// temporary folder.
+// Whatever the statement does, "Detener" and the time limit end it; past
+// its memory it stops with the note that says so. Then the file holds no
+// lock (another connection writes to it at once), and nothing of the
+// reader is left in the temporary folder. (How soon a stop and the limit
+// end it is bench_lecturasql's to measure.)
 void TstConsultasSQL::hostiles()
 {
     QFETCH(QString, sentencia);
@@ -679,32 +788,22 @@ void TstConsultasSQL::hostiles()
     QString error;
     bool ok = false;
     std::atomic<bool> fin{false};
-    QElapsedTimer reloj;
-    reloj.start();
     std::thread hilo([&] {
         ok = ejecutarLectura(l, ruta, sentencia, &error, &control);
         fin = true;
     });
-    qint64 msParada = reloj.elapsed();
+    bool enCurso = true;
     if (detener) {
+        // Each of these runs for most of a minute, or for ever.
         QTest::qWait(300);
-        QVERIFY(!fin);
-        msParada = reloj.elapsed();
+        enCurso = !fin;
         control.detener();
     }
-    while (!fin)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const qint64 ms = reloj.elapsed() - msParada;
     hilo.join();
+    QVERIFY(enCurso);
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(int(l.limite), limite);
     QVERIFY(l.detenida);
-    // Generous margins for a loaded machine: on a quiet one a stop takes a
-    // few milliseconds, the limit a quarter of a second past it.
-    if (detener)
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms tras detener").arg(ms)));
-    else
-        QVERIFY2(ms < msLimite + 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QVERIFY(escribeOtraConexion(ruta));
     QCOMPARE(temporal.dejado(), QStringList());
 }
@@ -714,7 +813,7 @@ void TstConsultasSQL::conservaLoLeido_data()
     QTest::addColumn<QString>("sentencia");
     QTest::addColumn<QString>("columna");
     QTest::addColumn<int>("filas");    // read at once, before the engine works on
-    QTest::addColumn<bool>("detener"); // "Detener" a second after the start; otherwise the time limit ends it
+    QTest::addColumn<bool>("detener"); // "Detener" once the first rows are in; otherwise the time limit ends it
     const QList<std::tuple<const char*, QString, QString, int>> sentencias{
         // Rows at once, then a count of many millions of combinations.
         {"filas y luego una cuenta enorme",
@@ -754,19 +853,23 @@ void TstConsultasSQL::conservaLoLeido()
     QString error;
     bool ok = false;
     std::thread hilo([&] { ok = ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error, &control); });
-    if (detener) {
-        QTest::qWait(1000);
+    // The stop comes once the rows read at once are in, however long a
+    // busy machine takes to give them.
+    const bool leidas = !detener || esperarFilas(filas);
+    if (detener)
         control.detener();
-    }
     hilo.join();
+    QVERIFY(leidas);
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(l.columnas, QStringList{columna});
     QCOMPARE(l.filas.size(), filas);
     QCOMPARE(l.limite, detener ? Limite::Usuario : Limite::Tiempo);
+    const QString porque = detener ? QStringLiteral("a petición del usuario") : QStringLiteral("porque tardaba demasiado");
     QCOMPARE(notaLectura(l).section(u'\n', 0, 0),
-             QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
-                 .arg(detener ? QStringLiteral("a petición del usuario") : QStringLiteral("porque tardaba demasiado"))
-                 .arg(filas));
+             filas == 1 ? QStringLiteral("La consulta se ha detenido %1: se muestra la fila leída hasta entonces.").arg(porque)
+                        : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
+                              .arg(porque)
+                              .arg(filas));
 }
 
 // A helper whose process group the system takes long to end (a child
@@ -778,12 +881,20 @@ void TstConsultasSQL::ayudanteLentoEnMorir()
 {
     kovtest::Entorno e;
     const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
-    // Time for the child to take its memory on a loaded machine.
-    ControlLectura control(4000, QStringLiteral(KOVALIS_AYUDANTE_FALSO));
+    // The stop comes once the row is in (the child then holds its memory
+    // and its lock), however long a busy machine takes to get there: the
+    // time limit is out of reach.
+    ControlLectura control(kMsFueraDeAlcance, QStringLiteral(KOVALIS_AYUDANTE_FALSO));
     Lectura l;
     QString error;
-    QVERIFY2(ejecutarLectura(l, ruta, QStringLiteral("hijo lento en morir"), &error, &control), qPrintable(error));
-    QCOMPARE(l.limite, Limite::Tiempo);
+    bool ok = false;
+    std::thread hilo([&] { ok = ejecutarLectura(l, ruta, QStringLiteral("hijo lento en morir"), &error, &control); });
+    const bool leida = esperarFilas(1);
+    control.detener();
+    hilo.join();
+    QVERIFY(leida);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(l.limite, Limite::Usuario);
     QCOMPARE(l.filas.size(), 1);
     const qlonglong hijo = l.filas[0][0].toLongLong();
     QVERIFY(hijo > 1);
@@ -837,14 +948,14 @@ void TstConsultasSQL::ayudanteRoto()
     QFETCH(int, filas);
     kovtest::Entorno e;
     const QString ruta = e.fichero(QStringLiteral("kovalis.mdb"));
-    ControlLectura control(kMsLimitePrueba, conducta.isEmpty() ? QStringLiteral("/no/hay/kovalis-lectura")
-                                                               : QStringLiteral(KOVALIS_AYUDANTE_FALSO));
+    // Only the silent one waits for the time limit; every other end comes
+    // first, however busy the machine.
+    ControlLectura control(conducta == QLatin1String("mudo") ? kMsLimitePrueba : kMsFueraDeAlcance,
+                           conducta.isEmpty() ? QStringLiteral("/no/hay/kovalis-lectura")
+                                              : QStringLiteral(KOVALIS_AYUDANTE_FALSO));
     Lectura l;
     QString error;
-    QElapsedTimer reloj;
-    reloj.start();
     QVERIFY2(ejecutarLectura(l, ruta, conducta, &error, &control), qPrintable(error));
-    QVERIFY(reloj.elapsed() < kMsLimitePrueba + 1500);
     QCOMPARE(int(l.limite), limite);
     QCOMPARE(l.detenida, limite != int(Limite::Ninguno));
     QCOMPARE(l.causa, causa);

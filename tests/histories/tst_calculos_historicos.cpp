@@ -246,13 +246,13 @@ void TstCalculosHistoricos::conversiones()
             l << textoValor(q.value(0));
         return l;
     };
-    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
+    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true, todosLosRegistros));
     QCOMPARE(importes(), (QStringList{"6,01", "", "mucho"}));
-    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", false));
+    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", false, todosLosRegistros));
     QCOMPARE(importes(), (QStringList{"1000", "", "mucho"}));
     // Twice to euros divides twice.
-    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
-    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true));
+    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true, todosLosRegistros));
+    QVERIFY(convertirImportes(db(), "Mantenimiento", "IMPORTE", true, todosLosRegistros));
     QCOMPARE(importes().first(), QString("0,04"));
     // An amount whose pesetas would overflow, or would not fit the field:
     // refused, no row changed.
@@ -260,7 +260,7 @@ void TstCalculosHistoricos::conversiones()
         entorno_->sql(QString("UPDATE Mantenimiento SET IMPORTE = %1 WHERE rowid = 2").arg(grande));
         const QStringList antes = importes();
         QString error;
-        QVERIFY(!convertirImportes(db(), "Mantenimiento", "IMPORTE", false, -1, &error));
+        QVERIFY(!convertirImportes(db(), "Mantenimiento", "IMPORTE", false, todosLosRegistros, &error));
         QVERIFY(error.contains("demasiado grande"));
         QCOMPARE(importes(), antes);
     }

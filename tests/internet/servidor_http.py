@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Test web server for the update tests: serves a folder over http, or over
 # https with the given certificate, on 127.0.0.1. Prints its port, then
-# serves until killed. Files named "*.lento" are answered after a long wait;
-# a file "X.redir" holding an address makes the server redirect X there.
+# serves until killed. Files named "*.lento" are answered after a wait longer
+# than any test waits; a file "X.redir" holding an address makes the server
+# redirect X there.
 import http.server, ssl, sys, time, os, functools
 
 carpeta, modo = sys.argv[1], sys.argv[2]
@@ -11,7 +12,7 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         ruta = os.path.join(carpeta, self.path.lstrip('/'))
         if os.path.exists(ruta + '.lento'):
-            time.sleep(15)
+            time.sleep(600)
         if os.path.exists(ruta + '.redir'):
             with open(ruta + '.redir') as f:
                 destino = f.read().strip()

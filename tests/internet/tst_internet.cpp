@@ -49,7 +49,8 @@ public:
         p_.setProgram(kPython);
         p_.setArguments(argumentos);
         p_.start();
-        if (p_.waitForReadyRead(15000))
+        // A ceiling only for a server that never starts.
+        if (p_.waitForReadyRead(60000))
             puerto_ = p_.readLine().trimmed().toInt();
     }
     ~Servidor()
@@ -123,7 +124,9 @@ private slots:
     {
         QVERIFY(QFile::exists(certificado().cert));
         confiarCertificado();
-        Actualizar::setLimiteMs(5000);
+        // Past what a download from this machine takes, however busy it is;
+        // a slow answer ("*.lento") never comes within it.
+        Actualizar::setLimiteMs(15000);
     }
 
     void codificacion_data();

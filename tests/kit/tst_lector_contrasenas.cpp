@@ -155,17 +155,24 @@ void TstLectorContrasenas::initTestCase()
 
 bool TstLectorContrasenas::esperarAlBus()
 {
+    // A mark is typed again now and then, in case one was typed before the
+    // program heard of the listener; any mark of this call that arrives will
+    // do, however slowly a busy machine carries it. The ceiling only ends a
+    // hung test.
     const QString ruta = rutaDe(sonda_);
-    for (int intento = 0; intento < 100; ++intento) {
-        const QString marca = QStringLiteral("marca%1").arg(++marcas_);
-        sonda_->setText(marca);
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < 200) {
-            QTest::qWait(10);
-            if (oyente_.textosDe(ruta).contains(QStringLiteral("insert:") + marca))
-                return true;
+    QStringList enviadas;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 60000) {
+        if (enviadas.size() * 200 <= reloj.elapsed()) {
+            enviadas << QStringLiteral("insert:marca%1").arg(++marcas_);
+            sonda_->setText(enviadas.last().mid(7));
         }
+        QTest::qWait(10);
+        const QStringList llegadas = oyente_.textosDe(ruta);
+        for (const QString& m : enviadas)
+            if (llegadas.contains(m))
+                return true;
     }
     return false;
 }
@@ -197,7 +204,7 @@ void TstLectorContrasenas::cajasDeContrasena()
     c->setFocus(Qt::TabFocusReason);
     oyente_.cambios.clear();
     teclear(c);
-    QTRY_COMPARE(c->text(), QStringLiteral("Nueva9"));
+    QTRY_COMPARE_WITH_TIMEOUT(c->text(), QStringLiteral("Nueva9"), 60000);
     QVERIFY(esperarAlBus());
     const QStringList textos = oyente_.textosDe(rutaDe(c));
     QVERIFY2(textos.size() >= 8, qPrintable(textos.join(u'|')));
@@ -233,9 +240,13 @@ void TstLectorContrasenas::modosDeEco()
     QVERIFY(activar(&w));
     caja->setFocus();
     oyente_.cambios.clear();
+    // Where a screen reader listens, the bridge hands each key to the box
+    // only once the reader has seen it: the box says "a" after its first
+    // key too, so each state is waited for before the next key.
     QTest::keyClicks(caja, QStringLiteral("ab"));
+    QTRY_COMPARE_WITH_TIMEOUT(caja->text(), QStringLiteral("ab"), 60000);
     QTest::keyClick(caja, Qt::Key_Backspace);
-    QTRY_COMPARE(caja->text(), QStringLiteral("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(caja->text(), QStringLiteral("a"), 60000);
     QVERIFY(esperarAlBus());
     QCOMPARE(oyente_.textosDe(rutaDe(caja)), textos);
 }

@@ -247,7 +247,7 @@ void TstBancoPruebas::registro_data()
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("aplicar") << false << "105,5" << QVariant(105.5) << QVariant() << QVariant(851.5) << QString();
     QTest::newRow("valor rechazado") << false << "mucha" << QVariant(100.0) << QVariant("León") << QVariant(6.5)
-                                     << "ERROR: El valor \"mucha\" no es valido para el campo Potencia; el registro "
+                                     << "ERROR: El valor \"mucha\" no es válido para el campo Potencia; el registro "
                                         "no se ha modificado.";
     QTest::newRow("solo lectura") << true << "105,5" << QVariant(100.0) << QVariant("León") << QVariant(6.5)
                                   << "ERROR: Modo solo lectura activado.";
@@ -501,7 +501,7 @@ void TstBancoPruebas::celdaRejilla_data()
     QTest::addColumn<QVariant>("guardado");
     QTest::addColumn<QStringList>("mensajes");
     const auto rechazo = [](const char* t) {
-        return QStringList{QString("ERROR: El valor \"%1\" no es valido para el campo POTENCIAOFICIAL.").arg(t)};
+        return QStringList{QString("ERROR: El valor \"%1\" no es válido para el campo POTENCIAOFICIAL.").arg(t)};
     };
     QTest::newRow("coma decimal") << 3 << "105,5" << QVariant(105.5) << QStringList();
     QTest::newRow("punto de miles") << 3 << "12.000" << QVariant(12000.0) << QStringList();

@@ -162,7 +162,7 @@ void TstPruebasPropias::registro_data()
         << "ERROR: Ya hay un registro con el valor 2 en el campo NúmReg; el registro no se ha modificado.";
     QTest::newRow("number not a number")
         << false << "uno" << "Otro" << "120" << intacta
-        << "ERROR: El valor \"uno\" no es valido para el campo NúmReg; el registro no se ha modificado.";
+        << "ERROR: El valor \"uno\" no es válido para el campo NúmReg; el registro no se ha modificado.";
     QTest::newRow("number left empty")
         << false << "" << "Otro" << "120" << intacta
         << "ERROR: El campo NúmReg no puede quedar vacío; el registro no se ha modificado.";

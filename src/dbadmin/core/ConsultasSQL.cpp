@@ -7,7 +7,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
+
 namespace kov::bdadmin {
+
+namespace {
+std::atomic<qint64> msLimite{kMsMaximosLectura};
+} // namespace
+
+qint64 msLimiteLectura() { return msLimite.load(); }
+void fijarMsLimiteLectura(qint64 ms) { msLimite = ms; }
 
 QString& SentenciaSQL()
 {
@@ -90,23 +99,32 @@ QString notaLectura(const Lectura& l)
 {
     QStringList lineas;
     const qsizetype n = l.filas.size();
-    auto detenida = [n](const QString& porque) {
-        return n == 0 ? QStringLiteral("La consulta se ha detenido %1, antes de dar ninguna fila.").arg(porque)
-                      : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
-                            .arg(porque)
-                            .arg(n);
+    // Counts as written in Spain: a point between thousands.
+    auto cifra = [](qint64 v) { return num::Formato(double(v), QStringLiteral("#,##0")); };
+    auto detenida = [&](const QString& porque) {
+        if (n == 0)
+            return QStringLiteral("La consulta se ha detenido %1, antes de dar ninguna fila.").arg(porque);
+        if (n == 1)
+            return QStringLiteral("La consulta se ha detenido %1: se muestra la fila leída hasta entonces.").arg(porque);
+        return QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
+            .arg(porque, cifra(n));
+    };
+    auto primeras = [&]() {
+        if (n == 0)
+            return QStringLiteral("no se muestra ninguna fila.");
+        if (n == 1)
+            return QStringLiteral("se muestra solo la primera fila.");
+        return QStringLiteral("se muestran solo las primeras %1 filas.").arg(cifra(n));
     };
     switch (l.limite) {
     case Limite::Ninguno:
         break;
     case Limite::Filas:
-        lineas << QStringLiteral("El resultado se ha recortado: se muestran solo las primeras %1 filas.").arg(n);
+        lineas << QStringLiteral("El resultado se ha recortado: %1").arg(primeras());
         break;
     case Limite::Datos:
-        lineas << QStringLiteral("El resultado se ha recortado porque ocupaba más de %1 MB: se muestran solo las "
-                                 "primeras %2 filas.")
-                      .arg(kBytesMaximosLectura >> 20)
-                      .arg(n);
+        lineas << QStringLiteral("El resultado se ha recortado porque ocupaba más de %1 MB: %2")
+                      .arg(cifra(kBytesMaximosLectura >> 20), primeras());
         break;
     case Limite::Tiempo:
         lineas << detenida(QStringLiteral("porque tardaba demasiado"));
@@ -132,17 +150,14 @@ QString notaLectura(const Lectura& l)
     }
     if (l.valoresCortados > 0)
         lineas << QStringLiteral("Los valores de más de %1 caracteres se muestran cortados, con su longitud completa.")
-                      .arg(kCaracteresCelda);
+                      .arg(cifra(kCaracteresCelda));
     if (lineas.isEmpty())
         return {};
     lineas << QStringLiteral("Límites de cada consulta: %1 segundos, %2 filas y %3 MB de resultado, %4 MB de memoria, "
                              "%5 MB de espacio temporal y %6 bytes por valor.")
-                  .arg(kMsMaximosLectura / 1000)
-                  .arg(kFilasMaximasLectura)
-                  .arg(kBytesMaximosLectura >> 20)
-                  .arg(kMemoriaMaximaLectura >> 20)
-                  .arg(kTemporalMaximoLectura >> 20)
-                  .arg(num::Formato(kLongitudMaximaValor, QStringLiteral("#,##0")));
+                  .arg(cifra(msLimiteLectura() / 1000), cifra(kFilasMaximasLectura), cifra(kBytesMaximosLectura >> 20),
+                       cifra(kMemoriaMaximaLectura >> 20), cifra(kTemporalMaximoLectura >> 20),
+                       cifra(kLongitudMaximaValor));
     return lineas.join(u'\n');
 }
 

@@ -68,6 +68,13 @@ struct Lectura {
     QString causa;           // Limite::Proceso: what became of the process ("terminó por la señal 11")
 };
 
+// The time limit of every statement run from now on: kMsMaximosLectura,
+// unless a test lengthens it to keep it out of reach of the bound it
+// checks (a memory limit met on a busy machine). The note under a result
+// states the limit in force.
+qint64 msLimiteLectura();
+void fijarMsLimiteLectura(qint64 ms);
+
 // Stops a statement running on another thread (detener may be called from
 // any thread, before, during or after the statement): the process that runs
 // it is killed at once.
@@ -94,7 +101,7 @@ private:
     std::atomic<bool> pedido_{false};
     std::mutex m_;
     int aviso_ = -1; // wakes the wait for the helper while it runs
-    const qint64 msLimite_ = kMsMaximosLectura;
+    const qint64 msLimite_ = msLimiteLectura();
     const QString programa_;
 };
 

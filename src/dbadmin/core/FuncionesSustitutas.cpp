@@ -21,8 +21,12 @@ namespace {
 // "%n"; the engine stops at a conversion it does not know):
 // - `minima`, the fewest bytes it writes: the text between conversions,
 //   the width of every field, the precision of "%c" (that many copies), of
-//   whole numbers (that many digits) and of "%f" and "%e" of a finite
-//   value without the "!" flag (that many digits after the point);
+//   whole numbers (that many digits), of "%f" and "%e" of a finite value
+//   without the "!" flag (that many digits after the point: "!" alone
+//   drops the trailing zeros; "-", "+", " " and "0" only place the digits
+//   or sign them) and of "%g" of a finite value with the "#" flag (that
+//   many digits in all, trailing zeros kept; with "#" it writes at least
+//   one digit);
 // - `temporal`, the largest working buffer a real number takes, which the
 //   engine makes as large as the width and the precision (up to its cap)
 //   even when it writes far less, as "%g" does.
@@ -54,17 +58,20 @@ Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argu
         }
         int ancho = 0;
         int precision = -1;
-        bool caracteres = false; // the "!" flag
+        bool sinCerosFinales = false; // the "!" flag, for "%f" and "%e"
+        bool conCerosFinales = false; // the "#" flag, for "%g"
         bool hecho = false;
         do {
             switch (ch) {
+            case '!':
+                sinCerosFinales = true;
+                break;
+            case '#':
+                conCerosFinales = true;
+                break;
             case '-':
             case '+':
             case ' ':
-            case '!':
-                caracteres = true;
-                break;
-            case '#':
             case '0':
             case ',':
                 break;
@@ -148,7 +155,8 @@ Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argu
             const double v = usados < nArgumentos ? sqlite3_value_double(argumentos[usados]) : 0.0;
             ++usados;
             const int64_t digitos = std::min<int64_t>(precision < 0 ? 6 : precision, kPrecisionMaximaReal);
-            const bool todos = ch != 'g' && ch != 'G' && !caracteres && std::isfinite(v);
+            const bool general = ch == 'g' || ch == 'G';
+            const bool todos = std::isfinite(v) && (general ? conCerosFinales : !sinCerosFinales);
             total += std::max<int64_t>({ancho, todos ? digitos : 0, 1});
             m.temporal = std::max(m.temporal, int64_t(ancho) + digitos);
             break;

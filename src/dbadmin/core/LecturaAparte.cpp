@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -57,6 +59,8 @@ QVariant valorCelda(const Celda& c)
         return {};
     }
 }
+
+std::atomic<int> filasEnCurso{0};
 
 // What ends a wait for the helper: data (or room) on its pipe, the time
 // limit, or "Detener".
@@ -266,6 +270,7 @@ Respuesta leerTodo(Entrada& e, Lectura& l, QString& error)
                 return r;
             }
             l.valoresCortados += cortados;
+            ++filasEnCurso;
         }
     }
     if (tipo != 'E')
@@ -523,10 +528,15 @@ bool leerEnEsteProceso(Lectura& lectura, const QString& ruta, const QString& sen
     return true;
 }
 
+int filasLeidasEnCurso() { return filasEnCurso.load(); }
+
 bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error,
                      ControlLectura* control)
 {
     lectura = {};
+    filasEnCurso = 0;
+    // None runs once this returns.
+    const auto alAcabar = qScopeGuard([] { filasEnCurso = 0; });
     ControlLectura propio;
     ControlLectura& c = control ? *control : propio;
     const QDeadlineTimer plazo(c.msLimite() + kMsGraciaAyudante);

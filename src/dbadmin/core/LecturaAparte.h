@@ -45,6 +45,11 @@ QString rutaAyudanteLectura();
 // that stops before its end, or cannot be read, gives Limite::Proceso.
 bool leerRespuesta(int fd, Lectura& lectura, QString* error = nullptr);
 
+// The rows the statement started last has given so far, counted as they
+// come; another thread may watch it grow (the tests stop a statement once
+// the rows they expect are in, however busy the machine).
+int filasLeidasEnCurso();
+
 // The statement run as the helper runs it, in this process, with its rows
 // gathered in `lectura` (the benchmark's yardstick).
 bool leerEnEsteProceso(Lectura& lectura, const QString& ruta, const QString& sentencia, QString* error = nullptr);

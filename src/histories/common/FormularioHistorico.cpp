@@ -8,6 +8,7 @@
 #include "base/Enlace.h"
 #include "kit/Controles.h"
 #include "kit/DelegadoCeldas.h"
+#include "kit/LecturaAlAbrir.h"
 #include "kit/core/Celdas.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
@@ -279,8 +280,16 @@ void FormularioHistorico::cargar()
         const QSignalBlocker b(chkModoSoloLectura_);
         chkModoSoloLectura_->setChecked(soloLectura);
     }
-    if (!enlace_->refrescar())
-        return; // a table that cannot be opened leaves the window empty
+    // The rows, once they can be read: a file another program holds is
+    // told, and they come when it is free. A table that cannot be opened
+    // leaves the window empty.
+    lectura_ = new ui::LecturaAlAbrir(enlace_, this, [this] { enlazar(); });
+    if (!lectura_->leer(ui::LecturaAlAbrir::Aviso::AlMostrarse))
+        contar();
+}
+
+void FormularioHistorico::enlazar()
+{
     rejilla_->setEnlace(enlace_);
     // A new row is checked as an edited one: its numbers (keys) may not stay empty.
     if (bd::ModeloTabla* m = enlace_->modeloTabla()) {
@@ -301,7 +310,7 @@ void FormularioHistorico::cargar()
         connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { contar(); });
     }
     contar();
-    if (soloLectura && d_.abrirEnUltimaSoloLectura)
+    if (soloLectura() && d_.abrirEnUltimaSoloLectura)
         rejilla_->irAUltima();
     else
         rejilla_->irAPrimera();
@@ -310,16 +319,18 @@ void FormularioHistorico::cargar()
 void FormularioHistorico::contar()
 {
     // A file that cannot be read now (another program holds it) leaves the
-    // count shown as it was: no count is no records.
-    const int n = contarFilas(enlace_->db(), d_.tabla);
+    // count shown as it was: no count is no records. Rows still to be read
+    // have no count at all.
+    const bool esperando = lectura_ && lectura_->esperando();
+    const int n = esperando ? -1 : contarFilas(enlace_->db(), d_.tabla);
     if (n < 0 && numeroRegistros_ >= 0 && contado_)
         return;
     numeroRegistros_ = std::max(0, n);
-    contado_ = true;
+    contado_ = !esperando;
     for (const EtiquetaHistorico& e : d_.etiquetas)
         if (e.tipoUnidad == EtiquetaHistorico::Cuenta)
             if (QLabel* l = valores_.value(e.nombreValor))
-                l->setText(QString::number(numeroRegistros_));
+                l->setText(esperando ? QString() : QString::number(numeroRegistros_));
 }
 
 QString FormularioHistorico::valor(const QString& nombreValor) const
@@ -334,6 +345,13 @@ void FormularioHistorico::setSoloLectura(bool activo) { chkModoSoloLectura_->set
 
 void FormularioHistorico::refrescar(bool alUltimo)
 {
+    // Rows not read yet (the file was busy as the window opened): read now,
+    // or told again that the file is busy.
+    if (lectura_ && lectura_->esperando()) {
+        if (lectura_->leer(ui::LecturaAlAbrir::Aviso::Ahora) && alUltimo)
+            rejilla_->irAUltima();
+        return;
+    }
     if (enlace_->modelo() == nullptr && !enlace_->db().isOpen())
         return;
     // A new row the user keeps unstored is not lost to a reading of the rows.
@@ -350,6 +368,20 @@ bool FormularioHistorico::guardarPendiente() { return rejilla_->guardarPendiente
 
 void FormularioHistorico::ejecutar(Orden orden, const QString& argumento)
 {
+    // A command on the rows while they are still to be read (the file was
+    // busy as the window opened) reads them first, or says the file is
+    // still busy and does nothing.
+    const bool sinFilas = orden == Orden::Ninguna || orden == Orden::Salir || orden == Orden::ConfigurarImpresora
+                          || orden == Orden::EuroCalculadora || orden == Orden::Ayuda || orden == Orden::AcercaDe
+                          || orden == Orden::AbrirVentana;
+    if (!sinFilas && lectura_ && lectura_->esperando()) {
+        if (!lectura_->leer(ui::LecturaAlAbrir::Aviso::Ahora))
+            return;
+        if (orden == Orden::Actualizar) {
+            rejilla_->irAUltima();
+            return;
+        }
+    }
     switch (orden) {
     case Orden::Ninguna: break;
     case Orden::Calcular: ProcesoCalcular(); break;
@@ -501,10 +533,10 @@ void FormularioHistorico::BorrarTodosRegistros()
     refrescar(false);
 }
 
-bool FormularioHistorico::convertirCampos(bool aEuros, long long rowid, QString* error)
+bool FormularioHistorico::convertirCampos(bool aEuros, const Registros& registros, QString* error)
 {
     for (const QString& campo : QStringList{d_.campoImporte} + d_.otrosCamposImporte)
-        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, rowid, error))
+        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, registros, error))
             return false;
     return true;
 }
@@ -524,7 +556,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
     if (!guardarPendiente())
         return;
     QString error;
-    if (!convertirCampos(aEuros, -1, &error))
+    if (!convertirCampos(aEuros, todosLosRegistros, &error))
         aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
     refrescar(false);
 }

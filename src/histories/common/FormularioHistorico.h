@@ -8,6 +8,7 @@
 // every row, peseta/euro conversions and a read-only mode.
 #include "kit/ServicioInforme.h"
 #include "histories/core/DescripcionHistorico.h"
+#include "histories/core/TablaHistorico.h"
 #include "kit/VentanaComandos.h"
 #include "kit/core/Cursor.h"
 
@@ -22,6 +23,10 @@ namespace kov::bd {
 class Enlace;
 class RejillaEnlazada;
 } // namespace kov::bd
+
+namespace kov::ui {
+class LecturaAlAbrir;
+}
 
 namespace kov::historicos {
 
@@ -68,10 +73,12 @@ private:
     void construir();
     QWidget* panelResumen();
     void cargar();
+    // Once the rows are read: the grid shows them, counted.
+    void enlazar();
     void contar();
     bool comprobarEscritura();
-    // The amount fields of every row (rowid < 0) or of one row.
-    bool convertirCampos(bool aEuros, long long rowid, QString* error);
+    // The amount fields of every record or of one.
+    bool convertirCampos(bool aEuros, const Registros& registros, QString* error);
     // What is typed and not stored yet, stored (see RejillaEnlazada); false
     // when the user keeps a new row unstored: the command does not go on.
     bool guardarPendiente();
@@ -86,6 +93,7 @@ private:
     DescripcionHistorico d_;
     bd::Enlace* enlace_ = nullptr;
     bd::RejillaEnlazada* rejilla_ = nullptr;
+    ui::LecturaAlAbrir* lectura_ = nullptr;
     QCheckBox* chkModoSoloLectura_ = nullptr;
     QButtonGroup* opciones_ = nullptr;
     QHash<QString, QLabel*> valores_;

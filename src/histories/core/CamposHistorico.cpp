@@ -1,5 +1,6 @@
 #include "histories/core/CamposHistorico.h"
 
+#include "base/Enlace.h"
 #include "base/Numeros.h"
 #include "kit/core/Celdas.h"
 
@@ -63,7 +64,7 @@ ValorTecleado leerTecleado(const QString& texto, TipoCampo tipo, const QString& 
         const auto v = num::LeerDoble(t);
         // The range first: a huge value must not reach the whole-number test.
         if (!v || *v < -32768 || *v > 32767) {
-            r.error = QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767.").arg(campo);
+            r.error = QStringLiteral("ERROR: El campo %1 %2.").arg(campo, bd::MotivoFueraDeRango(-32768, 32767));
             return r;
         }
         // A number with decimals is refused in the words every grid uses, never rounded.

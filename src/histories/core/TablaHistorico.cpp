@@ -31,16 +31,20 @@ static bool fallo(QString* error, const QString& texto)
     return false;
 }
 
-bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros, long long rowid,
-                       QString* error)
+bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
+                       const Registros& registros, QString* error)
 {
     QSqlQuery lee(db);
     lee.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) IN ('integer','real')")
                       .arg(citar(campo), citar(tabla));
-    if (rowid >= 0)
-        sql += QStringLiteral(" AND rowid=%1").arg(rowid);
-    if (!lee.exec(sql))
+    const long long* rowid = std::get_if<long long>(&registros);
+    if (rowid)
+        sql += QStringLiteral(" AND rowid = ?");
+    lee.prepare(sql);
+    if (rowid)
+        lee.addBindValue(*rowid);
+    if (!lee.exec())
         return fallo(error, lee.lastError().text());
     QList<QPair<long long, double>> nuevos;
     while (lee.next()) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <variant>
 
 // Whole-table work of the history windows, straight on the database so it
 // stays quick on large tables: counting, the peseta/euro conversions,
@@ -22,12 +23,18 @@ int contarFilas(const QSqlDatabase& db, const QString& tabla);
 // nearest whole peseta (halves away from zero).
 double convertirImporte(double importe, bool aEuros);
 
-// Converts the amount field of every row (rowid < 0) or of one row. Rows
-// whose amount is empty or not a number are left as they are. One
-// transaction: all rows or none; an amount whose result would not fit the
-// field (cabeEnCampo) converts none. False with `error` on failure.
+// The records a command reaches: every record of the table, or the one
+// known by its rowid (of any sign: no number stands for "every record").
+struct TodosLosRegistros {};
+inline constexpr TodosLosRegistros todosLosRegistros{};
+using Registros = std::variant<TodosLosRegistros, long long>;
+
+// Converts the amount field of `registros`. Rows whose amount is empty or
+// not a number are left as they are. One transaction: all rows or none; an
+// amount whose result would not fit the field (cabeEnCampo) converts none.
+// False with `error` on failure.
 bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
-                       long long rowid = -1, QString* error = nullptr);
+                       const Registros& registros, QString* error = nullptr);
 
 // Deletes every row.
 bool borrarTodas(QSqlDatabase db, const QString& tabla, QString* error = nullptr);

@@ -21,7 +21,7 @@ Conversion ConvertirConsumos(const QStringList& valores, const QStringList& nomb
     // too): it is read as any typed number.
     const auto precio = num::LeerDoble(textoPrecio);
     if (!precio || !num::EsFinito(*precio) || *precio <= 0) {
-        c.error = QStringLiteral("ERROR: El precio %1 configurado (\"%2\") no es valido; no se ha convertido nada.")
+        c.error = QStringLiteral("ERROR: El precio %1 configurado (\"%2\") no es válido; no se ha convertido nada.")
                       .arg(gasolina ? QStringLiteral("de la gasolina") : QStringLiteral("del gasoil"), textoPrecio);
         return c;
     }

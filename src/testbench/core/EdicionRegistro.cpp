@@ -54,11 +54,11 @@ QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegi
                 texto.chop(1); // its closing point
                 return texto + kSinModificar;
             }
-            return QStringLiteral("ERROR: El valor \"%1\" no es valido para el campo %2").arg(c.texto, c.nombre)
+            return QStringLiteral("ERROR: El valor \"%1\" no es válido para el campo %2").arg(c.texto, c.nombre)
                 + kSinModificar;
         }
         if (c.entero16 && !v->isNull() && !num::LeerEntero16(c.texto))
-            return QStringLiteral("ERROR: El campo %1 debe ser un número entero entre -32768 y 32767").arg(c.nombre)
+            return QStringLiteral("ERROR: El campo %1 %2").arg(c.nombre, bd::MotivoFueraDeRango(-32768, 32767))
                 + kSinModificar;
         if (c.unico && !v->isNull() && bd::ValorRepetido(m->database(), m->tableName(), campo.name(), *v, rowid))
             return QStringLiteral("ERROR: Ya hay un registro con el valor %1 en el campo %2")

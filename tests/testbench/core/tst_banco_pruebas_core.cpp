@@ -274,7 +274,8 @@ void TstBancoPruebasCore::conversiones()
                                            "-");
     QCOMPARE(c.valores, esperados);
     if (avisos < 0) {
-        QVERIFY(!c.error.isEmpty());
+        QVERIFY2(c.error.startsWith("ERROR: El precio ") && c.error.endsWith("\") no es válido; no se ha convertido nada."),
+                 qPrintable(c.error));
         QVERIFY(MensajeConversion(c).startsWith("ERROR: "));
     } else {
         QCOMPARE(c.avisos.size(), avisos);
