@@ -507,9 +507,21 @@ void RejillaEnlazada::dejarFila(const QModelIndex& anterior)
     }
     // Stored: the rows are read again and the cursor stays on the record it
     // moved to. A refused change is told by escrituraRechazada, which puts
-    // the cursor back on it.
-    if (m->guardar())
+    // the cursor back on it. The untouched new-row line it moved to (Tab
+    // from a record whose change waited) goes with the write: the cursor
+    // goes back to a new line, or, where none can be added now, stays on
+    // the cell it left.
+    const QModelIndex destino = currentIndex();
+    const bool aLineaNueva = destino.row() != anterior.row() && m->filaNuevaVacia(destino.row());
+    const auto rowid = m->rowidDe(anterior.row());
+    if (m->guardar()) {
+        if (aLineaNueva && !volverALineaNueva(destino.column()) && rowid)
+            if (const int fila = m->filaDe(*rowid); fila >= 0) {
+                setCurrentIndex(m->index(fila, anterior.column()));
+                scrollTo(currentIndex());
+            }
         return;
+    }
     if (const auto p = m->filaPendiente(); p && p->nueva) {
         irACampo(p->fila, p->campo);
         avisarUnaVez(TextoFilaPendiente(*p));

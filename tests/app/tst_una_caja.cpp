@@ -470,7 +470,9 @@ void TstUnaCaja::tabTrasElUltimoCampo_data()
     QTest::addColumn<QString>("donde");
     QTest::addColumn<QString>("tabla");
     QTest::addColumn<QString>("preparar"); // SQL run before the window opens ("" none)
-    QTest::addColumn<QString>("como");     // the last cell "cambiada", "abierta" (F2) or "sin abrir"
+    // the last cell "cambiada", "abierta" (F2) or "sin abrir"; "ocupada, ...": a change
+    // of it refused first while another program held the file, waiting as typed
+    QTest::addColumn<QString>("como");
     QTest::addColumn<bool>("sinElPrimero"); // record 1 deleted first, with the Delete key
     const std::array<std::array<const char*, 3>, 11> rejillas{{
         {"HistoricoConsumos", "Consumos", ""},
@@ -492,6 +494,12 @@ void TstUnaCaja::tabTrasElUltimoCampo_data()
     QTest::newRow("sin abrir, Tuning sin el registro 1") << "HistoricoTuning" << "Tuning" << "" << "sin abrir" << true;
     QTest::newRow("abierta, Ver tablas") << "Tablas" << "Telefonos" << "" << "abierta" << false;
     QTest::newRow("sin abrir, banco de pruebas") << "Pruebas" << "Pruebas" << "" << "sin abrir" << false;
+    QTest::newRow("ocupada, cambiada de nuevo, banco de pruebas")
+        << "Pruebas" << "Pruebas" << "" << "ocupada, cambiada" << false;
+    QTest::newRow("ocupada, sin abrir tras un clic, Mantenimiento con un registro")
+        << "HistoricoMantenimiento" << "Mantenimiento"
+        << "DELETE FROM Mantenimiento WHERE rowid <> (SELECT MIN(rowid) FROM Mantenimiento)" << "ocupada, sin abrir"
+        << false;
 }
 
 // Ctrl+End, then Tab from the last cell of the last record: the cursor lands
@@ -537,12 +545,36 @@ void TstUnaCaja::tabTrasElUltimoCampo()
         return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<nada>");
     };
     const QString primeroAntes = guardado(primerCampo);
-    if (como == QLatin1String("cambiada")) {
-        // A whole number for a number field, a word for a text.
-        const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
-        const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
-                            || tipo.id() == QMetaType::LongLong;
-        const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    // A whole number for a number field, a word for a text.
+    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                        || tipo.id() == QMetaType::LongLong;
+    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    if (como.startsWith(QLatin1String("ocupada"))) {
+        const QString antes = numero ? QStringLiteral("7") : QStringLiteral("Ocupada");
+        {
+            kovtest::OtroPrograma otro(bd::principal().databaseName());
+            QVERIFY(otro.tomado());
+            teclear(r, antes);
+            QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
+            QVERIFY2(e.dialogos().mensajes[0].texto.contains(QStringLiteral("ocupada")),
+                     qPrintable(e.dialogos().mensajes[0].texto));
+        }
+        e.dialogos().mensajes.clear();
+        // The file free again: the change that waits is written as the record is left.
+        if (como.endsWith(QLatin1String("cambiada"))) {
+            teclear(r, texto, Qt::Key_Tab);
+            QTRY_COMPARE(guardado(campo), texto);
+        } else {
+            const int ultima = r->currentIndex().column();
+            clicEnCelda(r, filas - 1, primera);
+            clicEnCelda(r, filas - 1, ultima);
+            QCOMPARE(r->currentIndex(), r->model()->index(filas - 1, ultima));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+            QTest::keyClick(r, Qt::Key_Tab);
+            QTRY_COMPARE(guardado(campo), antes);
+        }
+    } else if (como == QLatin1String("cambiada")) {
         teclear(r, texto, Qt::Key_Tab);
         QTRY_COMPARE(guardado(campo), texto);
     } else if (como == QLatin1String("abierta")) {
