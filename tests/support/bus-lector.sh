@@ -6,7 +6,10 @@
 #
 # The display is one Xvfb picks for itself (-displayfd), and the program
 # starts once Xvfb says it listens: several of these may start at once
-# (ctest -j, another test run beside) on a busy machine.
+# (ctest -j, another test run beside) on a busy machine. Xvfb does not
+# reset when its last client goes (-noreset): the accessibility bus's
+# launcher connects and leaves as it starts, and a reset then would turn
+# the test program away.
 lanzador=/usr/libexec/at-spi-bus-launcher
 for p in Xvfb dbus-run-session; do
   command -v "$p" >/dev/null || { echo "bus-lector.sh: $p is missing (scripts/install-deps)" >&2; exit 1; }
@@ -21,7 +24,7 @@ terminar() {
 trap terminar EXIT
 trap 'exit 1' INT TERM
 mkfifo "$dir/pantalla" || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/pantalla" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/pantalla" 2>"$dir/xvfb.log" &
 xvfb=$!
 # Xvfb writes its display's number once it takes connections; if it ends
 # first, the read meets the end of the pipe.
