@@ -116,14 +116,22 @@ void TstSecuenciasRejillas::alcance()
 {
     if (secuenciasJugadas() < int(perfiles().size() * kSemillas))
         QSKIP("only part of the fixed set was played");
-    // What is reached depends on timing (when another program lets the file
-    // go, when a box takes the focus), so a run may fall short by an item or
-    // two: listed, and the run is not failed for it (the soak reaches them).
+    // The rare paths are planned (each at seeded steps of a few seeds), and
+    // a fixed set that misses one misses the faults it is there for: failed.
+    // Which commands and answers are reached depends on timing (when another
+    // program lets the file go, when a box takes the focus), so a run may
+    // fall short by an item or two of those: listed, and the run is not
+    // failed for it (the soak reaches them).
     const QStringList faltan = sinAlcanzar();
-    for (const QString& f : faltan)
+    QStringList rutas;
+    for (const QString& f : faltan) {
         qWarning().noquote() << QStringLiteral("sin alcanzar: ") + f;
+        if (f.contains(QLatin1String(": ruta:")))
+            rutas << f;
+    }
+    QVERIFY2(rutas.isEmpty(), qPrintable(rutas.join(QStringLiteral(", "))));
     if (!faltan.isEmpty())
-        QSKIP("the fixed set fell short of some commands, answers or paths this run (listed above)");
+        QSKIP("the fixed set fell short of some commands or answers this run (listed above)");
 }
 
 QTEST_MAIN(TstSecuenciasRejillas)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
@@ -200,6 +201,15 @@ QList<Perfil> crearPerfiles()
               << orden("menuConvertirCeldaPesetas", "Convertir celda a pesetas", Orden::EscribeCampo, campos);
         return l;
     };
+    // Two records of each history with a negative rowid (the first one
+    // stored, and one added before it), so that the one-record commands
+    // (the cell conversions, "Calcular importe") meet them among others.
+    const auto negativos = [](const char* tabla, const char* campos, const char* valores) {
+        return QStringList{
+            QStringLiteral("UPDATE %1 SET rowid = -rowid WHERE rowid = (SELECT MIN(rowid) FROM %1)").arg(QString::fromUtf8(tabla)),
+            QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (-7, %3)")
+                .arg(QString::fromUtf8(tabla), QString::fromUtf8(campos), QString::fromUtf8(valores))};
+    };
     QList<Perfil> l;
     l << Perfil{QStringLiteral("MostrarTabla Glosario"), QStringLiteral("MostrarTabla"), QStringLiteral("Glosario"),
                 {QStringLiteral("INSERT INTO Glosario (CODREG, NOMBRE, DESCRIPCION) VALUES (-1, 'Negativo', "
@@ -220,7 +230,8 @@ QList<Perfil> crearPerfiles()
                  orden("clic:chkSoloLectura", "Solo lectura")},
                 QStringLiteral("menuSalir")};
     l << Perfil{QStringLiteral("HistoricoConsumos"), QStringLiteral("HistoricoConsumos"), QStringLiteral("Consumos"),
-                {},
+                negativos("Consumos", "\"NºRECARGA\", FECHA, LITROS, KM, COSTE, TIPO",
+                          "900, '02/01/2004', 41.5, 600, 1234.56, 'Gasóleo'"),
                 QList<Orden>{borrar, orden("menuProcesoBorrar", "Herramientas > Borrar registro", Orden::Borra), soloLectura,
                  borrarTodo,
                  orden("menuSinOrden", "Ordenar por > Sin orden", Orden::Ordena, QString()),
@@ -232,24 +243,24 @@ QList<Perfil> crearPerfiles()
                     + convertir(QStringLiteral("COSTE"), true),
                 QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNRecargas"), true};
     l << Perfil{QStringLiteral("HistoricoPeajes"), QStringLiteral("HistoricoPeajes"), QStringLiteral("Peajes"),
-                {},
+                negativos("Peajes", "CODREG, FECHA, CONCEPTO, IMPORTE", "900, '02/01/2004', 'Negativo', 1234.56"),
                 QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo} + convertir(QStringLiteral("IMPORTE"), true),
                 QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNpeajes"), true};
     l << Perfil{QStringLiteral("HistoricoTuning"), QStringLiteral("HistoricoTuning"), QStringLiteral("Tuning"),
-                {},
+                negativos("Tuning", "CODREG, FECHA, DESCRIPCION, IMPORTE", "900, '02/01/2004', 'Negativo', 1234.56"),
                 QList<Orden>{borrar, orden("menuBorrarRegistro", "Herramientas > Borrar registro", Orden::BorraSinPregunta),
                              soloLectura, borrarTodo}
                     + convertir(QStringLiteral("IMPORTE"), true),
                 QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNgastos"), true};
     l << Perfil{QStringLiteral("HistoricoKmPag"), QStringLiteral("HistoricoKmPag"), QStringLiteral("KmPagado"),
-                {},
+                negativos("KmPagado", "\"NºREG\", FECHA, KMS, IMPORTE, TOTAL", "900, '02/01/2004', 120, 0.19, 22.8"),
                 QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo,
                              orden("menuCalcularImporte", "Calcular importe", Orden::EscribeCampo, QStringLiteral("TOTAL"))}
                     + convertir(QStringLiteral("IMPORTE,TOTAL"), false),
                 QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNrecorridos"), true};
     l << Perfil{QStringLiteral("HistoricoMantenimiento"), QStringLiteral("HistoricoMantenimiento"),
                 QStringLiteral("Mantenimiento"),
-                {},
+                negativos("Mantenimiento", "\"NºMANTEN\", FECHA, IMPORTE, DESCRIPCION", "900, '02/01/2004', 1234.56, 'Negativo'"),
                 QList<Orden>{borrar, menuBorrar, soloLectura, borrarTodo} + convertir(QStringLiteral("IMPORTE"), false),
                 QStringLiteral("Toolbar1_Salir"), QStringLiteral("lblNmantenimientos"), true};
     QList<Orden> pruebas{borrar, menuBorrar, soloLectura};
@@ -543,6 +554,7 @@ struct Tecleo {
     int paso = 0;
     QString inicial; // what the cell gave its editor
     int ultimoPaso = 0; // the step that typed its last text
+    int fila = -1;      // the row its record showed in when it was typed
 };
 
 // What a step gave up, and where: a cell (an Escape on its editor) or a
@@ -555,7 +567,7 @@ struct Abandono {
 
 // One step to play.
 struct Paso {
-    enum Tipo { Tecla, Texto, Vaciar, Clic, Mandato, Cerrojo } tipo = Tecla;
+    enum Tipo { Tecla, Texto, Vaciar, Clic, Mandato, Cerrojo, Reabrir } tipo = Tecla;
     Qt::Key tecla = Qt::Key_unknown;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     QString nombre;
@@ -564,7 +576,7 @@ struct Paso {
     std::optional<bool> respuesta;  // fixed answer to its questions
     bool sobreRechazo = false;      // planned over a text its field refused
     QString clase;                  // "flecha", "tab", "texto", "escape", "suprimir", "orden"
-    QString marca;                  // in a planned run on a sorted window: "registro", "fin"
+    QString marca;                  // in a planned run: "registro", "fin", "tab-nueva"...
 };
 
 // One sequence being played.
@@ -585,9 +597,16 @@ public:
     Resultado jugar(int pasos);
 
 private:
-    bool abrir(bool preparar);
+    bool abrir(bool preparar, bool ocupada = false);
+    bool esperarFilas();
+    bool leeAlAbrir() const;
     void cerrarVentana();
-    bool reabrir();
+    bool reabrir(bool ocupada);
+    // The record window the grid opens (Enter, double click): its name, and
+    // what is done in it (typed into when the grid is read-only, then Escape).
+    QString ficha() const;
+    void enFicha(QDialog* d);
+    void ponerFicha();
     void fallo(const QString& regla, const QString& detalle)
     {
         if (!r_.correcto)
@@ -623,6 +642,9 @@ private:
     void paso(int k);
     Paso elegir(int k);
     void planear(int ruta, int mandato = -1);
+    QList<int> rutasNuevas() const; // the planned runs 8 on this window can take
+    void planearNuevo(int ruta, const QList<int>& visibles);
+    QString valorPara(int columnaModelo);
     void teclear(const QString& texto);
     void tecla(Qt::Key k, Qt::KeyboardModifiers m, const QString& nombre);
     void clicCelda();
@@ -649,6 +671,10 @@ private:
     void comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o,
                          const Mensajes& ms, const Lectura& antes, const Lectura& despues);
     void comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms);
+    void comprobarEditorRechazado(const QString& tipoPaso, const Paso& p);
+    void comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
+                            const Identidad& idAntes, const QModelIndex& actual, const Orden* o, bool tabFinal,
+                            bool editorTecleado);
     void comprobarRechazo(const Mensajes& ms, const Lectura& despues, const Identidad& idAntes, const QString& tipoPaso);
     // What the table says to record `r` (the new line: a new record) given
     // `valores` (by column of the reading) through the sequence's own
@@ -685,6 +711,14 @@ private:
     bool rutaOrdenHecha_ = false;
     std::optional<qint64> rutaRegistro_;
     bool rutaOcupada_ = false, rutaTexto_ = false;
+    // The cell a planned run typed in (model column), and what it saw.
+    int rutaColumna_ = -1;
+    bool rutaTabNueva_ = false; // the Tab from a typed new row's last cell stored it
+    QList<std::pair<int, int>> planNuevo_; // (step, run): the runs 8 on at seeded steps
+    int abiertaDesde_ = -1; // the first message of a window being opened
+    bool fichaPuesta_ = false;
+    bool fichaCerrada_ = false; // a record window was left in this step
+    QString ultimoTexto_; // the last text a step typed
     bool respuestaSi_ = true;
     bool terminada_ = false;     // the window could not be opened again
     bool cerradaEnPaso_ = false; // this step left the window
@@ -815,11 +849,58 @@ QList<int> Secuencia::columnasVisibles() const
     return l;
 }
 
-bool Secuencia::abrir(bool preparar)
+bool Secuencia::esperarFilas()
+{
+    // Opened while another program holds the file: one box says it is
+    // busy, and the grid shows no record meanwhile (its rows are still to
+    // come, which is no empty table); once the file is free the rows come
+    // by themselves, with no key pressed.
+    auto& d = e_->dialogos();
+    const qsizetype desde = abiertaDesde_ >= 0 ? abiertaDesde_ : d.mensajes.size();
+    const auto dichos = [&] {
+        QStringList l;
+        for (qsizetype i = desde; i < d.mensajes.size(); ++i)
+            l << d.mensajes[i].texto;
+        return l;
+    };
+    QTest::qWaitFor([&] { return d.mensajes.size() > desde; }, 10000);
+    girar();
+    const QStringList m = dichos();
+    const int filasAntes = modelo() ? modelo()->rowCount() : 0;
+    if (m.size() != 1 || !m.first().contains(QLatin1String("ocupada"))) {
+        fallo(QStringLiteral("la ventana abierta con el fichero ocupado no lo dice"),
+              m.isEmpty() ? QStringLiteral("ninguna caja") : QStringLiteral("cajas: ") + m.join(QStringLiteral(" | ")));
+        return false;
+    }
+    if (filasAntes != 0) {
+        fallo(QStringLiteral("la ventana abierta con el fichero ocupado muestra filas"),
+              QStringLiteral("%1 filas antes de poder leer la tabla").arg(filasAntes));
+        return false;
+    }
+    cerrojo_->soltar();
+    r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
+    const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnasDe(cerrojo_->db(), p_.tabla, p_.fechas).size()));
+    const int esperadas = int(l.filas.size());
+    if (!QTest::qWaitFor([&] { return rejilla_->enlace() && modelo() && modelo()->rowCount() >= esperadas; }, 10000)) {
+        fallo(QStringLiteral("las filas no llegan al soltarse el fichero"),
+              QStringLiteral("la rejilla muestra %1 filas de %2 guardadas").arg(modelo() ? modelo()->rowCount() : 0).arg(esperadas));
+        return false;
+    }
+    girar();
+    if (d.mensajes.size() - desde != 1) {
+        fallo(QStringLiteral("la ventana abierta con el fichero ocupado lo dice más de una vez"), dichos().join(QStringLiteral(" | ")));
+        return false;
+    }
+    anotar(p_.nombre, QStringLiteral("ruta:abrir-ocupada"));
+    return true;
+}
+
+bool Secuencia::abrir(bool preparar, bool ocupada)
 {
     kov::estado().Configuracion.DatosSoloLectura = 0;
     if (preparar) {
-        QSqlQuery q(kov::bd::principal());
+        // Through the sequence's own connection, as another program would.
+        QSqlQuery q(cerrojo_->db());
         for (const QString& s : p_.preparar)
             if (!q.exec(s)) {
                 fallo(QStringLiteral("preparación"), q.lastError().text() + QStringLiteral(": ") + s);
@@ -862,9 +943,6 @@ bool Secuencia::abrir(bool preparar)
         ventana_ = abrirVentana(v);
         rejilla_ = v == QLatin1String("Pruebas") ? hijo<RejillaEnlazada>(ventana_.get(), "dbgHistorico")
                                                  : hijo<RejillaEnlazada>(ventana_.get(), "dbgPruebasPropias");
-        auto* casilla = hijo<QCheckBox>(ventana_.get(), "chkModoSoloLectura");
-        if (casilla->isChecked())
-            clic(casilla);
     } else {
         ventana_ = abrirVentana(v);
         if (ventana_)
@@ -874,6 +952,11 @@ bool Secuencia::abrir(bool preparar)
         fallo(QStringLiteral("preparación"), QStringLiteral("no se abre la ventana ") + v);
         return false;
     }
+    if (ocupada && !esperarFilas())
+        return false;
+    if (v == QLatin1String("Pruebas") || v == QLatin1String("PruebasPropias"))
+        if (auto* casilla = hijo<QCheckBox>(ventana_.get(), "chkModoSoloLectura"); casilla->isChecked())
+            clic(casilla);
     QApplication::setActiveWindow(ventana_.get());
     if (!QTest::qWaitForWindowActive(ventana_.get()) || !modelo() || !rejilla_->permitirEditar()) {
         fallo(QStringLiteral("preparación"), QStringLiteral("la rejilla de %1 no se puede editar").arg(v));
@@ -926,8 +1009,30 @@ bool Secuencia::abrir(bool preparar)
                 rutas << QStringLiteral("ruta:borrar-linea-nueva");
         }
         if (!ordenesNumericas().isEmpty())
-            rutas << QStringLiteral("ruta:orden-espera-texto") << QStringLiteral("ruta:orden-espera-borrar");
+            rutas << QStringLiteral("ruta:orden-espera-texto") << QStringLiteral("ruta:orden-espera-borrar")
+                  << QStringLiteral("ruta:rechazo-en-su-registro");
         rutas << QStringLiteral("reabierta");
+        // The planned runs for the faults a grid must not have (see planearNuevo).
+        const QList<int> nuevas = rutasNuevas();
+        if (nuevas.contains(8))
+            rutas << QStringLiteral("ruta:abrir-ocupada");
+        if (nuevas.contains(9))
+            rutas << QStringLiteral("ruta:ficha-solo-lectura");
+        if (nuevas.contains(10))
+            rutas << QStringLiteral("ruta:siete-cifras");
+        bool celda = false, convierte = false;
+        for (const Orden& o : std::as_const(ordenes_)) {
+            celda = celda || o.accion.startsWith(QLatin1String("menuConvertirCelda"));
+            convierte = convierte || o.accion.startsWith(QLatin1String("menuConvertir"));
+        }
+        if (celda)
+            rutas << QStringLiteral("ruta:convertir-negativo");
+        if (convierte)
+            rutas << QStringLiteral("ruta:siete-cifras-convertida");
+        if (nuevas.contains(11))
+            rutas << QStringLiteral("ruta:clave-vaciada");
+        rutas << QStringLiteral("ruta:espera-ultimo-tab") << QStringLiteral("ruta:tab-ultima-celda-nueva")
+              << QStringLiteral("ruta:ocupada-ultimo-tab");
         a.rutas[p_.nombre] = rutas;
         const int n = int(ordenes_.size());
         const int desde = int((semilla_ * 7u) % unsigned(std::max(1, n)));
@@ -962,18 +1067,120 @@ void Secuencia::cerrarVentana()
     girar();
 }
 
-bool Secuencia::reabrir()
+bool Secuencia::reabrir(bool ocupada)
 {
     cerrarVentana();
     tecleos_.clear();
+    plan_.clear();
     if (cerrojo_->tomado()) {
         cerrojo_->soltar();
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     }
+    // A window that reads its rows as it opens is opened now and then while
+    // another program holds the file.
+    if (ocupada && leeAlAbrir()) {
+        cerrojo_->hastaPaso = -1;
+        if (cerrojo_->tomar(0))
+            r_.pasos << QStringLiteral("{otro programa bloquea el fichero}");
+        else
+            ocupada = false;
+    } else {
+        ocupada = false;
+    }
     r_.pasos << QStringLiteral("{se abre de nuevo la ventana}");
     ++r_.reaperturas;
     anotar(p_.nombre, QStringLiteral("reabierta"));
-    return abrir(false);
+    abiertaDesde_ = int(e_->dialogos().mensajes.size());
+    const bool abierta = abrir(false, ocupada);
+    abiertaDesde_ = -1;
+    return abierta;
+}
+
+QString Secuencia::ficha() const
+{
+    if (p_.ventana == QLatin1String("Pruebas"))
+        return QStringLiteral("MostrarRegistro");
+    if (p_.ventana == QLatin1String("PruebasPropias"))
+        return QStringLiteral("MostrarPruebaPropia");
+    return {};
+}
+
+void Secuencia::ponerFicha()
+{
+    // One handler waits for the record window at any time.
+    if (ficha().isEmpty() || !guion_ || fichaPuesta_)
+        return;
+    fichaPuesta_ = true;
+    guion_->cuando(ficha(), [this](QDialog* d) {
+        fichaPuesta_ = false;
+        enFicha(d);
+    });
+}
+
+void Secuencia::enFicha(QDialog* d)
+{
+    // A record window opened from the grid. In read-only mode its boxes
+    // show the values and take no typing: each is typed into, and keeps its
+    // text; nothing is stored, and Escape leaves with no question.
+    auto& dl = e_->dialogos();
+    const int mensajesAntes = int(dl.mensajes.size());
+    const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+    auto* casilla = ventana_ ? ventana_->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura")) : nullptr;
+    const bool soloLectura = casilla && casilla->isChecked();
+    QApplication::setActiveWindow(d);
+    girar();
+    int tecleadas = 0;
+    if (soloLectura) {
+        const QString tecleo = QStringLiteral("9,5x");
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            auto* linea = qobject_cast<QLineEdit*>(w);
+            auto* notas = qobject_cast<QPlainTextEdit*>(w);
+            if ((!linea && !notas) || !w->isVisible())
+                continue;
+            const auto texto = [&] { return linea ? linea->text() : notas->toPlainText(); };
+            const QString antesTexto = texto();
+            QTest::mouseClick(w, Qt::LeftButton);
+            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClicks(w, tecleo);
+            QTest::keyClick(w, Qt::Key_Home);
+            QTest::keyClick(w, Qt::Key_Delete);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            ++tecleadas;
+            QString nombre = w->objectName();
+            if (nombre.isEmpty() && w->parentWidget())
+                nombre = w->parentWidget()->objectName();
+            if (texto() != antesTexto) {
+                fallo(QStringLiteral("la ficha en solo lectura toma lo tecleado"),
+                      QStringLiteral("%1, caja %2: '%3' pasó a '%4'").arg(ficha(), nombre, corto(antesTexto), corto(texto())));
+                break;
+            }
+        }
+        r_.pasos << QStringLiteral("{%1 en solo lectura: '9,5x', Inicio, Suprimir y Retroceso en %2 cajas}").arg(ficha()).arg(tecleadas);
+    }
+    r_.pasos << QStringLiteral("{%1: Escape}").arg(ficha());
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && d->isAncestorOf(f) ? f : d, Qt::Key_Escape);
+    girar();
+    const Mensajes ms = mensajesDesde(mensajesAntes);
+    if (soloLectura && !ms.todos.isEmpty())
+        fallo(QStringLiteral("salir de la ficha en solo lectura dice algo"), ms.todos.join(QStringLiteral(" | ")));
+    else if (d->isVisible())
+        fallo(QStringLiteral("Escape no sale de la ficha"), ms.todos.join(QStringLiteral(" | ")));
+    if (d->isVisible())
+        d->QDialog::done(QDialog::Rejected);
+    // As a window manager does, the window under it is active again.
+    fichaCerrada_ = true;
+    const Lectura despues = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
+    if (soloLectura && antes.correcta && despues.correcta && antes.filas != despues.filas)
+        fallo(QStringLiteral("la ficha en solo lectura cambia la tabla"), ficha());
+    if (soloLectura && tecleadas > 0)
+        anotar(p_.nombre, QStringLiteral("ruta:ficha-solo-lectura"));
+}
+
+bool Secuencia::leeAlAbrir() const
+{
+    return p_.ventana.startsWith(QLatin1String("Historico")) || p_.ventana == QLatin1String("Pruebas")
+           || p_.ventana == QLatin1String("PruebasPropias");
 }
 
 void Secuencia::teclear(const QString& texto)
@@ -1090,7 +1297,7 @@ const QStringList& valores()
         QStringLiteral("Autovia"), QStringLiteral("Túnel del Cadí"), QStringLiteral("Ruiz"), QStringLiteral("Eva"),
         QStringLiteral("05/03/2004"), QStringLiteral("31/02/2004"), QStringLiteral("3"), QStringLiteral("185"),
         QString(300, u'x'),        QStringLiteral("Ana"),    QStringLiteral("0.125"), QStringLiteral("7/3/2004"),
-        QStringLiteral("2,25"),
+        QStringLiteral("2,25"),     QStringLiteral("1.234.567,89"), QStringLiteral("98765,4321"), QStringLiteral("7654321"),
     };
     return v;
 }
@@ -1318,6 +1525,10 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().marca = QStringLiteral("fin");
         return;
     }
+    if (ruta >= 8) {
+        planearNuevo(ruta, visibles);
+        return;
+    }
     rutaPlaneada_ = QStringLiteral("borrar-linea-nueva");
     int sinPregunta = -1;
     for (int i = 0; i < ordenes_.size(); ++i)
@@ -1329,6 +1540,227 @@ void Secuencia::planear(int ruta, int mandato)
     if (probable(50))
         plan_ << pasoTexto(valores()[azar(int(valores().size()))]);
     plan_ << pasoMandato(sinPregunta);
+}
+
+QString Secuencia::valorPara(int columnaModelo)
+{
+    const int c = columnaLectura(columnaModelo);
+    const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
+    return clase == Clase::Entero ? QString::number(100 + azar(30000))
+           : clase == Clase::Real ? QStringLiteral("7,5")
+           : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
+                                   : QStringLiteral("Zeta");
+}
+
+QList<int> Secuencia::rutasNuevas() const
+{
+    QList<int> l;
+    if (leeAlAbrir())
+        l << 8;
+    if (!ficha().isEmpty())
+        l << 9;
+    bool real = false, clave = false;
+    for (int v : columnasVisibles())
+        if (const int c = columnaLectura(v); c >= 0) {
+            real = real || columnas_[c].clase == Clase::Real;
+            clave = clave || columnas_[c].alias;
+        }
+    if (real)
+        l << 10;
+    if (clave)
+        l << 11;
+    l << 12 << 13 << 14;
+    return l;
+}
+
+// The planned runs for the faults a grid must not have, each checked as
+// any other step, plus the rule of its own (see paso):
+//  8 the window left, then opened while another program holds the file:
+//    the box that says so, and the rows by themselves once it is free;
+//  9 (the windows with a record window) read-only ticked, a record opened
+//    by Enter or a double click, its boxes typed into, Escape;
+// 10 a number of more than six significant digits typed in a number field
+//    (of a record with a negative rowid, where there is one), then
+//    converted where the window converts: shown as typed, all digits;
+// 11 a key that is the rowid emptied, another field of that record typed,
+//    the row left: the refusal names the key;
+// 12 the last record's last cell changed while another program holds the
+//    file (refused, waiting), the file let go, Tab: the new-row line;
+// 13 a new row typed from its last cell first, Tab (stored, and a new
+//    line; or refused naming its field), then the next value typed;
+// 14 the last record's last cell changed while the file is held, then Tab
+//    or Down (or Enter, then Tab) while it still is: the cursor back on
+//    that field, where the next value typed goes.
+void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
+{
+    rutaPlaneada_.clear();
+    rutaRegistro_.reset();
+    rutaColumna_ = -1;
+    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = false;
+    Paso actual;
+    actual.tipo = Paso::Clic;
+    actual.texto = QStringLiteral("actual");
+    Paso tomar, soltar;
+    tomar.tipo = soltar.tipo = Paso::Cerrojo;
+    tomar.texto = QStringLiteral("tomar");
+    soltar.texto = QStringLiteral("soltar");
+    const auto enFila = [](int fila) {
+        Paso p;
+        p.tipo = Paso::Clic;
+        p.texto = QStringLiteral("fila:%1").arg(fila);
+        return p;
+    };
+    const auto aColumna = [this](int v) {
+        plan_ << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < v; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+    };
+    const bool editable = rejilla_->permitirEditar();
+    switch (ruta) {
+    case 8: {
+        if (!leeAlAbrir())
+            return;
+        rutaPlaneada_ = QStringLiteral("abrir-ocupada");
+        Paso p;
+        p.tipo = Paso::Reabrir;
+        plan_ << p;
+        return;
+    }
+    case 9: {
+        auto* casilla = ventana_->findChild<QCheckBox*>(QStringLiteral("chkModoSoloLectura"));
+        int orden = -1;
+        for (int i = 0; i < ordenes_.size(); ++i)
+            if (ordenes_[i].accion == QLatin1String("clic:chkModoSoloLectura"))
+                orden = i;
+        if (ficha().isEmpty() || !casilla || orden < 0 || mapa_.isEmpty())
+            return;
+        rutaPlaneada_ = QStringLiteral("ficha-solo-lectura");
+        const bool marcada = casilla->isChecked();
+        if (!marcada)
+            plan_ << pasoMandato(orden, true);
+        plan_ << enFila(azar(int(mapa_.size())));
+        if (probable(50)) {
+            plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        } else {
+            Paso doble;
+            doble.tipo = Paso::Clic;
+            doble.texto = QStringLiteral("doble");
+            plan_ << doble;
+        }
+        if (!marcada)
+            plan_ << pasoMandato(orden, true);
+        return;
+    }
+    case 10: {
+        // The field a conversion writes, else a number field shown.
+        int conversion = -1;
+        for (int i = 0; i < ordenes_.size(); ++i)
+            if (ordenes_[i].accion.startsWith(QLatin1String("menuConvertir"))
+                && (conversion < 0 || (ordenes_[i].efecto == Orden::EscribeCampo && probable(70))))
+                conversion = i;
+        int v = -1;
+        if (conversion >= 0)
+            v = int(visibles.indexOf(columnaModelo(ordenes_[conversion].campo.section(u',', 0, 0))));
+        if (v < 0) {
+            QList<int> reales;
+            for (int w = 0; w < visibles.size(); ++w)
+                if (const int c = columnaLectura(visibles[w]); c >= 0 && columnas_[c].clase == Clase::Real)
+                    reales << w;
+            if (reales.isEmpty())
+                return;
+            v = reales[azar(int(reales.size()))];
+            conversion = -1;
+        }
+        if (!editable || mapa_.isEmpty())
+            return;
+        rutaPlaneada_ = QStringLiteral("siete-cifras");
+        // The record with the lowest rowid when it is negative.
+        int fila = azar(int(mapa_.size()));
+        for (int f = 0; f < mapa_.size(); ++f)
+            if (mapa_[f] < 0 && mapa_[f] < mapa_[fila])
+                fila = f;
+        static const QStringList largos{QStringLiteral("1.234.567,89"), QStringLiteral("98765,4321"),
+                                        QStringLiteral("0,12345678"), QStringLiteral("7654321"),
+                                        QStringLiteral("3.141592653")};
+        plan_ << enFila(fila);
+        aColumna(v);
+        plan_ << pasoTexto(largos[azar(int(largos.size()))]);
+        plan_.last().marca = QStringLiteral("registro");
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        plan_.last().marca = QStringLiteral("siete");
+        if (conversion >= 0) {
+            plan_ << pasoMandato(conversion, true);
+            plan_.last().marca = QStringLiteral("siete-conv");
+        }
+        return;
+    }
+    case 11: {
+        int clave = -1, otra = -1;
+        for (int w = 0; w < visibles.size(); ++w)
+            if (const int c = columnaLectura(visibles[w]); c >= 0 && columnas_[c].alias)
+                clave = w;
+        QList<int> otras;
+        for (int w = 0; w < visibles.size(); ++w)
+            if (w != clave && columnaLectura(visibles[w]) >= 0)
+                otras << w;
+        if (clave < 0 || otras.isEmpty() || !editable || mapa_.isEmpty())
+            return;
+        otra = otras[azar(int(otras.size()))];
+        rutaPlaneada_ = QStringLiteral("clave-vaciada");
+        plan_ << enFila(azar(int(mapa_.size())));
+        aColumna(clave);
+        Paso vaciar;
+        vaciar.tipo = Paso::Vaciar;
+        vaciar.nombre = QStringLiteral("Ctrl+A, Backspace");
+        vaciar.clase = QStringLiteral("texto");
+        plan_ << pasoTecla(Qt::Key_F2, "F2") << vaciar;
+        plan_.last().marca = QStringLiteral("registro");
+        plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        aColumna(otra);
+        plan_ << pasoTexto(valorPara(visibles[otra])) << pasoTecla(Qt::Key_Return, "Enter");
+        plan_.last().marca = QStringLiteral("clave");
+        plan_ << (probable(50) ? pasoTecla(Qt::Key_Down, "Down", "flecha") : pasoTecla(Qt::Key_Up, "Up", "flecha"));
+        plan_.last().marca = QStringLiteral("clave");
+        return;
+    }
+    case 12:
+    case 14: {
+        if (!editable || mapa_.isEmpty())
+            return;
+        rutaPlaneada_ = ruta == 12 ? QStringLiteral("espera-ultimo-tab") : QStringLiteral("ocupada-ultimo-tab");
+        plan_ << enFila(int(mapa_.size()) - 1) << tomar << pasoTecla(Qt::Key_End, "End");
+        plan_ << pasoTexto(valorPara(visibles.last()));
+        plan_.last().marca = QStringLiteral("registro");
+        if (ruta == 12) {
+            plan_ << pasoTecla(Qt::Key_Return, "Enter") << soltar << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+            plan_.last().marca = QStringLiteral("tab-espera");
+            return;
+        }
+        const int como = azar(3);
+        if (como == 2)
+            plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        plan_ << (como == 1 ? pasoTecla(Qt::Key_Down, "Down", "flecha") : pasoTecla(Qt::Key_Tab, "Tab", "tab"));
+        plan_.last().marca = QStringLiteral("tras-ocupada");
+        plan_ << pasoTexto(QStringLiteral("77"));
+        plan_.last().marca = QStringLiteral("siguiente");
+        plan_ << soltar << pasoTecla(Qt::Key_Return, "Enter");
+        return;
+    }
+    case 13: {
+        if (!editable)
+            return;
+        rutaPlaneada_ = QStringLiteral("tab-ultima-celda-nueva");
+        plan_ << actual << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_End, "End")
+              << pasoTexto(valorPara(visibles.last())) << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        plan_.last().marca = QStringLiteral("tab-nueva");
+        plan_ << pasoTexto(QStringLiteral("8"));
+        plan_.last().marca = QStringLiteral("siguiente-nueva");
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        return;
+    }
+    default: return;
+    }
 }
 
 QList<int> Secuencia::ordenesNumericas() const
@@ -1355,9 +1787,15 @@ Paso Secuencia::elegir(int k)
         rutaOrdenHecha_ = true;
         planear(6 + int(semilla_ % 2u));
     }
+    // The runs for the faults a grid must not have, at their seeded steps.
+    while (plan_.isEmpty() && !planNuevo_.isEmpty() && k >= planNuevo_.first().first && !terminada_)
+        planear(planNuevo_.takeFirst().second);
     if (plan_.isEmpty() && (k == inicioRuta_ || probable(3))) {
-        static const int rutas[] = {0, 1, 2, 4, 5, 6, 7};
-        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(inicioRutaOrden_ >= 0 ? 7 : 5)]);
+        QList<int> rutas{0, 1, 2, 4, 5};
+        if (inicioRutaOrden_ >= 0)
+            rutas << 6 << 7;
+        rutas << rutasNuevas();
+        planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(int(rutas.size()))]);
     }
     if (!plan_.isEmpty())
         return plan_.takeFirst();
@@ -1409,6 +1847,8 @@ Paso Secuencia::elegir(int k)
     }
     if (dado < 81) {
         p.tipo = Paso::Clic;
+        if (!ficha().isEmpty() && probable(25))
+            p.texto = QStringLiteral("doble"); // opens the record window
         return p;
     }
     if (dado < 97 && !turno_.isEmpty()) {
@@ -1457,6 +1897,18 @@ void Secuencia::paso(int k)
         respuestaSi_ = probable(70);
     d.respuestas.clear();
     d.negar = !respuestaSi_;
+    ponerFicha();
+    if (p.tipo == Paso::Reabrir) {
+        // The window left as at the end of a sequence, then opened again
+        // while another program holds the file.
+        r_.pasos << QStringLiteral("{se deja la ventana para abrirla con el fichero ocupado}");
+        salir();
+        if (!r_.correcto || ventana_->isVisible())
+            return;
+        if (!reabrir(true))
+            terminada_ = true;
+        return;
+    }
     if (cerrojo_->tomado() && cerrojo_->hastaPaso == k) {
         cerrojo_->soltar();
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
@@ -1503,8 +1955,10 @@ void Secuencia::paso(int k)
                           && idAntes.valida && !idAntes.nueva && !mapa_.isEmpty() && idAntes.rowid == mapa_.last()
                           && !columnasVisibles().isEmpty() && actual.column() == columnasVisibles().last()
                           && rejilla_->permitirEditar();
-    if (p.marca == QLatin1String("registro") && idAntes.valida && !idAntes.nueva)
+    if (p.marca == QLatin1String("registro") && idAntes.valida && !idAntes.nueva) {
         rutaRegistro_ = idAntes.rowid;
+        rutaColumna_ = actual.column();
+    }
     abandonos_.clear();
     escapada_.reset();
     const Orden* o = nullptr;
@@ -1568,16 +2022,28 @@ void Secuencia::paso(int k)
         break;
     case Paso::Texto:
         r_.pasos << p.nombre;
+        ultimoTexto_ = p.texto;
         teclear(p.texto);
         break;
     case Paso::Vaciar:
         r_.pasos << p.nombre;
+        ultimoTexto_.clear();
         QTest::keyClick(foco(ventana_.get()), Qt::Key_A, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QTest::keyClick(foco(ventana_.get()), Qt::Key_Backspace);
         break;
     case Paso::Clic:
-        if (p.texto == QLatin1String("actual") && actual.isValid()) {
+        if (p.texto.startsWith(QLatin1String("fila:")) && rejilla_->model()
+            && p.texto.mid(5).toInt() < rejilla_->model()->rowCount() && !columnasVisibles().isEmpty()) {
+            // A row planned for: brought into view (as the scroll bar does), clicked.
+            const QModelIndex i = rejilla_->model()->index(p.texto.mid(5).toInt(), columnasVisibles().first());
+            rejilla_->scrollTo(i);
+            r_.pasos << QStringLiteral("Clic(fila %1, %2)").arg(i.row() + 1).arg(rejilla_->model()->headerData(i.column(), Qt::Horizontal).toString());
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(i).center());
+        } else if (p.texto == QLatin1String("doble") && actual.isValid()) {
+            r_.pasos << QStringLiteral("Doble clic(fila %1, celda actual)").arg(actual.row() + 1);
+            QTest::mouseDClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(actual).center());
+        } else if (p.texto == QLatin1String("actual") && actual.isValid()) {
             r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(actual.row() + 1);
             QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(actual).center());
         } else {
@@ -1627,6 +2093,14 @@ void Secuencia::paso(int k)
     }
     const QString tipo = p.clase;
     girar();
+    if (fichaCerrada_) {
+        // The record window left: as a window manager does, the window
+        // under it is active again, its focus back where it was.
+        fichaCerrada_ = false;
+        QApplication::setActiveWindow(ventana_.get());
+        ventana_->activateWindow();
+        girar();
+    }
 
     // What was reached: the answers given to questions.
     const Mensajes ms = mensajesDesde(mensajesAntes);
@@ -1685,7 +2159,7 @@ void Secuencia::paso(int k)
         comprobar(antes, despues, idAntes, QStringLiteral("salir"), o, mensajesAntes);
         if (ms.preguntas.size() > 1)
             fallo(QStringLiteral("salir pide más de una respuesta"), ms.todos.join(u'|'));
-        if (r_.correcto && !reabrir())
+        if (r_.correcto && !reabrir(probable(40)))
             terminada_ = true;
         return;
     }
@@ -1735,6 +2209,7 @@ void Secuencia::paso(int k)
                            textoIdentidad(identidad(ahora.row())),
                            rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
     }
+    comprobarEditorRechazado(tipo, p);
     seguirTecleo(k);
     comprobarRechazo(ms, despues, idAntes, tipo);
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
@@ -1742,6 +2217,7 @@ void Secuencia::paso(int k)
         comprobarCursor(idAntes, actual.column(), lineaIntacta, o, ms, antes, despues);
     if (tabFinal)
         comprobarTabFinal(idAntes, ms);
+    comprobarRutaNueva(p, ms, antes, despues, idAntes, actual, o, tabFinal, editorTecleado);
 
     // The planned runs on a sorted window: reached once the record was
     // refused by a busy file, and then moved in the rows (6) or deleted (7).
@@ -1762,6 +2238,153 @@ void Secuencia::paso(int k)
                 anotar(p_.nombre, QStringLiteral("ruta:orden-espera-borrar"));
             rutaRegistro_.reset();
         }
+    }
+}
+
+void Secuencia::comprobarEditorRechazado(const QString& tipoPaso, const Paso& p)
+{
+    // An editor holding a text its field refused stays on the record it was
+    // typed in: the rows read again (a sort that moves that record, a
+    // record stored or deleted before it) never take it to another record.
+    QLineEdit* ed = editor();
+    if (!r_.correcto || !ed)
+        return;
+    const QModelIndex celda = celdaEditor();
+    const int col = columnaLectura(celda.column());
+    if (col < 0 || valorTecleado(columnas_[col].clase, ed->text()))
+        return;
+    const Identidad id = identidad(celda.row());
+    if (tipoPaso == QLatin1String("texto") && p.texto == ed->text())
+        return; // typed there now
+    const Tecleo* suyo = nullptr;
+    const Tecleo* otro = nullptr;
+    for (const Tecleo& t : std::as_const(tecleos_)) {
+        if (t.columna != col || t.textos.last() != ed->text())
+            continue;
+        if (t.id == id)
+            suyo = &t;
+        else
+            otro = &t;
+    }
+    if (!suyo && otro)
+        fallo(QStringLiteral("el texto rechazado se abre en otro registro"),
+              QStringLiteral("'%1' se tecleó en %2, campo %3 (fila %4), y el editor que lo tiene está en %5 (fila %6)")
+                  .arg(corto(ed->text()), textoIdentidad(otro->id), otro->campo)
+                  .arg(otro->fila + 1)
+                  .arg(textoIdentidad(id))
+                  .arg(celda.row() + 1));
+    else if (suyo && suyo->fila >= 0 && suyo->fila != celda.row() && !id.nueva)
+        anotar(p_.nombre, QStringLiteral("ruta:rechazo-en-su-registro")); // its record moved, the editor with it
+}
+
+void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
+                                   const Identidad& idAntes, const QModelIndex& actual, const Orden* o, bool tabFinal,
+                                   bool editorTecleado)
+{
+    if (!r_.correcto || !rejilla_ || !modelo())
+        return;
+    bool ocupada = false, pregunta = false;
+    QStringList dichos;
+    for (int i = 0; i < ms.todos.size(); ++i) {
+        pregunta = pregunta || ms.esPregunta[i];
+        if (!ms.esPregunta[i]) {
+            dichos << ms.todos[i];
+            ocupada = ocupada || ms.todos[i].contains(QLatin1String("ocupada"));
+        }
+    }
+    if (ocupada && rutaRegistro_)
+        rutaOcupada_ = true;
+    const QModelIndex ahora = rejilla_->currentIndex();
+    const Identidad idAhora = identidad(ahora.row());
+    const auto campoDe = [this](int columnaModelo) {
+        return columnaModelo >= 0 ? modelo()->headerData(columnaModelo, Qt::Horizontal).toString() : QStringLiteral("ninguno");
+    };
+
+    // A one-record command on a record with a negative rowid.
+    if (o && o->efecto == Orden::EscribeCampo && idAntes.valida && !idAntes.nueva && idAntes.rowid < 0
+        && antes.filas.size() > 1 && antes.filas.contains(idAntes.rowid) && despues.filas.contains(idAntes.rowid)
+        && antes.filas[idAntes.rowid] != despues.filas[idAntes.rowid] && o->accion.startsWith(QLatin1String("menuConvertirCelda")))
+        anotar(p_.nombre, QStringLiteral("ruta:convertir-negativo"));
+
+    // More than six significant digits, stored and shown as typed (the
+    // rows were checked cell by cell), then converted.
+    const auto largo = [](const QVariant& v) {
+        return v.typeId() == QMetaType::Double && QString::number(v.toDouble(), 'g', 6).toDouble() != v.toDouble();
+    };
+    if ((p.marca == QLatin1String("siete") || p.marca == QLatin1String("siete-conv")) && rutaRegistro_ && rutaColumna_ >= 0) {
+        const int c = columnaLectura(rutaColumna_);
+        const qint64 r = *rutaRegistro_;
+        if (c >= 0 && despues.filas.contains(r) && largo(despues.filas[r].value(c))) {
+            if (p.marca == QLatin1String("siete"))
+                anotar(p_.nombre, QStringLiteral("ruta:siete-cifras"));
+            else if (o && antes.filas.contains(r) && largo(antes.filas[r].value(c))
+                     && !mismoValor(antes.filas[r].value(c), despues.filas[r].value(c)))
+                anotar(p_.nombre, QStringLiteral("ruta:siete-cifras-convertida"));
+        }
+    }
+
+    // The rowid key emptied, another field typed, the row left: the
+    // refusal names the key (which field it must name is checked with the
+    // other refusals).
+    if (p.marca == QLatin1String("clave") && rutaPlaneada_ == QLatin1String("clave-vaciada"))
+        for (const QString& t : std::as_const(dichos))
+            for (const Columna& c : std::as_const(columnas_))
+                if (c.alias && t.contains(QStringLiteral("No se ha guardado el campo %1:").arg(c.nombre)))
+                    anotar(p_.nombre, QStringLiteral("ruta:clave-vaciada"));
+
+    // A change the busy file refused on the last record, the file let go,
+    // Tab from its last cell: the new-row line (comprobarTabFinal).
+    if (p.marca == QLatin1String("tab-espera") && rutaOcupada_ && tabFinal && dichos.isEmpty())
+        anotar(p_.nombre, QStringLiteral("ruta:espera-ultimo-tab"));
+
+    // The same with Tab or Down while the file is still held: refused again,
+    // the cursor on that field of that record, where the next value goes.
+    if (p.marca == QLatin1String("tras-ocupada") && ocupada && rutaRegistro_ && rutaColumna_ >= 0) {
+        const Identidad suyo{true, false, *rutaRegistro_};
+        if (!(idAhora == suyo) || ahora.column() != rutaColumna_)
+            fallo(QStringLiteral("tras la negativa por el fichero ocupado el cursor deja su campo"),
+                  QStringLiteral("el cambio de %1, campo %2, se rechazó por el fichero ocupado y el cursor quedó en %3, campo %4 (%5)")
+                      .arg(textoIdentidad(suyo), campoDe(rutaColumna_), textoIdentidad(idAhora), campoDe(ahora.column()),
+                           dichos.join(QStringLiteral(" | "))));
+        else
+            anotar(p_.nombre, QStringLiteral("ruta:ocupada-ultimo-tab"));
+    }
+    if (p.marca == QLatin1String("siguiente") && rutaOcupada_ && rutaRegistro_ && rutaColumna_ >= 0) {
+        const QModelIndex celda = celdaEditor();
+        const Identidad suyo{true, false, *rutaRegistro_};
+        if (celda.isValid() && (!(identidad(celda.row()) == suyo) || celda.column() != rutaColumna_))
+            fallo(QStringLiteral("tras la negativa por el fichero ocupado lo tecleado va a otra celda"),
+                  QStringLiteral("se rechazó el cambio de %1, campo %2, y '%3' se teclea en %4, campo %5")
+                      .arg(textoIdentidad(suyo), campoDe(rutaColumna_), editor()->text(), textoIdentidad(identidad(celda.row())),
+                           campoDe(celda.column())));
+    }
+
+    // Tab from the last cell of a new row typed there first: stored and on
+    // a new-row line, or refused naming its field; the editor never opens
+    // again on the value just typed, and the next value goes to a new row.
+    if (p.marca == QLatin1String("tab-nueva") && idAntes.nueva && editorTecleado && !pregunta) {
+        anotar(p_.nombre, QStringLiteral("ruta:tab-ultima-celda-nueva"));
+        bool guardada = false;
+        for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it)
+            guardada = guardada || !antes.filas.contains(it.key());
+        rutaTabNueva_ = guardada;
+        const QModelIndex celda = celdaEditor();
+        if (QLineEdit* ed = editor(); ed && celda.row() == actual.row() && celda.column() == actual.column()
+                                        && ed->text() == ultimoTexto_)
+            fallo(QStringLiteral("el editor se abre de nuevo sobre lo tecleado"),
+                  QStringLiteral("tras Tab en la última celda (%1) de la fila nueva, el editor sigue en ella con '%2'%3")
+                      .arg(campoDe(actual.column()), ed->text(),
+                           guardada ? QStringLiteral(", y la fila ya se guardó") : QString()));
+        else if (guardada && dichos.isEmpty() && !idAhora.nueva)
+            fallo(QStringLiteral("Tab desde la fila nueva tecleada no va a una fila nueva"),
+                  QStringLiteral("la fila se guardó y el cursor quedó en %1, campo %2").arg(textoIdentidad(idAhora), campoDe(ahora.column())));
+    }
+    if (p.marca == QLatin1String("siguiente-nueva") && rutaTabNueva_) {
+        const QModelIndex celda = celdaEditor();
+        if (celda.isValid() && !identidad(celda.row()).nueva)
+            fallo(QStringLiteral("lo tecleado tras Tab va a la fila guardada"),
+                  QStringLiteral("la fila nueva se guardó con Tab desde su última celda, y '%1' se teclea en %2, campo %3")
+                      .arg(editor()->text(), textoIdentidad(identidad(celda.row())), campoDe(celda.column())));
     }
 }
 
@@ -1804,7 +2427,7 @@ void Secuencia::seguirTecleo(int k)
             hecho = true;
         }
     if (!hecho && ed->text() != inicial)
-        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial, k};
+        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial, k, celda.row()};
 }
 
 void Secuencia::tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar)
@@ -2516,7 +3139,10 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     // record (Tab, Home, a click): the user goes on typing there, the
     // record kept as typed. From another record, or after a command, the
     // cursor goes to the field.
-    else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0 && !(tipoPaso != QLatin1String("orden") && r == idAntes))
+    // A busy file is no rule of the record: whatever key left the cell, the
+    // cursor goes back to the field it refused, in the record typed in.
+    else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0
+             && !(tipoPaso != QLatin1String("orden") && r == idAntes && !motivo.contains(QLatin1String("ocupada"))))
         fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
 }
 
@@ -2592,6 +3218,12 @@ Resultado Secuencia::jugar(int pasos)
     if (abrir(true)) {
         if (!ordenesNumericas().isEmpty())
             inicioRutaOrden_ = inicioOrden;
+        // Three of the runs for the faults a grid must not have, in turn by
+        // the seed (so that a few seeds play each), spread over the steps.
+        if (const QList<int> nuevas = rutasNuevas(); pasos > 30 && !nuevas.isEmpty())
+            for (int j = 0; j < 3; ++j)
+                planNuevo_ << std::pair{pasos * j / 3 + 4 + azar(std::max(1, pasos / 6)),
+                                        nuevas[(semilla_ + unsigned(j)) % unsigned(nuevas.size())]};
         guion_ = std::make_unique<GuionVentanas>();
         int k = 0;
         for (; k < pasos && r_.correcto && !terminada_; ++k)
