@@ -60,7 +60,10 @@ void RejillaEnlazada::refrescar()
         // moves the cursor off the rows going.
         if (auto* tabla = qobject_cast<ModeloTabla*>(m))
             connect(tabla, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                    [this](const QModelIndex&, int primera, int ultima) { recordarLineaDada(primera, ultima); });
+                    [this](const QModelIndex&, int primera, int ultima) {
+                        notarFilaQuitada(primera, ultima);
+                        recordarLineaDada(primera, ultima);
+                    });
         setModel(m);
         if (m) {
             // The cursor stays on its record when the rows are read again:
@@ -77,9 +80,14 @@ void RejillaEnlazada::refrescar()
     if (auto* tabla = enlace_->modeloTabla(); tabla && tabla != modeloAvisado_) {
         modeloAvisado_ = tabla;
         connect(tabla, &ModeloTabla::escrituraRechazada, this, [this](const QString& mensaje) {
-            // A refused change keeps the cursor on its record.
+            // A refused change keeps the cursor on its record, on the
+            // field refused when the write took the row the cursor was on
+            // from under it (the new-row line Tab or Down went to): the
+            // cursor did not go to the record's other cell by the user's hand.
+            const bool quitada = quitadaBajoCursor_ || lineaDada_;
             lineaDada_.reset();
-            irAlRechazo();
+            quitadaBajoCursor_ = false;
+            irAlRechazo(quitada);
             avisarUnaVez(mensaje);
         });
     }
@@ -468,16 +476,28 @@ void RejillaEnlazada::irACampo(int fila, const QString& campo)
     scrollTo(idx);
 }
 
-void RejillaEnlazada::irAlRechazo()
+void RejillaEnlazada::notarFilaQuitada(int primera, int ultima)
+{
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid() || actual.row() < primera || actual.row() > ultima)
+        return;
+    // The view puts the cursor on a row beside it by itself, on whatever
+    // cell stands in its column there: known until the write that took it
+    // is done.
+    quitadaBajoCursor_ = true;
+    QTimer::singleShot(0, this, [this] { quitadaBajoCursor_ = false; });
+}
+
+void RejillaEnlazada::irAlRechazo(bool aunEnElRegistro)
 {
     ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
     const auto p = m ? m->filaPendiente() : std::nullopt;
     if (!p)
         return;
-    // Still on the record: the user goes on typing where he is (Tab after
-    // the refused value), and the record is stored as a whole once the
-    // refused field is corrected.
-    if (currentIndex().row() == p->fila)
+    // Still on the record where the user put it: he goes on typing where
+    // he is (Tab after the refused value), and the record is stored as a
+    // whole once the refused field is corrected.
+    if (currentIndex().row() == p->fila && !aunEnElRegistro)
         return;
     // Elsewhere: the editor there is closed, what was typed in it kept.
     if (QWidget* e = editorAbierto()) {

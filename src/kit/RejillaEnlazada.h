@@ -167,8 +167,14 @@ private:
         bool editando = false, foco = false;
     };
     std::optional<LineaDada> lineaDada_;
-    // A refused change told: the cursor goes to it, the typed value in its cell.
-    void irAlRechazo();
+    // A refused change told: the cursor goes to it, the typed value in its
+    // cell (`aunEnElRegistro`: also from another cell of its record).
+    void irAlRechazo(bool aunEnElRegistro = false);
+    // Rows being taken out of the model from under the cursor (the
+    // untouched new-row line a write gives up): the view moves the cursor
+    // by itself, which is no move of the user's.
+    void notarFilaQuitada(int primera, int ultima);
+    bool quitadaBajoCursor_ = false;
     void irACampo(int fila, const QString& campo);
     Enlace* enlace_ = nullptr;
     // The table model whose refused writes this grid tells (a model made

@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QToolButton>
 
@@ -127,6 +128,10 @@ private slots:
     void tablaOcupadaAlAbrir();
     void registroEnSoloLectura_data();
     void registroEnSoloLectura();
+    void tabConElFicheroTomado_data();
+    void tabConElFicheroTomado();
+    void tabTrasFilaNueva_data();
+    void tabTrasFilaNueva();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -791,6 +796,218 @@ void TstUnaCaja::registroEnSoloLectura()
     QVERIFY(cajas >= 8);
     QCOMPARE(cambiadas, QStringList());
     QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+}
+
+
+void TstUnaCaja::tabConElFicheroTomado_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("preparar"); // SQL run before the window opens ("" none)
+    QTest::addColumn<QString>("teclas");   // how the changed cell is left while the file is held
+    const std::array<std::array<const char*, 3>, 5> rejillas{{
+        {"HistoricoConsumos", "Consumos", ""},
+        {"HistoricoPeajes", "Peajes", ""},
+        {"Pruebas", "Pruebas", ""},
+        {"Tablas", "Telefonos", ""},
+        {"MiniGes", "Agenda", "INSERT INTO Agenda (CODREG, NOMBRE, APELLIDOS) VALUES (1, 'Luis', 'García'), (5, 'Eva', 'López')"},
+    }};
+    for (const auto& [donde, tabla, preparar] : rejillas)
+        for (const char* teclas : {"Tab", "Down", "Enter, Tab"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(teclas), QLatin1String(donde))))
+                << donde << tabla << preparar << teclas;
+}
+
+// The last cell of the last record changed while another program holds the
+// file, then left with Tab or Down (or Enter, then Tab while it is still
+// held): the busy refusal puts the cursor on that cell of that record, so
+// what is typed next goes there and never into the record's key; once the
+// file is free, Tab from there stores it and goes on to the new-row line.
+void TstUnaCaja::tabConElFicheroTomado()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, preparar);
+    QFETCH(QString, teclas);
+    bd::fijarEsperaOcupado(40);
+    const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
+    kovtest::Entorno e;
+    if (!preparar.isEmpty())
+        e.sql(preparar);
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    e.dialogos().comoModal = true;
+    int primera = -1;
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
+            primera = c;
+    clicEnCelda(r, 0, primera);
+    const int filas = r->model()->rowCount();
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(r->currentIndex().row(), filas - 1);
+    const bd::Cursor ultimo = r->cursor();
+    QVERIFY(ultimo.enRegistro());
+    const int columna = r->currentIndex().column();
+    const QString campo = r->enlace()->nombreCampo(columna);
+    // Every stored record, field by field, in rowid order.
+    const auto registros = [&] {
+        QStringList l;
+        QSqlQuery q(bd::principal());
+        q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(bd::citar(tabla)));
+        while (q.next()) {
+            QStringList f;
+            for (int i = 0; i < q.record().count(); ++i)
+                f << q.value(i).toString();
+            l << f.join(u'|');
+        }
+        return l;
+    };
+    const QStringList antes = registros();
+    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                        || tipo.id() == QMetaType::LongLong;
+    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    kovtest::OtroPrograma otro(bd::principal().databaseName());
+    QVERIFY(otro.tomado());
+    teclear(r, texto, teclas == QLatin1String("Down") ? Qt::Key_Down
+                      : teclas == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
+    QVERIFY2(e.dialogos().mensajes[0].texto.contains(QStringLiteral("ocupada")), qPrintable(e.dialogos().mensajes[0].texto));
+    if (teclas == QLatin1String("Enter, Tab")) {
+        QTRY_VERIFY(r->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == r);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(e.dialogos().mensajes.size(), 2);
+        QVERIFY2(e.dialogos().mensajes[1].texto.contains(QStringLiteral("ocupada")),
+                 qPrintable(e.dialogos().mensajes[1].texto));
+    }
+    // The cursor on the refused cell, in the record typed in, the focus in the grid.
+    QTRY_VERIFY(r->cursor().rowid == ultimo.rowid && r->currentIndex().column() == columna);
+    QTRY_VERIFY(r->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == r);
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget())
+            || qobject_cast<QLineEdit*>(QApplication::focusWidget())->text() == texto);
+    // What is typed next goes into that cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QCOMPARE(r->cursor().rowid, ultimo.rowid);
+    QCOMPARE(r->currentIndex().column(), columna);
+    const int mensajes = e.dialogos().mensajes.size();
+    otro.soltar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QCOMPARE(r->currentIndex().row(), filas);
+    QCOMPARE(e.dialogos().mensajes.size(), mensajes);
+    // Only the cell typed in changed: no key, no other record.
+    const QStringList despues = registros();
+    QCOMPARE(despues.size(), antes.size());
+    int cambiados = 0;
+    for (int i = 0; i < antes.size(); ++i)
+        if (antes[i] != despues[i]) {
+            ++cambiados;
+            QCOMPARE(despues[i].section(u'|', 0, 0), QString::number(*ultimo.rowid));
+            QVERIFY2(despues[i].contains(QStringLiteral("77")), qPrintable(despues[i]));
+        }
+    QCOMPARE(cambiados, 1);
+}
+
+
+void TstUnaCaja::tabTrasFilaNueva_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<bool>("editando"); // Tab from the open editor, or after Enter closed it
+    const std::array<std::array<const char*, 2>, 8> rejillas{{
+        {"Tablas", "Glosario"},
+        {"Tablas", "Telefonos"},
+        {"MostrarTabla", "Peajes"},
+        {"MiniGes", "Agenda"},
+        {"HistoricoConsumos", "Consumos"},
+        {"HistoricoPeajes", "Peajes"},
+        {"HistoricoMantenimiento", "Mantenimiento"},
+        {"Pruebas", "Pruebas"},
+    }};
+    for (const auto& [donde, tabla] : rejillas)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(donde), QLatin1String(tabla))))
+            << donde << tabla << true;
+    QTest::newRow("tras Enter, Tablas, Glosario") << "Tablas" << "Glosario" << false;
+    QTest::newRow("tras Enter, HistoricoConsumos") << "HistoricoConsumos" << "Consumos" << false;
+}
+
+// A row typed on the new-row line from its last cell, then Tab: the row is
+// written and the cursor goes on to a new-row line, or it is refused with
+// one message naming its field and the cursor goes to that field. The
+// editor never opens again on the text just typed, and the 8 typed next
+// never goes into the row just written.
+void TstUnaCaja::tabTrasFilaNueva()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(bool, editando);
+    kovtest::Entorno e;
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    e.dialogos().comoModal = true;
+    int primera = -1;
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
+            primera = c;
+    clicEnCelda(r, 0, primera);
+    const QStringList antes = claves(tabla, QStringLiteral("rowid"));
+    const int filas = r->model()->rowCount();
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QTest::keyClick(r, Qt::Key_End);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QCOMPARE(r->currentIndex().row(), filas);
+    const int ultima = r->currentIndex().column();
+    const QString campo = r->enlace()->nombreCampo(ultima);
+    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                        || tipo.id() == QMetaType::LongLong;
+    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    teclear(r, texto, editando ? Qt::Key_Tab : Qt::Key_Return);
+    if (!editando) {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+        QCOMPARE(r->currentIndex(), r->model()->index(filas, ultima));
+        QTest::keyClick(r, Qt::Key_Tab);
+    }
+    QTRY_VERIFY(!e.dialogos().mensajes.isEmpty() || r->cursor().en == bd::Cursor::En::LineaNueva);
+    const QStringList despues = claves(tabla, QStringLiteral("rowid"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (e.dialogos().mensajes.isEmpty()) {
+        // Written once, and the cursor on a new-row line after it, its editor closed.
+        QCOMPARE(despues.size(), antes.size() + 1);
+        QCOMPARE(r->currentIndex().row(), filas + 1);
+        QVERIFY(r->model()->rowCount() == filas + 2);
+        QVERIFY2(!editor || editor->text().isEmpty(), qPrintable(editor ? editor->text() : QString()));
+        const QString nuevo = despues.last();
+        const auto guardado = [&] {
+            QSqlQuery q(bd::principal());
+            q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(bd::citar(campo), bd::citar(tabla)));
+            q.addBindValue(nuevo);
+            return q.exec() && q.next() ? q.value(0).toString() : QString();
+        };
+        QCOMPARE(guardado(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+        QCOMPARE(r->currentIndex().row(), filas + 1);
+        QCOMPARE(guardado(), texto);
+        return;
+    }
+    // Refused: one message naming the field, the cursor on it in the new row.
+    QCOMPARE(despues, antes);
+    QTRY_VERIFY(r->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == r);
+    QCOMPARE(e.dialogos().mensajes.size(), 1);
+    QCOMPARE(r->currentIndex().row(), filas);
+    const QString falta = r->enlace()->nombreCampo(r->currentIndex().column());
+    QVERIFY2(e.dialogos().mensajes[0].texto.contains(falta), qPrintable(e.dialogos().mensajes[0].texto + u'|' + falta));
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(!editor || editor->text() != texto || falta == campo, qPrintable(editor ? editor->text() : QString()));
+    QCOMPARE(r->model()->index(filas, ultima).data(Qt::EditRole).toString(), texto);
 }
 
 QTEST_MAIN(TstUnaCaja)
