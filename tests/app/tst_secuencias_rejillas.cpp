@@ -116,8 +116,9 @@ void TstSecuenciasRejillas::alcance()
 {
     if (secuenciasJugadas() < int(perfiles().size() * kSemillas))
         QSKIP("only part of the fixed set was played");
-    // The rare paths are planned (each at seeded steps of a few seeds), and
-    // a fixed set that misses one misses the faults it is there for: failed.
+    // The paths planned for the faults the sequences are there to catch
+    // (each at seeded steps of a few seeds): a fixed set that misses one
+    // misses its fault, and fails.
     // Which commands and answers are reached depends on timing (when another
     // program lets the file go, when a box takes the focus), so a run may
     // fall short by an item or two of those: listed, and the run is not
@@ -126,7 +127,7 @@ void TstSecuenciasRejillas::alcance()
     QStringList rutas;
     for (const QString& f : faltan) {
         qWarning().noquote() << QStringLiteral("sin alcanzar: ") + f;
-        if (f.contains(QLatin1String(": ruta:")))
+        if (esRutaObligada(f))
             rutas << f;
     }
     QVERIFY2(rutas.isEmpty(), qPrintable(rutas.join(QStringLiteral(", "))));

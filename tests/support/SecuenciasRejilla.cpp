@@ -672,6 +672,8 @@ private:
                          const Mensajes& ms, const Lectura& antes, const Lectura& despues);
     void comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms);
     void comprobarEditorRechazado(const QString& tipoPaso, const Paso& p);
+    // Whether field `campo` and model column `columnaModelo` are side by side on screen.
+    bool contiguas(const QString& campo, int columnaModelo) const;
     void comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
                             const Identidad& idAntes, const QModelIndex& actual, const Orden* o, bool tabFinal,
                             bool editorTecleado);
@@ -1679,12 +1681,20 @@ void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
         for (int f = 0; f < mapa_.size(); ++f)
             if (mapa_[f] < 0 && mapa_[f] < mapa_[fila])
                 fila = f;
+        // Euros keep the configured decimals and pesetas none: a number
+        // that keeps more than six significant digits once converted.
         static const QStringList largos{QStringLiteral("1.234.567,89"), QStringLiteral("98765,4321"),
                                         QStringLiteral("0,12345678"), QStringLiteral("7654321"),
                                         QStringLiteral("3.141592653")};
+        static const QStringList aPesetas{QStringLiteral("1.234.567,89"), QStringLiteral("98765,4321"),
+                                          QStringLiteral("7654321")};
+        static const QStringList aEuros{QStringLiteral("98.765.432,1"), QStringLiteral("123456789,5")};
+        const QStringList& valores = conversion < 0 ? largos
+                                     : ordenes_[conversion].accion.endsWith(QLatin1String("Euros")) ? aEuros
+                                                                                                    : aPesetas;
         plan_ << enFila(fila);
         aColumna(v);
-        plan_ << pasoTexto(largos[azar(int(largos.size()))]);
+        plan_ << pasoTexto(valores[azar(int(valores.size()))]);
         plan_.last().marca = QStringLiteral("registro");
         plan_ << pasoTecla(Qt::Key_Return, "Enter");
         plan_.last().marca = QStringLiteral("siete");
@@ -3019,6 +3029,13 @@ QString Secuencia::probar(const Identidad& r, const QMap<int, QVariant>& valores
     return error;
 }
 
+bool Secuencia::contiguas(const QString& campo, int columnaModelo) const
+{
+    const QList<int> v = columnasVisibles();
+    const int a = int(v.indexOf(this->columnaModelo(campo))), b = int(v.indexOf(columnaModelo));
+    return a >= 0 && b >= 0 && std::abs(a - b) == 1;
+}
+
 void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, const Identidad& idAntes, const QString& tipoPaso)
 {
     if (!r_.correcto || !rejilla_ || !modelo())
@@ -3139,10 +3156,13 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     // record (Tab, Home, a click): the user goes on typing there, the
     // record kept as typed. From another record, or after a command, the
     // cursor goes to the field.
-    // A busy file is no rule of the record: whatever key left the cell, the
-    // cursor goes back to the field it refused, in the record typed in.
+    // After a busy file's refusal only a move to the next or previous cell
+    // of the record counts as the user's own (Tab, an arrow): a cursor on
+    // another cell of it (the key, past the record's last cell) is put
+    // there by no key of his.
     else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0
-             && !(tipoPaso != QLatin1String("orden") && r == idAntes && !motivo.contains(QLatin1String("ocupada"))))
+             && !(tipoPaso != QLatin1String("orden") && r == idAntes
+                  && (!motivo.contains(QLatin1String("ocupada")) || contiguas(campo, ahora.column()))))
         fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
 }
 
@@ -3313,6 +3333,18 @@ QStringList sinAlcanzar()
                 faltan << v + QStringLiteral(": ") + r;
     }
     return faltan;
+}
+
+bool esRutaObligada(const QString& entrada)
+{
+    static const QStringList rutas{
+        QStringLiteral("ruta:abrir-ocupada"),           QStringLiteral("ruta:ficha-solo-lectura"),
+        QStringLiteral("ruta:convertir-negativo"),      QStringLiteral("ruta:siete-cifras"),
+        QStringLiteral("ruta:siete-cifras-convertida"), QStringLiteral("ruta:clave-vaciada"),
+        QStringLiteral("ruta:espera-ultimo-tab"),       QStringLiteral("ruta:rechazo-en-su-registro"),
+        QStringLiteral("ruta:tab-ultima-celda-nueva"),  QStringLiteral("ruta:ocupada-ultimo-tab"),
+    };
+    return rutas.contains(entrada.section(QStringLiteral(": "), -1));
 }
 
 int secuenciasJugadas() { return alcance().secuencias; }

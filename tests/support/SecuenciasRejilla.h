@@ -14,7 +14,17 @@
 // line; on a window that sorts, a change of the sort field a busy file
 // refused, then another change of that record and the row left while the
 // file is held, a refused text there and the row left once the file is
-// free, or a delete of that record once it is free), and another
+// free, or a delete of that record once it is free; and, at seeded steps
+// of every sequence and now and then at random: the window left and opened
+// again while another program holds the file, whose rows must come by
+// themselves once it is free; a record window opened by Enter or a double
+// click in read-only mode and typed into; numbers of more than six
+// significant digits typed, then converted, on a record with a negative
+// rowid where the window converts; a key that is the rowid emptied, another
+// field typed and the row left; the last record's last cell changed while
+// the file is held, then Tab once it is free, or Tab or Down while it still
+// is and the next value typed; a new row typed from its last cell, Tab and
+// the next value), and another
 // connection holding the file for a while. Everything
 // is done with real keys and clicks; each message box is a real modal
 // window for a few turns of the event loop. A window that closes (Escape,
@@ -37,7 +47,19 @@
 //   Escape or a question answered Sí concerned that very cell or record;
 // - Tab and Shift+Tab never take the cursor to another record; Tab from
 //   the last cell of the last record, in a grid that takes new rows,
-//   lands on the new-row line (a step that told something aside);
+//   lands on the new-row line (a step that told something aside); Tab from
+//   the last cell of a typed new row stores it and lands on a new-row line
+//   (or is refused naming its field), never opens the editor again on what
+//   was typed, and the next value typed goes to a new row;
+// - an editor holding a text its field refused stays on the record it was
+//   typed in, wherever the rows read again put that record;
+// - a busy file's refusal puts the cursor back on the field it names, in
+//   the record typed in, whatever key left the cell;
+// - a window opened while another program holds the file says so once
+//   ("ocupada"), shows no row meanwhile, and shows the rows by itself once
+//   the file is free;
+// - a record window opened in read-only mode takes no typing: its boxes
+//   keep their text, nothing is stored, Escape leaves with no question;
 // - after a command the cursor is on the same record (by identity) and
 //   field as before (the untouched new-row line included), unless the
 //   window moves it: the histories' "Actualizar cambios" and read-only
@@ -146,8 +168,16 @@ Resultado ejecutar(const Perfil& p, unsigned semilla, int pasos);
 QStringList alcanzado(const QString& ventana);
 // What they should reach and did not: every command of each window played
 // (the commands found in it), Sí and No to every command that asked, the
-// Delete key answered both ways, and the rare paths.
+// Delete key answered both ways, and the rare paths ("Ventana: ruta:..."),
+// each planned for a fault the sequences are there to catch.
 QStringList sinAlcanzar();
+// Whether an entry of sinAlcanzar is a path planned for a fault (an open
+// while the file is held, a read-only record window, a conversion on a
+// negative rowid, long numbers, an emptied rowid key, Tab after a busy
+// refusal on the last record, Tab from a typed new row's last cell, an
+// editor with a refused text on a moved record): the fixed set reaches
+// each of them, or it misses what it is there for.
+bool esRutaObligada(const QString& entrada);
 int secuenciasJugadas();
 
 // How long the program waits for a busy file in a sequence (set once,
