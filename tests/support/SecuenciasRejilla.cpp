@@ -2378,8 +2378,12 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
         for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it)
             guardada = guardada || !antes.filas.contains(it.key());
         rutaTabNueva_ = guardada;
+        // (A refusal that names the field typed brings the cursor back to it.)
+        bool nombrada = false;
+        for (const QString& t : std::as_const(dichos))
+            nombrada = nombrada || t.contains(QStringLiteral("campo %1").arg(campoDe(actual.column())));
         const QModelIndex celda = celdaEditor();
-        if (QLineEdit* ed = editor(); ed && celda.row() == actual.row() && celda.column() == actual.column()
+        if (QLineEdit* ed = editor(); ed && !nombrada && celda.row() == actual.row() && celda.column() == actual.column()
                                         && ed->text() == ultimoTexto_)
             fallo(QStringLiteral("el editor se abre de nuevo sobre lo tecleado"),
                   QStringLiteral("tras Tab en la última celda (%1) de la fila nueva, el editor sigue en ella con '%2'%3")
