@@ -476,8 +476,11 @@ public:
     bool tomado() const { return tomado_; }
     bool tomar(int ms)
     {
-        if (tomado_)
+        if (tomado_) {
+            if (ms <= 0)
+                temporizador_.stop(); // held now until let go
             return true;
+        }
         QSqlQuery q(db_);
         tomado_ = q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         if (tomado_ && ms > 0)
@@ -716,6 +719,7 @@ private:
     // The cell a planned run typed in (model column), and what it saw.
     int rutaColumna_ = -1;
     bool rutaTabNueva_ = false; // the Tab from a typed new row's last cell stored it
+    bool rutaTrasOcupada_ = false; // the key that left the changed cell met the busy file
     QList<std::pair<int, int>> planNuevo_; // (step, run): the runs 8 on at seeded steps
     int abiertaDesde_ = -1; // the first message of a window being opened
     bool fichaPuesta_ = false;
@@ -883,7 +887,7 @@ bool Secuencia::esperarFilas()
     r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnasDe(cerrojo_->db(), p_.tabla, p_.fechas).size()));
     const int esperadas = int(l.filas.size());
-    if (!QTest::qWaitFor([&] { return rejilla_->enlace() && modelo() && modelo()->rowCount() >= esperadas; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return rejilla_->enlace() && modelo() && modelo()->rowCount() >= esperadas; }, 5000)) {
         fallo(QStringLiteral("las filas no llegan al soltarse el fichero"),
               QStringLiteral("la rejilla muestra %1 filas de %2 guardadas").arg(modelo() ? modelo()->rowCount() : 0).arg(esperadas));
         return false;
@@ -1598,7 +1602,7 @@ void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
     rutaPlaneada_.clear();
     rutaRegistro_.reset();
     rutaColumna_ = -1;
-    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = false;
+    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = false;
     Paso actual;
     actual.tipo = Paso::Clic;
     actual.texto = QStringLiteral("actual");
@@ -2349,6 +2353,8 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
 
     // The same with Tab or Down while the file is still held: refused again,
     // the cursor on that field of that record, where the next value goes.
+    if (p.marca == QLatin1String("tras-ocupada"))
+        rutaTrasOcupada_ = ocupada;
     if (p.marca == QLatin1String("tras-ocupada") && ocupada && rutaRegistro_ && rutaColumna_ >= 0) {
         const Identidad suyo{true, false, *rutaRegistro_};
         if (!(idAhora == suyo) || ahora.column() != rutaColumna_)
@@ -2359,7 +2365,7 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
         else
             anotar(p_.nombre, QStringLiteral("ruta:ocupada-ultimo-tab"));
     }
-    if (p.marca == QLatin1String("siguiente") && rutaOcupada_ && rutaRegistro_ && rutaColumna_ >= 0) {
+    if (p.marca == QLatin1String("siguiente") && rutaTrasOcupada_ && rutaRegistro_ && rutaColumna_ >= 0) {
         const QModelIndex celda = celdaEditor();
         const Identidad suyo{true, false, *rutaRegistro_};
         if (celda.isValid() && (!(identidad(celda.row()) == suyo) || celda.column() != rutaColumna_))
