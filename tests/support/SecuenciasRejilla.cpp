@@ -1576,6 +1576,10 @@ QList<int> Secuencia::rutasNuevas() const
     if (clave)
         l << 11;
     l << 12 << 13 << 14;
+    // A sorted window: its run with a refused text in a record the rows
+    // read again move (the editor stays with the record).
+    if (!ordenesNumericas().isEmpty())
+        l << 6;
     return l;
 }
 
@@ -3248,11 +3252,11 @@ Resultado Secuencia::jugar(int pasos)
     if (abrir(true)) {
         if (!ordenesNumericas().isEmpty())
             inicioRutaOrden_ = inicioOrden;
-        // Three of the runs for the faults a grid must not have, in turn by
+        // Four of the runs for the faults a grid must not have, in turn by
         // the seed (so that a few seeds play each), spread over the steps.
         if (const QList<int> nuevas = rutasNuevas(); pasos > 30 && !nuevas.isEmpty())
-            for (int j = 0; j < 3; ++j)
-                planNuevo_ << std::pair{pasos * j / 3 + 4 + azar(std::max(1, pasos / 6)),
+            for (int j = 0; j < 4; ++j)
+                planNuevo_ << std::pair{pasos * j / 4 + 4 + azar(std::max(1, pasos / 8)),
                                         nuevas[(semilla_ + unsigned(j)) % unsigned(nuevas.size())]};
         guion_ = std::make_unique<GuionVentanas>();
         int k = 0;
