@@ -132,6 +132,8 @@ private slots:
     void tabConElFicheroTomado();
     void tabTrasFilaNueva_data();
     void tabTrasFilaNueva();
+    void soloLecturaSinLineaNueva_data();
+    void soloLecturaSinLineaNueva();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -1008,6 +1010,46 @@ void TstUnaCaja::tabTrasFilaNueva()
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY2(!editor || editor->text() != texto || falta == campo, qPrintable(editor ? editor->text() : QString()));
     QCOMPARE(r->model()->index(filas, ultima).data(Qt::EditRole).toString(), texto);
+}
+
+void TstUnaCaja::soloLecturaSinLineaNueva_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("casilla");
+    QTest::newRow("Mostrar tabla") << "MostrarTabla" << "Peajes" << "chkModoSoloLectura";
+    QTest::newRow("Ver tablas") << "Tablas" << "Telefonos" << "chkModoSoloLectura";
+    QTest::newRow("Mini Gestión") << "MiniGes" << "Agenda" << "chkSoloLectura";
+    QTest::newRow("histórico") << "HistoricoPeajes" << "Peajes" << "chkModoSoloLectura";
+}
+
+// The untouched new-row line goes as the grid turns read-only: a read-only
+// grid shows the stored records only.
+void TstUnaCaja::soloLecturaSinLineaNueva()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, casilla);
+    kovtest::Entorno e;
+    if (tabla == QLatin1String("Agenda")) // delivered empty
+        e.sql(QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE) VALUES (1, 'Luis'), (5, 'Eva')"));
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    clicEnCelda(r, 0, r->currentIndex().isValid() ? r->currentIndex().column() : 0);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    const int registros = claves(tabla, QStringLiteral("rowid")).size();
+    QCOMPARE(r->model()->rowCount(), registros + 1);
+    auto* c = hijo<QCheckBox>(v.ventana.get(), casilla);
+    QVERIFY(!c->isChecked());
+    kovtest::clicEnBoton(c);
+    QTRY_VERIFY(c->isChecked());
+    QTRY_COMPARE(r->model()->rowCount(), registros);
+    QVERIFY(r->cursor().enRegistro());
+    QCOMPARE(claves(tabla, QStringLiteral("rowid")).size(), registros);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
 QTEST_MAIN(TstUnaCaja)
