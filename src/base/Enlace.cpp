@@ -180,7 +180,13 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
             // the user to leave it: what is typed meanwhile is tried
             // without a word, and told when the record is left.
             const bool esperando = pendiente_ && !pendiente_->nueva;
-            if (isDirty())
+            // Stored already (a row written as it was left), or only the
+            // untouched new-row line left: nothing to write, and the line,
+            // where the user may be typing, stays.
+            bool tecleado = false;
+            for (int f = 0; f < rowCount() && !tecleado; ++f)
+                tecleado = filaCambiada(f) && !filaNuevaVacia(f);
+            if (tecleado)
                 guardar(!esperando);
         });
     }
@@ -333,7 +339,7 @@ bool ModeloTabla::guardar(bool avisar)
     // A refused change of a stored record stays on screen as typed, with
     // the rows as they were: told once, then tried again when the row is
     // left, or given up with Escape.
-    const QString mensaje = TextoRechazo(error, campo, valor) + QStringLiteral(" Pulse Escape para descartar el cambio.");
+    const QString mensaje = ConEscape(TextoRechazo(error, campo, valor));
     pendiente_ = FilaPendiente{fila, campo, MotivoRechazo(error, valor), false, mensaje};
     if (avisar)
         emit escrituraRechazada(mensaje);
@@ -556,6 +562,11 @@ QString TextoRechazo(const QSqlError& error, const QString& campo, const QVarian
     if (campo.isEmpty())
         return QStringLiteral("ERROR: No se ha guardado el cambio: %1.").arg(motivo);
     return QStringLiteral("ERROR: No se ha guardado el campo %1: %2.").arg(campo, motivo);
+}
+
+QString ConEscape(const QString& mensaje)
+{
+    return mensaje + QStringLiteral(" Pulse Escape para descartar el cambio.");
 }
 
 QString TextoFilaPendiente(const ModeloTabla::FilaPendiente& p)

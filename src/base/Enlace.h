@@ -170,6 +170,10 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor);
 // every grid and record window: "debe ser un número entero entre -32768 y
 // 32767".
 QString MotivoFueraDeRango(long long minimo, long long maximo);
+// A refused change told while it waits in its cell, typed or stored as
+// typed: `mensaje` and how to give it up ("Pulse Escape para descartar el
+// cambio."), in one wording for every refusal of a cell.
+QString ConEscape(const QString& mensaje);
 // What the user is told when a new row is left unstored: the field and why,
 // and how to complete it or give it up; and the question when its window or
 // table is left.

@@ -114,7 +114,7 @@ void DelegadoCeldas::avisarRechazo() const
     }
     const std::optional<Rechazo> r = tomarRechazo();
     if (!r->avisado)
-        Mensaje(r->mensaje, Botones::Aceptar, QString(), Icono::Ninguno, vista_->window());
+        Mensaje(bd::ConEscape(r->mensaje), Botones::Aceptar, QString(), Icono::Ninguno, vista_->window());
     reabrir(*r);
 }
 

@@ -162,7 +162,7 @@ void RejillaEnlazada::avisarUnaVez(const QString& mensaje)
     const auto rechazo = d ? d->tomarRechazo() : std::nullopt;
     QString texto = mensaje;
     if (rechazo) {
-        texto = rechazo->mensaje;
+        texto = ConEscape(rechazo->mensaje);
         if (ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr)
             if (const auto p = m->filaPendiente())
                 texto += u'\n' + DescripcionPendiente(*p);
@@ -259,6 +259,19 @@ void RejillaEnlazada::setPermitirEditar(bool v)
 
 void RejillaEnlazada::setSoloLectura(bool v)
 {
+    // Read-only: no new-row line. An untouched one goes (what was typed
+    // was stored or given up before the switch).
+    if (ModeloTabla* m = v && enlace_ ? enlace_->modeloTabla() : nullptr; m && m == model()) {
+        bool tecleada = false, linea = false;
+        for (int f = 0; f < m->rowCount(); ++f) {
+            linea = linea || m->filaNuevaVacia(f);
+            tecleada = tecleada || (m->filaNueva(f) && !m->filaNuevaVacia(f));
+        }
+        if (linea && !tecleada) {
+            const QScopedValueRollback<bool> propio(moviendo_, true);
+            m->descartarNuevas();
+        }
+    }
     anadir_ = !v;
     borrar_ = !v;
     setPermitirEditar(!v);
@@ -689,12 +702,19 @@ bool RejillaEnlazada::focusNextPrevChild(bool siguiente)
     // as it does from a cell being edited; from there, and in a grid that
     // takes no new rows, it leaves the grid.
     if (siguiente && state() != QAbstractItemView::EditingState
-        && !(QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        && !(QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (const QModelIndex nueva = trasUltimoRegistro(currentIndex()); nueva.isValid()) {
             setCurrentIndex(nueva);
             scrollTo(nueva);
             return true;
         }
+        // From the last cell of a row typed on the new-row line, Tab ends
+        // that row, as leaving it does.
+        if (ultimaDeFilaTecleada(currentIndex())) {
+            terminarFilaNueva();
+            return true;
+        }
+    }
     return QTableView::focusNextPrevChild(siguiente);
 }
 
@@ -724,10 +744,60 @@ QModelIndex RejillaEnlazada::moveCursor(CursorAction accion, Qt::KeyboardModifie
     // grid takes new rows. Otherwise Tab and Shift+Tab stay on their record
     // (its last or first cell): the cursor never goes on to another record
     // on its own, nor round the ends of the grid or of the record.
-    if (accion == MoveNext)
+    if (accion == MoveNext) {
         if (const QModelIndex nueva = trasUltimoRegistro(actual); nueva.isValid())
             return nueva;
+        // Past the last cell of a row typed on the new-row line: the row
+        // ends (written, or refused and told) once its editor has closed,
+        // which is not opened again on what was just typed.
+        if (ultimaDeFilaTecleada(actual)) {
+            QTimer::singleShot(0, this, [this] { terminarFilaNueva(); });
+            return {};
+        }
+    }
     return actual;
+}
+
+bool RejillaEnlazada::ultimaDeFilaTecleada(const QModelIndex& actual) const
+{
+    const auto* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    return m && m == model() && actual.isValid() && actual.column() == ultimaColumna() && m->filaNueva(actual.row())
+           && !m->filaNuevaVacia(actual.row());
+}
+
+void RejillaEnlazada::terminarFilaNueva()
+{
+    ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+    if (!m || m != model() || enlace_->soloLectura())
+        return;
+    // The row typed in: still new when the table has not taken it yet (the
+    // write that its last cell brought may have stored it already).
+    int fila = -1;
+    for (int f = 0; f < m->rowCount(); ++f)
+        if (m->filaNueva(f) && !m->filaNuevaVacia(f))
+            fila = f;
+    if (fila >= 0) {
+        // A text its cell refused is told, and its cell opened again, by the cells.
+        if (auto* d = dynamic_cast<ui::DelegadoCeldas*>(itemDelegate()); d && d->rechazoEnFila(fila))
+            return;
+        bool guardada = false;
+        {
+            const QScopedValueRollback<bool> propio(moviendo_, true);
+            guardada = m->guardar();
+        }
+        if (!guardada) {
+            if (const auto p = m->filaPendiente(); p && p->nueva) {
+                corregido_ = true;
+                irACampo(p->fila, p->campo);
+                avisarUnaVez(TextoFilaPendiente(*p));
+            }
+            return;
+        }
+    }
+    // Written: on to a new-row line, the focus kept in the grid.
+    const bool foco = hasFocus() || isAncestorOf(QApplication::focusWidget());
+    if (volverALineaNueva(primeraColumna()) && foco && !isAncestorOf(QApplication::focusWidget()))
+        setFocus();
 }
 
 void RejillaEnlazada::borrarConPregunta()

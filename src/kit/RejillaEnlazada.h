@@ -157,6 +157,12 @@ private:
     // line (added when none is there), or invalid (elsewhere, or a grid
     // that takes no new rows).
     QModelIndex trasUltimoRegistro(const QModelIndex& actual);
+    // Whether `actual` is the last cell of a row typed on the new-row line.
+    bool ultimaDeFilaTecleada(const QModelIndex& actual) const;
+    // Tab past that cell: the row typed in is written and the cursor goes
+    // on to a new-row line, or the table's refusal is told and the cursor
+    // goes to the field it names, as when the row is left.
+    void terminarFilaNueva();
     // The untouched new-row line under the cursor given up by a write (Tab
     // to it after a change): remembered as it goes, and the cursor put back
     // on a new line once the write is done and the rows read again.

@@ -228,7 +228,7 @@ void TstDatosIntactos::escrituraRechazada_data()
     QTest::newRow("1.5 en un campo entero, sin redondear")
         << "Consumos" << QString(consumos).replace(QStringLiteral("(2,"), QStringLiteral("(3,")).replace(QStringLiteral("(7,"), QStringLiteral("(2,"))
         << 0 << "1.5"
-        << "ERROR: No se ha guardado el campo NºRECARGA: el campo solo admite números enteros.";
+        << "ERROR: No se ha guardado el campo NºRECARGA: el campo solo admite números enteros. Pulse Escape para descartar el cambio.";
     QTest::newRow("campo obligatorio vaciado")
         << "SeguroImpuestos"
         << "DELETE FROM SeguroImpuestos; INSERT INTO SeguroImpuestos (\"NºSEGIMP\") VALUES (5)" << 0 << ""

@@ -172,7 +172,7 @@ void TstMostrarTabla::numerosTecleados_data()
     QTest::newRow("miles y decimales") << "1.000,5" << "1000,5" << QStringList{};
     QTest::newRow("punto decimal solo") << "1.5" << "1,5" << QStringList{};
     QTest::newRow("letras") << "12abc" << "800"
-                            << QStringList{"ERROR: El valor \"12abc\" no es válido para el campo KM."};
+                            << QStringList{"ERROR: El valor \"12abc\" no es válido para el campo KM. Pulse Escape para descartar el cambio."};
 }
 
 // With read-only mode off, a number typed with the keys into a numeric cell

@@ -69,6 +69,25 @@ void teclear(bd::RejillaEnlazada* r, const QString& texto, Qt::Key fin = Qt::Key
         QTest::keyClick(editor, fin);
 }
 
+// The first column shown, in the order shown.
+int primeraVisible(bd::RejillaEnlazada* r)
+{
+    int primera = -1;
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
+            primera = c;
+    return primera;
+}
+
+// A text field `campo` takes: a whole number for a number field, a word for a text.
+QString textoPara(bd::RejillaEnlazada* r, const QString& campo)
+{
+    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
+    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
+                        || tipo.id() == QMetaType::LongLong;
+    return numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+}
+
 QString editorEn(bd::RejillaEnlazada* r, const QModelIndex& i)
 {
     auto* e = qobject_cast<QLineEdit*>(r->indexWidget(i));
@@ -132,6 +151,8 @@ private slots:
     void tabConElFicheroTomado();
     void tabTrasFilaNueva_data();
     void tabTrasFilaNueva();
+    void soloLecturaSinLineaNueva_data();
+    void soloLecturaSinLineaNueva();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -524,10 +545,7 @@ void TstUnaCaja::tabTrasElUltimoCampo()
     auto v = kovtest::abrirEditable(e, donde, tabla);
     auto* r = v.rejilla;
     QVERIFY(r);
-    int primera = -1;
-    for (int c = 0; c < r->model()->columnCount(); ++c)
-        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
-            primera = c;
+    const int primera = primeraVisible(r);
     clicEnCelda(r, 0, primera);
     if (sinElPrimero) {
         e.dialogos().respuestas.enqueue(ui::vbYes);
@@ -551,12 +569,9 @@ void TstUnaCaja::tabTrasElUltimoCampo()
     };
     const QString primeroAntes = guardado(primerCampo);
     // A whole number for a number field, a word for a text.
-    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
-    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
-                        || tipo.id() == QMetaType::LongLong;
-    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    const QString texto = textoPara(r, campo);
     if (como.startsWith(QLatin1String("ocupada"))) {
-        const QString antes = numero ? QStringLiteral("7") : QStringLiteral("Ocupada");
+        const QString antes = texto == QLatin1String("12") ? QStringLiteral("7") : QStringLiteral("Ocupada");
         {
             kovtest::OtroPrograma otro(bd::principal().databaseName());
             QVERIFY(otro.tomado());
@@ -838,10 +853,7 @@ void TstUnaCaja::tabConElFicheroTomado()
     auto* r = v.rejilla;
     QVERIFY(r);
     e.dialogos().comoModal = true;
-    int primera = -1;
-    for (int c = 0; c < r->model()->columnCount(); ++c)
-        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
-            primera = c;
+    const int primera = primeraVisible(r);
     clicEnCelda(r, 0, primera);
     const int filas = r->model()->rowCount();
     QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
@@ -864,10 +876,7 @@ void TstUnaCaja::tabConElFicheroTomado()
         return l;
     };
     const QStringList antes = registros();
-    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
-    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
-                        || tipo.id() == QMetaType::LongLong;
-    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    const QString texto = textoPara(r, campo);
     kovtest::OtroPrograma otro(bd::principal().databaseName());
     QVERIFY(otro.tomado());
     teclear(r, texto, teclas == QLatin1String("Down") ? Qt::Key_Down
@@ -949,10 +958,7 @@ void TstUnaCaja::tabTrasFilaNueva()
     auto* r = v.rejilla;
     QVERIFY(r);
     e.dialogos().comoModal = true;
-    int primera = -1;
-    for (int c = 0; c < r->model()->columnCount(); ++c)
-        if (!r->isColumnHidden(c) && (primera < 0 || r->columnViewportPosition(c) < r->columnViewportPosition(primera)))
-            primera = c;
+    const int primera = primeraVisible(r);
     clicEnCelda(r, 0, primera);
     const QStringList antes = claves(tabla, QStringLiteral("rowid"));
     const int filas = r->model()->rowCount();
@@ -963,10 +969,7 @@ void TstUnaCaja::tabTrasFilaNueva()
     QCOMPARE(r->currentIndex().row(), filas);
     const int ultima = r->currentIndex().column();
     const QString campo = r->enlace()->nombreCampo(ultima);
-    const QMetaType tipo = r->enlace()->modeloTabla()->record().field(campo).metaType();
-    const bool numero = tipo.id() == QMetaType::Double || tipo.id() == QMetaType::Int
-                        || tipo.id() == QMetaType::LongLong;
-    const QString texto = numero ? QStringLiteral("12") : QStringLiteral("Zeta");
+    const QString texto = textoPara(r, campo);
     teclear(r, texto, editando ? Qt::Key_Tab : Qt::Key_Return);
     if (!editando) {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
@@ -1008,6 +1011,46 @@ void TstUnaCaja::tabTrasFilaNueva()
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY2(!editor || editor->text() != texto || falta == campo, qPrintable(editor ? editor->text() : QString()));
     QCOMPARE(r->model()->index(filas, ultima).data(Qt::EditRole).toString(), texto);
+}
+
+void TstUnaCaja::soloLecturaSinLineaNueva_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("casilla");
+    QTest::newRow("Mostrar tabla") << "MostrarTabla" << "Peajes" << "chkModoSoloLectura";
+    QTest::newRow("Ver tablas") << "Tablas" << "Telefonos" << "chkModoSoloLectura";
+    QTest::newRow("Mini Gestión") << "MiniGes" << "Agenda" << "chkSoloLectura";
+    QTest::newRow("histórico") << "HistoricoPeajes" << "Peajes" << "chkModoSoloLectura";
+}
+
+// The untouched new-row line goes as the grid turns read-only: a read-only
+// grid shows the stored records only.
+void TstUnaCaja::soloLecturaSinLineaNueva()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, casilla);
+    kovtest::Entorno e;
+    if (tabla == QLatin1String("Agenda")) // delivered empty
+        e.sql(QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE) VALUES (1, 'Luis'), (5, 'Eva')"));
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    clicEnCelda(r, 0, r->currentIndex().isValid() ? r->currentIndex().column() : 0);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    const int registros = claves(tabla, QStringLiteral("rowid")).size();
+    QCOMPARE(r->model()->rowCount(), registros + 1);
+    auto* c = hijo<QCheckBox>(v.ventana.get(), casilla);
+    QVERIFY(!c->isChecked());
+    kovtest::clicEnBoton(c);
+    QTRY_VERIFY(c->isChecked());
+    QTRY_COMPARE(r->model()->rowCount(), registros);
+    QVERIFY(r->cursor().enRegistro());
+    QCOMPARE(claves(tabla, QStringLiteral("rowid")).size(), registros);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
 QTEST_MAIN(TstUnaCaja)

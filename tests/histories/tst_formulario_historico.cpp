@@ -319,7 +319,7 @@ void TstFormularioHistorico::tecleoEnRejilla()
     QVERIFY(editor);
     editor->setText("1");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: Ya hay un registro con el valor 1 en el campo NºRECARGA."));
+    QTRY_COMPARE(e_->dialogos().ultimoMensaje(), QString("ERROR: Ya hay un registro con el valor 1 en el campo NºRECARGA. Pulse Escape para descartar el cambio."));
     QCOMPARE(columna("Consumos", "NºRECARGA"), (QStringList{"1", "2"}));
     w->close();
 }
@@ -331,9 +331,9 @@ void TstFormularioHistorico::numerosTecleados_data()
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("guardado"); // empty: the stored value stays
     QTest::addColumn<QString>("mensaje");
-    const QString km = "ERROR: El campo KM debe ser un número.";
-    const QString coste = "ERROR: El campo COSTE debe ser un número.";
-    const QString importe = "ERROR: El campo IMPORTE debe ser un número.";
+    const QString km = "ERROR: El campo KM debe ser un número. Pulse Escape para descartar el cambio.";
+    const QString coste = "ERROR: El campo COSTE debe ser un número. Pulse Escape para descartar el cambio.";
+    const QString importe = "ERROR: El campo IMPORTE debe ser un número. Pulse Escape para descartar el cambio.";
     QTest::newRow("km 12.000") << "HistoricoConsumos" << "KM" << "12.000" << "12000" << "";
     QTest::newRow("km 1.000,5") << "HistoricoConsumos" << "KM" << "1.000,5" << "1000,5" << "";
     QTest::newRow("km 1.5") << "HistoricoConsumos" << "KM" << "1.5" << "1,5" << "";
@@ -424,7 +424,7 @@ void TstFormularioHistorico::importeDemasiadoGrande()
     QCOMPARE(editor->text(), enorme);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(e_->dialogos().ultimoMensaje(),
-                 "ERROR: El campo " + campo + " debe ser un número entre -999999999999999 y 999999999999999.");
+                 "ERROR: El campo " + campo + " debe ser un número entre -999999999999999 y 999999999999999. Pulse Escape para descartar el cambio.");
     QCOMPARE(this->columna(tabla, campo), antes);
     // The refused text waits in its cell; calculating asks once whether to
     // give it up, and then calculates.

@@ -501,7 +501,7 @@ void TstBancoPruebas::celdaRejilla_data()
     QTest::addColumn<QVariant>("guardado");
     QTest::addColumn<QStringList>("mensajes");
     const auto rechazo = [](const char* t) {
-        return QStringList{QString("ERROR: El valor \"%1\" no es válido para el campo POTENCIAOFICIAL.").arg(t)};
+        return QStringList{QString("ERROR: El valor \"%1\" no es válido para el campo POTENCIAOFICIAL. Pulse Escape para descartar el cambio.").arg(t)};
     };
     QTest::newRow("coma decimal") << 3 << "105,5" << QVariant(105.5) << QStringList();
     QTest::newRow("punto de miles") << 3 << "12.000" << QVariant(12000.0) << QStringList();
@@ -512,7 +512,7 @@ void TstBancoPruebas::celdaRejilla_data()
     QTest::newRow("letras tras el numero") << 3 << "12abc" << QVariant(100.0) << rechazo("12abc");
     QTest::newRow("mal agrupado") << 3 << "1.00.000" << QVariant(100.0) << rechazo("1.00.000");
     // A whole-number field takes whole numbers only: decimals are refused, never rounded.
-    const QStringList soloEnteros{"ERROR: No se ha guardado el campo NºPRUEBA: el campo solo admite números enteros."};
+    const QStringList soloEnteros{"ERROR: No se ha guardado el campo NºPRUEBA: el campo solo admite números enteros. Pulse Escape para descartar el cambio."};
     QTest::newRow("entero: decimales") << 0 << "7,5" << QVariant(1) << soloEnteros;
     QTest::newRow("entero: decimales con punto") << 0 << "366.7" << QVariant(1) << soloEnteros;
     QTest::newRow("entero: punto de miles") << 0 << "12.000" << QVariant(12000) << QStringList();
