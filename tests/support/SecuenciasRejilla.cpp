@@ -1552,10 +1552,13 @@ QString Secuencia::valorPara(int columnaModelo)
 {
     const int c = columnaLectura(columnaModelo);
     const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
+    // A value the field takes, seldom the one it holds already (a cell
+    // left as it was is no change to refuse).
+    const int n = azar(1000);
     return clase == Clase::Entero ? QString::number(100 + azar(30000))
-           : clase == Clase::Real ? QStringLiteral("7,5")
-           : clase == Clase::Fecha ? QStringLiteral("7/3/2004")
-                                   : QStringLiteral("Zeta");
+           : clase == Clase::Real ? QStringLiteral("%1,5").arg(7 + n)
+           : clase == Clase::Fecha ? QStringLiteral("%1/3/2004").arg(1 + n % 28)
+                                   : QStringLiteral("Zeta %1").arg(n);
 }
 
 QList<int> Secuencia::rutasNuevas() const
