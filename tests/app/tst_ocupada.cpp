@@ -281,6 +281,8 @@ void TstOcupada::fichaLlevaAlCampo()
     bool llegado = false;
     guion.cuando(ficha, [&](QDialog* d) {
         llegado = true;
+        // Left without the change: the question as it closes answered No.
+        const auto salir = qScopeGuard([&] { e.dialogos().respuestas.enqueue(kov::ui::vbNo); });
         QWidget* destino = hijo<QWidget>(d, caja);
         // Typed as a user does: into the box, its old text selected first.
         QWidget* tecleo = destino;
@@ -302,8 +304,6 @@ void TstOcupada::fichaLlevaAlCampo()
             QVERIFY(d->isVisible());
             QTRY_VERIFY(d->focusWidget() == tecleo || d->focusWidget() == destino);
         }
-        // Left without the change.
-        e.dialogos().respuestas.enqueue(kov::ui::vbNo);
     });
     // The record of the current row, opened by a double click.
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celda).center());
