@@ -70,6 +70,22 @@ QList<QStringList> mostrado(const bd::RejillaEnlazada* g)
     return filas;
 }
 
+// What the window's choices show (combo boxes, the entries picked in
+// lists): a choice whose rows could not be read is put back.
+QStringList elecciones(QWidget* v)
+{
+    QStringList t;
+    for (const QComboBox* c : v->findChildren<QComboBox*>())
+        t << c->objectName() + u'=' + c->currentText();
+    for (const QListWidget* l : v->findChildren<QListWidget*>()) {
+        QStringList elegidas;
+        for (const QListWidgetItem* i : l->selectedItems())
+            elegidas << i->text();
+        t << l->objectName() + u'=' + elegidas.join(u',');
+    }
+    return t;
+}
+
 void clicEnCelda(bd::RejillaEnlazada* g, int fila, int columna)
 {
     const QModelIndex i = g->model()->index(fila, columna);
@@ -168,7 +184,8 @@ void TstOcupada::comandos_data()
 
 // The command says the file is busy, once, in the grids' words, and changes
 // nothing: the stored records (read once the file is free), the rows the
-// grid shows and its cursor stay; nothing is printed or saved.
+// grid shows, its cursor and what the window's choices show stay; nothing
+// is printed or saved.
 void TstOcupada::comandos()
 {
     QFETCH(QString, ventana);
@@ -199,6 +216,7 @@ void TstOcupada::comandos()
     const QStringList guardados = registros(ruta, tabla);
     QVERIFY(guardados.size() > 2);
     const QList<QStringList> filas = mostrado(g);
+    const QStringList eleccionesAntes = elecciones(v.get());
     const qsizetype vistos = e.dialogos().mensajes.size();
 
     {
@@ -217,6 +235,7 @@ void TstOcupada::comandos()
         QVERIFY2(ocupada.size() == 1, qPrintable(dichos.join(QLatin1String(" // "))));
         QVERIFY2(ocupada.first().startsWith(QLatin1String("ERROR: ")), qPrintable(ocupada.first()));
         QCOMPARE(mostrado(g), filas);
+        QCOMPARE(elecciones(v.get()), eleccionesAntes);
         const bd::Cursor despues = g->cursor();
         QCOMPARE(despues.rowid, antes.rowid);
         QCOMPARE(despues.columna, antes.columna);
