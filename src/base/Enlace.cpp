@@ -534,7 +534,7 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
         return QStringLiteral("el valor \"%1\" no es válido para ese campo").arg(texto);
     switch (codigo) {
     case 3: case 23: return QStringLiteral("no hay permiso para escribir en la base de datos");
-    case 5: case 6: return QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
+    case 5: case 6: return MotivoOcupada();
     case 7: return QStringLiteral("no queda memoria libre");
     case 8: return QStringLiteral("la base de datos es de solo lectura");
     case 10: return QStringLiteral("no se ha podido escribir en el disco");
@@ -549,6 +549,17 @@ QString MotivoRechazo(const QSqlError& error, const QVariant& valor)
     if (codigo > 0)
         return QStringLiteral("la base de datos no lo ha aceptado (código %1)").arg(error.nativeErrorCode());
     return QStringLiteral("la base de datos no lo ha aceptado");
+}
+
+bool EsOcupada(const QSqlError& error)
+{
+    const int codigo = error.nativeErrorCode().toInt() & 0xFF;
+    return error.isValid() && (codigo == 5 || codigo == 6);
+}
+
+QString MotivoOcupada()
+{
+    return QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
 }
 
 QString MotivoFueraDeRango(long long minimo, long long maximo)
@@ -682,9 +693,7 @@ bool Enlace::refrescar()
 
 bool Enlace::ocupada() const
 {
-    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes.
-    const int codigo = errorSql_.nativeErrorCode().toInt() & 0xFF;
-    return errorSql_.isValid() && (codigo == 5 || codigo == 6);
+    return EsOcupada(errorSql_);
 }
 
 QAbstractItemModel* Enlace::modelo() const

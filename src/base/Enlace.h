@@ -182,6 +182,15 @@ QString PreguntaFilaPendiente(const ModeloTabla::FilaPendiente& p);
 // What is left unstored, as a sentence ("La fila nueva no se ha guardado: falta CODREG.").
 QString DescripcionPendiente(const ModeloTabla::FilaPendiente& p);
 
+// Whether the engine refused because another program holds the file
+// (SQLITE_BUSY or SQLITE_LOCKED, with their extended codes).
+bool EsOcupada(const QSqlError& error);
+// Why a command that reads or writes a table did nothing while another
+// program holds the file, in the grids' own words (the reason
+// MotivoRechazo gives for such a refusal): "la base de datos está ocupada
+// por otro programa; pruebe de nuevo en un momento".
+QString MotivoOcupada();
+
 // What the user is told when table `tabla` could not be opened by
 // `enlace`: busy when another program holds the file (in the grids' own
 // words), else that it cannot be opened.

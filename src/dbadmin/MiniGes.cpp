@@ -141,6 +141,9 @@ private:
             if ((Tabla_->modelo() && Tabla_->modelo()->rowCount() > 0) || Tabla_->origen() == origenAntes) {
                 Tabla_->setOrigen(origenAntes);
                 Tabla_->setFiltro(filtroAntes);
+                // The list shows again the table the grid shows.
+                if (!Tabla_->tabla().isEmpty())
+                    cbTabla_->setCurrentText(Tabla_->tabla());
             }
             ui::Mensaje(bd::TextoNoSeAbre(*Tabla_, cbTabla_->currentText()), ui::Botones::Aceptar, QString(),
                         ui::Icono::Critico, this);
@@ -167,9 +170,9 @@ private:
 
     void cbTabla_click()
     {
-        if (!dejarTabla())
+        // Rows that could not be read keep their fields and widths.
+        if (!dejarTabla() || !abrir(QString()))
             return;
-        abrir(QString());
         AgregarCampos();
         ponerAnchos();
     }

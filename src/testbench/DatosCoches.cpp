@@ -99,8 +99,12 @@ void DatosCoches::ProcesoBuscarMarca()
         aviso(QStringLiteral("ERROR: Primero tiene que introducir una marca de coches por la que buscar."));
         return;
     }
+    const QString antes = tbl_->filtro();
     tbl_->setFiltro(marca == kTodas ? QString() : CondicionMarca(tbl_->db(), marca));
-    Releer();
+    // Rows that could not be read (another program holds the file) stay,
+    // and so does the search they were read with.
+    if (!Releer(false, true) && tbl_->ocupada())
+        tbl_->setFiltro(antes);
 }
 
 QStringList DatosCoches::ficha(bool impresion, const QString& procedimiento)
@@ -145,7 +149,7 @@ void DatosCoches::BorrarTodosRegistros()
     // Only the rows of the current source: one make when a make was chosen.
     while (const std::optional<long long> primero = tbl_->rowidDe(0)) {
         if (!tbl_->borrar(*primero)) {
-            aviso(QStringLiteral("ERROR: No se ha podido borrar el registro."));
+            aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: %1.").arg(tbl_->ultimoError()));
             break;
         }
     }

@@ -80,6 +80,13 @@ QString MostrarPruebaPropia::textoCaja(int campo) const
     return campo == kObservaciones ? textoNotas(txtObservaciones_, observacionesGuardadas_) : cajas_[campo]->text();
 }
 
+QWidget* MostrarPruebaPropia::controlDe(int campo) const
+{
+    if (campo == kObservaciones)
+        return txtObservaciones_;
+    return campo >= 0 && campo < cajas_.size() ? cajas_[campo] : nullptr;
+}
+
 QList<CajaRegistro> MostrarPruebaPropia::cajas() const
 {
     QList<CajaRegistro> cajas;

@@ -135,6 +135,13 @@ QString MostrarRegistro::textoCaja(int campo) const
     return campo == kCampoCombustible ? txtCombustible_->currentText() : cajas_[campo - 1]->text();
 }
 
+QWidget* MostrarRegistro::controlDe(int campo) const
+{
+    if (campo == kCampoCombustible)
+        return txtCombustible_;
+    return campo >= 1 && campo <= cajas_.size() ? cajas_[campo - 1] : nullptr;
+}
+
 QList<CajaRegistro> MostrarRegistro::cajas() const
 {
     QList<CajaRegistro> cajas;

@@ -24,6 +24,7 @@ public:
 
 protected:
     QList<CajaRegistro> cajas() const override;
+    QWidget* controlDe(int campo) const override;
     void aplicadas() override;
 
 private:

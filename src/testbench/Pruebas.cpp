@@ -211,12 +211,11 @@ bool Pruebas::ponerOrigen(const QString& filtro, const QString& orden)
     if (!tbl_->ultimoError().isEmpty()) {
         // The rows could not be read (another program holds the file): the
         // rows shown stay, and so does the choice they were read with.
-        const bd::ModeloTabla* m = tbl_->modeloTabla();
-        const QString motivo = m ? bd::MotivoRechazo(m->lastError(), QVariant()) : tbl_->ultimoError();
+        const QString texto = textoNoLeidos();
         tbl_->setFiltro(filtroAntes);
         tbl_->setOrden(ordenAntes);
         volverAEleccion();
-        aviso(QStringLiteral("ERROR: No se han podido leer los registros: %1.").arg(motivo));
+        aviso(texto);
         return false;
     }
     return true;
@@ -304,7 +303,7 @@ void Pruebas::Ordenar(int orden)
     marcarOrden();
 }
 
-void Pruebas::ProcesoActualizar() { Releer(true); }
+void Pruebas::ProcesoActualizar() { Releer(true, true); }
 
 void Pruebas::ProcesoImprimir()
 {

@@ -93,10 +93,14 @@ bool VentanaRegistro::escribir(const QList<CajaRegistro>& cajas)
         aviso(kSoloLecturaActivado);
         return false;
     }
-    const QString error = enlace_ && registro_ ? EscribirCajas(*enlace_, *registro_, cajas) : kSinRegistro;
+    int rechazada = -1;
+    const QString error = enlace_ && registro_ ? EscribirCajas(*enlace_, *registro_, cajas, &rechazada) : kSinRegistro;
     if (!error.isEmpty()) {
-        // The edit stays on screen so it can be put right.
+        // The edit stays on screen so it can be put right, and the focus
+        // goes to the box the message names.
         aviso(error);
+        if (QWidget* caja = rechazada >= 0 ? controlDe(rechazada) : nullptr)
+            caja->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;

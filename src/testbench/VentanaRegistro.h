@@ -76,6 +76,8 @@ protected:
     bool escribir(const QList<CajaRegistro>& cajas);
     // The window's boxes as they are now, each with the text it was given.
     virtual QList<CajaRegistro> cajas() const = 0;
+    // The control that shows field `campo` (CajaRegistro::campo).
+    virtual QWidget* controlDe(int campo) const = 0;
     // Once the boxes are stored: what they show is what is stored now.
     virtual void aplicadas() = 0;
     // Writes the boxes that changed (escribir); true when they are stored.

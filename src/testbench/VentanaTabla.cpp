@@ -9,6 +9,7 @@
 #include "testbench/core/DatosPrueba.h"
 
 #include <QCheckBox>
+#include <QSqlError>
 
 namespace kov::pruebas {
 
@@ -50,7 +51,14 @@ bool VentanaTabla::filasPorLeer()
     return !lectura_->leer(ui::LecturaAlAbrir::Aviso::Ahora);
 }
 
-bool VentanaTabla::Releer(bool alPrimero)
+QString VentanaTabla::textoNoLeidos() const
+{
+    const QSqlError error = tbl_->ultimoErrorSql();
+    return QStringLiteral("ERROR: No se han podido leer los registros: %1.")
+        .arg(error.isValid() ? bd::MotivoRechazo(error, QVariant()) : tbl_->ultimoError());
+}
+
+bool VentanaTabla::Releer(bool alPrimero, bool avisar)
 {
     // Rows not read yet (the file was busy as the window opened): read now,
     // or told again that the file is busy.
@@ -59,12 +67,19 @@ bool VentanaTabla::Releer(bool alPrimero)
     // A new row the user keeps unstored is not lost to a reading of the rows.
     if (!dbg_->guardarPendiente())
         return false;
-    tbl_->refrescar();
+    const bool leida = tbl_->refrescar();
     dbg_->refrescar();
-    if (alPrimero)
-        dbg_->irAPrimera();
     // A double-click opens the row's record, so it does not start typing.
     dbg_->setEditTriggers(dbg_->editTriggers() & ~QAbstractItemView::DoubleClicked);
+    if (!leida && tbl_->ocupada()) {
+        // Another program holds the file: the rows shown stay, and so does
+        // the cursor.
+        if (avisar)
+            aviso(textoNoLeidos());
+        return false;
+    }
+    if (alPrimero)
+        dbg_->irAPrimera();
     return true;
 }
 
@@ -125,7 +140,10 @@ void VentanaTabla::BorrarRegistro(const bd::Cursor& c)
     switch (dbg_->borrarEn(c)) {
     case bd::RejillaEnlazada::Borrado::Nada:
     case bd::RejillaEnlazada::Borrado::Descartada: return;
-    case bd::RejillaEnlazada::Borrado::Rechazado: aviso(QStringLiteral("ERROR: No se ha podido borrar el registro.")); return;
+    case bd::RejillaEnlazada::Borrado::Rechazado:
+        // Why, in the program's words (a file another program holds is told as busy).
+        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: %1.").arg(tbl_->ultimoError()));
+        return;
     case bd::RejillaEnlazada::Borrado::Borrado: break;
     }
     Releer();

@@ -47,8 +47,10 @@ public:
     void MostrarAyuda() { noImplementado(); }
     // Reads the table again with its current filter and order, the cursor
     // on its record (on the first row with `alPrimero`); false when the
-    // user keeps a new row unstored (the rows are not read then).
-    bool Releer(bool alPrimero = false);
+    // user keeps a new row unstored (the rows are not read then), or when
+    // another program holds the file: the rows and the cursor stay as they
+    // are, and `avisar` tells it.
+    bool Releer(bool alPrimero = false, bool avisar = false);
 
 protected:
     VentanaTabla(const QString& nombre, const QString& titulo, QWidget* padre, const QString& nombreEnlace,
@@ -72,6 +74,9 @@ protected:
     QStringList textosCampo(int campo);
     // The stored record the grid's cursor is on (none on the new-row line).
     std::optional<long long> registroActual() const;
+    // The rows could not be read: why, in the program's words (a file
+    // another program holds is told as busy).
+    QString textoNoLeidos() const;
 
     bd::Enlace* tbl_ = nullptr;
     ui::LecturaAlAbrir* lectura_ = nullptr;

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -34,6 +36,43 @@ namespace kov::historicos {
 namespace {
 
 QString textoSoloLectura() { return QStringLiteral("ERROR: Modo solo lectura activado."); }
+
+// A command that could not read the rows, with the reason in the program's
+// words (a file another program holds is told as busy).
+QString textoNoLeidos(const QString& motivo)
+{
+    return QStringLiteral("ERROR: No se han podido leer los registros: %1.").arg(motivo);
+}
+
+// The table read as one while this lives: once its first reading has the
+// file, another program cannot take it half way through the reading. A
+// file another program holds now is told as busy (ocupada), never read as
+// a table with no rows.
+class LecturaRetenida {
+public:
+    explicit LecturaRetenida(QSqlDatabase db) : db_(std::move(db))
+    {
+        if (!db_.isOpen())
+            return;
+        propia_ = db_.transaction();
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            error_ = q.lastError();
+    }
+    ~LecturaRetenida()
+    {
+        if (propia_)
+            db_.commit();
+    }
+    LecturaRetenida(const LecturaRetenida&) = delete;
+    LecturaRetenida& operator=(const LecturaRetenida&) = delete;
+    bool ocupada() const { return bd::EsOcupada(error_); }
+
+private:
+    QSqlDatabase db_;
+    QSqlError error_;
+    bool propia_ = false;
+};
 
 // Cells of the grid: numbers shown with the decimal comma; what the owner
 // types is checked by the field's kind before it reaches the table.
@@ -343,7 +382,7 @@ bool FormularioHistorico::soloLectura() const { return chkModoSoloLectura_->isCh
 
 void FormularioHistorico::setSoloLectura(bool activo) { chkModoSoloLectura_->setChecked(activo); }
 
-void FormularioHistorico::refrescar(bool alUltimo)
+void FormularioHistorico::refrescar(bool alUltimo, bool avisar)
 {
     // Rows not read yet (the file was busy as the window opened): read now,
     // or told again that the file is busy.
@@ -357,8 +396,15 @@ void FormularioHistorico::refrescar(bool alUltimo)
     // A new row the user keeps unstored is not lost to a reading of the rows.
     if (!guardarPendiente())
         return;
-    enlace_->refrescar();
+    const bool leida = enlace_->refrescar();
     rejilla_->refrescar();
+    // Rows that could not be read (another program holds the file) stay
+    // as they are shown, and so does the cursor.
+    if (!leida && enlace_->ocupada()) {
+        if (avisar)
+            aviso(textoNoLeidos(bd::MotivoRechazo(enlace_->ultimoErrorSql(), QVariant())));
+        return;
+    }
     if (alUltimo)
         rejilla_->irAUltima();
     contar();
@@ -412,6 +458,15 @@ bool FormularioHistorico::ProcesoCalcular()
         return true;
     if (!guardarPendiente())
         return false;
+    const ResultadoCalculo r = calculo();
+    ponerCalculo(r);
+    if (!r.hecho)
+        aviso(r.mensaje);
+    return r.hecho;
+}
+
+ResultadoCalculo FormularioHistorico::calculo() const
+{
     ContextoCalculo c;
     c.db = enlace_->db();
     c.tabla = d_.tabla;
@@ -419,11 +474,22 @@ bool FormularioHistorico::ProcesoCalcular()
     c.numeroRegistros = numeroRegistros_;
     c.euros = estado().Configuracion.Moneda == QLatin1String("Euros");
     c.opcion = opciones_ ? std::max(0, opciones_->checkedId()) : 0;
+    ResultadoCalculo r;
     if (!c.db.isOpen()) {
-        aviso(textoSinDatos());
-        return false;
+        r.mensaje = textoSinDatos();
+        return r;
     }
-    const ResultadoCalculo r = d_.calcular(c);
+    // A file another program holds is no table without data.
+    const LecturaRetenida lectura(c.db);
+    if (lectura.ocupada()) {
+        r.mensaje = textoNoLeidos(bd::MotivoOcupada());
+        return r;
+    }
+    return d_.calcular(c);
+}
+
+void FormularioHistorico::ponerCalculo(const ResultadoCalculo& r)
+{
     if (!r.hecho) {
         // No figure of an earlier calculation stays beside the rows that
         // did not produce it; the row count is not a calculated figure.
@@ -431,16 +497,43 @@ bool FormularioHistorico::ProcesoCalcular()
             if (e.tipoUnidad != EtiquetaHistorico::Cuenta)
                 if (QLabel* l = valores_.value(e.nombreValor))
                     l->setText(QStringLiteral("0"));
-        aviso(r.mensaje);
-        return false;
+        return;
     }
     for (auto it = r.valores.begin(); it != r.valores.end(); ++it)
         if (QLabel* l = valores_.value(it.key()))
             l->setText(it.value());
-    return true;
 }
 
-void FormularioHistorico::ProcesoActualizar() { refrescar(true); }
+std::optional<QStringList> FormularioHistorico::calcularYLeer(bool impresion)
+{
+    // The calculation first, as its own command does; then the rows, read
+    // with it as one, so that the lines are the rows the figures came from.
+    const bool calcular = d_.calcular && guardarPendiente();
+    std::optional<ResultadoCalculo> r;
+    QStringList lineas;
+    {
+        const LecturaRetenida lectura(enlace_->db());
+        if (lectura.ocupada()) {
+            aviso(textoNoLeidos(bd::MotivoOcupada()));
+            return std::nullopt;
+        }
+        if (calcular) {
+            r = calculo();
+            ponerCalculo(*r);
+        }
+        lineas = impresion ? lineasImpresion() : lineasExportacion();
+    }
+    if (r && !r->hecho)
+        aviso(r->mensaje);
+    if (impresion || !d_.calcular)
+        return lineas;
+    // A summary that could not be worked out is not saved.
+    if (!calcular || !r->hecho)
+        return std::nullopt;
+    return lineas;
+}
+
+void FormularioHistorico::ProcesoActualizar() { refrescar(true, true); }
 
 QStringList FormularioHistorico::lineasExportacion() const
 {
@@ -465,11 +558,13 @@ QStringList FormularioHistorico::lineasImpresion() const
 
 void FormularioHistorico::ProcesoGuardar()
 {
-    // A summary that could not be worked out is not saved: no dialog, no file.
-    if (!ProcesoCalcular())
+    // A summary that could not be worked out is not saved: no dialog, no
+    // file; neither are rows that could not be read.
+    const std::optional<QStringList> lineas = calcularYLeer(false);
+    if (!lineas)
         return;
     // The save service offers the name chosen last in this window again.
-    if (servicio_.ProcesoGuardar(lineasExportacion()))
+    if (servicio_.ProcesoGuardar(*lineas))
         refrescar(false);
 }
 
@@ -477,8 +572,11 @@ void FormularioHistorico::ConfigurarImpresora() { servicio_.ConfigurarImpresora(
 
 void FormularioHistorico::ProcesoImprimir()
 {
-    ProcesoCalcular();
-    servicio_.Imprimir(lineasImpresion(), d_.exportacion.titulo);
+    // Rows that could not be read are not printed as none.
+    const std::optional<QStringList> lineas = calcularYLeer(true);
+    if (!lineas)
+        return;
+    servicio_.Imprimir(*lineas, d_.exportacion.titulo);
     refrescar(false);
 }
 
@@ -529,16 +627,15 @@ void FormularioHistorico::BorrarTodosRegistros()
         return;
     QString error;
     if (!borrarTodas(enlace_->db(), d_.tabla, &error))
-        aviso(QStringLiteral("ERROR: No se han podido borrar los registros: ") + error);
+        aviso(QStringLiteral("ERROR: No se han podido borrar los registros: %1.").arg(error));
     refrescar(false);
 }
 
 bool FormularioHistorico::convertirCampos(bool aEuros, const Registros& registros, QString* error)
 {
-    for (const QString& campo : QStringList{d_.campoImporte} + d_.otrosCamposImporte)
-        if (!convertirImportes(enlace_->db(), d_.tabla, campo, aEuros, registros, error))
-            return false;
-    return true;
+    // Every amount field at once: all of them or none.
+    return convertirImportes(enlace_->db(), d_.tabla, QStringList{d_.campoImporte} + d_.otrosCamposImporte, aEuros,
+                             registros, error);
 }
 
 void FormularioHistorico::ConvertirTodo(bool aEuros)
@@ -557,7 +654,7 @@ void FormularioHistorico::ConvertirTodo(bool aEuros)
         return;
     QString error;
     if (!convertirCampos(aEuros, todosLosRegistros, &error))
-        aviso(QStringLiteral("ERROR: No se han podido convertir los importes: ") + error);
+        aviso(QStringLiteral("ERROR: No se han podido convertir los importes: %1.").arg(error));
     refrescar(false);
 }
 
@@ -580,7 +677,7 @@ void FormularioHistorico::ConvertirCelda(bool aEuros)
         return;
     QString error;
     if (!convertirCampos(aEuros, *rowid, &error))
-        aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: ") + error);
+        aviso(QStringLiteral("ERROR: No se ha podido convertir el importe: %1.").arg(error));
     refrescar(false);
 }
 
@@ -626,11 +723,10 @@ void FormularioHistorico::Ordenar(const QString& orden)
     if (!enlace_->refrescar()) {
         // The file cannot be read now (another program holds it): the rows
         // shown stay, in the order ticked before.
-        const bd::ModeloTabla* m = enlace_->modeloTabla();
+        const QSqlError error = enlace_->ultimoErrorSql();
         enlace_->setOrden(orden_);
         marcar(orden_);
-        aviso(QStringLiteral("ERROR: No se han podido leer los registros: %1.")
-                  .arg(m ? bd::MotivoRechazo(m->lastError(), QVariant()) : enlace_->ultimoError()));
+        aviso(textoNoLeidos(error.isValid() ? bd::MotivoRechazo(error, QVariant()) : enlace_->ultimoError()));
         return;
     }
     orden_ = orden;

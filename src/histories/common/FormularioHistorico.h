@@ -82,7 +82,18 @@ private:
     // What is typed and not stored yet, stored (see RejillaEnlazada); false
     // when the user keeps a new row unstored: the command does not go on.
     bool guardarPendiente();
-    void refrescar(bool alUltimo);
+    // Reads the rows again; a file another program holds leaves them and
+    // the cursor as they are, and is told with `avisar`.
+    void refrescar(bool alUltimo, bool avisar = false);
+    // The calculation over the table as it is now (its message when it
+    // could not be made: a file another program holds is told as busy).
+    ResultadoCalculo calculo() const;
+    // Its figures into the value labels (none of an earlier one when not done).
+    void ponerCalculo(const ResultadoCalculo& r);
+    // The calculation and then the lines saving (or printing) writes, read
+    // as one; none when the rows could not be read or a summary to save
+    // could not be worked out (its message shown).
+    std::optional<QStringList> calcularYLeer(bool impresion);
     // Back to the record `rowid` after the rows were read again (row `fila` when it is gone).
     // The stored record the cursor is on, made current, once what else was
     // typed is stored; none on the new-row line or with nothing current.

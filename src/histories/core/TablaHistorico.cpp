@@ -3,6 +3,7 @@
 #include "base/Numeros.h"
 #include "histories/core/CamposHistorico.h"
 #include "base/BaseDatos.h"
+#include "base/Enlace.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,49 +32,75 @@ static bool fallo(QString* error, const QString& texto)
     return false;
 }
 
+// The engine's refusal in the program's words (a file another program
+// holds is told as busy); its own text is not in the user's language.
+static bool fallo(QString* error, const QSqlError& e)
+{
+    return fallo(error, bd::MotivoRechazo(e, QVariant()));
+}
+
 bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
                        const Registros& registros, QString* error)
 {
-    QSqlQuery lee(db);
-    lee.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) IN ('integer','real')")
-                      .arg(citar(campo), citar(tabla));
+    return convertirImportes(db, tabla, QStringList{campo}, aEuros, registros, error);
+}
+
+bool convertirImportes(QSqlDatabase db, const QString& tabla, const QStringList& campos, bool aEuros,
+                       const Registros& registros, QString* error)
+{
+    // Every amount is read and checked before anything is written.
+    struct Nuevo {
+        QString campo;
+        long long rowid;
+        double valor;
+    };
+    QList<Nuevo> nuevos;
     const long long* rowid = std::get_if<long long>(&registros);
-    if (rowid)
-        sql += QStringLiteral(" AND rowid = ?");
-    lee.prepare(sql);
-    if (rowid)
-        lee.addBindValue(*rowid);
-    if (!lee.exec())
-        return fallo(error, lee.lastError().text());
-    QList<QPair<long long, double>> nuevos;
-    while (lee.next()) {
-        const double importe = lee.value(1).toDouble();
-        // An amount whose result would not fit the field: nothing is
-        // converted. The product is checked before the rounding, which
-        // cannot take an overflow.
-        const double convertido = convertirImporte(importe, aEuros);
-        if (!num::EsFinito(importe * PesetasPorEuro) || !cabeEnCampo(convertido))
-            return fallo(error, QStringLiteral("el importe %1 es demasiado grande para convertirlo")
-                                    .arg(num::TextoDoble(importe)));
-        nuevos.append({lee.value(0).toLongLong(), convertido});
+    for (const QString& campo : campos) {
+        QSqlQuery lee(db);
+        lee.setForwardOnly(true);
+        QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) IN ('integer','real')")
+                          .arg(citar(campo), citar(tabla));
+        if (rowid)
+            sql += QStringLiteral(" AND rowid = ?");
+        lee.prepare(sql);
+        if (rowid)
+            lee.addBindValue(*rowid);
+        if (!lee.exec())
+            return fallo(error, lee.lastError());
+        while (lee.next()) {
+            const double importe = lee.value(1).toDouble();
+            // An amount whose result would not fit the field: nothing is
+            // converted. The product is checked before the rounding, which
+            // cannot take an overflow.
+            const double convertido = convertirImporte(importe, aEuros);
+            if (!num::EsFinito(importe * PesetasPorEuro) || !cabeEnCampo(convertido))
+                return fallo(error, QStringLiteral("el importe %1 es demasiado grande para convertirlo")
+                                        .arg(num::TextoDoble(importe)));
+            nuevos.append({campo, lee.value(0).toLongLong(), convertido});
+        }
+        if (lee.lastError().isValid())
+            return fallo(error, lee.lastError());
     }
-    lee.finish();
     if (!db.transaction())
-        return fallo(error, db.lastError().text());
+        return fallo(error, db.lastError());
     QSqlQuery esc(db);
-    esc.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(citar(tabla), citar(campo)));
-    for (const auto& [id, v] : nuevos) {
-        esc.bindValue(0, v);
-        esc.bindValue(1, id);
+    QString preparado;
+    for (const Nuevo& n : std::as_const(nuevos)) {
+        if (n.campo != preparado) {
+            preparado = n.campo;
+            esc.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(citar(tabla), citar(n.campo)));
+        }
+        esc.bindValue(0, n.valor);
+        esc.bindValue(1, n.rowid);
         if (!esc.exec()) {
-            const QString e = esc.lastError().text();
+            const QSqlError e = esc.lastError();
             db.rollback();
             return fallo(error, e);
         }
     }
     if (!db.commit()) {
-        const QString e = db.lastError().text();
+        const QSqlError e = db.lastError();
         db.rollback();
         return fallo(error, e);
     }
@@ -84,7 +111,7 @@ bool borrarTodas(QSqlDatabase db, const QString& tabla, QString* error)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DELETE FROM %1").arg(citar(tabla))))
-        return fallo(error, q.lastError().text());
+        return fallo(error, q.lastError());
     return true;
 }
 

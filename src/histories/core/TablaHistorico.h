@@ -32,8 +32,12 @@ using Registros = std::variant<TodosLosRegistros, long long>;
 // Converts the amount field of `registros`. Rows whose amount is empty or
 // not a number are left as they are. One transaction: all rows or none; an
 // amount whose result would not fit the field (cabeEnCampo) converts none.
-// False with `error` on failure.
+// False with `error` on failure, in the program's words (a file another
+// program holds is told as busy).
 bool convertirImportes(QSqlDatabase db, const QString& tabla, const QString& campo, bool aEuros,
+                       const Registros& registros, QString* error = nullptr);
+// The same for several amount fields at once, in one transaction.
+bool convertirImportes(QSqlDatabase db, const QString& tabla, const QStringList& campos, bool aEuros,
                        const Registros& registros, QString* error = nullptr);
 
 // Deletes every row.

@@ -28,8 +28,11 @@ QStringList obligatorios(const bd::ModeloTabla& m)
 
 } // namespace
 
-QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas)
+QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas, int* rechazada)
 {
+    int sinUso = -1;
+    int& caja = rechazada ? *rechazada : sinUso;
+    caja = -1;
     bd::ModeloTabla* m = enlace.modeloTabla();
     if (!m || !enlace.contiene(rowid))
         return kSinRegistro;
@@ -44,6 +47,7 @@ QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegi
             continue;
         const QSqlField campo = tipos.field(c.campo);
         const auto v = ui::ValorCelda(campo.metaType(), c.texto);
+        caja = c.campo; // the box a refusal below names
         if (v && v->isNull() && noNulos.contains(campo.name(), Qt::CaseInsensitive))
             return QStringLiteral("ERROR: El campo %1 no puede quedar vacío").arg(c.nombre) + kSinModificar;
         if (!v) {
@@ -67,6 +71,7 @@ QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegi
         valores << *v;
         campos << c.campo;
     }
+    caja = -1;
     if (campos.isEmpty())
         return {};
     if (!enlace.editar(rowid))
@@ -94,6 +99,7 @@ QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegi
             if (c && esEse) {
                 nombre = c->nombre;
                 valor = valores.at(i);
+                caja = c->campo;
             }
         }
         QString texto = bd::TextoRechazo(error, nombre, valor);

@@ -35,6 +35,9 @@ inline const QString kSinRegistro = QStringLiteral("ERROR: No hay ningun registr
 // box and why its text was not taken, and the stored row is as it was.
 // `rowid` names the record; a record whose key is its rowid, given a new
 // key, is known by the new one afterwards.
-QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas);
+// `rechazada`, when given, is set to the field (CajaRegistro::campo) of the
+// box the message names (-1 when it names none).
+QString EscribirCajas(bd::Enlace& enlace, long long& rowid, const QList<CajaRegistro>& cajas,
+                      int* rechazada = nullptr);
 
 } // namespace kov::pruebas
