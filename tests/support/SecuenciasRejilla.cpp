@@ -671,7 +671,7 @@ private:
     // Where a command leaves the cursor: "ultima" (the last stored record),
     // "primera", or "" (where it was).
     QString movida(const Orden& o) const;
-    void comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o,
+    void comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o, bool ocupado,
                          const Mensajes& ms, const Lectura& antes, const Lectura& despues);
     void comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms);
     void comprobarEditorRechazado(const QString& tipoPaso, const Paso& p);
@@ -2235,7 +2235,7 @@ void Secuencia::paso(int k)
     comprobarRechazo(ms, despues, idAntes, tipo);
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
     if (o)
-        comprobarCursor(idAntes, actual.column(), lineaIntacta, o, ms, antes, despues);
+        comprobarCursor(idAntes, actual.column(), lineaIntacta, o, ocupadoAlMandar, ms, antes, despues);
     if (tabFinal)
         comprobarTabFinal(idAntes, ms);
     comprobarRutaNueva(p, ms, antes, despues, idAntes, actual, o, tabFinal, editorTecleado);
@@ -2938,7 +2938,7 @@ QString Secuencia::movida(const Orden& o) const
     return {};
 }
 
-void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o,
+void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool lineaIntacta, const Orden* o, bool ocupado,
                                 const Mensajes& ms, const Lectura& antes, const Lectura& despues)
 {
     if (!r_.correcto || !idAntes.valida || !rejilla_ || !modelo())
@@ -2963,6 +2963,10 @@ void Secuencia::comprobarCursor(const Identidad& idAntes, int columnaAntes, bool
         if (mapa_.isEmpty())
             return;
         esperada = Identidad{true, false, mueve == QLatin1String("ultima") ? mapa_.last() : mapa_.first()};
+        // Rows another program keeps from being read again stay as shown,
+        // and so does the cursor (the file may have been let go meanwhile).
+        if (ocupado && id == idAntes && ahora.column() == columnaAntes)
+            return;
     } else if (lineaIntacta) {
         // Stays on the new-row line, where the grid still takes new rows.
         if (!rejilla_->permitirEditar())
