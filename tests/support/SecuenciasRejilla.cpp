@@ -725,6 +725,7 @@ private:
     bool fichaPuesta_ = false;
     bool fichaCerrada_ = false; // a record window was left in this step
     QString ultimoTexto_; // the last text a step typed
+    bool pasoClic_ = false; // the step being checked is a click
     bool respuestaSi_ = true;
     bool terminada_ = false;     // the window could not be opened again
     bool cerradaEnPaso_ = false; // this step left the window
@@ -2231,6 +2232,7 @@ void Secuencia::paso(int k)
                            rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
     }
     comprobarEditorRechazado(tipo, p);
+    pasoClic_ = p.tipo == Paso::Clic;
     seguirTecleo(k);
     comprobarRechazo(ms, despues, idAntes, tipo);
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
@@ -3177,13 +3179,13 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     // record (Tab, Home, a click): the user goes on typing there, the
     // record kept as typed. From another record, or after a command, the
     // cursor goes to the field.
-    // After a busy file's refusal only a move to the next or previous cell
-    // of the record counts as the user's own (Tab, an arrow): a cursor on
-    // another cell of it (the key, past the record's last cell) is put
-    // there by no key of his.
+    // After a busy file's refusal only a click, or a move to the next or
+    // previous cell of the record (Tab, an arrow), counts as the user's
+    // own: a cursor on another cell of it (the key, past the record's last
+    // cell) is put there by no key of his.
     else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0
              && !(tipoPaso != QLatin1String("orden") && r == idAntes
-                  && (!motivo.contains(QLatin1String("ocupada")) || contiguas(campo, ahora.column()))))
+                  && (!motivo.contains(QLatin1String("ocupada")) || pasoClic_ || contiguas(campo, ahora.column()))))
         fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
 }
 
