@@ -740,6 +740,7 @@ private:
     QString orden_;
     QString ordenAccion_;
     QList<qint64> mapa_;
+    QList<qint64> mapaAntes_; // the rows as they were before the step being checked
     // The cell whose editor this step's Escape closed: what was being typed
     // there is given up, back to what the cell gave it.
     struct Escapada {
@@ -2191,6 +2192,7 @@ void Secuencia::paso(int k)
     if (!busqueda_.isEmpty())
         conservar(antes, despues);
     tomarVista(o, ms, ocupadoAlMandar);
+    mapaAntes_ = mapa_;
     mapa_ = leerMapa();
 
     if (traza_)
@@ -2722,8 +2724,10 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                   QStringLiteral("el cursor estaba en %1 y pasó a %2").arg(textoIdentidad(actualAntes), textoIdentidad(ahora)));
         if (aLaNueva) {
             // Only from the last record.
-            const int fila = filaDe(antesAhora.rowid);
-            if (fila >= 0 && fila + 1 < mapa_.size())
+            // (As the rows stood before the step: the change Tab stored may
+            // move the record in a sorted window.)
+            const int fila = int(mapaAntes_.indexOf(actualAntes.rowid));
+            if (fila >= 0 && fila + 1 < mapaAntes_.size())
                 fallo(QStringLiteral("Tab salta a otro registro"),
                       QStringLiteral("el cursor estaba en %1, que no es el último, y pasó a la fila nueva")
                           .arg(textoIdentidad(actualAntes)));
