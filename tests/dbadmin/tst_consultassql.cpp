@@ -118,12 +118,13 @@ QString tablasIntermedias(int n)
         + QStringLiteral(" AS v");
 }
 
-// The time limit of the statements stopped in these tests, instead of the
-// program's 10 seconds.
+// Every statement of these tests runs with its time limit out of reach
+// (kovtest::Entorno), unless the time limit is what the test checks: then
+// it is kMsLimitePrueba on a statement that never ends by itself, or the
+// program's own where the rows read at once must come before the limit
+// however busy the machine.
 constexpr qint64 kMsLimitePrueba = 1500;
-// A time limit no statement of these tests meets, where another bound or a
-// stop must end it whatever the machine's load.
-constexpr qint64 kMsFueraDeAlcance = 120'000;
+using kovtest::kMsFueraDeAlcance;
 
 // Waits until the reader has taken `n` rows from the statement running on
 // another thread (a busy machine may take long to give them); false past a
@@ -595,6 +596,7 @@ void TstConsultasSQL::notas()
     QFETCH(int, limite);
     QFETCH(int, filas);
     QFETCH(QString, nota);
+    fijarMsLimiteLectura(kMsMaximosLectura); // the note states the limit in force: the program's own
     Lectura l;
     l.limite = Limite(limite);
     l.detenida = l.limite != Limite::Filas && l.limite != Limite::Datos;
@@ -715,7 +717,8 @@ void TstConsultasSQL::comoElMotor()
 void TstConsultasSQL::hostiles_data()
 {
     QTest::addColumn<QString>("sentencia");
-    QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start; otherwise the time limit ends it
+    QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start (the time limit out of reach);
+                                       // otherwise the time limit ends it
     QTest::addColumn<int>("limite");   // Limite
     QTest::addColumn<qint64>("msLimite");
     QTest::addColumn<bool>("falso");   // run by the stand-in helper, which behaves as the statement says
@@ -729,10 +732,11 @@ void TstConsultasSQL::hostiles_data()
         return s;
     }();
     const QList<std::pair<const char*, QString>> sentencias{
-        // One call of the engine's LIKE that runs for most of a minute.
+        // Calls of the engine's LIKE that each run for most of a minute.
         {"like de un patrón de bytes sueltos",
-         "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', "
-         "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))"},
+         sinFin + "v(p, a) AS (SELECT '%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || "
+                  "replace(printf('%.*c', 1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', "
+                  "1000000, 'x')) SELECT sum(like((SELECT p FROM v), (SELECT a FROM v), char(65533))) FROM r"},
         {"ltrim de 1 MB con un juego de 1400 caracteres",
          sinFin + "v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', "
                   "'bé€😀') || 'a') SELECT sum(length(ltrim((SELECT a FROM v), (SELECT s FROM v)))) FROM r"},
@@ -743,23 +747,25 @@ void TstConsultasSQL::hostiles_data()
         {"json_valid de 1 MB", sinFin + "v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || "
                                         "'1]') SELECT sum(json_valid((SELECT j FROM v))) FROM r"},
         {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
-        // Single calls of the engine's own that run for many seconds.
+        // Calls of the engine's own that each run for many seconds.
         {"like que compara un patrón largo en cada sitio",
-         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'"},
+         sinFin + "v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 3000, 'a') || 'b') "
+                  "SELECT sum((SELECT a FROM v) LIKE (SELECT p FROM v)) FROM r"},
         {"json_patch de dos documentos de 1 MB",
-         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
-         "json_group_object(printf('%05d', i), 1) FROM k) SELECT json_patch(j, replace(replace(j, '{\"', '{\"x'), "
-         "',\"', ',\"x')) FROM o"},
+         sinFin + "k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
+                  "json_group_object(printf('%05d', i), 1) FROM k), d(a, b) AS (SELECT j, replace(replace(j, "
+                  "'{\"', '{\"x'), ',\"', ',\"x') FROM o) SELECT sum(length(json_patch((SELECT a FROM d), "
+                  "(SELECT b FROM d)))) FROM r"},
     };
     for (const auto& [nombre, sentencia] : sentencias) {
-        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsLimitePrueba << false;
+        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsFueraDeAlcance << false;
         QTest::addRow("%s, al límite", nombre) << sentencia << false << int(Limite::Tiempo) << kMsLimitePrueba << false;
     }
     // Helpers that do not end when their output does: a child keeps it
     // open (with the helper waiting, or gone), or the helper closes it and
     // stays.
     for (const char* conducta : {"hijo con la salida", "hijo con la salida y sale", "cierra y se queda"}) {
-        QTest::addRow("%s, detenida", conducta) << conducta << true << int(Limite::Usuario) << kMsLimitePrueba << true;
+        QTest::addRow("%s, detenida", conducta) << conducta << true << int(Limite::Usuario) << kMsFueraDeAlcance << true;
         QTest::addRow("%s, al límite", conducta) << conducta << false << int(Limite::Tiempo) << kMsLimitePrueba << true;
     }
     QTest::newRow("2000 columnas de 1 MB")
@@ -794,7 +800,7 @@ void TstConsultasSQL::hostiles()
     });
     bool enCurso = true;
     if (detener) {
-        // Each of these runs for most of a minute, or for ever.
+        // None of these ends by itself.
         QTest::qWait(300);
         enCurso = !fin;
         control.detener();
@@ -814,21 +820,26 @@ void TstConsultasSQL::conservaLoLeido_data()
     QTest::addColumn<QString>("columna");
     QTest::addColumn<int>("filas");    // read at once, before the engine works on
     QTest::addColumn<bool>("detener"); // "Detener" once the first rows are in; otherwise the time limit ends it
+    // After the rows, no end: an endless count, or calls of the engine's
+    // LIKE that each last many seconds, one after the other.
+    const QString likes = QStringLiteral(
+        "r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || "
+        "printf('%.*c', 3000, 'a') || 'b')");
+    const QString likeLento = QStringLiteral("SELECT sum((SELECT a FROM w) LIKE (SELECT p FROM w)) FROM r");
     const QList<std::tuple<const char*, QString, QString, int>> sentencias{
-        // Rows at once, then a count of many millions of combinations.
-        {"filas y luego una cuenta enorme",
-         "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM DatosCoches a, DatosCoches b, DatosCoches c, "
-         "DatosCoches d, DatosCoches e WHERE a.rowid + b.rowid + c.rowid + d.rowid + e.rowid > 0",
+        // Rows at once, then a count that never ends.
+        {"filas y luego una cuenta sin fin",
+         "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+         "SELECT x+1 FROM c) SELECT x FROM c)",
          "DESCRIPCION", 2},
-        // A row, then one call of the engine's LIKE that lasts many seconds.
-        {"una fila y luego un like lento",
-         "SELECT 'uno' AS v UNION ALL SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+        // A row, then the engine inside one LIKE call for many seconds.
+        {"una fila y luego un like lento", "WITH RECURSIVE " + likes + " SELECT 'uno' AS v UNION ALL " + likeLento,
          "v", 1},
         // More rows than go out one by one (the rest wait in the helper's
         // buffer), then the same LIKE.
         {"150 filas y luego un like lento",
-         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150) SELECT x AS v FROM c UNION ALL "
-         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150), " + likes
+             + " SELECT x AS v FROM c UNION ALL " + likeLento,
          "v", 150},
     };
     for (const auto& [nombre, sentencia, columna, filas] : sentencias) {
@@ -848,7 +859,10 @@ void TstConsultasSQL::conservaLoLeido()
     QFETCH(bool, detener);
     kovtest::Entorno e;
     crearAvisos(e);
-    ControlLectura control(detener ? kMsMaximosLectura : kMsLimitePrueba);
+    // The stop ends it, the time limit out of reach; or the program's own
+    // limit does, well after the rows read at once are in, however busy the
+    // machine.
+    ControlLectura control(detener ? kMsFueraDeAlcance : kMsMaximosLectura);
     Lectura l;
     QString error;
     bool ok = false;
