@@ -421,10 +421,14 @@ void TstConsultasSQL::funcionesComoLasDelMotor()
     QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
 }
 
+// A call whose output is whatever the engine's own printf gives there (it
+// varies between versions of the engine), and fits.
+constexpr int kComoElMotor = -2;
+
 void TstConsultasSQL::printfAlLimite_data()
 {
     QTest::addColumn<QString>("expresion");
-    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long
+    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long; or kComoElMotor
     const int L = kLongitudMaximaValor;
     QTest::newRow("%c, uno menos") << "printf('%.*c', 1048575, 'x')" << L - 1;
     QTest::newRow("%c, justo") << "printf('%.*c', 1048576, 'x')" << L;
@@ -457,39 +461,77 @@ void TstConsultasSQL::printfAlLimite_data()
     QTest::newRow("con espacio, uno más") << "printf('% .1048574f', 1.5)" << -1;
     QTest::newRow("general con #, justo") << "printf('%#.1048575g', 1.5)" << L;
     QTest::newRow("con !, precisión enorme que escribe poco") << "printf('%!.10000000f', 1.5)" << 3;
+    // Where trailing zeros are dropped, a huge precision writes little: the
+    // output is the engine's, worked out without writing the zeros first,
+    // and refused only when it passes the longest value.
+    QTest::newRow("general, precisión enorme que escribe poco") << "printf('%.100000000g', 1.5)" << 3;
+    QTest::newRow("general, precisión enorme y un texto, justo")
+        << "printf('%.100000000g%1048573s', 1.5, 'x')" << L;
+    QTest::newRow("general, precisión enorme y un texto, uno más")
+        << "printf('%.100000000g%1048574s', 1.5, 'x')" << -1;
+    QTest::newRow("general con !, precisión enorme y un texto, uno más")
+        << "format('%!.100000000G%1048274s', 1e300, 'x')" << -1;
+    QTest::newRow("con !, precisión enorme y un texto, justo") << "printf('%!.100000000f%1048573s', 1.5, 'x')" << L;
+    QTest::newRow("con !, precisión enorme y un texto, uno más")
+        << "printf('%!.100000000f%1048574s', 1.5, 'x')" << -1;
+    QTest::newRow("exponente con !, precisión enorme por valor") << "printf('%!.*e', 100000000, 0.1)" << kComoElMotor;
+    QTest::newRow("cero a la izquierda con !, precisión enorme")
+        << "printf('%!0*.*f', 1048576, 100000000, -2.5e-300)" << L;
+    QTest::newRow("tres reales de precisión enorme")
+        << "printf('%.100000000g|%!.100000000f|%!.100000000E', 0.1, 1e300, 5e-324)" << kComoElMotor;
+    // Precisions whose last bits the engine rounds at.
+    QTest::newRow("general, precisión enorme que redondea") << "printf('%.12289g', 1.25)" << kComoElMotor;
+    QTest::newRow("con !, precisión enorme que redondea") << "printf('%!.12289e', 1.5)" << kComoElMotor;
+    QTest::newRow("con !, precisión más allá del tope") << "printf('%!.100003841e', 1.5)" << kComoElMotor;
 }
 
-// The call alone on a connection of this process with the SQL windows'
-// printf and length limit: the code of its answer (SQLITE_TOOBIG for a value
-// too long) and the most memory the engine took for it beyond what it held
-// before.
-static std::pair<int, sqlite3_int64> enEsteProceso(const QString& expresion)
+namespace {
+// What a call alone gave on a connection of this process: the code of its
+// answer (SQLITE_TOOBIG for a value too long), its bytes, and the most
+// memory the engine took for it beyond what it held before.
+struct EnEsteProceso {
+    int rc = -1;
+    QByteArray valor;
+    sqlite3_int64 memoria = 0;
+};
+// With the SQL windows' printf and length limit, or with the engine's own
+// printf and the engine's highest length limit (the engine's answer).
+EnEsteProceso enEsteProceso(const QString& expresion, bool comoLasVentanas)
 {
+    EnEsteProceso r;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || !sustituirFunciones(db)) {
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || (comoLasVentanas && !sustituirFunciones(db))) {
         sqlite3_close(db);
-        return {-1, 0};
+        return r;
     }
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, comoLasVentanas ? kLongitudMaximaValor : 0x7fffffff);
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT length(CAST(%1 AS BLOB))").arg(expresion).toUtf8();
-    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    sqlite3_int64 antes = 0, pico = 0;
-    if (rc == SQLITE_OK) {
+    const QByteArray sql = QStringLiteral("SELECT CAST(%1 AS BLOB)").arg(expresion).toUtf8();
+    r.rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (r.rc == SQLITE_OK) {
+        sqlite3_int64 antes = 0, pico = 0;
         sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &antes, &pico, 1);
-        rc = sqlite3_step(st);
+        r.rc = sqlite3_step(st);
         sqlite3_int64 ahora = 0;
         sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &ahora, &pico, 0);
-        if (rc != SQLITE_ROW)
-            rc = sqlite3_errcode(db);
+        r.memoria = std::max<sqlite3_int64>(pico - antes, 0);
+        if (r.rc == SQLITE_ROW)
+            r.valor = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        else
+            r.rc = sqlite3_errcode(db);
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    return {rc, std::max<sqlite3_int64>(pico - antes, 0)};
+    return r;
 }
+} // namespace
 
 // printf and format give every output that fits in the longest value, that
-// length included, and refuse only those that pass it.
+// length included, the engine's own byte for byte, and refuse only those
+// that pass it, as the engine's output with no such limit shows. Each is
+// worked out within a few megabytes, never a buffer the size of its output
+// or of its precision (what the engine would take seconds to write).
 void TstConsultasSQL::printfAlLimite()
 {
     QFETCH(QString, expresion);
@@ -500,19 +542,26 @@ void TstConsultasSQL::printfAlLimite()
     QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")),
                              QStringLiteral("SELECT length(CAST(%1 AS BLOB)) AS n").arg(expresion), &error),
              qPrintable(error));
-    if (bytes < 0) {
+    const EnEsteProceso motor = enEsteProceso(expresion, false);
+    QCOMPARE(motor.rc, SQLITE_ROW);
+    const EnEsteProceso nuestra = enEsteProceso(expresion, true);
+    QVERIFY2(nuestra.memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(nuestra.memoria)));
+    if (bytes == -1) {
+        QVERIFY(motor.valor.size() > kLongitudMaximaValor);
         QCOMPARE(l.limite, Limite::Valor);
         QCOMPARE(l.filas.size(), 0);
-        // Refused before the engine writes it whenever the format tells:
-        // within a few megabytes, never a buffer the size of the output.
-        const auto [rc, memoria] = enEsteProceso(expresion);
-        QCOMPARE(rc, SQLITE_TOOBIG);
-        QVERIFY2(memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(memoria)));
+        QCOMPARE(nuestra.rc, SQLITE_TOOBIG);
         return;
     }
+    if (bytes == kComoElMotor)
+        bytes = int(motor.valor.size());
+    QCOMPARE(motor.valor.size(), qsizetype(bytes));
+    QVERIFY(bytes <= kLongitudMaximaValor);
     QCOMPARE(l.limite, Limite::Ninguno);
     QCOMPARE(l.filas.size(), 1);
     QCOMPARE(l.filas[0][0].toLongLong(), qlonglong(bytes));
+    QCOMPARE(nuestra.rc, SQLITE_ROW);
+    QVERIFY(nuestra.valor == motor.valor);
 }
 
 void TstConsultasSQL::detenidas_data()
