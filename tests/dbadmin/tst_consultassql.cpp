@@ -781,11 +781,13 @@ void TstConsultasSQL::hostiles_data()
         return s;
     }();
     const QList<std::pair<const char*, QString>> sentencias{
-        // Calls of the engine's LIKE that each run for most of a minute.
+        // Calls of the engine's LIKE that each run for most of a minute (each
+        // value in a table of its own: a row is one value for the engine).
         {"like de un patrón de bytes sueltos",
-         sinFin + "v(p, a) AS (SELECT '%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || "
-                  "replace(printf('%.*c', 1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', "
-                  "1000000, 'x')) SELECT sum(like((SELECT p FROM v), (SELECT a FROM v), char(65533))) FROM r"},
+         sinFin + "v(p) AS (SELECT '%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || "
+                  "replace(printf('%.*c', 1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b'), w(a) AS (SELECT "
+                  "printf('%.*c', 1000000, 'x')) SELECT sum(like((SELECT p FROM v), (SELECT a FROM w), char(65533))) "
+                  "FROM r"},
         {"ltrim de 1 MB con un juego de 1400 caracteres",
          sinFin + "v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', "
                   "'bé€😀') || 'a') SELECT sum(length(ltrim((SELECT a FROM v), (SELECT s FROM v)))) FROM r"},
@@ -798,13 +800,13 @@ void TstConsultasSQL::hostiles_data()
         {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
         // Calls of the engine's own that each run for many seconds.
         {"like que compara un patrón largo en cada sitio",
-         sinFin + "v(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || printf('%.*c', 3000, 'a') || 'b') "
-                  "SELECT sum((SELECT a FROM v) LIKE (SELECT p FROM v)) FROM r"},
-        {"json_patch de dos documentos de 1 MB",
-         sinFin + "k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
-                  "json_group_object(printf('%05d', i), 1) FROM k), d(a, b) AS (SELECT j, replace(replace(j, "
-                  "'{\"', '{\"x'), ',\"', ',\"x') FROM o) SELECT sum(length(json_patch((SELECT a FROM d), "
-                  "(SELECT b FROM d)))) FROM r"},
+         sinFin + "v(a) AS (SELECT printf('%.*c', 1000000, 'a')), w(p) AS (SELECT '%' || printf('%.*c', 3000, 'a') "
+                  "|| 'b') SELECT sum((SELECT a FROM v) LIKE (SELECT p FROM w)) FROM r"},
+        {"json_patch de dos documentos de medio MB",
+         sinFin + "k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 45000), o(j) AS (SELECT "
+                  "json_group_object(printf('%05d', i), 1) FROM k), d(b) AS (SELECT replace(replace(j, '{\"', "
+                  "'{\"x'), ',\"', ',\"x') FROM o) SELECT sum(json_valid(json_patch((SELECT j FROM o), (SELECT b "
+                  "FROM d)))) FROM r"},
     };
     for (const auto& [nombre, sentencia] : sentencias) {
         QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsFueraDeAlcance << false;
@@ -872,9 +874,9 @@ void TstConsultasSQL::conservaLoLeido_data()
     // After the rows, no end: an endless count, or calls of the engine's
     // LIKE that each last many seconds, one after the other.
     const QString likes = QStringLiteral(
-        "r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a, p) AS (SELECT printf('%.*c', 1000000, 'a'), '%' || "
-        "printf('%.*c', 3000, 'a') || 'b')");
-    const QString likeLento = QStringLiteral("SELECT sum((SELECT a FROM w) LIKE (SELECT p FROM w)) FROM r");
+        "r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a) AS (SELECT printf('%.*c', 1000000, 'a')), "
+        "z(p) AS (SELECT '%' || printf('%.*c', 3000, 'a') || 'b')");
+    const QString likeLento = QStringLiteral("SELECT sum((SELECT a FROM w) LIKE (SELECT p FROM z)) FROM r");
     const QList<std::tuple<const char*, QString, QString, int>> sentencias{
         // Rows at once, then a count that never ends.
         {"filas y luego una cuenta sin fin",

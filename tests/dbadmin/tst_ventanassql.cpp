@@ -498,9 +498,9 @@ void TstVentanasSQL::limites_data()
     QTest::newRow("valor de 16 MB") << "SELECT length(zeroblob(16000000))" << "valor" << "";
     // Calls of LIKE that each last minutes, one after the other.
     QTest::newRow("like con un patrón largo")
-        << "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a, p) AS (SELECT printf('%.*c', "
-           "1000000, 'a'), '%' || printf('%.*c', 49000, 'a') || 'b') SELECT sum((SELECT a FROM w) LIKE (SELECT p "
-           "FROM w)) FROM r"
+        << "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a) AS (SELECT printf('%.*c', "
+           "1000000, 'a')), z(p) AS (SELECT '%' || printf('%.*c', 49000, 'a') || 'b') SELECT sum((SELECT a FROM w) "
+           "LIKE (SELECT p FROM z)) FROM r"
         << "detenida" << "";
     // Calls that cost little on long values run.
     const QString texto = QStringLiteral("replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')");
