@@ -1068,7 +1068,7 @@ void TstConsultasSQL::finesDelAyudante()
     QVERIFY(::pipe(tubo) == 0);
     {
         SentenciaProtegida s(QFile::encodeName(e.fichero(QStringLiteral("kovalis.mdb"))).constData(),
-                             sentencia.toStdString(), kMsMaximosLectura);
+                             sentencia.toStdString(), kMsFueraDeAlcance);
         SalidaLectura salida(tubo[1]);
         QVERIFY(s.preparada() && salida.columnas(s) && s.siguiente());
         std::vector<Celda> celdas(size_t(s.columnas()));
