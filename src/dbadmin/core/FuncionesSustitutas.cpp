@@ -34,12 +34,14 @@ namespace {
 // - `rebajas`, the precisions to hand the engine lowered, each giving the
 //   same output: a real number whose trailing zeros are dropped ("%g"
 //   without "#", "%f" and "%e" with "!") writes at most a few hundred
-//   digits before them (a double's whole part, up to 350 digits, the zeros
-//   after the point of a tiny one, 26 significant digits at most), and
-//   past those the engine writes only zeros, then drops them: a huge
-//   precision changes nothing but the time it takes to write them. Only
-//   the precision's last 12 bits also reach the output (the engine rounds
-//   at the digit `precision & 0xfff`), so the lowered one keeps them.
+//   digits before them (a double's whole part, the zeros after the point
+//   of a tiny one, 26 significant digits at most; under a thousand in all,
+//   whatever the engine's version), and past those the engine writes only
+//   zeros, then drops them: a huge precision changes nothing but the time
+//   it takes to write them. The engine's rounding also depends on the
+//   precision's last 12 bits (it rounds at the digit `precision & 0xfff`;
+//   later versions round at 26 digits at most, which any precision from
+//   4096 on passes), so the lowered one keeps them.
 struct Rebaja {
     int argumento = -1;     // the value that gave the precision ("*"), or -1
     size_t desde = 0;       // else its digits in the format, from..
