@@ -167,6 +167,7 @@ private slots:
     void hostiles();
     void conservaLoLeido_data();
     void conservaLoLeido();
+    void plazoDeQuienEspera();
     void ayudanteLentoEnMorir();
     void ayudanteRoto_data();
     void ayudanteRoto();
@@ -935,6 +936,31 @@ void TstConsultasSQL::conservaLoLeido()
                         : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
                               .arg(porque)
                               .arg(filas));
+}
+
+// The caller's own deadline, met before the reading's (a reading that
+// started late on a busy machine), stops the statement as its time limit
+// does: the note says it took too long, not that the user stopped it.
+void TstConsultasSQL::plazoDeQuienEspera()
+{
+    kovtest::Entorno e;
+    crearAvisos(e);
+    ControlLectura control(kMsFueraDeAlcance);
+    Lectura l;
+    QString error;
+    bool ok = false;
+    const QString sentencia = QStringLiteral(
+        "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+        "SELECT x+1 FROM c) SELECT x FROM c)");
+    std::thread hilo([&] { ok = ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error, &control); });
+    const bool leidas = esperarFilas(1);
+    control.vencer();
+    hilo.join();
+    QVERIFY(leidas);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(l.limite, Limite::Tiempo);
+    QVERIFY2(notaLectura(l).startsWith(QStringLiteral("La consulta se ha detenido porque tardaba demasiado")),
+             qPrintable(notaLectura(l)));
 }
 
 // A helper whose process group the system takes long to end (a child
