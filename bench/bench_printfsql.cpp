@@ -7,8 +7,10 @@
 // output fits (target: none), calls that give another value than the
 // engine's (target: none), calls that fail otherwise, and how many outputs
 // passed the longest value (each of them refused, as it must be), and the
-// refusals that took more than 0.1 s (an output too long is refused before
-// the engine writes it whenever its format alone tells so).
+// refusals and the other calls that took more than 0.1 s (an output too long
+// is refused before the engine writes it whenever its format alone tells
+// so; a real number whose trailing zeros are dropped is worked out without
+// writing a huge precision's zeros first).
 // Arguments: the number of calls (200,000) and the generator's seed.
 #include "dbadmin/core/FuncionesSustitutas.h"
 #include "dbadmin/core/LecturaProtegida.h"
@@ -122,6 +124,23 @@ private:
         return a;
     }
     std::string numero(int64_t v) { return std::to_string(v); }
+    // A precision far past the digits a real number has: around a multiple
+    // of 4096 (the engine rounds at its last 12 bits), any, at the
+    // engine's cap or past it.
+    int64_t precisionGrande()
+    {
+        switch (uno(8)) {
+        case 0:
+            return 100000000;
+        case 1:
+            return 100000000 + int64_t(uno(100000));
+        case 2:
+        case 3:
+            return 4096 * int64_t(1 + uno(40)) + int64_t(uno(7)) - 3;
+        default:
+            return 8192 + int64_t(uno(1000000));
+        }
+    }
 
     // One conversion (or a run of text) that writes about `n` bytes.
     void pieza(Llamada& c, int64_t n)
@@ -159,6 +178,8 @@ private:
             int64_t p = fuente == 1 ? n : int64_t(uno(20));
             if (esReal && fuente == 1 && uno(400) == 0)
                 p = int64_t(uno(2)) ? 100000000 : n + 100000; // precisions the engine caps, or past the value
+            else if (esReal && uno(25) == 0)
+                p = precisionGrande(); // where trailing zeros are dropped, it writes little
             if (conv == 'c' && p > 4096 && uno(20) != 0)
                 p = int64_t(uno(4096)); // one copy at a time in the engine: costly
             f += "." + medida(p);
@@ -279,8 +300,8 @@ int main(int argc, char** argv)
     long cabenRechazadas = 0, distintas = 0, otrosFallos = 0, noCaben = 0, noCabenDadas = 0, fallosMotor = 0,
          alLimite = 0;
     int mostradas = 0;
-    long rechazosLentos = 0;
-    double rechazoMasLento = 0;
+    long rechazosLentos = 0, lentas = 0;
+    double rechazoMasLento = 0, masLenta = 0;
     const auto inicio = std::chrono::steady_clock::now();
     for (long i = 0; i < llamadas; ++i) {
         const Llamada c = g.siguiente();
@@ -292,6 +313,10 @@ int main(int argc, char** argv)
             rechazoMasLento = std::max(rechazoMasLento, tardo);
             if (tardo > 0.1)
                 ++rechazosLentos;
+        } else {
+            masLenta = std::max(masLenta, tardo);
+            if (tardo > 0.1)
+                ++lentas;
         }
         if (suya.rc != SQLITE_ROW) {
             ++fallosMotor;
@@ -325,6 +350,7 @@ int main(int argc, char** argv)
     std::printf("rechazadas por valor demasiado largo cabiendo la salida del motor: %ld (objetivo 0)\n", cabenRechazadas);
     std::printf("con otro valor que el del motor: %ld (objetivo 0)\n", distintas);
     std::printf("rechazos que tardaron más de 0,1 s: %ld; el más lento, %.3f s\n", rechazosLentos, rechazoMasLento);
+    std::printf("otras llamadas que tardaron más de 0,1 s: %ld; la más lenta, %.3f s\n", lentas, masLenta);
     std::printf("fallidas de otro modo: %ld; fallidas en el motor: %ld\n", otrosFallos, fallosMotor);
     sqlite3_close(nuestra);
     sqlite3_close(motor);

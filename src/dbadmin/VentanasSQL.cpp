@@ -12,6 +12,7 @@
 #include "kit/TrabajoAparte.h"
 #include "kit/VentanaComandos.h"
 
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -425,10 +426,20 @@ private:
         auto t = std::make_shared<Trabajo>();
         const QString ruta = rutaBase();
         const QString sentencia = SentenciaSQL();
+        // The wait's own deadline is the time limit met, not a stop asked
+        // for, should it come before the reading's (a reading started late).
+        QElapsedTimer reloj;
+        reloj.start();
         ui::esperarTrabajo(
             parentWidget() ? parentWidget() : this, QStringLiteral("Ejecutando la sentencia SQL..."),
             [t, ruta, sentencia] { t->ok = ejecutarLectura(t->l, ruta, sentencia, &t->error, &t->control); },
-            [t] { t->control.detener(); }, msEsperaLectura(), kTextoTardanzaLectura);
+            [t, reloj] {
+                if (reloj.elapsed() >= msEsperaLectura())
+                    t->control.vencer();
+                else
+                    t->control.detener();
+            },
+            msEsperaLectura(), kTextoTardanzaLectura);
         if (!t->ok) {
             const QString texto = QStringLiteral("SQL_Resultado: Fallo sin determinar mostrando datos SQL.");
             ui::Mensaje(texto, ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, this);

@@ -183,7 +183,7 @@ void TstLanzadores::arranqueReal()
         kov::EstablecerComandoInfoSistema(sustituto);
         kov::AbrirMsInfo();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entorno.fichero(QStringLiteral("argumentos.txt"))), 10000);
+    QTRY_VERIFY(QFile::exists(entorno.fichero(QStringLiteral("argumentos.txt"))));
     const QStringList recibidos = argumentosRecibidos(entorno);
     QCOMPARE(recibidos.first(), esperados.first());
     if (esperados.first() == QLatin1String("1"))

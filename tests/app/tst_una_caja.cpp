@@ -184,7 +184,7 @@ void TstUnaCaja::comandoSobreTextoRechazado()
     d.respuestas.clear();
     d.respuestas << respuesta << ui::vbYes;
     QTest::mouseClick(w->findChild<QToolButton*>("Toolbar1_Borrar"), Qt::LeftButton);
-    QTest::qWait(20);
+    QTRY_COMPARE(d.mensajes.size(), respuesta == ui::vbYes ? 2 : 1);
     QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     if (respuesta == ui::vbYes) {
         QCOMPARE(d.mensajes.size(), 2);
@@ -220,11 +220,11 @@ void TstUnaCaja::teclaQueDejaLaFila()
     teclear(r, QStringLiteral("3"));
     QTRY_COMPARE(d.mensajes.size(), 1);
     QVERIFY(d.mensajes[0].texto.contains(QStringLiteral("ya hay otro registro con el valor 3")));
-    QTest::qWait(20);
+    QTRY_COMPARE(ui::CajasAbiertas(), 0);
     d.mensajes.clear();
     QTest::keyClicks(r, QStringLiteral(","));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-    QTest::qWait(50);
+    QTRY_COMPARE(d.mensajes.size(), 1);
     QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     QCOMPARE(d.mensajes.size(), 1);
     QCOMPARE(claves("Pruebas", "NºPRUEBA"), (QStringList{"1", "2", "3"}));
@@ -271,7 +271,7 @@ void TstUnaCaja::textoRechazadoEnFilaNueva()
 
     d.respuestas << respuesta << ui::vbYes;
     QTest::mouseClick(w->findChild<QAbstractButton*>(boton), Qt::LeftButton);
-    QTest::qWait(30);
+    QTRY_VERIFY(!d.mensajes.isEmpty());
     QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
     QVERIFY(!d.mensajes.isEmpty());
     const QString pregunta = d.mensajes[0].texto;
@@ -331,7 +331,7 @@ void TstUnaCaja::textoRechazadoVuelveASuRegistro()
     const QModelIndex celda = r->model()->index(ultima, importe);
     QTRY_COMPARE(editorEn(r, celda), QStringLiteral("1,2,3"));
     QCOMPARE(r->currentIndex(), celda);
-    QTest::qWait(30);
+    QTRY_COMPARE(ui::CajasAbiertas(), 0);
     QCOMPARE(d.mensajes.size(), 1);
     QVERIFY2(d.anidados.isEmpty(), qPrintable(d.anidados.join(u'|')));
 }

@@ -118,12 +118,13 @@ QString tablasIntermedias(int n)
         + QStringLiteral(" AS v");
 }
 
-// The time limit of the statements stopped in these tests, instead of the
-// program's 10 seconds.
+// Every statement of these tests runs with its time limit out of reach
+// (kovtest::Entorno), unless the time limit is what the test checks: then
+// it is kMsLimitePrueba on a statement that never ends by itself, or the
+// program's own where the rows read at once must come before the limit
+// however busy the machine.
 constexpr qint64 kMsLimitePrueba = 1500;
-// A time limit no statement of these tests meets, where another bound or a
-// stop must end it whatever the machine's load.
-constexpr qint64 kMsFueraDeAlcance = 120'000;
+using kovtest::kMsFueraDeAlcance;
 
 // Waits until the reader has taken `n` rows from the statement running on
 // another thread (a busy machine may take long to give them); false past a
@@ -166,6 +167,7 @@ private slots:
     void hostiles();
     void conservaLoLeido_data();
     void conservaLoLeido();
+    void plazoDeQuienEspera();
     void ayudanteLentoEnMorir();
     void ayudanteRoto_data();
     void ayudanteRoto();
@@ -420,10 +422,14 @@ void TstConsultasSQL::funcionesComoLasDelMotor()
     QCOMPARE(textoCelda(l.filas[0][0]), textoCelda(q.value(0)));
 }
 
+// A call whose output is whatever the engine's own printf gives there (it
+// varies between versions of the engine), and fits.
+constexpr int kComoElMotor = -2;
+
 void TstConsultasSQL::printfAlLimite_data()
 {
     QTest::addColumn<QString>("expresion");
-    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long
+    QTest::addColumn<int>("bytes"); // what it writes; -1: refused as a value too long; or kComoElMotor
     const int L = kLongitudMaximaValor;
     QTest::newRow("%c, uno menos") << "printf('%.*c', 1048575, 'x')" << L - 1;
     QTest::newRow("%c, justo") << "printf('%.*c', 1048576, 'x')" << L;
@@ -456,39 +462,77 @@ void TstConsultasSQL::printfAlLimite_data()
     QTest::newRow("con espacio, uno más") << "printf('% .1048574f', 1.5)" << -1;
     QTest::newRow("general con #, justo") << "printf('%#.1048575g', 1.5)" << L;
     QTest::newRow("con !, precisión enorme que escribe poco") << "printf('%!.10000000f', 1.5)" << 3;
+    // Where trailing zeros are dropped, a huge precision writes little: the
+    // output is the engine's, worked out without writing the zeros first,
+    // and refused only when it passes the longest value.
+    QTest::newRow("general, precisión enorme que escribe poco") << "printf('%.100000000g', 1.5)" << 3;
+    QTest::newRow("general, precisión enorme y un texto, justo")
+        << "printf('%.100000000g%1048573s', 1.5, 'x')" << L;
+    QTest::newRow("general, precisión enorme y un texto, uno más")
+        << "printf('%.100000000g%1048574s', 1.5, 'x')" << -1;
+    QTest::newRow("general con !, precisión enorme y un texto, uno más")
+        << "format('%!.100000000G%1048274s', 1e300, 'x')" << -1;
+    QTest::newRow("con !, precisión enorme y un texto, justo") << "printf('%!.100000000f%1048573s', 1.5, 'x')" << L;
+    QTest::newRow("con !, precisión enorme y un texto, uno más")
+        << "printf('%!.100000000f%1048574s', 1.5, 'x')" << -1;
+    QTest::newRow("exponente con !, precisión enorme por valor") << "printf('%!.*e', 100000000, 0.1)" << kComoElMotor;
+    QTest::newRow("cero a la izquierda con !, precisión enorme")
+        << "printf('%!0*.*f', 1048576, 100000000, -2.5e-300)" << L;
+    QTest::newRow("tres reales de precisión enorme")
+        << "printf('%.100000000g|%!.100000000f|%!.100000000E', 0.1, 1e300, 5e-324)" << kComoElMotor;
+    // Precisions whose last bits the engine rounds at.
+    QTest::newRow("general, precisión enorme que redondea") << "printf('%.12289g', 1.25)" << kComoElMotor;
+    QTest::newRow("con !, precisión enorme que redondea") << "printf('%!.12289e', 1.5)" << kComoElMotor;
+    QTest::newRow("con !, precisión más allá del tope") << "printf('%!.100003841e', 1.5)" << kComoElMotor;
 }
 
-// The call alone on a connection of this process with the SQL windows'
-// printf and length limit: the code of its answer (SQLITE_TOOBIG for a value
-// too long) and the most memory the engine took for it beyond what it held
-// before.
-static std::pair<int, sqlite3_int64> enEsteProceso(const QString& expresion)
+namespace {
+// What a call alone gave on a connection of this process: the code of its
+// answer (SQLITE_TOOBIG for a value too long), its bytes, and the most
+// memory the engine took for it beyond what it held before.
+struct EnEsteProceso {
+    int rc = -1;
+    QByteArray valor;
+    sqlite3_int64 memoria = 0;
+};
+// With the SQL windows' printf and length limit, or with the engine's own
+// printf and the engine's highest length limit (the engine's answer).
+EnEsteProceso enEsteProceso(const QString& expresion, bool comoLasVentanas)
 {
+    EnEsteProceso r;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || !sustituirFunciones(db)) {
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || (comoLasVentanas && !sustituirFunciones(db))) {
         sqlite3_close(db);
-        return {-1, 0};
+        return r;
     }
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongitudMaximaValor);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, comoLasVentanas ? kLongitudMaximaValor : 0x7fffffff);
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT length(CAST(%1 AS BLOB))").arg(expresion).toUtf8();
-    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    sqlite3_int64 antes = 0, pico = 0;
-    if (rc == SQLITE_OK) {
+    const QByteArray sql = QStringLiteral("SELECT CAST(%1 AS BLOB)").arg(expresion).toUtf8();
+    r.rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (r.rc == SQLITE_OK) {
+        sqlite3_int64 antes = 0, pico = 0;
         sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &antes, &pico, 1);
-        rc = sqlite3_step(st);
+        r.rc = sqlite3_step(st);
         sqlite3_int64 ahora = 0;
         sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &ahora, &pico, 0);
-        if (rc != SQLITE_ROW)
-            rc = sqlite3_errcode(db);
+        r.memoria = std::max<sqlite3_int64>(pico - antes, 0);
+        if (r.rc == SQLITE_ROW)
+            r.valor = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        else
+            r.rc = sqlite3_errcode(db);
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    return {rc, std::max<sqlite3_int64>(pico - antes, 0)};
+    return r;
 }
+} // namespace
 
 // printf and format give every output that fits in the longest value, that
-// length included, and refuse only those that pass it.
+// length included, the engine's own byte for byte, and refuse only those
+// that pass it, as the engine's output with no such limit shows. Each is
+// worked out within a few megabytes, never a buffer the size of its output
+// or of its precision (what the engine would take seconds to write).
 void TstConsultasSQL::printfAlLimite()
 {
     QFETCH(QString, expresion);
@@ -499,19 +543,26 @@ void TstConsultasSQL::printfAlLimite()
     QVERIFY2(ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")),
                              QStringLiteral("SELECT length(CAST(%1 AS BLOB)) AS n").arg(expresion), &error),
              qPrintable(error));
-    if (bytes < 0) {
+    const EnEsteProceso motor = enEsteProceso(expresion, false);
+    QCOMPARE(motor.rc, SQLITE_ROW);
+    const EnEsteProceso nuestra = enEsteProceso(expresion, true);
+    QVERIFY2(nuestra.memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(nuestra.memoria)));
+    if (bytes == -1) {
+        QVERIFY(motor.valor.size() > kLongitudMaximaValor);
         QCOMPARE(l.limite, Limite::Valor);
         QCOMPARE(l.filas.size(), 0);
-        // Refused before the engine writes it whenever the format tells:
-        // within a few megabytes, never a buffer the size of the output.
-        const auto [rc, memoria] = enEsteProceso(expresion);
-        QCOMPARE(rc, SQLITE_TOOBIG);
-        QVERIFY2(memoria < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(memoria)));
+        QCOMPARE(nuestra.rc, SQLITE_TOOBIG);
         return;
     }
+    if (bytes == kComoElMotor)
+        bytes = int(motor.valor.size());
+    QCOMPARE(motor.valor.size(), qsizetype(bytes));
+    QVERIFY(bytes <= kLongitudMaximaValor);
     QCOMPARE(l.limite, Limite::Ninguno);
     QCOMPARE(l.filas.size(), 1);
     QCOMPARE(l.filas[0][0].toLongLong(), qlonglong(bytes));
+    QCOMPARE(nuestra.rc, SQLITE_ROW);
+    QVERIFY(nuestra.valor == motor.valor);
 }
 
 void TstConsultasSQL::detenidas_data()
@@ -595,6 +646,7 @@ void TstConsultasSQL::notas()
     QFETCH(int, limite);
     QFETCH(int, filas);
     QFETCH(QString, nota);
+    fijarMsLimiteLectura(kMsMaximosLectura); // the note states the limit in force: the program's own
     Lectura l;
     l.limite = Limite(limite);
     l.detenida = l.limite != Limite::Filas && l.limite != Limite::Datos;
@@ -715,7 +767,8 @@ void TstConsultasSQL::comoElMotor()
 void TstConsultasSQL::hostiles_data()
 {
     QTest::addColumn<QString>("sentencia");
-    QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start; otherwise the time limit ends it
+    QTest::addColumn<bool>("detener"); // "Detener" 300 ms after the start (the time limit out of reach);
+                                       // otherwise the time limit ends it
     QTest::addColumn<int>("limite");   // Limite
     QTest::addColumn<qint64>("msLimite");
     QTest::addColumn<bool>("falso");   // run by the stand-in helper, which behaves as the statement says
@@ -729,10 +782,13 @@ void TstConsultasSQL::hostiles_data()
         return s;
     }();
     const QList<std::pair<const char*, QString>> sentencias{
-        // One call of the engine's LIKE that runs for most of a minute.
+        // Calls of the engine's LIKE that each run for most of a minute (each
+        // value in a table of its own: a row is one value for the engine).
         {"like de un patrón de bytes sueltos",
-         "SELECT like('%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || replace(printf('%.*c', "
-         "1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b', printf('%.*c', 1000000, 'x'), char(65533))"},
+         sinFin + "v(p) AS (SELECT '%' || replace(printf('%.*c', 49, '#'), '#', CAST(x'C3' AS TEXT) || "
+                  "replace(printf('%.*c', 1000, '#'), '#', CAST(x'80' AS TEXT)) || 'x') || 'b'), w(a) AS (SELECT "
+                  "printf('%.*c', 1000000, 'x')) SELECT sum(like((SELECT p FROM v), (SELECT a FROM w), char(65533))) "
+                  "FROM r"},
         {"ltrim de 1 MB con un juego de 1400 caracteres",
          sinFin + "v(a, s) AS (SELECT printf('%.*c', 1000000, 'a'), replace(printf('%.*c', 350, 'x'), 'x', "
                   "'bé€😀') || 'a') SELECT sum(length(ltrim((SELECT a FROM v), (SELECT s FROM v)))) FROM r"},
@@ -743,23 +799,25 @@ void TstConsultasSQL::hostiles_data()
         {"json_valid de 1 MB", sinFin + "v(j) AS (SELECT '[' || replace(printf('%.*c', 333333, 'x'), 'x', '1,') || "
                                         "'1]') SELECT sum(json_valid((SELECT j FROM v))) FROM r"},
         {"recursiva sin fin", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"},
-        // Single calls of the engine's own that run for many seconds.
+        // Calls of the engine's own that each run for many seconds.
         {"like que compara un patrón largo en cada sitio",
-         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'"},
-        {"json_patch de dos documentos de 1 MB",
-         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60000), o(j) AS (SELECT "
-         "json_group_object(printf('%05d', i), 1) FROM k) SELECT json_patch(j, replace(replace(j, '{\"', '{\"x'), "
-         "',\"', ',\"x')) FROM o"},
+         sinFin + "v(a) AS (SELECT printf('%.*c', 1000000, 'a')), w(p) AS (SELECT '%' || printf('%.*c', 3000, 'a') "
+                  "|| 'b') SELECT sum((SELECT a FROM v) LIKE (SELECT p FROM w)) FROM r"},
+        {"json_patch de dos documentos de medio MB",
+         sinFin + "k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 45000), o(j) AS (SELECT "
+                  "json_group_object(printf('%05d', i), 1) FROM k), d(b) AS (SELECT replace(replace(j, '{\"', "
+                  "'{\"x'), ',\"', ',\"x') FROM o) SELECT sum(json_valid(json_patch((SELECT j FROM o), (SELECT b "
+                  "FROM d)))) FROM r"},
     };
     for (const auto& [nombre, sentencia] : sentencias) {
-        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsLimitePrueba << false;
+        QTest::addRow("%s, detenida", nombre) << sentencia << true << int(Limite::Usuario) << kMsFueraDeAlcance << false;
         QTest::addRow("%s, al límite", nombre) << sentencia << false << int(Limite::Tiempo) << kMsLimitePrueba << false;
     }
     // Helpers that do not end when their output does: a child keeps it
     // open (with the helper waiting, or gone), or the helper closes it and
     // stays.
     for (const char* conducta : {"hijo con la salida", "hijo con la salida y sale", "cierra y se queda"}) {
-        QTest::addRow("%s, detenida", conducta) << conducta << true << int(Limite::Usuario) << kMsLimitePrueba << true;
+        QTest::addRow("%s, detenida", conducta) << conducta << true << int(Limite::Usuario) << kMsFueraDeAlcance << true;
         QTest::addRow("%s, al límite", conducta) << conducta << false << int(Limite::Tiempo) << kMsLimitePrueba << true;
     }
     QTest::newRow("2000 columnas de 1 MB")
@@ -794,7 +852,7 @@ void TstConsultasSQL::hostiles()
     });
     bool enCurso = true;
     if (detener) {
-        // Each of these runs for most of a minute, or for ever.
+        // None of these ends by itself.
         QTest::qWait(300);
         enCurso = !fin;
         control.detener();
@@ -814,21 +872,26 @@ void TstConsultasSQL::conservaLoLeido_data()
     QTest::addColumn<QString>("columna");
     QTest::addColumn<int>("filas");    // read at once, before the engine works on
     QTest::addColumn<bool>("detener"); // "Detener" once the first rows are in; otherwise the time limit ends it
+    // After the rows, no end: an endless count, or calls of the engine's
+    // LIKE that each last many seconds, one after the other.
+    const QString likes = QStringLiteral(
+        "r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a) AS (SELECT printf('%.*c', 1000000, 'a')), "
+        "z(p) AS (SELECT '%' || printf('%.*c', 3000, 'a') || 'b')");
+    const QString likeLento = QStringLiteral("SELECT sum((SELECT a FROM w) LIKE (SELECT p FROM z)) FROM r");
     const QList<std::tuple<const char*, QString, QString, int>> sentencias{
-        // Rows at once, then a count of many millions of combinations.
-        {"filas y luego una cuenta enorme",
-         "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM DatosCoches a, DatosCoches b, DatosCoches c, "
-         "DatosCoches d, DatosCoches e WHERE a.rowid + b.rowid + c.rowid + d.rowid + e.rowid > 0",
+        // Rows at once, then a count that never ends.
+        {"filas y luego una cuenta sin fin",
+         "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+         "SELECT x+1 FROM c) SELECT x FROM c)",
          "DESCRIPCION", 2},
-        // A row, then one call of the engine's LIKE that lasts many seconds.
-        {"una fila y luego un like lento",
-         "SELECT 'uno' AS v UNION ALL SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+        // A row, then the engine inside one LIKE call for many seconds.
+        {"una fila y luego un like lento", "WITH RECURSIVE " + likes + " SELECT 'uno' AS v UNION ALL " + likeLento,
          "v", 1},
         // More rows than go out one by one (the rest wait in the helper's
         // buffer), then the same LIKE.
         {"150 filas y luego un like lento",
-         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150) SELECT x AS v FROM c UNION ALL "
-         "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 3000, 'a') || 'b'",
+         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 150), " + likes
+             + " SELECT x AS v FROM c UNION ALL " + likeLento,
          "v", 150},
     };
     for (const auto& [nombre, sentencia, columna, filas] : sentencias) {
@@ -848,7 +911,10 @@ void TstConsultasSQL::conservaLoLeido()
     QFETCH(bool, detener);
     kovtest::Entorno e;
     crearAvisos(e);
-    ControlLectura control(detener ? kMsMaximosLectura : kMsLimitePrueba);
+    // The stop ends it, the time limit out of reach; or the program's own
+    // limit does, well after the rows read at once are in, however busy the
+    // machine.
+    ControlLectura control(detener ? kMsFueraDeAlcance : kMsMaximosLectura);
     Lectura l;
     QString error;
     bool ok = false;
@@ -870,6 +936,31 @@ void TstConsultasSQL::conservaLoLeido()
                         : QStringLiteral("La consulta se ha detenido %1: se muestran las %2 filas leídas hasta entonces.")
                               .arg(porque)
                               .arg(filas));
+}
+
+// The caller's own deadline, met before the reading's (a reading that
+// started late on a busy machine), stops the statement as its time limit
+// does: the note says it took too long, not that the user stopped it.
+void TstConsultasSQL::plazoDeQuienEspera()
+{
+    kovtest::Entorno e;
+    crearAvisos(e);
+    ControlLectura control(kMsFueraDeAlcance);
+    Lectura l;
+    QString error;
+    bool ok = false;
+    const QString sentencia = QStringLiteral(
+        "SELECT DESCRIPCION FROM Avisos UNION ALL SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+        "SELECT x+1 FROM c) SELECT x FROM c)");
+    std::thread hilo([&] { ok = ejecutarLectura(l, e.fichero(QStringLiteral("kovalis.mdb")), sentencia, &error, &control); });
+    const bool leidas = esperarFilas(1);
+    control.vencer();
+    hilo.join();
+    QVERIFY(leidas);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(l.limite, Limite::Tiempo);
+    QVERIFY2(notaLectura(l).startsWith(QStringLiteral("La consulta se ha detenido porque tardaba demasiado")),
+             qPrintable(notaLectura(l)));
 }
 
 // A helper whose process group the system takes long to end (a child
@@ -1003,7 +1094,7 @@ void TstConsultasSQL::finesDelAyudante()
     QVERIFY(::pipe(tubo) == 0);
     {
         SentenciaProtegida s(QFile::encodeName(e.fichero(QStringLiteral("kovalis.mdb"))).constData(),
-                             sentencia.toStdString(), kMsMaximosLectura);
+                             sentencia.toStdString(), kMsFueraDeAlcance);
         SalidaLectura salida(tubo[1]);
         QVERIFY(s.preparada() && salida.columnas(s) && s.siguiente());
         std::vector<Celda> celdas(size_t(s.columnas()));

@@ -87,8 +87,14 @@ struct Visto {
 };
 
 // Clicks "Ejecutar" and reads the result window as it opens, then leaves it.
-Visto ejecutar(QWidget* v, GuionVentanas& guion)
+// The statement runs with the time limit out of reach unless `esperado`
+// (as in comprobarResultado) is the time limit's note: then with the
+// program's own, on a statement that never ends by itself, so that the rows
+// it gives at once come well before it however busy the machine.
+Visto ejecutar(QWidget* v, GuionVentanas& guion, const QString& esperado)
 {
+    bdadmin::fijarMsLimiteLectura(esperado.startsWith(QLatin1String("detenida")) ? bdadmin::kMsMaximosLectura
+                                                                                  : kMsFueraDeAlcance);
     Visto r;
     QElapsedTimer reloj;
     guion.cuando(QStringLiteral("SQL_Resultado"), [&r, &reloj](QDialog* d) {
@@ -206,7 +212,7 @@ void comprobarLibre(QWidget* v, GuionVentanas& guion, Entorno& e)
     clicBarra(v, QStringLiteral("Inicializar"));
     QTest::keyClicks(hijo<QLineEdit>(v, "Text1"), QStringLiteral("SELECT 1"));
     const qsizetype mensajes = e.dialogos().mensajes.size();
-    const Visto uno = ejecutar(v, guion);
+    const Visto uno = ejecutar(v, guion, QStringLiteral("filas:1"));
     comprobarResultado(uno, QStringLiteral("filas:1"), e, mensajes);
     QCOMPARE(uno.primera, QStringLiteral("1"));
     e.activarLog();
@@ -417,7 +423,7 @@ void TstVentanasSQL::directoSoloLee()
         clicBarra(v.get(), QStringLiteral("Inicializar"));
         QTest::keyClicks(caja, sentencias[i].contains(QLatin1String("%1")) ? sentencias[i].arg(e.ruta()) : sentencias[i]);
         const qsizetype mensajes = e.dialogos().mensajes.size();
-        const Visto visto = ejecutar(v.get(), guion);
+        const Visto visto = ejecutar(v.get(), guion, esperado[i]);
         comprobarResultado(visto, esperado[i], e, mensajes);
         if (QTest::currentTestFailed()) {
             qWarning("sentencia %d: %s", i, qPrintable(sentencias[i]));
@@ -469,7 +475,7 @@ void TstVentanasSQL::asistenteSoloLee()
     QCOMPARE(hijo<QListWidget>(v.get(), "List1")->count(), 1);
     QTest::keyClicks(hijo<QLineEdit>(v.get(), "Text1"), condicion);
     const qsizetype mensajes = e.dialogos().mensajes.size();
-    const Visto visto = ejecutar(v.get(), guion);
+    const Visto visto = ejecutar(v.get(), guion, esperado);
     comprobarResultado(visto, esperado, e, mensajes);
     if (esperado == QLatin1String("filas"))
         QCOMPARE(visto.filas, 1);
@@ -490,8 +496,12 @@ void TstVentanasSQL::limites_data()
     QTest::newRow("instr sobre valores de 16 MB")
         << "SELECT instr(printf('%.*c', 16000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')" << "valor" << "";
     QTest::newRow("valor de 16 MB") << "SELECT length(zeroblob(16000000))" << "valor" << "";
+    // Calls of LIKE that each last minutes, one after the other.
     QTest::newRow("like con un patrón largo")
-        << "SELECT printf('%.*c', 1000000, 'a') LIKE '%' || printf('%.*c', 49000, 'a') || 'b'" << "detenida" << "";
+        << "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM r), w(a) AS (SELECT printf('%.*c', "
+           "1000000, 'a')), z(p) AS (SELECT '%' || printf('%.*c', 49000, 'a') || 'b') SELECT sum((SELECT a FROM w) "
+           "LIKE (SELECT p FROM z)) FROM r"
+        << "detenida" << "";
     // Calls that cost little on long values run.
     const QString texto = QStringLiteral("replace(printf('%.*c', 1000000, 'x'), 'xxxxxxxxxx', 'abcdefghij')");
     QTest::newRow("like de 1 MB con un patrón de 300 caracteres")
@@ -548,11 +558,6 @@ void TstVentanasSQL::limites()
     QFETCH(QString, sentencia);
     QFETCH(QString, esperado);
     QFETCH(QString, primera);
-    // Where another bound or the end must come first, the time limit is out
-    // of reach, however busy the machine.
-    if (!esperado.startsWith(QLatin1String("detenida")))
-        bdadmin::fijarMsLimiteLectura(120'000);
-    const auto restaurar = qScopeGuard([] { bdadmin::fijarMsLimiteLectura(bdadmin::kMsMaximosLectura); });
     Entorno e;
     GuionVentanas guion;
     auto v = abrirVentana(QStringLiteral("SQL_Directo"));
@@ -566,7 +571,7 @@ void TstVentanasSQL::limites()
     const qint64 escritoAntes = kovtest::cifraProceso("/proc/self/io", "wchar:");
     QVERIFY(residenteAntes > 0 && escritoAntes >= 0);
     const qsizetype mensajes = e.dialogos().mensajes.size();
-    const Visto visto = ejecutar(v.get(), guion);
+    const Visto visto = ejecutar(v.get(), guion, esperado);
     const qint64 crecido = (kovtest::cifraProceso("/proc/self/status", "VmHWM:") - residenteAntes) * 1024;
     const qint64 escrito = kovtest::cifraProceso("/proc/self/io", "wchar:") - escritoAntes;
     qDebug("%lld ms, %lld MB más, %lld MB escritos", visto.ms, crecido >> 20, escrito >> 20);
@@ -608,9 +613,6 @@ void TstVentanasSQL::detenerAMano()
 {
     QFETCH(QString, sentencia);
     QFETCH(QString, esperado);
-    // The stop, not the time limit, ends it, however busy the machine.
-    bdadmin::fijarMsLimiteLectura(120'000);
-    const auto restaurar = qScopeGuard([] { bdadmin::fijarMsLimiteLectura(bdadmin::kMsMaximosLectura); });
     Entorno e;
     crearAvisos(e);
     GuionVentanas guion;
@@ -635,7 +637,7 @@ void TstVentanasSQL::detenerAMano()
              },
              100'000);
     const qsizetype mensajes = e.dialogos().mensajes.size();
-    const Visto visto = ejecutar(v.get(), guion);
+    const Visto visto = ejecutar(v.get(), guion, esperado);
     QVERIFY(detenida);
     QCOMPARE(aviso, QStringLiteral("Ejecutando la sentencia SQL..."));
     comprobarResultado(visto, esperado, e, mensajes);

@@ -50,7 +50,7 @@ public:
         p_.setArguments(argumentos);
         p_.start();
         // A ceiling only for a server that never starts.
-        if (p_.waitForReadyRead(60000))
+        if (p_.waitForReadyRead(kovtest::kMsTecho))
             puerto_ = p_.readLine().trimmed().toInt();
     }
     ~Servidor()
@@ -124,10 +124,11 @@ private slots:
     {
         QVERIFY(QFile::exists(certificado().cert));
         confiarCertificado();
-        // Past what a download from this machine takes, however busy it is;
-        // a slow answer ("*.lento") never comes within it.
-        Actualizar::setLimiteMs(15000);
     }
+    // A download's time limit out of reach, however busy the machine: only
+    // the test of that limit lowers it, on an answer that never comes
+    // within it ("*.lento").
+    void init() { Actualizar::setLimiteMs(kovtest::kMsFueraDeAlcance); }
 
     void codificacion_data();
     void codificacion();
@@ -345,8 +346,10 @@ void TstInternet::actualizar()
     z.open(QIODevice::WriteOnly);
     z.write(paquete);
     z.close();
-    if (lento)
+    if (lento) {
         QFile(sitio.filePath(QStringLiteral("vkovalis.txt.lento"))).open(QIODevice::WriteOnly);
+        Actualizar::setLimiteMs(1500);
+    }
     QStringList args{script("servidor_http.py"), sitio.path(), https ? "https" : "http"};
     if (https)
         args << certificado().cert << certificado().clave;
@@ -579,7 +582,7 @@ void TstInternet::correo()
     QVERIFY(s.puerto() > 0);
     ClienteSmtp c;
     c.setCertificados(certificado().cert);
-    c.setLimiteSegundos(20);
+    c.setLimiteSegundos(kovtest::kMsFueraDeAlcance / 1000);
     QStringList eventos;
     c.setAviso([&](ClienteSmtp::Evento ev, const QString& estado, int n, const QString&) {
         eventos << QString::number(int(ev)) + u':' + (ev == ClienteSmtp::Evento::Error ? QString::number(n) : estado.left(3));
@@ -647,7 +650,7 @@ void TstInternet::correoLineasLargas()
     Servidor s({script("servidor_smtp.py"), buzon.path()});
     QVERIFY(s.puerto() > 0);
     ClienteSmtp c;
-    c.setLimiteSegundos(20);
+    c.setLimiteSegundos(kovtest::kMsFueraDeAlcance / 1000);
     MensajeSmtp m;
     m.servidor = QStringLiteral("127.0.0.1:%1").arg(s.puerto());
     m.de = QStringLiteral("yo@correo.example");

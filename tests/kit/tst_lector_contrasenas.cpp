@@ -97,7 +97,7 @@ const QString kTecleado = QStringLiteral("s3cretaNueva9");
 bool activar(QWidget* v)
 {
     v->activateWindow();
-    return QTest::qWaitForWindowActive(v);
+    return QTest::qWaitForWindowActive(v, kovtest::kMsTecho);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ private:
 
 void TstLectorContrasenas::initTestCase()
 {
-    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 20000);
+    QTRY_VERIFY2(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off");
     const QDBusMessage direccion = QDBusConnection::sessionBus().call(
         QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                        QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
@@ -148,7 +148,7 @@ void TstLectorContrasenas::initTestCase()
     sonda_->setAccessibleName(QStringLiteral("Sonda"));
     capa->addWidget(sonda_);
     ventanaSonda_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ventanaSonda_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(ventanaSonda_.get(), kovtest::kMsTecho));
     // The program hears of the listener a moment later.
     QVERIFY2(esperarAlBus(), "no text event reaches the accessibility bus");
 }
@@ -163,7 +163,7 @@ bool TstLectorContrasenas::esperarAlBus()
     QStringList enviadas;
     QElapsedTimer reloj;
     reloj.start();
-    while (reloj.elapsed() < 60000) {
+    while (reloj.elapsed() < kovtest::kMsTecho) {
         if (enviadas.size() * 200 <= reloj.elapsed()) {
             enviadas << QStringLiteral("insert:marca%1").arg(++marcas_);
             sonda_->setText(enviadas.last().mid(7));
@@ -204,7 +204,7 @@ void TstLectorContrasenas::cajasDeContrasena()
     c->setFocus(Qt::TabFocusReason);
     oyente_.cambios.clear();
     teclear(c);
-    QTRY_COMPARE_WITH_TIMEOUT(c->text(), QStringLiteral("Nueva9"), 60000);
+    QTRY_COMPARE(c->text(), QStringLiteral("Nueva9"));
     QVERIFY(esperarAlBus());
     const QStringList textos = oyente_.textosDe(rutaDe(c));
     QVERIFY2(textos.size() >= 8, qPrintable(textos.join(u'|')));
@@ -244,9 +244,9 @@ void TstLectorContrasenas::modosDeEco()
     // only once the reader has seen it: the box says "a" after its first
     // key too, so each state is waited for before the next key.
     QTest::keyClicks(caja, QStringLiteral("ab"));
-    QTRY_COMPARE_WITH_TIMEOUT(caja->text(), QStringLiteral("ab"), 60000);
+    QTRY_COMPARE(caja->text(), QStringLiteral("ab"));
     QTest::keyClick(caja, Qt::Key_Backspace);
-    QTRY_COMPARE_WITH_TIMEOUT(caja->text(), QStringLiteral("a"), 60000);
+    QTRY_COMPARE(caja->text(), QStringLiteral("a"));
     QVERIFY(esperarAlBus());
     QCOMPARE(oyente_.textosDe(rutaDe(caja)), textos);
 }

@@ -38,9 +38,16 @@ private slots:
     void esperar();
 };
 
+// The wait's deadline where it is not what a row checks: no busy machine
+// meets it first.
+constexpr int kPlazoFueraDeAlcance = 600'000;
+// A work that ends only when it is stopped (if it heeds that), or let go by
+// the test: once the wait gave it up, or once the window says it waits on.
+constexpr int kSinFin = -1;
+
 void TstTrabajoAparte::esperar_data()
 {
-    QTest::addColumn<int>("msTrabajo");   // how long the work runs unless stopped
+    QTest::addColumn<int>("msTrabajo");   // how long the work runs unless stopped, or kSinFin
     QTest::addColumn<bool>("atiende");    // whether it stops when asked
     QTest::addColumn<bool>("pulsar");     // whether "Detener" is clicked when the window shows
     QTest::addColumn<int>("plazoMs");
@@ -48,13 +55,14 @@ void TstTrabajoAparte::esperar_data()
     QTest::addColumn<bool>("conVentana"); // whether the window showed
     QTest::addColumn<int>("detenciones"); // times the work was asked to stop
     QTest::addColumn<QString>("tardanza");  // what the window says when the work does not stop; "" = the wait gives up
-    QTest::newRow("breve") << 0 << true << false << 5000 << true << false << 0 << "";
-    QTest::newRow("larga") << 800 << true << false << 5000 << true << true << 0 << "";
-    QTest::newRow("detenida a mano") << 20000 << true << true << 20000 << true << true << 1 << "";
-    QTest::newRow("detenida por el plazo") << 20000 << true << false << 600 << true << true << 1 << "";
-    QTest::newRow("sin respuesta") << 2500 << false << false << 400 << false << true << 1 << "";
-    QTest::newRow("sin respuesta, esperada") << 2500 << false << false << 400 << true << true << 1 << "Aún termina";
-    QTest::newRow("detenida a mano sin respuesta, esperada") << 2500 << false << true << 20000 << true << true << 1
+    const int fuera = kPlazoFueraDeAlcance;
+    QTest::newRow("breve") << 0 << true << false << fuera << true << false << 0 << "";
+    QTest::newRow("larga") << 800 << true << false << fuera << true << true << 0 << "";
+    QTest::newRow("detenida a mano") << kSinFin << true << true << fuera << true << true << 1 << "";
+    QTest::newRow("detenida por el plazo") << kSinFin << true << false << 600 << true << true << 1 << "";
+    QTest::newRow("sin respuesta") << kSinFin << false << false << 400 << false << true << 1 << "";
+    QTest::newRow("sin respuesta, esperada") << kSinFin << false << false << 400 << true << true << 1 << "Aún termina";
+    QTest::newRow("detenida a mano sin respuesta, esperada") << kSinFin << false << true << fuera << true << true << 1
                                                              << "Aún termina";
 }
 
@@ -70,6 +78,7 @@ void TstTrabajoAparte::esperar()
     QFETCH(QString, tardanza);
     struct Compartido {
         std::atomic<bool> parar{false};
+        std::atomic<bool> soltar{false}; // the test lets a work that does not stop end
         std::atomic<bool> fin{false};
         std::atomic<int> latidos{0};
     };
@@ -82,29 +91,42 @@ void TstTrabajoAparte::esperar()
     connect(&latido, &QTimer::timeout, this, [c] { ++c->latidos; });
     latido.start(20);
     // The window is looked for while the wait runs, by a timer that ends
-    // with this function (the window may never show).
+    // with this function (the window may never show). "Detener" is clicked
+    // once the program has answered ten times while the work ran; a work
+    // that does not stop is let go once the window says it waits on.
     QTimer mirar;
+    bool pulsado = false;
     connect(&mirar, &QTimer::timeout, this, [&] {
         if (ventanaEspera())
             dicho = ventanaEspera()->findChild<QLabel*>(QStringLiteral("lblTexto"))->text();
-        if (vista || !ventanaEspera())
+        if (!tardanza.isEmpty() && dicho == tardanza && c->latidos >= 10)
+            c->soltar = true;
+        if (!ventanaEspera())
             return;
         vista = true;
-        if (pulsar)
+        if (pulsar && !pulsado && c->latidos >= 10) {
+            pulsado = true;
             QVERIFY(clic(ventanaEspera(), QStringLiteral("cmdDetener")));
+        }
     });
     mirar.start(5);
     const bool hecho = kov::ui::esperarTrabajo(
         nullptr, QStringLiteral("Trabajando"),
         [c, msTrabajo, atiende] {
             // A long work lasts until the program has answered ten times
-            // as well, however busy the machine (a minute at most).
+            // as well, however busy the machine (the ceiling only ends a
+            // hung test); an endless one until it is stopped or let go.
             const auto ahora = std::chrono::steady_clock::now();
             const auto fin = ahora + std::chrono::milliseconds(msTrabajo);
-            const auto techo = ahora + std::chrono::minutes(1);
+            const auto techo = ahora + std::chrono::milliseconds(kovtest::kMsTecho);
             const int latidos = msTrabajo >= 800 ? 10 : 0;
-            while ((std::chrono::steady_clock::now() < fin || (c->latidos < latidos && std::chrono::steady_clock::now() < techo))
-                   && !(atiende && c->parar))
+            auto sigue = [&] {
+                const auto t = std::chrono::steady_clock::now();
+                if (msTrabajo == kSinFin)
+                    return !c->soltar;
+                return t < fin || (c->latidos < latidos && t < techo);
+            };
+            while (sigue() && !(atiende && c->parar))
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             c->fin = true;
         },
@@ -113,17 +135,24 @@ void TstTrabajoAparte::esperar()
             c->parar = true;
         },
         plazoMs, tardanza);
+    // A work the wait gave up on is let go only now.
+    const bool finAlVolver = c->fin.load();
+    c->soltar = true;
     QCOMPARE(hecho, terminado);
-    QCOMPARE(hecho, c->fin.load());
+    QCOMPARE(hecho, finAlVolver);
     QCOMPARE(vista, conVentana);
     QCOMPARE(pedidas, detenciones);
     QVERIFY(ventanaEspera() == nullptr);
-    if (msTrabajo >= 800)
-        QVERIFY2(c->latidos >= 10, qPrintable(QString::number(c->latidos)));
+    // The program answered while the work ran: the work's end, or the click
+    // that stopped it, waited for ten answers; where the deadline ended the
+    // wait, the answer due before it came.
+    const bool diez = msTrabajo >= 800 || pulsar || !tardanza.isEmpty();
+    QVERIFY2(c->latidos >= (diez ? 10 : msTrabajo > 0 || msTrabajo == kSinFin ? 1 : 0),
+             qPrintable(QString::number(c->latidos)));
     if (!tardanza.isEmpty())
         QCOMPARE(dicho, tardanza);
     // Work given up on ends on its own.
-    QTRY_VERIFY_WITH_TIMEOUT(c->fin.load(), msTrabajo + 60000);
+    QTRY_VERIFY(c->fin.load());
 }
 
 QTEST_MAIN(TstTrabajoAparte)

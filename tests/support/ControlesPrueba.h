@@ -3,6 +3,7 @@
 // name, toolbar keys and menu entries, buttons, text boxes and labels, the
 // log as the window left it, and condition-based waits.
 #include "Entorno.h"
+#include "Esperas.h"
 #include "kit/RegistroVentanas.h"
 
 #include <QAbstractButton>
@@ -49,8 +50,9 @@ T* hijo(QWidget& w, const char* nombre)
 }
 
 // Runs `accion` once, as soon as `condicion` holds while the event loop
-// runs (checked every few milliseconds; gives up after `limiteMs`).
-inline void cuandoSe(std::function<bool()> condicion, std::function<void()> accion, int limiteMs = 20000)
+// runs (checked every few milliseconds; gives up after `limiteMs`, a
+// ceiling that only ends a hung test).
+inline void cuandoSe(std::function<bool()> condicion, std::function<void()> accion, int limiteMs = kMsTecho)
 {
     auto* t = new QTimer(qApp);
     auto* reloj = new QElapsedTimer;

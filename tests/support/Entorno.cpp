@@ -3,6 +3,7 @@
 #include "base/Estado.h"
 #include "base/Log.h"
 #include "base/BaseDatos.h"
+#include "dbadmin/core/ConsultasSQL.h"
 #include "kit/DialogosQt.h"
 
 #include <QApplication>
@@ -156,6 +157,7 @@ Entorno::Entorno(bool conBaseDatos)
         kov::EnlazarLog();
     }
     kov::ui::instalarBackend(&dialogos_);
+    kov::bdadmin::fijarMsLimiteLectura(kMsFueraDeAlcance);
     g_actual = this;
 }
 
@@ -164,6 +166,7 @@ Entorno::~Entorno()
     if (g_actual != this)
         return;
     g_actual = nullptr;
+    kov::bdadmin::fijarMsLimiteLectura(kov::bdadmin::kMsMaximosLectura);
     kov::ui::instalarBackend(nullptr);
     kov::DesenlazarLog();
     kov::bd::cerrarTodas();

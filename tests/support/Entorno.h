@@ -13,6 +13,10 @@
 // answers from queues and records what the program showed.
 namespace kovtest {
 
+// The statements' time limit of the tests that do not check it: none of
+// their statements meets it, however busy the machine.
+inline constexpr qint64 kMsFueraDeAlcance = 600'000;
+
 struct MensajeMostrado {
     QString texto;
     QString titulo;
@@ -78,6 +82,11 @@ public:
     // Makes the folder, copies the built database (unless `conBaseDatos` is
     // false), resets the state with RutaAplicacion there and installs the
     // scripted dialogs. The log is bound when the database is there.
+    // While it lives, the SQL windows' statements run with their time limit
+    // out of reach (kMsFueraDeAlcance): whatever a test checks, a busy
+    // machine does not meet that limit first. A test of the time limit
+    // lowers it (bdadmin::fijarMsLimiteLectura) on a statement that never
+    // ends by itself.
     explicit Entorno(bool conBaseDatos = true);
     ~Entorno();
     Entorno(const Entorno&) = delete;

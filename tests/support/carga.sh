@@ -1,10 +1,12 @@
 #!/bin/sh
 # Runs the built test suite again and again on a busy machine, to find the
-# tests that race the clock: as many processes spinning on the processor as
-# there are cores, plus one that keeps taking, touching and freeing 1 GB of
+# tests that race the clock: PER_CORE processes spinning on the processor
+# for each core, plus one that keeps taking, touching and freeing 1 GB of
 # memory, while `ctest -j $(nproc)` runs. Not part of `make test`.
 #
-#   tests/support/carga.sh [BUILD [RUNS]]     (defaults: build, 10)
+#   tests/support/carga.sh [BUILD [RUNS [PER_CORE]]]   (defaults: build, 10, 1)
+#
+# The suite must pass at PER_CORE 3 (a machine three times busier).
 #
 # Each run's ctest output goes to BUILD/carga/run-N.log; the last lines say
 # which tests failed in which run and how long each run took. The exit
@@ -13,7 +15,12 @@
 set -u
 build=${1:-build}
 runs=${2:-10}
+porNucleo=${3:-1}
 cores=$(nproc)
+case $porNucleo in
+  '' | *[!0-9]*) echo "carga.sh: PER_CORE must be a whole number" >&2; exit 2 ;;
+esac
+giran=$((cores * porNucleo))
 [ -f "$build/CTestTestfile.cmake" ] || { echo "carga.sh: no built suite in $build (make build first)" >&2; exit 2; }
 build=$(cd "$build" && pwd)
 mkdir -p "$build/carga"
@@ -25,7 +32,7 @@ parar() {
 trap parar EXIT INT TERM
 if [ "${CARGA_SIN:-0}" != 1 ]; then
   i=0
-  while [ "$i" -lt "$cores" ]; do
+  while [ "$i" -lt "$giran" ]; do
     sh -c 'while :; do :; done' &
     pids="$pids $!"
     i=$((i + 1))
@@ -59,5 +66,5 @@ while [ "$n" -le "$runs" ]; do
 done
 echo "----"
 printf '%s' "$resumen"
-echo "$((runs - fallos)) of $runs runs green$([ "${CARGA_SIN:-0}" = 1 ] && echo ' (no load)' || echo " under load ($cores spinning processes + 1 GB taken and freed)")"
+echo "$((runs - fallos)) of $runs runs green$([ "${CARGA_SIN:-0}" = 1 ] && echo ' (no load)' || echo " under load ($giran spinning processes on $cores cores + 1 GB taken and freed)")"
 [ "$fallos" = 0 ]

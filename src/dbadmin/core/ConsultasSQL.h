@@ -92,13 +92,20 @@ public:
     ControlLectura& operator=(const ControlLectura&) = delete;
 
     void detener();
+    // The caller's own deadline passed (its wait outlasted the limit, as on a
+    // machine so busy that the reading started late): stops as detener()
+    // does, and the statement counts as stopped by the time limit, not by
+    // the user.
+    void vencer();
     bool pedido() const { return pedido_.load(); }
+    bool vencido() const { return vencido_.load(); }
     qint64 msLimite() const { return msLimite_; }
     const QString& programa() const { return programa_; }
 
 private:
     friend class AvisoLectura;
     std::atomic<bool> pedido_{false};
+    std::atomic<bool> vencido_{false};
     std::mutex m_;
     int aviso_ = -1; // wakes the wait for the helper while it runs
     const qint64 msLimite_ = msLimiteLectura();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kov::bdadmin {
 
@@ -29,13 +30,41 @@ namespace {
 //   one digit);
 // - `temporal`, the largest working buffer a real number takes, which the
 //   engine makes as large as the width and the precision (up to its cap)
-//   even when it writes far less, as "%g" does.
+//   even when it writes far less, as "%g" does;
+// - `rebajas`, the precisions to hand the engine lowered, each giving the
+//   same output: a real number whose trailing zeros are dropped ("%g"
+//   without "#", "%f" and "%e" with "!") writes at most a few hundred
+//   digits before them (a double's whole part, the zeros after the point
+//   of a tiny one, 26 significant digits at most; under a thousand in all,
+//   whatever the engine's version), and past those the engine writes only
+//   zeros, then drops them: a huge precision changes nothing but the time
+//   it takes to write them. The engine's rounding also depends on the
+//   precision's last 12 bits (it rounds at the digit `precision & 0xfff`;
+//   later versions round at 26 digits at most, which any precision from
+//   4096 on passes), so the lowered one keeps them.
+struct Rebaja {
+    int argumento = -1;     // the value that gave the precision ("*"), or -1
+    size_t desde = 0;       // else its digits in the format, from..
+    size_t hasta = 0;       // ..to
+    int64_t precision = 0;  // the precision handed to the engine
+};
 struct Medida {
     int64_t minima = 0;
     int64_t temporal = 0;
+    std::vector<Rebaja> rebajas;
 };
 // The most digits the engine writes for a real number.
 constexpr int64_t kPrecisionMaximaReal = 100'000'000;
+// The precision of a real number whose trailing zeros are dropped, from
+// which on the engine writes the same output for the same last 12 bits.
+constexpr int64_t kPrecisionSinEfecto = 4096;
+// The precision handed to the engine for `precision` (the engine's cap
+// applied) of such a number: the same, or a lower one with the same output.
+int64_t precisionEquivalente(int64_t precision)
+{
+    precision = std::min(precision, kPrecisionMaximaReal);
+    return precision < 2 * kPrecisionSinEfecto ? precision : kPrecisionSinEfecto + precision % kPrecisionSinEfecto;
+}
 Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argumentos)
 {
     int usados = 0;
@@ -58,6 +87,7 @@ Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argu
         }
         int ancho = 0;
         int precision = -1;
+        Rebaja origen; // where the precision came from
         bool sinCerosFinales = false; // the "!" flag, for "%f" and "%e"
         bool conCerosFinales = false; // the "#" flag, for "%g"
         bool hecho = false;
@@ -112,16 +142,19 @@ Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argu
             case '.':
                 ch = *++p;
                 if (ch == '*') {
+                    origen.argumento = usados;
                     precision = int(entero());
                     if (precision < 0)
                         precision = precision >= -2147483647 ? -precision : -1;
                     ch = *++p;
                 } else {
+                    origen.desde = size_t(p - formato);
                     uint32_t x = 0;
                     while (ch >= '0' && ch <= '9') {
                         x = x * 10 + (ch - '0');
                         ch = *++p;
                     }
+                    origen.hasta = size_t(p - formato);
                     precision = int(x & 0x7fffffff);
                 }
                 if (ch == 'l')
@@ -154,10 +187,14 @@ Medida medir(const unsigned char* formato, int nArgumentos, sqlite3_value** argu
         case 'G': {
             const double v = usados < nArgumentos ? sqlite3_value_double(argumentos[usados]) : 0.0;
             ++usados;
-            const int64_t digitos = std::min<int64_t>(precision < 0 ? 6 : precision, kPrecisionMaximaReal);
+            int64_t digitos = std::min<int64_t>(precision < 0 ? 6 : precision, kPrecisionMaximaReal);
             const bool general = ch == 'g' || ch == 'G';
-            const bool todos = std::isfinite(v) && (general ? conCerosFinales : !sinCerosFinales);
-            total += std::max<int64_t>({ancho, todos ? digitos : 0, 1});
+            const bool sinCeros = general ? !conCerosFinales : sinCerosFinales;
+            if (sinCeros && precisionEquivalente(digitos) != digitos) {
+                digitos = origen.precision = precisionEquivalente(digitos);
+                m.rebajas.push_back(origen);
+            }
+            total += std::max<int64_t>({ancho, std::isfinite(v) && !sinCeros ? digitos : 0, 1});
             m.temporal = std::max(m.temporal, int64_t(ancho) + digitos);
             break;
         }
@@ -244,10 +281,24 @@ void fPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_limit(m->db, SQLITE_LIMIT_LENGTH, int(std::min<int64_t>(limite, INT_MAX)));
     for (int i = 0; i < argc; ++i)
         sqlite3_bind_value(st, i + 1, argv[i]);
+    // The lowered precisions: in the format's text, or in the value a "*"
+    // takes.
+    std::string texto(reinterpret_cast<const char*>(formato));
+    bool reescrito = false;
+    for (auto r = medida.rebajas.rbegin(); r != medida.rebajas.rend(); ++r) {
+        if (r->argumento >= 0) {
+            sqlite3_bind_int64(st, r->argumento + 2, r->precision);
+        } else {
+            texto.replace(r->desde, r->hasta - r->desde, std::to_string(r->precision));
+            reescrito = true;
+        }
+    }
+    if (reescrito)
+        sqlite3_bind_text(st, 1, texto.data(), int(texto.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_NULL && formato[0] != 0) {
         sqlite3_reset(st);
-        const std::string conUnoMas = 'x' + std::string(reinterpret_cast<const char*>(formato));
+        const std::string conUnoMas = 'x' + texto;
         sqlite3_bind_text(st, 1, conUnoMas.data(), int(conUnoMas.size()), SQLITE_TRANSIENT);
         if ((rc = sqlite3_step(st)) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_NULL)
             rc = SQLITE_TOOBIG;

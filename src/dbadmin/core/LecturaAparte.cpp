@@ -443,6 +443,12 @@ public:
     static void olvidar(ControlLectura& c) { anotar(c, -1); }
 };
 
+void ControlLectura::vencer()
+{
+    vencido_ = true;
+    detener();
+}
+
 void ControlLectura::detener()
 {
     pedido_ = true;
@@ -660,7 +666,9 @@ bool ejecutarLectura(Lectura& lectura, const QString& ruta, const QString& sente
         return sinAyudante(lectura, kIlegible);
     lectura.recortada = false;
     lectura.detenida = true;
-    if (c.pedido() || v.motivo() == Espera::Parada)
+    if (c.vencido())
+        lectura.limite = Limite::Tiempo;
+    else if (c.pedido() || v.motivo() == Espera::Parada)
         lectura.limite = Limite::Usuario;
     else if (espera == Espera::Plazo || v.motivo() == Espera::Plazo)
         lectura.limite = Limite::Tiempo;
