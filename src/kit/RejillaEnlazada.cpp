@@ -328,6 +328,15 @@ QWidget* RejillaEnlazada::editorAbierto() const
     return nullptr;
 }
 
+bool RejillaEnlazada::editorCambiado() const
+{
+    const auto* e = qobject_cast<const QLineEdit*>(editorAbierto());
+    if (!e)
+        return false;
+    const QVariant inicial = e->property("kovTextoInicial");
+    return !inicial.isValid() || inicial.toString() != e->text();
+}
+
 void RejillaEnlazada::recordarPosicion()
 {
     const QModelIndex actual = currentIndex();
@@ -341,12 +350,9 @@ void RejillaEnlazada::recordarPosicion()
     if (QWidget* w = editorAbierto()) {
         posicion_.editando = true;
         // What was typed in it, when it differs from what the cell showed.
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QVariant inicial = e->property("kovTextoInicial");
-            if (!inicial.isValid() || inicial.toString() != e->text()) {
-                posicion_.tecleado = e->text();
-                posicion_.cursor = e->cursorPosition();
-            }
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && editorCambiado()) {
+            posicion_.tecleado = e->text();
+            posicion_.cursor = e->cursorPosition();
         }
     }
     // The widths the window fitted or the user set, by field.
@@ -455,9 +461,12 @@ bool RejillaEnlazada::guardarPendiente()
 {
     // The untouched new-row line is stored as nothing, and goes; the cursor
     // stays on it all the same: a command does not move the cursor.
+    // A line whose open editor holds something typed is a row being typed:
+    // stored, the cursor stays on it.
     const Cursor antes = cursor();
+    const bool intacta = antes.en == Cursor::En::LineaNueva && !editorCambiado();
     const bool hecho = preguntarPendiente(true);
-    if (hecho && antes.en == Cursor::En::LineaNueva && cursor().en != Cursor::En::LineaNueva)
+    if (hecho && intacta && cursor().en != Cursor::En::LineaNueva)
         volverALineaNueva(antes.columna);
     return hecho;
 }
@@ -509,8 +518,10 @@ void RejillaEnlazada::irAlRechazo(bool aunEnElRegistro)
         return;
     // Still on the record where the user put it: he goes on typing where
     // he is (Tab after the refused value), and the record is stored as a
-    // whole once the refused field is corrected.
-    if (currentIndex().row() == p->fila && !aunEnElRegistro)
+    // whole once the refused field is corrected. A busy file is another
+    // matter: nothing there is to be corrected, the change waits as typed,
+    // and the cursor goes back to it whatever key left its cell.
+    if (currentIndex().row() == p->fila && !aunEnElRegistro && p->motivo != MotivoOcupada())
         return;
     // Elsewhere: the editor there is closed, what was typed in it kept.
     if (QWidget* e = editorAbierto()) {

@@ -141,6 +141,8 @@ private:
     int ultimaColumna() const;
     // The editor open on a cell, if any.
     QWidget* editorAbierto() const;
+    // Whether that editor holds a text other than the one its cell gave it.
+    bool editorCambiado() const;
     // Where the cursor is, kept before the rows are read again, and put back
     // on the same record after.
     void recordarPosicion();
