@@ -8,6 +8,7 @@
 #include "kit/Controles.h"
 #include "kit/DelegadoCeldas.h"
 #include "kit/EleccionRejilla.h"
+#include "kit/LecturaAlAbrir.h"
 #include "kit/RegistroVentanas.h"
 #include "kit/RejillaEnlazada.h"
 #include "kit/VentanaComandos.h"
@@ -109,8 +110,25 @@ private:
         cbTabla_->addItems(tablasMiniGes());
         cbTabla_->setCurrentText(QStringLiteral("Agenda"));
         Tabla_->setBaseDatos(QDir(estado().RutaAplicacion).filePath(QStringLiteral("kovalis.mdb")));
-        abrir(QString());
-        dbgTabla_->setEnlace(Tabla_);
+        Tabla_->setOrigen(cbTabla_->currentText());
+        Tabla_->setSoloLectura(chkSoloLectura_->isChecked());
+        // A file another program holds as the window opens is told once it
+        // is on the screen, and the rows come as soon as the file is free.
+        lectura_ = new ui::LecturaAlAbrir(Tabla_, this, [this] { mostrarLeida(); });
+        if (!lectura_->leer(ui::LecturaAlAbrir::Aviso::AlMostrarse) && !lectura_->esperando()) {
+            ui::Mensaje(bd::TextoNoSeAbre(*Tabla_, cbTabla_->currentText()), ui::Botones::Aceptar, QString(),
+                        ui::Icono::Critico, this);
+            mostrarLeida();
+        }
+    }
+
+    // The grid on the rows read, with the table's fields and widths.
+    void mostrarLeida()
+    {
+        if (dbgTabla_->enlace() != Tabla_)
+            dbgTabla_->setEnlace(Tabla_);
+        else
+            dbgTabla_->refrescar();
         AgregarCampos();
         aplicarModo();
         ponerAnchos();
@@ -148,6 +166,13 @@ private:
             ui::Mensaje(bd::TextoNoSeAbre(*Tabla_, cbTabla_->currentText()), ui::Botones::Aceptar, QString(),
                         ui::Icono::Critico, this);
             return false;
+        }
+        // Read now: the first reading no longer waits for the file.
+        if (lectura_ && !lectura_->leida()) {
+            delete lectura_;
+            lectura_ = nullptr;
+            mostrarLeida();
+            return true;
         }
         dbgTabla_->refrescar();
         aplicarModo();
@@ -207,6 +232,7 @@ private:
     QLineEdit* txtCadenaBuscar_;
     QListWidget* lstCampos_;
     bd::Enlace* Tabla_;
+    ui::LecturaAlAbrir* lectura_ = nullptr; // the first reading, while it waits for the file
     bd::RejillaEnlazada* dbgTabla_;
 };
 

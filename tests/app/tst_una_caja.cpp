@@ -663,7 +663,7 @@ void TstUnaCaja::tablaOcupadaAlAbrir_data()
     QTest::addColumn<QString>("tabla");
     QTest::addColumn<QString>("cuenta");     // the label that counts the rows ("" none)
     QTest::addColumn<bool>("actualizando"); // the rows asked for once the file is free
-    const std::array<std::array<const char*, 3>, 8> ventanas{{
+    const std::array<std::array<const char*, 3>, 9> ventanas{{
         {"HistoricoConsumos", "Consumos", "lblNRecargas"},
         {"HistoricoPeajes", "Peajes", "lblNpeajes"},
         {"HistoricoTuning", "Tuning", "lblNgastos"},
@@ -672,6 +672,7 @@ void TstUnaCaja::tablaOcupadaAlAbrir_data()
         {"HistoricoRutas", "Rutas", "lblNrutas"},
         {"Pruebas", "Pruebas", "lblNpruebas"},
         {"PruebasPropias", "PruebasPropias", ""},
+        {"MiniGes", "Agenda", ""},
     }};
     for (const auto& [donde, tabla, cuenta] : ventanas)
         QTest::newRow(qPrintable(QStringLiteral("al quedar libre, %1").arg(donde))) << donde << tabla << cuenta << false;
@@ -692,6 +693,8 @@ void TstUnaCaja::tablaOcupadaAlAbrir()
     bd::fijarEsperaOcupado(40);
     const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
     kovtest::Entorno e;
+    if (tabla == QLatin1String("Agenda")) // delivered empty
+        e.sql(QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE) VALUES (1, 'Luis'), (5, 'Eva')"));
     QSqlQuery q(bd::principal());
     QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) && q.next());
     const int filas = q.value(0).toInt();
