@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kov::bdadmin {
@@ -81,6 +82,34 @@ private:
                         QString(), ui::Icono::Critico, this);
             return;
         }
+        // A file another program holds: said once the window is on the
+        // screen, and the list comes as soon as the file is free (asked
+        // without waiting on it, so the window answers meanwhile), never an
+        // empty list standing for tables that could not be read.
+        if (!bd::libreAhora(Tabla_->db())) {
+            QTimer::singleShot(0, this, [this] {
+                if (ListaTablas_->count() == 0)
+                    ui::Mensaje(QStringLiteral("ERROR: No se ha podido leer la lista de tablas: %1.").arg(bd::MotivoOcupada()),
+                                ui::Botones::Aceptar, QString(), ui::Icono::Critico, this);
+            });
+            auto* reintento = new QTimer(this);
+            reintento->setInterval(200);
+            connect(reintento, &QTimer::timeout, this, [this, reintento] {
+                if (!bd::libreAhora(Tabla_->db()))
+                    return;
+                reintento->deleteLater();
+                reintento->stop();
+                llenarLista();
+            });
+            reintento->start();
+            return;
+        }
+        llenarLista();
+    }
+
+    void llenarLista()
+    {
+        ListaTablas_->clear();
         for (const QString& t : bd::tablas(Tabla_->db(), false))
             if (!t.left(4).toLower().startsWith(QLatin1String("msys")))
                 ListaTablas_->addItem(t);

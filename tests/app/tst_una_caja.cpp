@@ -408,6 +408,24 @@ void TstUnaCaja::tablaOcupadaEnVerTablas()
     }
     elegir(QStringLiteral("Bebidas"));
     QCOMPARE(r->enlace()->tabla(), QStringLiteral("Bebidas"));
+    const int tablas = lista->count();
+    v.reset();
+
+    // Opened while the file is held: the list of tables is said to be busy,
+    // and it comes by itself once the file is free.
+    e.dialogos().mensajes.clear();
+    kovtest::OtroPrograma otro(bd::principal().databaseName());
+    QVERIFY(otro.tomado());
+    auto w = kovtest::abrirVentana(QStringLiteral("Tablas"));
+    mostrar(w.get());
+    auto* otraLista = hijo<QListWidget>(w.get(), "ListaTablas");
+    QTRY_COMPARE(e.dialogos().textosMensajes(),
+                 QStringList{"ERROR: No se ha podido leer la lista de tablas: la base de datos está ocupada por otro "
+                             "programa; pruebe de nuevo en un momento."});
+    QCOMPARE(otraLista->count(), 0);
+    otro.soltar();
+    QTRY_COMPARE(otraLista->count(), tablas);
+    QCOMPARE(e.dialogos().mensajes.size(), 1);
 }
 
 void TstUnaCaja::tabAlFinal_data()
