@@ -209,8 +209,10 @@ bool ModeloTabla::filaNuevaVacia(int fila) const
 {
     if (!filaNueva(fila))
         return false;
+    // Typed in and emptied again is nothing typed: such a row is never
+    // stored as a record of empty fields.
     for (const QPersistentModelIndex& i : cambiadas_)
-        if (i.isValid() && i.row() == fila)
+        if (i.isValid() && i.row() == fila && !QSqlTableModel::data(i, Qt::EditRole).isNull())
             return false;
     return true;
 }

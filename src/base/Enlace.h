@@ -84,7 +84,8 @@ public:
     // Whether row `fila` holds something typed and not stored (a new row,
     // or a stored record's change the database refused).
     bool filaCambiada(int fila) const;
-    // Whether row `fila` is a new row in which nothing has been typed.
+    // Whether row `fila` is a new row in which nothing has been typed (or
+    // only emptied again).
     bool filaNuevaVacia(int fila) const;
     void setTextoMostrado(TextoMostrado f) { textoMostrado_ = std::move(f); }
     // The field that is the table's rowid (its INTEGER PRIMARY KEY), "" for none.

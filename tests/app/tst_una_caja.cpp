@@ -153,6 +153,7 @@ private slots:
     void tabTrasFilaNueva();
     void soloLecturaSinLineaNueva_data();
     void soloLecturaSinLineaNueva();
+    void filaNuevaVaciada();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -1071,6 +1072,31 @@ void TstUnaCaja::soloLecturaSinLineaNueva()
     QTRY_COMPARE(r->model()->rowCount(), registros);
     QVERIFY(r->cursor().enRegistro());
     QCOMPARE(claves(tabla, QStringLiteral("rowid")).size(), registros);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+}
+
+// A new row whose only typed value (a key another record holds) is emptied
+// again holds nothing typed: left, it goes without a word, never stored as
+// a record of empty fields.
+void TstUnaCaja::filaNuevaVaciada()
+{
+    kovtest::Entorno e;
+    auto v = kovtest::abrirEditable(e, QStringLiteral("MostrarTabla"), QStringLiteral("Glosario"));
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    const int registros = claves(QStringLiteral("Glosario"), QStringLiteral("rowid")).size();
+    const int codreg = columnaDe(r, QStringLiteral("CODREG"));
+    clicEnCelda(r, 0, codreg);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    teclear(r, QStringLiteral("8"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+    teclear(r, QString());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+    QTest::keyClick(r, Qt::Key_Up);
+    QTRY_COMPARE(r->model()->rowCount(), registros);
+    QCOMPARE(claves(QStringLiteral("Glosario"), QStringLiteral("rowid")).size(), registros);
     QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
 
