@@ -120,6 +120,8 @@ void dar(QWidget* v, const QString& orden)
         QVERIFY2(pulsar(v, p[1]), qPrintable(orden));
     else if (p[0] == QLatin1String("boton"))
         QVERIFY2(clic(v, p[1]), qPrintable(orden));
+    else if (p[0] == QLatin1String("casilla"))
+        clicEnBoton(hijo<QCheckBox>(v, p[1]));
     else if (p[0] == QLatin1String("lista"))
         dobleClicEnEntrada(hijo<QListWidget>(v, p[1]), p[2]);
     else if (p[0] == QLatin1String("abajo")) {
@@ -163,6 +165,9 @@ void TstOcupada::comandos_data()
                                    "menu:menuOrdenarPorCoste"};
     for (const QString& o : soloConsumos)
         QTest::newRow(qPrintable("HistoricoConsumos " + o)) << "HistoricoConsumos" << QString() << o;
+    // The read-only switch changes the mode, and says the rows could not be read again.
+    QTest::newRow("HistoricoConsumos casilla:chkModoSoloLectura")
+        << "HistoricoConsumos" << QString() << "casilla:chkModoSoloLectura";
     QTest::newRow("HistoricoKmPag menu:menuCalcularImporte")
         << "HistoricoKmPag" << QString() << "menu:menuCalcularImporte";
     QTest::newRow("HistoricoPeajes menu:menuConvertirCeldaEuros")

@@ -296,7 +296,9 @@ QWidget* FormularioHistorico::panelResumen()
         }
         enlace_->setSoloLectura(v);
         rejilla_->setSoloLectura(v);
-        refrescar(true);
+        // The mode changes whatever the file's state; rows it cannot read
+        // again now (another program holds the file) are said to be busy.
+        refrescar(true, true);
     });
     capa->addWidget(chkModoSoloLectura_);
     capa->addStretch(1);
