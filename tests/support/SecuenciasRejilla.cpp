@@ -871,7 +871,7 @@ bool Secuencia::esperarFilas()
             l << d.mensajes[i].texto;
         return l;
     };
-    QTest::qWaitFor([&] { return d.mensajes.size() > desde; }, 10000);
+    static_cast<void>(QTest::qWaitFor([&] { return d.mensajes.size() > desde; }, kovtest::kMsTecho));
     girar();
     const QStringList m = dichos();
     const int filasAntes = modelo() ? modelo()->rowCount() : 0;
@@ -889,7 +889,7 @@ bool Secuencia::esperarFilas()
     r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
     const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnasDe(cerrojo_->db(), p_.tabla, p_.fechas).size()));
     const int esperadas = int(l.filas.size());
-    if (!QTest::qWaitFor([&] { return rejilla_->enlace() && modelo() && modelo()->rowCount() >= esperadas; }, 5000)) {
+    if (!QTest::qWaitFor([&] { return rejilla_->enlace() && modelo() && modelo()->rowCount() >= esperadas; }, kovtest::kMsTecho)) {
         fallo(QStringLiteral("las filas no llegan al soltarse el fichero"),
               QStringLiteral("la rejilla muestra %1 filas de %2 guardadas").arg(modelo() ? modelo()->rowCount() : 0).arg(esperadas));
         return false;
@@ -1336,6 +1336,24 @@ Paso pasoTexto(const QString& t)
     return p;
 }
 
+// A click on the current cell (back into the grid).
+Paso pasoClicActual()
+{
+    Paso p;
+    p.tipo = Paso::Clic;
+    p.texto = QStringLiteral("actual");
+    return p;
+}
+
+// Another program takes the file ("tomar") or lets it go ("soltar").
+Paso pasoCerrojo(const char* que)
+{
+    Paso p;
+    p.tipo = Paso::Cerrojo;
+    p.texto = QString::fromLatin1(que);
+    return p;
+}
+
 Paso pasoMandato(int orden, std::optional<bool> respuesta = std::nullopt)
 {
     Paso p;
@@ -1367,9 +1385,7 @@ void Secuencia::planear(int ruta, int mandato)
         // On the new line, a value each field takes typed in every cell in
         // turn, Tab after each (an open editor takes Tab to the next cell),
         // and Tab again past the last one.
-        Paso enRejilla;
-        enRejilla.tipo = Paso::Clic;
-        enRejilla.texto = QStringLiteral("actual");
+        const Paso enRejilla = pasoClicActual();
         plan_ << enRejilla << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
               << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_Home, "Home");
         // Now and then a cell is left empty (F2 opens it, so that Tab goes
@@ -1443,15 +1459,10 @@ void Secuencia::planear(int ruta, int mandato)
             return;
         const Lectura l = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
         const QVariant otra = l.filas.value(mapa_[1]).value(columnaLectura(visibles[clave]));
-        Paso enRejilla;
-        enRejilla.tipo = Paso::Clic;
-        enRejilla.texto = QStringLiteral("actual");
+        const Paso enRejilla = pasoClicActual();
         plan_ << enRejilla;
         if (ruta == 5) {
-            Paso tomar;
-            tomar.tipo = Paso::Cerrojo;
-            tomar.texto = QStringLiteral("tomar");
-            plan_ << tomar;
+            plan_ << pasoCerrojo("tomar");
         }
         plan_ << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier) << pasoTecla(Qt::Key_Home, "Home");
         for (int i = 0; i < clave; ++i)
@@ -1462,10 +1473,7 @@ void Secuencia::planear(int ruta, int mandato)
             plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape") << pasoTecla(Qt::Key_Down, "Down", "flecha");
             return;
         }
-        Paso soltar;
-        soltar.tipo = Paso::Cerrojo;
-        soltar.texto = QStringLiteral("soltar");
-        plan_ << soltar << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
+        plan_ << pasoCerrojo("soltar") << pasoTecla(Qt::Key_Delete, "Delete", "suprimir");
         plan_.last().respuesta = true;
         return;
     }
@@ -1496,13 +1504,8 @@ void Secuencia::planear(int ruta, int mandato)
         rutaPlaneada_ = ruta == 6 ? QStringLiteral("orden-espera-texto") : QStringLiteral("orden-espera-borrar");
         rutaRegistro_.reset();
         rutaOcupada_ = rutaTexto_ = false;
-        Paso enRejilla;
-        enRejilla.tipo = Paso::Clic;
-        enRejilla.texto = QStringLiteral("actual");
-        Paso tomar, soltar;
-        tomar.tipo = soltar.tipo = Paso::Cerrojo;
-        tomar.texto = QStringLiteral("tomar");
-        soltar.texto = QStringLiteral("soltar");
+        const Paso enRejilla = pasoClicActual();
+        const Paso tomar = pasoCerrojo("tomar"), soltar = pasoCerrojo("soltar");
         plan_ << pasoMandato(elegida, true) << enRejilla << pasoTecla(Qt::Key_Home, "Ctrl+Home", "", Qt::ControlModifier)
               << pasoTecla(Qt::Key_Home, "Home");
         for (int i = 0; i < v; ++i)
@@ -1612,13 +1615,8 @@ void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
     rutaRegistro_.reset();
     rutaColumna_ = -1;
     rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = false;
-    Paso actual;
-    actual.tipo = Paso::Clic;
-    actual.texto = QStringLiteral("actual");
-    Paso tomar, soltar;
-    tomar.tipo = soltar.tipo = Paso::Cerrojo;
-    tomar.texto = QStringLiteral("tomar");
-    soltar.texto = QStringLiteral("soltar");
+    const Paso actual = pasoClicActual();
+    const Paso tomar = pasoCerrojo("tomar"), soltar = pasoCerrojo("soltar");
     const auto enFila = [](int fila) {
         Paso p;
         p.tipo = Paso::Clic;
@@ -2113,6 +2111,8 @@ void Secuencia::paso(int k)
                              : QStringLiteral("{otro programa no pudo bloquear el fichero}"));
         }
         break;
+    case Paso::Reabrir:
+        break; // played above: it never reaches here
     }
     const QString tipo = p.clase;
     girar();
