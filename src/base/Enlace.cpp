@@ -228,6 +228,15 @@ QString ModeloTabla::faltaEnFilaNueva(int fila) const
     return {};
 }
 
+void ModeloTabla::tecleadaDeNuevo(const QModelIndex& i)
+{
+    for (qsizetype k = 0; k < cambiadas_.size(); ++k)
+        if (cambiadas_[k] == QPersistentModelIndex(i)) {
+            cambiadas_.move(k, cambiadas_.size() - 1);
+            return;
+        }
+}
+
 void ModeloTabla::descartarNuevas()
 {
     for (int f = rowCount() - 1; f >= 0; --f)

@@ -65,6 +65,9 @@ public:
     std::optional<FilaPendiente> filaPendiente() const { return pendiente_; }
     // Gives up the new rows not stored yet.
     void descartarNuevas();
+    // Cell `i`, whose change waits unstored, was typed in again with the
+    // same text: it is the field last typed in its row.
+    void tecleadaDeNuevo(const QModelIndex& i);
     // Gives up every change not stored: new rows and refused changes; the
     // rows show what is stored.
     void descartarCambios();

@@ -55,8 +55,13 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
     }
     // Opened and left as it was (or put back as it was): nothing to write.
     const QVariant inicial = e->property(kTextoInicial);
-    if (inicial.isValid() && inicial.toString() == e->text())
+    if (inicial.isValid() && inicial.toString() == e->text()) {
+        // A change waiting in the cell, typed again as it is: the field
+        // last typed in its row, as a refusal of the whole row names it.
+        if (auto* t = qobject_cast<bd::ModeloTabla*>(modelo))
+            t->tecleadaDeNuevo(i);
         return;
+    }
     // The editor sits in the grid's viewport.
     vista_ = e->parentWidget() ? qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()) : nullptr;
     guardarTecleado(e->text(), modelo, i);
