@@ -77,6 +77,12 @@ public:
     std::optional<long long> rowidDe(int fila) const;
     // The row that holds `rowid` (-1 when none does).
     int filaDe(long long rowid) const;
+    // Whether row `fila` is a new row the last write stored (until the rows
+    // are read again).
+    bool filaNuevaGuardada(int fila) const
+    {
+        return fila >= static_cast<int>(rowids_.size()) && insertadas_.contains(fila);
+    }
     // The condition of a search (a WHERE condition, "" for every row). A
     // record written through this model since the search was set stays in
     // the rows until the next search, even when it no longer matches it,

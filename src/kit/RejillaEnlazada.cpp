@@ -64,6 +64,7 @@ void RejillaEnlazada::refrescar()
                         notarFilaQuitada(primera, ultima);
                         recordarLineaDada(primera, ultima);
                     });
+        filaTecleada_ = QPersistentModelIndex();
         setModel(m);
         if (m) {
             // The cursor stays on its record when the rows are read again:
@@ -346,6 +347,8 @@ void RejillaEnlazada::recordarPosicion()
     posicion_.columna = std::max(0, actual.column());
     posicion_.rowid = tabla && actual.isValid() ? tabla->rowidDe(actual.row()) : std::nullopt;
     posicion_.lineaNueva = tabla && actual.isValid() && tabla->filaNueva(actual.row()) && tabla->filaNuevaVacia(actual.row());
+    // The row being typed, or a new row the write just stored under the cursor.
+    posicion_.tecleada = tabla && actual.isValid() && (enFilaTecleada(actual) || tabla->filaNuevaGuardada(actual.row()));
     posicion_.foco = hasFocus() || isAncestorOf(QApplication::focusWidget());
     if (QWidget* w = editorAbierto()) {
         posicion_.editando = true;
@@ -433,6 +436,9 @@ void RejillaEnlazada::restaurarPosicion(bool porRowid)
     const QModelIndex idx = m->index(fila, std::min(posicion_.columna, m->columnCount() - 1));
     const Posicion p = posicion_;
     posicion_.fila = -1;
+    // The row being typed stays so wherever the order put it.
+    filaTecleada_ = p.tecleada && tabla && p.rowid && tabla->filaDe(*p.rowid) == fila ? QPersistentModelIndex(idx)
+                                                                                     : QPersistentModelIndex();
     {
         const QScopedValueRollback<bool> propio(moviendo_, true);
         setCurrentIndex(idx);
@@ -699,12 +705,26 @@ QModelIndex RejillaEnlazada::trasUltimoRegistro(const QModelIndex& actual)
     auto* m = enlace_ ? enlace_->modeloTabla() : nullptr;
     if (!m || m != model() || !actual.isValid() || actual.column() != ultimaColumna() || m->filaNueva(actual.row()))
         return {};
+    // The row typed on the new-row line, wherever its order put it, is
+    // left for a new-row line as the last record is.
+    if (enFilaTecleada(actual)) {
+        for (int f = 0; f < m->rowCount(); ++f)
+            if (m->filaNueva(f))
+                return m->filaNuevaVacia(f) ? m->index(f, primeraColumna()) : QModelIndex();
+        return lineaNueva();
+    }
     for (int f = actual.row() + 1; f < m->rowCount(); ++f)
         if (!m->filaNueva(f))
             return {};
     if (actual.row() + 1 < m->rowCount())
         return m->index(actual.row() + 1, primeraColumna());
     return lineaNueva();
+}
+
+bool RejillaEnlazada::enFilaTecleada(const QModelIndex& actual) const
+{
+    return actual.isValid() && filaTecleada_.isValid() && filaTecleada_.model() == actual.model()
+           && filaTecleada_.row() == actual.row();
 }
 
 bool RejillaEnlazada::focusNextPrevChild(bool siguiente)
@@ -850,6 +870,13 @@ void RejillaEnlazada::mousePressEvent(QMouseEvent* e)
 void RejillaEnlazada::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(actual, anterior);
+    // The row being typed is left for another record (not for the new-row
+    // line, from which a refused write of it brings the cursor back, nor
+    // by the view's own move as rows are taken out).
+    if (filaTecleada_.isValid() && actual.isValid() && !enFilaTecleada(actual))
+        if (ModeloTabla* m = enlace_ ? enlace_->modeloTabla() : nullptr;
+            !m || m != model() || (!m->quitandoFilas() && !m->filaNueva(actual.row())))
+            filaTecleada_ = QPersistentModelIndex();
     // Leaving a new row, or a row whose change was refused: it is stored,
     // dropped when nothing was typed in it, or kept with the cursor back on it.
     if (enlace_ && !moviendo_ && anterior.isValid() && actual.row() != anterior.row())

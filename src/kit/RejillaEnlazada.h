@@ -2,6 +2,7 @@
 #include "kit/core/Cursor.h"
 
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
 #include <optional>
@@ -161,6 +162,12 @@ private:
     QModelIndex trasUltimoRegistro(const QModelIndex& actual);
     // Whether `actual` is the last cell of a row typed on the new-row line.
     bool ultimaDeFilaTecleada(const QModelIndex& actual) const;
+    // The row typed on the new-row line and stored while the cursor stayed
+    // on it: still the row being typed until the cursor goes to another
+    // record, wherever the table's order put it once stored, so Tab from
+    // its last cell goes on to a new-row line as from the last record.
+    bool enFilaTecleada(const QModelIndex& actual) const;
+    QPersistentModelIndex filaTecleada_;
     // Tab past that cell: the row typed in is written and the cursor goes
     // on to a new-row line, or the table's refusal is told and the cursor
     // goes to the field it names, as when the row is left.
@@ -195,6 +202,7 @@ private:
         int fila = -1, columna = 0;
         bool editando = false, foco = false;
         bool lineaNueva = false; // on the untouched new-row line
+        bool tecleada = false;   // on the row being typed (filaTecleada_)
         std::optional<QString> tecleado; // the open editor's text, when changed
         int cursor = 0;
     } posicion_;

@@ -154,6 +154,8 @@ private slots:
     void soloLecturaSinLineaNueva_data();
     void soloLecturaSinLineaNueva();
     void filaNuevaVaciada();
+    void filaTecleadaQueSeMueve_data();
+    void filaTecleadaQueSeMueve();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -1099,6 +1101,139 @@ void TstUnaCaja::filaNuevaVaciada()
     QCOMPARE(claves(QStringLiteral("Glosario"), QStringLiteral("rowid")).size(), registros);
     QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
 }
+
+void TstUnaCaja::filaTecleadaQueSeMueve_data()
+{
+    QTest::addColumn<QString>("donde");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("orden");    // the sort chosen first ("" none)
+    QTest::addColumn<QString>("preparar"); // SQL run before the window opens
+    QTest::addColumn<QString>("clave");    // the key typed on the new-row line
+    QTest::addColumn<QString>("guion");    // the keys after it, up to the last cell's Tab
+    // The row is stored as its first value is typed, and moves to where its
+    // order puts it (above the last record) as one of its values is written.
+    QTest::newRow("Consumos, por litros")
+        << "HistoricoConsumos" << "Consumos" << "menuOrdenarPorLitros" << QString() << "80"
+        << "Tab|Tab|99|Tab|Tab|Tab|Zeta|Tab";
+    QTest::newRow("banco de pruebas, por marca")
+        << "Pruebas" << "Pruebas" << "menuOrdenarMarca" << QString() << "800" << "Enter|End|Zeta|Tab";
+    QTest::newRow("Ver tablas, Glosario") << "Tablas" << "Glosario" << QString() << QString() << "0"
+                                          << "Enter|End|Zeta|Tab";
+    QTest::newRow("Ver tablas, Telefonos") << "Tablas" << "Telefonos" << QString() << QString() << "0"
+                                           << "Enter|End|Zeta|Tab";
+    QTest::newRow("Mini Gestión, Agenda, un hueco")
+        << "MiniGes" << "Agenda" << QString()
+        << "INSERT INTO Agenda (CODREG, NOMBRE) VALUES (1, 'Luis'), (5, 'Eva')" << "3" << "Enter|End|Zeta|Tab";
+    // Without a sort the row stays the last record: the same keys, the same end.
+    QTest::newRow("Consumos, sin orden")
+        << "HistoricoConsumos" << "Consumos" << QString() << QString() << "80" << "Tab|Tab|99|Tab|Tab|Tab|Zeta|Tab";
+}
+
+// A row typed on the new-row line is the row being typed until the cursor
+// leaves it, wherever the table's order puts it once stored: Tab from its
+// last cell goes on to a new-row line, the editor never opens again on the
+// value just typed, and the 8 typed next starts a new row (stored, or
+// waiting on the new line), never reaching the row just typed.
+void TstUnaCaja::filaTecleadaQueSeMueve()
+{
+    QFETCH(QString, donde);
+    QFETCH(QString, tabla);
+    QFETCH(QString, orden);
+    QFETCH(QString, preparar);
+    QFETCH(QString, clave);
+    QFETCH(QString, guion);
+    kovtest::Entorno e;
+    if (!preparar.isEmpty())
+        e.sql(preparar);
+    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    e.dialogos().comoModal = true;
+    if (!orden.isEmpty())
+        QVERIFY(kovtest::pulsar(v.ventana.get(), orden));
+    clicEnCelda(r, 0, primeraVisible(r));
+    const int registros = claves(tabla, QStringLiteral("rowid")).size();
+    auto* m = r->enlace()->modeloTabla();
+    const QString campoClave = r->enlace()->nombreCampo(primeraVisible(r));
+    // Nothing typed waits unstored (the new-row line aside), or a box told why.
+    const auto escrito = [&] {
+        for (int f = 0; f < m->rowCount(); ++f)
+            if (m->filaCambiada(f) && !m->filaNuevaVacia(f))
+                return false;
+        return true;
+    };
+    const auto pulsarTecla = [&](const QString& t) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        if (t == QLatin1String("Tab"))
+            QTest::keyClick(w, Qt::Key_Tab);
+        else if (t == QLatin1String("Enter")) {
+            QTest::keyClick(w, Qt::Key_Return);
+            // The editor takes Enter, then closes on the next turn of the event loop.
+            QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()) || !e.dialogos().mensajes.isEmpty());
+        }
+        else if (t == QLatin1String("End"))
+            QTest::keyClick(w, Qt::Key_End);
+        else
+            for (const QChar c : t) {
+                // The first key opens the cell's editor, which takes the rest.
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            }
+        // Written, or waiting as a new row the table does not take yet, or told.
+        QTRY_VERIFY(escrito() || m->filaPendiente() || !e.dialogos().mensajes.isEmpty());
+    };
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    pulsarTecla(clave);
+    const QStringList pasos = guion.split(u'|');
+    for (const QString& t : pasos) {
+        pulsarTecla(t);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+    // The row typed, stored once as typed.
+    int columnaUltima = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!r->isColumnHidden(c)
+            && (columnaUltima < 0 || r->columnViewportPosition(c) > r->columnViewportPosition(columnaUltima)))
+            columnaUltima = c;
+    const QString ultimo = r->enlace()->nombreCampo(columnaUltima);
+    const auto guardado = [&] {
+        QSqlQuery q(bd::principal());
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(bd::citar(ultimo), bd::citar(tabla), bd::citar(campoClave)));
+        q.addBindValue(clave.toLongLong());
+        QStringList l;
+        if (q.exec())
+            while (q.next())
+                l << q.value(0).toString();
+        return l;
+    };
+    QCOMPARE(guardado(), QStringList{QStringLiteral("Zeta")});
+    QCOMPARE(claves(tabla, QStringLiteral("rowid")).size(), registros + 1);
+    // On a new-row line after Tab, no editor holding the value just typed.
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QVERIFY(r->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == r);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(!editor || editor->text().isEmpty(), qPrintable(editor ? editor->text() : QString()));
+    QCOMPARE(r->currentIndex().column(), primeraVisible(r));
+    // The next value starts a new row.
+    pulsarTecla(QStringLiteral("8"));
+    pulsarTecla(QStringLiteral("Enter"));
+    QCOMPARE(guardado(), QStringList{QStringLiteral("Zeta")});
+    const QStringList todas = claves(tabla, campoClave);
+    bool enNueva = false;
+    for (int f = 0; f < m->rowCount(); ++f)
+        enNueva = enNueva || (m->filaNueva(f) && m->index(f, primeraVisible(r)).data(Qt::EditRole).toString() == u"8");
+    const bool contado = todas.size() == registros + 2 && todas.count(QStringLiteral("8")) >= 1;
+    QVERIFY2(enNueva || contado || !e.dialogos().mensajes.isEmpty(), qPrintable(todas.join(u',')));
+    if (!e.dialogos().mensajes.isEmpty())
+        QVERIFY2(e.dialogos().mensajes.last().texto.contains(campoClave), qPrintable(e.dialogos().mensajes.last().texto));
+}
+
 
 QTEST_MAIN(TstUnaCaja)
 #include "tst_una_caja.moc"
