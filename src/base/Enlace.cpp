@@ -573,6 +573,14 @@ QString MotivoOcupada()
     return QStringLiteral("la base de datos está ocupada por otro programa; pruebe de nuevo en un momento");
 }
 
+QString TextoRegistroNoHecho(const QString& accion, const QString& motivo)
+{
+    QString texto = QStringLiteral("ERROR: No se ha podido %1 el registro: %2").arg(accion, motivo.trimmed());
+    if (!texto.endsWith(u'.'))
+        texto += u'.';
+    return texto;
+}
+
 QString MotivoFueraDeRango(long long minimo, long long maximo)
 {
     return QStringLiteral("debe ser un número entero entre %1 y %2").arg(minimo).arg(maximo);

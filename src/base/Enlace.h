@@ -200,6 +200,10 @@ bool EsOcupada(const QSqlError& error);
 // MotivoRechazo gives for such a refusal): "la base de datos está ocupada
 // por otro programa; pruebe de nuevo en un momento".
 QString MotivoOcupada();
+// What a window says of a record it could not store or delete, `accion`
+// ("guardar", "borrar"), for reason `motivo`: one sentence, "ERROR: No se
+// ha podido borrar el registro: <motivo>."
+QString TextoRegistroNoHecho(const QString& accion, const QString& motivo);
 
 // What the user is told when table `tabla` could not be opened by
 // `enlace`: busy when another program holds the file (in the grids' own

@@ -679,8 +679,9 @@ void RejillaEnlazada::keyPressEvent(QKeyEvent* e)
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !editando && sinModificadores
-        && currentIndex().isValid() && isSignalConnected(QMetaMethod::fromSignal(&RejillaEnlazada::dobleClic))) {
-        emit dobleClic();
+        && currentIndex().isValid() && actuaConDobleClic()) {
+        if (asentar())
+            emit dobleClic();
         e->accept();
         return;
     }
@@ -845,12 +846,25 @@ void RejillaEnlazada::borrarConPregunta()
     if (PreguntarSeguro(QStringLiteral("          Va a borrar el registro actual. ")) != ui::vbYes)
         return;
     if (borrarEn(c) == Borrado::Rechazado)
-        ui::Mensaje(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError(),
+        ui::Mensaje(TextoRegistroNoHecho(QStringLiteral("borrar"), enlace_->ultimoError()),
                     ui::Botones::Aceptar, QString(), ui::Icono::Ninguno, window());
+}
+
+bool RejillaEnlazada::actuaConDobleClic() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&RejillaEnlazada::dobleClic));
 }
 
 void RejillaEnlazada::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    // Where the window acts on a double click, it is a command on the
+    // record: what is typed there (the cell being edited included) is
+    // settled first, as before any other command, and the command is not
+    // given when the user goes back to it.
+    if (actuaConDobleClic() && !asentar()) {
+        e->accept();
+        return;
+    }
     QTableView::mouseDoubleClickEvent(e);
     emit dobleClic();
 }

@@ -127,6 +127,8 @@ protected:
     bool focusNextPrevChild(bool siguiente) override;
 
 private:
+    // Whether the window acts on a double click (and so on Enter).
+    bool actuaConDobleClic() const;
     void aplicarColumnas();
     void borrarConPregunta();
     // The one question for what is typed and not stored (see asentar and

@@ -149,7 +149,7 @@ void DatosCoches::BorrarTodosRegistros()
     // Only the rows of the current source: one make when a make was chosen.
     while (const std::optional<long long> primero = tbl_->rowidDe(0)) {
         if (!tbl_->borrar(*primero)) {
-            aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: %1.").arg(tbl_->ultimoError()));
+            aviso(bd::TextoRegistroNoHecho(QStringLiteral("borrar"), tbl_->ultimoError()));
             break;
         }
     }

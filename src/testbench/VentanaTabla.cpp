@@ -142,7 +142,7 @@ void VentanaTabla::BorrarRegistro(const bd::Cursor& c)
     case bd::RejillaEnlazada::Borrado::Descartada: return;
     case bd::RejillaEnlazada::Borrado::Rechazado:
         // Why, in the program's words (a file another program holds is told as busy).
-        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: %1.").arg(tbl_->ultimoError()));
+        aviso(bd::TextoRegistroNoHecho(QStringLiteral("borrar"), tbl_->ultimoError()));
         return;
     case bd::RejillaEnlazada::Borrado::Borrado: break;
     }

@@ -124,7 +124,12 @@ void dar(QWidget* v, const QString& orden)
         clicEnBoton(hijo<QCheckBox>(v, p[1]));
     else if (p[0] == QLatin1String("lista"))
         dobleClicEnEntrada(hijo<QListWidget>(v, p[1]), p[2]);
-    else if (p[0] == QLatin1String("abajo")) {
+    else if (p[0] == QLatin1String("tecla")) {
+        // The grid's own key (Delete): its question, then its refusal.
+        auto* g = v->findChild<bd::RejillaEnlazada*>();
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Delete);
+    } else if (p[0] == QLatin1String("abajo")) {
         auto* c = hijo<QComboBox>(v, p[1]);
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Down);
@@ -166,6 +171,7 @@ void TstOcupada::comandos_data()
     for (const QString& o : soloConsumos)
         QTest::newRow(qPrintable("HistoricoConsumos " + o)) << "HistoricoConsumos" << QString() << o;
     // The read-only switch changes the mode, and says the rows could not be read again.
+    QTest::newRow("HistoricoConsumos tecla:Delete") << "HistoricoConsumos" << QString() << "tecla:Delete";
     QTest::newRow("HistoricoConsumos casilla:chkModoSoloLectura")
         << "HistoricoConsumos" << QString() << "casilla:chkModoSoloLectura";
     QTest::newRow("HistoricoKmPag menu:menuCalcularImporte")
@@ -239,6 +245,8 @@ void TstOcupada::comandos()
         }
         QVERIFY2(ocupada.size() == 1, qPrintable(dichos.join(QLatin1String(" // "))));
         QVERIFY2(ocupada.first().startsWith(QLatin1String("ERROR: ")), qPrintable(ocupada.first()));
+        // A sentence, closed as every other message is.
+        QVERIFY2(ocupada.first().endsWith(u'.'), qPrintable(ocupada.first()));
         QCOMPARE(mostrado(g), filas);
         QCOMPARE(elecciones(v.get()), eleccionesAntes);
         const bd::Cursor despues = g->cursor();

@@ -18,6 +18,7 @@
 #include "histories/common/FormularioHistorico.h"
 #include "histories/core/TablaHistorico.h"
 #include "kit/RejillaEnlazada.h"
+#include "testbench/core/DatosPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,6 +157,8 @@ private slots:
     void filaNuevaVaciada();
     void filaTecleadaQueSeMueve_data();
     void filaTecleadaQueSeMueve();
+    void dobleClicSobreLoTecleado_data();
+    void dobleClicSobreLoTecleado();
 };
 
 void TstUnaCaja::comandoSobreTextoRechazado_data()
@@ -1234,6 +1237,72 @@ void TstUnaCaja::filaTecleadaQueSeMueve()
         QVERIFY2(e.dialogos().mensajes.last().texto.contains(campoClave), qPrintable(e.dialogos().mensajes.last().texto));
 }
 
+
+void TstUnaCaja::dobleClicSobreLoTecleado_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("respuesta"); // to the question over a refused text
+    QTest::newRow("texto que la celda no toma, No") << "NºPRUEBA" << "98765,43210.125" << int(ui::vbNo);
+    QTest::newRow("texto que la celda no toma, Sí") << "NºPRUEBA" << "98765,43210.125" << int(ui::vbYes);
+    QTest::newRow("texto que se guarda") << "MARCA" << "Zeta" << int(ui::vbYes);
+}
+
+// In "Comparar coches" mode a double click on the test bench's grid picks
+// the record under it. On the cell being edited it is a command on that
+// record: what is typed there is settled first (stored, or a refused text
+// asked about once), and the record picked is the record as typed; "No"
+// goes back to the text, and nothing is picked.
+void TstUnaCaja::dobleClicSobreLoTecleado()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, texto);
+    QFETCH(int, respuesta);
+    kovtest::Entorno e;
+    auto v = kovtest::abrirEditable(e, QStringLiteral("Pruebas"), QStringLiteral("Pruebas"));
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    e.dialogos().comoModal = true;
+    const int columna = columnaDe(r, campo);
+    clicEnCelda(r, 0, columna);
+    QVERIFY(kovtest::pulsar(v.ventana.get(), QStringLiteral("menuCompararCoches")));
+    QTRY_COMPARE(e.dialogos().mensajes.size(), 1);
+    e.dialogos().mensajes.clear();
+    const QStringList guardados = claves(QStringLiteral("Pruebas"), campo);
+    pruebas::PruebaSeleccionada1() = {};
+    const bool rechazado = respuesta == int(ui::vbNo) || campo == u"NºPRUEBA";
+    if (rechazado)
+        e.dialogos().respuestas.enqueue(respuesta);
+    teclear(r, texto, Qt::Key_unknown);
+    QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(r->currentIndex()).center());
+    const QString elegido = QStringLiteral("Registro seleccionado, por favor seleccione otro");
+    const auto enPantalla = [&] {
+        auto* ed = qobject_cast<QLineEdit*>(r->indexWidget(r->model()->index(0, columna)));
+        return ed && ed->text() == texto;
+    };
+    QTRY_VERIFY(!e.dialogos().mensajes.isEmpty());
+    if (!rechazado) {
+        // Stored before the pick, which holds it.
+        QCOMPARE(e.dialogos().mensajes[0].texto, elegido);
+        QCOMPARE(claves(QStringLiteral("Pruebas"), campo).value(0), texto);
+        QCOMPARE(pruebas::PruebaSeleccionada1().campo(1).toString(), texto);
+        return;
+    }
+    // The question over the refused text comes first, naming its field.
+    QVERIFY2(e.dialogos().mensajes[0].texto.contains(campo), qPrintable(e.dialogos().mensajes[0].texto));
+    QVERIFY2(e.dialogos().mensajes[0].texto.contains(QStringLiteral("¿Descartar lo escrito?")),
+             qPrintable(e.dialogos().mensajes[0].texto));
+    if (respuesta == int(ui::vbNo)) {
+        QTRY_VERIFY(enPantalla());
+        QCOMPARE(e.dialogos().textosMensajes().size(), 1);
+    } else {
+        QTRY_COMPARE(e.dialogos().mensajes.size(), 2);
+        QCOMPARE(e.dialogos().mensajes[1].texto, elegido);
+        QVERIFY(!enPantalla());
+    }
+    QCOMPARE(claves(QStringLiteral("Pruebas"), campo), guardados);
+    QVERIFY(e.dialogos().anidados.isEmpty());
+}
 
 QTEST_MAIN(TstUnaCaja)
 #include "tst_una_caja.moc"

@@ -614,7 +614,7 @@ void FormularioHistorico::BorrarRegistro(const bd::Cursor& c)
     case bd::RejillaEnlazada::Borrado::Nada:
     case bd::RejillaEnlazada::Borrado::Descartada: return;
     case bd::RejillaEnlazada::Borrado::Rechazado:
-        aviso(QStringLiteral("ERROR: No se ha podido borrar el registro: ") + enlace_->ultimoError());
+        aviso(bd::TextoRegistroNoHecho(QStringLiteral("borrar"), enlace_->ultimoError()));
         break;
     case bd::RejillaEnlazada::Borrado::Borrado: break;
     }
@@ -705,7 +705,7 @@ void FormularioHistorico::CalcularCelda()
     }
     enlace_->escribir(d_.calculoCelda.campo, v.valor);
     if (!enlace_->actualizar())
-        aviso(QStringLiteral("ERROR: No se ha podido guardar el registro: ") + enlace_->ultimoError());
+        aviso(bd::TextoRegistroNoHecho(QStringLiteral("guardar"), enlace_->ultimoError()));
     refrescar(false);
 }
 
