@@ -38,9 +38,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace kovtest::secuencias {
 
@@ -141,6 +143,40 @@ bool esNumero(const QVariant& v)
 bool vacio(const QVariant& v) { return v.isNull() || !v.isValid() || (!esNumero(v) && v.toString().isEmpty()); }
 
 bool mismoNumero(double a, double b) { return a == b || std::fabs(a - b) <= 1e-13 * std::max(1.0, std::fabs(b)); }
+
+// `x` to `decimales` places, halves away from zero, as a person rounds the
+// amount written out with fifteen significant digits (1,005 is 1,01).
+double redondeado(double x, int decimales)
+{
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    const QString e = QString::number(std::fabs(x), 'e', 14); // d.dddddddddddddde+XX
+    const qsizetype marca = e.indexOf(u'e');
+    const QString digitos = QString(e.left(marca)).remove(u'.');
+    const int exponente = e.mid(marca + 1).toInt();
+    const int conservar = exponente + 1 + decimales;
+    double r = 0;
+    if (conservar >= digitos.size()) {
+        r = QStringLiteral("%1e%2").arg(digitos).arg(exponente + 1 - int(digitos.size())).toDouble();
+    } else if (conservar >= 0) {
+        qint64 n = conservar > 0 ? digitos.left(conservar).toLongLong() : 0;
+        if (digitos[conservar] >= u'5')
+            ++n;
+        r = QStringLiteral("%1e%2").arg(n).arg(-decimales).toDouble();
+    }
+    return x < 0 ? -r : r;
+}
+
+// An amount converted: pesetas to euros at 166,386 pesetas the euro, to the
+// cent; euros to pesetas to the whole peseta; none when it overflows.
+std::optional<double> convertido(double importe, bool aEuros)
+{
+    constexpr double pesetasPorEuro = 166.386;
+    const double x = aEuros ? importe / pesetasPorEuro : importe * pesetasPorEuro;
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return redondeado(x, aEuros ? 2 : 0);
+}
 
 } // namespace
 
@@ -423,6 +459,9 @@ QString mostrar(const QVariant& v)
 
 QString corto(const QString& s) { return s.size() > 40 ? s.left(37) + QStringLiteral("...") : s; }
 
+// Whether command `o` converts amounts (to euros or to pesetas).
+bool esConversion(const Orden* o) { return o && o->accion.startsWith(QLatin1String("menuConvertir")); }
+
 // Whether command `o` writes field `campo`.
 bool escribe(const Orden* o, const QString& campo)
 {
@@ -556,8 +595,18 @@ struct Tecleo {
     QStringList textos;
     int paso = 0;
     QString inicial; // what the cell gave its editor
-    int ultimoPaso = 0; // the step that typed its last text
     int fila = -1;      // the row its record showed in when it was typed
+    bool deNuevo = false; // its editor was closed again with the same text
+};
+
+// A cell written: its editor closed (not by Escape) with a text its field
+// takes, emptied too, or opened again on a change waiting in it and closed
+// with the same text. The last one written in a record is the field last
+// typed there, which a busy file's refusal of the whole row names.
+struct Escrito {
+    Identidad id;
+    int columna = -1;
+    int paso = 0;
 };
 
 // What a step gave up, and where: a cell (an Escape on its editor) or a
@@ -580,6 +629,7 @@ struct Paso {
     bool sobreRechazo = false;      // planned over a text its field refused
     QString clase;                  // "flecha", "tab", "texto", "escape", "suprimir", "orden"
     QString marca;                  // in a planned run: "registro", "fin", "tab-nueva"...
+    bool siQueda = false;           // played only while the row holds something typed
 };
 
 // One sequence being played.
@@ -647,6 +697,12 @@ private:
     void planear(int ruta, int mandato = -1);
     QList<int> rutasNuevas() const; // the planned runs 8 on this window can take
     void planearNuevo(int ruta, const QList<int>& visibles);
+    // The runs 15 on (see planearNuevo).
+    void planearReglas(int ruta, const QList<int>& visibles);
+    // The fields shown that a run may type in: read, not the rowid key.
+    QList<int> camposTecleables(const QList<int>& visibles) const;
+    // The sort commands by one field shown (a row typed moves with its value).
+    QList<int> ordenesMovibles() const;
     QString valorPara(int columnaModelo);
     void teclear(const QString& texto);
     void tecla(Qt::Key k, Qt::KeyboardModifiers m, const QString& nombre);
@@ -675,8 +731,22 @@ private:
                          const Mensajes& ms, const Lectura& antes, const Lectura& despues);
     void comprobarTabFinal(const Identidad& idAntes, const Mensajes& ms);
     void comprobarEditorRechazado(const QString& tipoPaso, const Paso& p);
-    // Whether field `campo` and model column `columnaModelo` are side by side on screen.
-    bool contiguas(const QString& campo, int columnaModelo) const;
+    // Whether the window's read-only box is ticked (the grid as the user set it).
+    bool soloLecturaMarcada() const;
+    // Rules of a read-only grid: no new-row line, the cursor on a record.
+    void comprobarSoloLectura(const QString& enMensajes);
+    // A conversion's amounts against the amounts before (see convertido).
+    void comprobarConversion(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes, const Orden* o,
+                             const Mensajes& ms);
+    // Whether `despues` is amount `antes` (or a text typed in that field of
+    // record `id` and stored first) converted by command `o`.
+    bool convertidoDe(const Orden* o, const QVariant& antes, const QVariant& despues, const Identidad& id, int columna) const;
+    // The row typed on the new-row line: Tab from its last cell, and the
+    // next value typed (see paso).
+    void comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
+                              const Identidad& idAntes, bool tabEnCurso, bool movida, bool siguiente);
+    // Where that row is now: still under the cursor, stored, or left.
+    void seguirFilaEnCurso();
     void comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
                             const Identidad& idAntes, const QModelIndex& actual, const Orden* o, bool tabFinal,
                             bool editorTecleado);
@@ -725,7 +795,29 @@ private:
     bool fichaPuesta_ = false;
     bool fichaCerrada_ = false; // a record window was left in this step
     QString ultimoTexto_; // the last text a step typed
-    bool pasoClic_ = false; // the step being checked is a click
+    // The row typed on the new-row line (the line itself, then the record
+    // it was stored as) while the cursor stays on it; as it stood before
+    // the step being checked.
+    std::optional<Identidad> filaEnCurso_, filaEnCursoAntes_;
+    // The last step's Tab took the cursor from the last cell of that row to
+    // a new-row line: the next value typed goes to a new row.
+    bool trasTabEnCurso_ = false;
+    // The editor open before the step (its text, and whether it is what
+    // the cell gave it), and whether this step's Escape closed it.
+    struct EditorVisto {
+        Identidad id;
+        int columna = -1;
+        QString texto;
+        bool cambiado = false;
+    };
+    std::optional<EditorVisto> editorAntes_;
+    bool escapeEnEditor_ = false;
+    QList<Escrito> escritos_; // in the order written, one for each cell
+    void escribir(const Identidad& id, int columna, int paso);
+    // The planned runs 15 on: an emptied field of the new row (15), and the
+    // field whose editor was closed again on its waiting change (18).
+    bool rutaVaciada_ = false;
+    QList<Tecleo> nuevaAntes_; // what was typed on the new row as the run left it
     bool respuestaSi_ = true;
     bool terminada_ = false;     // the window could not be opened again
     bool cerradaEnPaso_ = false; // this step left the window
@@ -1039,6 +1131,17 @@ bool Secuencia::abrir(bool preparar, bool ocupada)
             rutas << QStringLiteral("ruta:siete-cifras-convertida");
         if (nuevas.contains(11))
             rutas << QStringLiteral("ruta:clave-vaciada");
+        // The grid's own rules (see planearReglas), and the conversions
+        // judged against the amounts before.
+        if (nuevas.contains(15))
+            rutas << QStringLiteral("ruta:fila-vaciada") << QStringLiteral("ruta:retecleo-ocupado")
+                  << QStringLiteral("ruta:ocupada-deja-celda");
+        if (nuevas.contains(16))
+            rutas << QStringLiteral("ruta:solo-lectura-linea");
+        if (nuevas.contains(17))
+            rutas << QStringLiteral("ruta:fila-tecleada-movida");
+        if (convierte)
+            rutas << QStringLiteral("ruta:conversion-comparada");
         rutas << QStringLiteral("ruta:espera-ultimo-tab") << QStringLiteral("ruta:tab-ultima-celda-nueva")
               << QStringLiteral("ruta:ocupada-ultimo-tab");
         a.rutas[p_.nombre] = rutas;
@@ -1080,6 +1183,9 @@ bool Secuencia::reabrir(bool ocupada)
     cerrarVentana();
     tecleos_.clear();
     plan_.clear();
+    filaEnCurso_.reset();
+    escritos_.clear();
+    trasTabEnCurso_ = rutaVaciada_ = false;
     if (cerrojo_->tomado()) {
         cerrojo_->soltar();
         r_.pasos << QStringLiteral("{el otro programa suelta el fichero}");
@@ -1378,8 +1484,12 @@ void Secuencia::planear(int ruta, int mandato)
     // and not stored are given up first.
     if (editor())
         plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape");
-    if (!tecleos_.isEmpty())
+    if (!tecleos_.isEmpty()) {
+        // (Played only while the row under the cursor still holds it: an
+        // Escape with nothing to give up leaves the window.)
         plan_ << pasoTecla(Qt::Key_Escape, "Escape", "escape");
+        plan_.last().siQueda = true;
+    }
     if (ruta == 0) {
         rutaPlaneada_ = QStringLiteral("tab-fila-nueva");
         // On the new line, a value each field takes typed in every cell in
@@ -1536,6 +1646,10 @@ void Secuencia::planear(int ruta, int mandato)
         plan_.last().marca = QStringLiteral("fin");
         return;
     }
+    if (ruta >= 15) {
+        planearReglas(ruta, visibles);
+        return;
+    }
     if (ruta >= 8) {
         planearNuevo(ruta, visibles);
         return;
@@ -1588,6 +1702,42 @@ QList<int> Secuencia::rutasNuevas() const
     // read again move (the editor stays with the record).
     if (!ordenesNumericas().isEmpty())
         l << 6;
+    const QList<int> campos = camposTecleables(columnasVisibles());
+    if (campos.size() >= 2)
+        l << 15 << 18 << 19;
+    for (const Orden& o : std::as_const(ordenes_))
+        if (o.accion == QLatin1String("clic:chkModoSoloLectura") || o.accion == QLatin1String("clic:chkSoloLectura")) {
+            l << 16;
+            break;
+        }
+    if (!ordenesMovibles().isEmpty() || clave)
+        l << 17;
+    return l;
+}
+
+QList<int> Secuencia::camposTecleables(const QList<int>& visibles) const
+{
+    QList<int> l;
+    for (int w = 0; w < visibles.size(); ++w)
+        if (const int c = columnaLectura(visibles[w]); c >= 0 && !columnas_[c].alias)
+            l << w;
+    return l;
+}
+
+QList<int> Secuencia::ordenesMovibles() const
+{
+    QList<int> l;
+    const QList<int> visibles = columnasVisibles();
+    for (int i = 0; i < ordenes_.size(); ++i) {
+        QString sql = ordenes_[i].sql;
+        if (ordenes_[i].efecto != Orden::Ordena || sql.isEmpty())
+            continue;
+        if (sql.endsWith(QLatin1String(" DESC")))
+            sql.chop(5);
+        const int mc = columnaModelo(sql.remove(u'"'));
+        if (columnaLectura(mc) >= 0 && visibles.contains(mc))
+            l << i;
+    }
     return l;
 }
 
@@ -1784,6 +1934,258 @@ void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
     }
 }
 
+// The runs for the grid's own rules, each checked as any other step, plus
+// the rule of its own:
+// 15 (rule of the emptied field) on the new row, while another program
+//    holds the file (so that nothing is stored yet), a field typed, another
+//    typed, the first emptied again, the row left (the file let go now and
+//    then first): the row still holds the other value, stored or kept or
+//    told, never dropped without a word;
+// 16 (read-only) the untouched new-row line, the read-only box ticked, a
+//    key or two, the box cleared: no new-row line while read-only, the
+//    cursor on a record;
+// 17 (the row being typed) where the order moves a row as it is stored (a
+//    sort by a field shown, or the rows in key order), a new row typed cell
+//    by cell with a value that sorts it above the last record, Tab from its
+//    last cell, the next value: a new-row line, the next value in a new row;
+// 18 (the field last typed) a record's field changed while the file is
+//    held (refused), another field changed (waiting), the first one's
+//    editor opened again and closed with the same text, the row left while
+//    the file is still held: the refusal names the first field;
+// 19 (a busy refusal) a record's field, not its last, changed while the
+//    file is held, and the cell left by Tab, Shift+Tab, an arrow to another
+//    record or a click on another cell of the record: the cursor back on
+//    the field.
+void Secuencia::planearReglas(int ruta, const QList<int>& visibles)
+{
+    rutaPlaneada_.clear();
+    rutaRegistro_.reset();
+    rutaColumna_ = -1;
+    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = rutaVaciada_ = false;
+    const Paso actual = pasoClicActual();
+    const Paso tomar = pasoCerrojo("tomar"), soltar = pasoCerrojo("soltar");
+    const auto enFila = [](int fila) {
+        Paso p;
+        p.tipo = Paso::Clic;
+        p.texto = QStringLiteral("fila:%1").arg(fila);
+        return p;
+    };
+    const auto enColumna = [](int columnaModelo) {
+        Paso p;
+        p.tipo = Paso::Clic;
+        p.texto = QStringLiteral("columna:%1").arg(columnaModelo);
+        return p;
+    };
+    // To a cell of the current row: Home and Right, or (far to the right)
+    // a click on it.
+    const auto aColumna = [this, &visibles, enColumna](int v) {
+        if (v > 2) {
+            plan_ << enColumna(visibles[v]);
+            return;
+        }
+        plan_ << pasoTecla(Qt::Key_Home, "Home");
+        for (int i = 0; i < v; ++i)
+            plan_ << pasoTecla(Qt::Key_Right, "Right", "flecha");
+    };
+    const auto vaciar = [] {
+        Paso p;
+        p.tipo = Paso::Vaciar;
+        p.nombre = QStringLiteral("Ctrl+A, Backspace");
+        p.clase = QStringLiteral("texto");
+        return p;
+    };
+    const auto marcar = [this](const char* marca) { plan_.last().marca = QString::fromLatin1(marca); };
+    const QList<int> campos = camposTecleables(visibles);
+    if (!rejilla_->permitirEditar())
+        return;
+    switch (ruta) {
+    case 15: {
+        if (campos.size() < 2)
+            return;
+        const int x = campos[azar(int(campos.size()))];
+        int y = x;
+        while (y == x)
+            y = campos[azar(int(campos.size()))];
+        rutaPlaneada_ = QStringLiteral("fila-vaciada");
+        plan_ << actual << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << tomar;
+        aColumna(x);
+        plan_ << pasoTexto(valorPara(visibles[x])) << pasoTecla(Qt::Key_Return, "Enter");
+        aColumna(y);
+        plan_ << pasoTexto(valorPara(visibles[y])) << pasoTecla(Qt::Key_Return, "Enter");
+        aColumna(x);
+        plan_ << pasoTecla(Qt::Key_F2, "F2") << vaciar();
+        marcar("vaciada");
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        const bool libre = probable(50);
+        if (libre)
+            plan_ << soltar;
+        plan_ << pasoTecla(Qt::Key_Up, "Up", "flecha");
+        marcar("deja-vaciada");
+        if (!libre)
+            plan_ << soltar;
+        return;
+    }
+    case 16: {
+        int orden = -1;
+        for (int i = 0; i < ordenes_.size(); ++i)
+            if (ordenes_[i].accion == QLatin1String("clic:chkModoSoloLectura")
+                || ordenes_[i].accion == QLatin1String("clic:chkSoloLectura"))
+                orden = i;
+        if (orden < 0 || soloLecturaMarcada())
+            return;
+        rutaPlaneada_ = QStringLiteral("solo-lectura-linea");
+        plan_ << soltar << actual << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoMandato(orden, true);
+        marcar("solo-lectura");
+        static const std::pair<Qt::Key, const char*> teclas[] = {
+            {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_Tab, "Tab"}, {Qt::Key_PageDown, "PgDn"}};
+        for (int i = 0, n = 1 + azar(2); i < n; ++i) {
+            const auto& t = teclas[azar(4)];
+            plan_ << pasoTecla(t.first, t.second, t.first == Qt::Key_Tab ? "tab" : "flecha");
+        }
+        plan_ << pasoMandato(orden, true);
+        return;
+    }
+    case 17: {
+        // What moves the row: a sort by a field shown, with a value that
+        // sorts it first, or a key below the last one where the rows go in
+        // key order.
+        int orden = -1, columnaOrden = -1, columnaClave = -1;
+        QString arriba, clave;
+        if (const QList<int> ordenes = ordenesMovibles(); !ordenes.isEmpty()) {
+            orden = ordenes[azar(int(ordenes.size()))];
+            QString sql = ordenes_[orden].sql;
+            const bool descendente = sql.endsWith(QLatin1String(" DESC"));
+            if (descendente)
+                sql.chop(5);
+            columnaOrden = int(visibles.indexOf(columnaModelo(sql.remove(u'"'))));
+            const Clase clase = columnas_[columnaLectura(visibles[columnaOrden])].clase;
+            const bool numero = clase == Clase::Real || clase == Clase::Entero;
+            arriba = numero ? (descendente ? QStringLiteral("99999") : QStringLiteral("-9999"))
+                            : (descendente ? QStringLiteral("zzzz") : QStringLiteral("0 Aaa"));
+        } else {
+            for (int w = 0; w < visibles.size(); ++w)
+                if (const int c = columnaLectura(visibles[w]); c >= 0 && columnas_[c].alias)
+                    columnaClave = w;
+            if (columnaClave < 0)
+                return;
+            // The keys stored, by the sequence's own reading.
+            QSqlQuery q(cerrojo_->db());
+            QSet<qint64> claves;
+            qint64 ultima = std::numeric_limits<qint64>::min();
+            if (!q.exec(QStringLiteral("SELECT rowid FROM %1").arg(kov::bd::citar(p_.tabla))))
+                return;
+            while (q.next()) {
+                claves.insert(q.value(0).toLongLong());
+                ultima = std::max(ultima, q.value(0).toLongLong());
+            }
+            if (claves.isEmpty())
+                return;
+            std::optional<qint64> libre;
+            if (!claves.contains(0) && ultima > 0)
+                libre = 0;
+            for (qint64 k = ultima - 1; !libre && k > ultima - 200; --k)
+                if (!claves.contains(k))
+                    libre = k;
+            if (!libre)
+                return;
+            clave = QString::number(*libre);
+        }
+        rutaPlaneada_ = QStringLiteral("fila-tecleada-movida");
+        plan_ << soltar;
+        if (orden >= 0)
+            plan_ << pasoMandato(orden, true);
+        plan_ << actual << pasoTecla(Qt::Key_End, "Ctrl+End", "", Qt::ControlModifier)
+              << pasoTecla(Qt::Key_Down, "Down", "flecha") << pasoTecla(Qt::Key_Home, "Home");
+        for (int w = 0; w < visibles.size(); ++w) {
+            const int c = columnaLectura(visibles[w]);
+            const Clase clase = c >= 0 ? columnas_[c].clase : Clase::Texto;
+            if (w == columnaOrden)
+                plan_ << pasoTexto(arriba);
+            else if (w == columnaClave)
+                plan_ << pasoTexto(clave);
+            else if (clase != Clase::Entero && w > 0 && probable(30))
+                plan_ << pasoTecla(Qt::Key_F2, "F2"); // left empty (a key or a number the row may need is typed)
+            else
+                plan_ << pasoTexto(valorPara(visibles[w]));
+            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        }
+        marcar("tab-tecleada");
+        plan_ << pasoTexto(QStringLiteral("8"));
+        marcar("siguiente-tecleada");
+        plan_ << (probable(50) ? pasoTecla(Qt::Key_Return, "Enter") : pasoTecla(Qt::Key_Escape, "Escape", "escape"));
+        return;
+    }
+    case 18: {
+        if (campos.size() < 2 || mapa_.isEmpty())
+            return;
+        const int a = campos[azar(int(campos.size()))];
+        int b = a;
+        while (b == a)
+            b = campos[azar(int(campos.size()))];
+        rutaPlaneada_ = QStringLiteral("retecleo-ocupado");
+        plan_ << enFila(azar(int(mapa_.size()))) << tomar;
+        aColumna(a);
+        plan_ << pasoTexto(valorPara(visibles[a]));
+        marcar("registro");
+        plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        aColumna(b);
+        plan_ << pasoTexto(valorPara(visibles[b])) << pasoTecla(Qt::Key_Return, "Enter");
+        aColumna(a);
+        plan_ << pasoTecla(Qt::Key_F2, "F2");
+        // Closed with the same text: Enter, Tab (to a cell with nothing
+        // waiting), or a click on another cell of the record.
+        QList<int> otras;
+        for (int w = 0; w < visibles.size(); ++w)
+            if (w != a && w != b)
+                otras << w;
+        const int como = azar(3);
+        if (como == 1 && a + 1 < visibles.size() && a + 1 != b)
+            plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab");
+        else if (como == 2 && !otras.isEmpty())
+            plan_ << enColumna(visibles[otras[azar(int(otras.size()))]]);
+        else
+            plan_ << pasoTecla(Qt::Key_Return, "Enter");
+        plan_ << (probable(50) ? pasoTecla(Qt::Key_Down, "Down", "flecha") : pasoTecla(Qt::Key_Up, "Up", "flecha"));
+        marcar("retecleo-deja");
+        plan_ << soltar << pasoTecla(Qt::Key_Down, "Down", "flecha");
+        return;
+    }
+    case 19: {
+        QList<int> noUltimas;
+        for (int w : campos)
+            if (w + 1 < visibles.size())
+                noUltimas << w;
+        if (noUltimas.isEmpty() || mapa_.isEmpty())
+            return;
+        const int a = noUltimas[azar(int(noUltimas.size()))];
+        rutaPlaneada_ = QStringLiteral("ocupada-deja-celda");
+        plan_ << enFila(azar(int(mapa_.size()))) << tomar;
+        aColumna(a);
+        plan_ << pasoTexto(valorPara(visibles[a]));
+        marcar("registro");
+        QList<int> otras;
+        for (int w = 0; w < visibles.size(); ++w)
+            if (w != a)
+                otras << w;
+        switch (azar(5)) {
+        case 0: plan_ << pasoTecla(Qt::Key_Tab, "Tab", "tab"); break;
+        case 1:
+            plan_ << (a > 0 ? pasoTecla(Qt::Key_Backtab, "Shift+Tab", "tab", Qt::ShiftModifier) : pasoTecla(Qt::Key_Tab, "Tab", "tab"));
+            break;
+        case 2: plan_ << pasoTecla(Qt::Key_Down, "Down", "flecha"); break;
+        case 3: plan_ << pasoTecla(Qt::Key_Up, "Up", "flecha"); break;
+        default: plan_ << enColumna(visibles[otras[azar(int(otras.size()))]]); break;
+        }
+        marcar("deja-ocupada");
+        plan_ << soltar << (probable(50) ? pasoTecla(Qt::Key_Down, "Down", "flecha") : pasoTecla(Qt::Key_Escape, "Escape", "escape"));
+        return;
+    }
+    default: return;
+    }
+}
+
 QList<int> Secuencia::ordenesNumericas() const
 {
     QList<int> l;
@@ -1808,15 +2210,41 @@ Paso Secuencia::elegir(int k)
         rutaOrdenHecha_ = true;
         planear(6 + int(semilla_ % 2u));
     }
-    // The runs for the faults a grid must not have, at their seeded steps.
-    while (plan_.isEmpty() && !planNuevo_.isEmpty() && k >= planNuevo_.first().first && !terminada_)
+    // The runs for the faults a grid must not have, at their seeded steps;
+    // those that type wait for a grid the user set read-only to take
+    // typing again (its box cleared once, answered Sí).
+    while (plan_.isEmpty() && !planNuevo_.isEmpty() && k >= planNuevo_.first().first && !terminada_) {
+        const int ruta = planNuevo_.first().second;
+        if (ruta != 8 && ruta != 9 && soloLecturaMarcada() && planNuevo_.first().first >= 0)
+            for (int i = 0; i < ordenes_.size() && plan_.isEmpty(); ++i)
+                if (ordenes_[i].accion == QLatin1String("clic:chkModoSoloLectura")
+                    || ordenes_[i].accion == QLatin1String("clic:chkSoloLectura")) {
+                    plan_ << pasoMandato(i, true);
+                    planNuevo_.first().first = -1; // once
+                }
+        if (!plan_.isEmpty())
+            break;
         planear(planNuevo_.takeFirst().second);
+        if (!plan_.isEmpty() && !rutaPlaneada_.isEmpty())
+            anotar(p_.nombre, QStringLiteral("planeada:") + rutaPlaneada_);
+        if (traza_)
+            qDebug().noquote() << QStringLiteral("paso %1: ruta planeada %2 (%3 pasos)").arg(k + 1).arg(rutaPlaneada_).arg(plan_.size());
+    }
     if (plan_.isEmpty() && (k == inicioRuta_ || probable(3))) {
         QList<int> rutas{0, 1, 2, 4, 5};
         if (inicioRutaOrden_ >= 0)
             rutas << 6 << 7;
         rutas << rutasNuevas();
         planear(k == inicioRuta_ ? int(semilla_ % 3u) : rutas[azar(int(rutas.size()))]);
+    }
+    while (!plan_.isEmpty() && plan_.first().siQueda && !editor()) {
+        const Identidad aqui = identidad(rejilla_->currentIndex().row());
+        bool queda = false;
+        for (const Tecleo& t : std::as_const(tecleos_))
+            queda = queda || t.id == aqui;
+        if (queda)
+            break;
+        plan_.removeFirst();
     }
     if (!plan_.isEmpty())
         return plan_.takeFirst();
@@ -1966,6 +2394,10 @@ void Secuencia::paso(int k)
         inicialEditor = dado.toString();
         editorTecleado = !dado.isValid() || inicialEditor != ed->text();
     }
+    editorAntes_.reset();
+    escapeEnEditor_ = false;
+    if (QLineEdit* ed = editor())
+        editorAntes_ = EditorVisto{identidadAntesEditor, columnaLectura(editadaAntes.column()), ed->text(), editorTecleado};
     const bool enRejilla = focoEnRejilla();
     // The untouched new-row line: nothing typed in it.
     bool lineaIntacta = idAntes.nueva && !editorTecleado;
@@ -1976,6 +2408,24 @@ void Secuencia::paso(int k)
                           && idAntes.valida && !idAntes.nueva && !mapa_.isEmpty() && idAntes.rowid == mapa_.last()
                           && !columnasVisibles().isEmpty() && actual.column() == columnasVisibles().last()
                           && rejilla_->permitirEditar();
+    // Tab from the last cell of the row typed on the new-row line (stored
+    // or not yet), wherever the order put it; `tecleadaMovida`: stored, and
+    // not the last record.
+    filaEnCursoAntes_ = filaEnCurso_;
+    const bool siguienteTrasTab = std::exchange(trasTabEnCurso_, false);
+    const bool tabEnCurso = p.tipo == Paso::Tecla && p.tecla == Qt::Key_Tab && p.mods == Qt::NoModifier && enRejilla
+                            && filaEnCurso_ && idAntes.valida && idAntes == *filaEnCurso_ && !columnasVisibles().isEmpty()
+                            && actual.column() == columnasVisibles().last() && rejilla_->permitirEditar()
+                            && !soloLecturaMarcada();
+    const bool tecleadaMovida = tabEnCurso && !idAntes.nueva && filaDe(idAntes.rowid) >= 0
+                                && filaDe(idAntes.rowid) + 1 < mapa_.size();
+    // What was typed on the new row, as a planned run leaves it.
+    nuevaAntes_.clear();
+    if (p.marca == QLatin1String("deja-vaciada") && idAntes.nueva)
+        for (const Tecleo& t : std::as_const(tecleos_))
+            if (const std::optional<QVariant> v = valorTecleado(columnas_[t.columna].clase, t.textos.last());
+                t.id.nueva && v && !v->isNull())
+                nuevaAntes_ << t;
     if (p.marca == QLatin1String("registro") && idAntes.valida && !idAntes.nueva) {
         rutaRegistro_ = idAntes.rowid;
         rutaColumna_ = actual.column();
@@ -2028,6 +2478,7 @@ void Secuencia::paso(int k)
         if (p.tecla == Qt::Key_Delete)
             p.nombre += respuestaSi_ ? QStringLiteral("→Sí") : QStringLiteral("→No");
         tecla(p.tecla, p.mods, p.nombre);
+        escapeEnEditor_ = p.tecla == Qt::Key_Escape && editadaAntes.isValid();
         if (p.tecla == Qt::Key_Escape) {
             // Escape gives up what its editor held, or (no editor) the new
             // row or refused change the cursor is on.
@@ -2058,6 +2509,13 @@ void Secuencia::paso(int k)
             && p.texto.mid(5).toInt() < rejilla_->model()->rowCount() && !columnasVisibles().isEmpty()) {
             // A row planned for: brought into view (as the scroll bar does), clicked.
             const QModelIndex i = rejilla_->model()->index(p.texto.mid(5).toInt(), columnasVisibles().first());
+            rejilla_->scrollTo(i);
+            r_.pasos << QStringLiteral("Clic(fila %1, %2)").arg(i.row() + 1).arg(rejilla_->model()->headerData(i.column(), Qt::Horizontal).toString());
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(i).center());
+        } else if (p.texto.startsWith(QLatin1String("columna:")) && actual.isValid()
+                   && p.texto.mid(8).toInt() < rejilla_->model()->columnCount()) {
+            // Another cell of the current record.
+            const QModelIndex i = rejilla_->model()->index(actual.row(), p.texto.mid(8).toInt());
             rejilla_->scrollTo(i);
             r_.pasos << QStringLiteral("Clic(fila %1, %2)").arg(i.row() + 1).arg(rejilla_->model()->headerData(i.column(), Qt::Horizontal).toString());
             QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(i).center());
@@ -2234,7 +2692,6 @@ void Secuencia::paso(int k)
                            rejilla_->model()->headerData(ahora.column(), Qt::Horizontal).toString(), ed->text()));
     }
     comprobarEditorRechazado(tipo, p);
-    pasoClic_ = p.tipo == Paso::Clic;
     seguirTecleo(k);
     comprobarRechazo(ms, despues, idAntes, tipo);
     comprobar(antes, despues, idAntes, tipo, o, mensajesAntes);
@@ -2243,6 +2700,12 @@ void Secuencia::paso(int k)
     if (tabFinal)
         comprobarTabFinal(idAntes, ms);
     comprobarRutaNueva(p, ms, antes, despues, idAntes, actual, o, tabFinal, editorTecleado);
+    comprobarFilaEnCurso(p, ms, antes, despues, idAntes, tabEnCurso, tecleadaMovida, siguienteTrasTab);
+    seguirFilaEnCurso();
+    // Run 16: the read-only box ticked with the cursor on the untouched
+    // new-row line (the rows and the cursor were checked above).
+    if (p.marca == QLatin1String("solo-lectura") && lineaIntacta && soloLecturaMarcada() && r_.correcto)
+        anotar(p_.nombre, QStringLiteral("ruta:solo-lectura-linea"));
 
     // The planned runs on a sorted window: reached once the record was
     // refused by a busy file, and then moved in the rows (6) or deleted (7).
@@ -2366,7 +2829,10 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
     // the cursor on that field of that record, where the next value goes.
     if (p.marca == QLatin1String("tras-ocupada"))
         rutaTrasOcupada_ = ocupada;
-    if (p.marca == QLatin1String("tras-ocupada") && ocupada && rutaRegistro_ && rutaColumna_ >= 0) {
+    // (Or, run 19, any cell of a record left by Tab, Shift+Tab, an arrow or
+    // a click on another cell of it.)
+    const bool dejaOcupada = p.marca == QLatin1String("tras-ocupada") || p.marca == QLatin1String("deja-ocupada");
+    if (dejaOcupada && ocupada && rutaRegistro_ && rutaColumna_ >= 0) {
         const Identidad suyo{true, false, *rutaRegistro_};
         if (!(idAhora == suyo) || ahora.column() != rutaColumna_)
             fallo(QStringLiteral("tras la negativa por el fichero ocupado el cursor deja su campo"),
@@ -2374,8 +2840,23 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
                       .arg(textoIdentidad(suyo), campoDe(rutaColumna_), textoIdentidad(idAhora), campoDe(ahora.column()),
                            dichos.join(QStringLiteral(" | "))));
         else
-            anotar(p_.nombre, QStringLiteral("ruta:ocupada-ultimo-tab"));
+            anotar(p_.nombre, p.marca == QLatin1String("tras-ocupada") ? QStringLiteral("ruta:ocupada-ultimo-tab")
+                                                                       : QStringLiteral("ruta:ocupada-deja-celda"));
     }
+    // Run 18: the row left while the file is still held, after the first
+    // field's editor was opened again on its waiting change and closed with
+    // the same text: the refusal names that field (which field it must
+    // name is checked with the other refusals).
+    if (p.marca == QLatin1String("retecleo-deja") && ocupada && rutaRegistro_ && rutaColumna_ >= 0)
+        if (const int c = columnaLectura(rutaColumna_); c >= 0) {
+            bool deNuevo = false, nombrado = false;
+            for (const Tecleo& t : std::as_const(tecleos_))
+                deNuevo = deNuevo || (t.id == Identidad{true, false, *rutaRegistro_} && t.columna == c && t.deNuevo);
+            for (const QString& t : std::as_const(dichos))
+                nombrado = nombrado || t.contains(QStringLiteral("campo %1:").arg(columnas_[c].nombre));
+            if (deNuevo && nombrado)
+                anotar(p_.nombre, QStringLiteral("ruta:retecleo-ocupado"));
+        }
     if (p.marca == QLatin1String("siguiente") && rutaTrasOcupada_ && rutaRegistro_ && rutaColumna_ >= 0) {
         const QModelIndex celda = celdaEditor();
         const Identidad suyo{true, false, *rutaRegistro_};
@@ -2419,6 +2900,110 @@ void Secuencia::comprobarRutaNueva(const Paso& p, const Mensajes& ms, const Lect
     }
 }
 
+void Secuencia::comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Lectura& antes, const Lectura& despues,
+                                     const Identidad& idAntes, bool tabEnCurso, bool movida, bool siguiente)
+{
+    if (!r_.correcto || !rejilla_ || !modelo())
+        return;
+    bool dicho = false;
+    for (int i = 0; i < ms.todos.size(); ++i)
+        dicho = dicho || !ms.esPregunta[i];
+    const auto campoDe = [this](int columnaModelo) {
+        return columnaModelo >= 0 ? modelo()->headerData(columnaModelo, Qt::Horizontal).toString() : QStringLiteral("ninguno");
+    };
+    // Tab from the last cell of the row typed on the new-row line: the row
+    // is stored (it may be already, and stand anywhere in the order) and
+    // the cursor goes on to a new-row line; a refusal is told instead
+    // (which field it names, and the cursor on it: comprobarRechazo). The
+    // editor never opens again on what was typed there.
+    if (tabEnCurso && ms.preguntas.isEmpty() && !dicho) {
+        const QModelIndex ahora = rejilla_->currentIndex();
+        const Identidad idAhora = identidad(ahora.row());
+        bool guardada = !idAntes.nueva;
+        for (auto it = despues.filas.begin(); it != despues.filas.end() && !guardada; ++it)
+            guardada = !antes.filas.contains(it.key());
+        const QModelIndex celda = celdaEditor();
+        const QString fila = idAntes.nueva ? QStringLiteral("la fila nueva tecleada")
+                                           : QStringLiteral("%1, tecleado en la línea nueva").arg(textoIdentidad(idAntes));
+        if (!idAhora.nueva || !guardada)
+            fallo(QStringLiteral("Tab desde la fila tecleada no va a una fila nueva"),
+                  QStringLiteral("Tab en la última celda de %1 (%2) dejó el cursor en %3, campo %4%5")
+                      .arg(fila,
+                           idAntes.nueva ? QStringLiteral("tras los registros")
+                                         : QStringLiteral("fila %1 de %2").arg(mapaAntes_.indexOf(idAntes.rowid) + 1).arg(mapaAntes_.size()),
+                           textoIdentidad(idAhora), campoDe(ahora.column()),
+                           guardada ? QString() : QStringLiteral(", sin guardarla")));
+        else if (celda.isValid() && !identidad(celda.row()).nueva)
+            fallo(QStringLiteral("el editor se abre de nuevo sobre lo tecleado"),
+                  QStringLiteral("tras Tab en la última celda de %1, el editor está en %2, campo %3, con '%4'")
+                      .arg(fila, textoIdentidad(identidad(celda.row())), campoDe(celda.column()), editor()->text()));
+        else {
+            trasTabEnCurso_ = true;
+            if (movida)
+                anotar(p_.nombre, QStringLiteral("ruta:fila-tecleada-movida"));
+        }
+    }
+    // The next value typed goes to the new row, never to the row just typed.
+    if (siguiente && p.clase == QLatin1String("texto")) {
+        const QModelIndex celda = celdaEditor();
+        if (celda.isValid() && !identidad(celda.row()).nueva)
+            fallo(QStringLiteral("lo tecleado tras Tab va a la fila tecleada"),
+                  QStringLiteral("tras Tab desde la última celda de la fila tecleada, '%1' se teclea en %2, campo %3")
+                      .arg(editor()->text(), textoIdentidad(identidad(celda.row())), campoDe(celda.column())));
+    }
+
+    // A new row with a field typed, another typed, the first emptied again,
+    // then left: it still holds the other field's value, a typed row,
+    // stored or kept (or told), never dropped without a word.
+    if (p.marca == QLatin1String("deja-vaciada") && rutaVaciada_ && idAntes.nueva && !nuevaAntes_.isEmpty()) {
+        bool guardada = false;
+        for (auto it = despues.filas.begin(); it != despues.filas.end(); ++it)
+            if (!antes.filas.contains(it.key()))
+                for (const Tecleo& t : std::as_const(nuevaAntes_))
+                    guardada = guardada || coincide(columnas_[t.columna], it.value().value(t.columna), t.textos.last());
+        bool conservada = false;
+        QAbstractItemModel* m = modelo();
+        for (int f = int(mapa_.size()); f < m->rowCount(); ++f)
+            for (const Tecleo& t : std::as_const(nuevaAntes_))
+                if (const int mc = columnaModelo(t.campo); mc >= 0)
+                    conservada = conservada || coincide(columnas_[t.columna], m->data(m->index(f, mc), Qt::EditRole), t.textos.last());
+        if (!guardada && !conservada && !dicho) {
+            QStringList que;
+            for (const Tecleo& t : std::as_const(nuevaAntes_))
+                que << QStringLiteral("%1 = '%2'").arg(t.campo, corto(t.textos.last()));
+            fallo(QStringLiteral("la fila nueva tecleada se descarta sin mensaje"),
+                  QStringLiteral("la fila nueva, con un campo tecleado y vaciado de nuevo y %1, se dejó y no está guardada, "
+                                 "ni a la vista, ni se dijo nada")
+                      .arg(que.join(QStringLiteral(", "))));
+        } else if (guardada || conservada || dicho) {
+            anotar(p_.nombre, QStringLiteral("ruta:fila-vaciada"));
+        }
+        rutaVaciada_ = false;
+    }
+    if (p.marca == QLatin1String("vaciada"))
+        rutaVaciada_ = idAntes.nueva;
+}
+
+void Secuencia::seguirFilaEnCurso()
+{
+    // A row typed on the new-row line is the row being typed until the
+    // cursor leaves it (stored meanwhile or not), or until nothing typed
+    // is left in it.
+    if (!rejilla_ || !modelo()) {
+        filaEnCurso_.reset();
+        return;
+    }
+    const Identidad ahora = identidad(rejilla_->currentIndex().row());
+    bool tecleada = false;
+    for (const Tecleo& t : std::as_const(tecleos_))
+        if (const std::optional<QVariant> v = valorTecleado(columnas_[t.columna].clase, t.textos.last()); t.id.nueva && v && !v->isNull())
+            tecleada = true;
+    if (filaEnCurso_ && (!ahora.valida || !(ahora == *filaEnCurso_) || (filaEnCurso_->nueva && !tecleada)))
+        filaEnCurso_.reset();
+    if (!filaEnCurso_ && ahora.valida && ahora.nueva && tecleada)
+        filaEnCurso_ = ahora;
+}
+
 void Secuencia::cajasAnidadas(int desde)
 {
     const auto& d = e_->dialogos();
@@ -2436,6 +3021,35 @@ void Secuencia::cajasAnidadas(int desde)
 
 void Secuencia::seguirTecleo(int k)
 {
+    // The editor open as the step began, closed in it by anything but
+    // Escape (Tab, Enter, a click elsewhere, an arrow, a command): a text
+    // its field takes (an empty one too) is written to its cell; the same
+    // text on a change waiting in the cell makes it the field last typed
+    // all the same. A text its field refuses writes nothing.
+    if (editorAntes_ && !escapeEnEditor_ && editorAntes_->columna >= 0) {
+        const EditorVisto& e = *editorAntes_;
+        const QModelIndex ahora = celdaEditor();
+        const bool sigue = ahora.isValid() && identidad(ahora.row()) == e.id && columnaLectura(ahora.column()) == e.columna;
+        const Columna& c = columnas_[e.columna];
+        const std::optional<QVariant> v = valorTecleado(c.clase, e.texto);
+        if (!sigue && v) {
+            // Something waits in that record (typed and not stored), and
+            // that cell was written since it was last stored.
+            bool espera = false, enCelda = false;
+            for (const Tecleo& t : std::as_const(tecleos_))
+                espera = espera || t.id == e.id;
+            for (const Escrito& w : std::as_const(escritos_))
+                enCelda = enCelda || (w.id == e.id && w.columna == e.columna);
+            if (e.cambiado) {
+                escribir(e.id, e.columna, k);
+            } else if (espera && enCelda) {
+                escribir(e.id, e.columna, k);
+                for (Tecleo& t : tecleos_)
+                    if (t.id == e.id && t.columna == e.columna)
+                        t.deNuevo = true;
+            }
+        }
+    }
     // What the open editor holds, when it is not what the cell gave it, is
     // typed: followed until it is stored, given up or told.
     QLineEdit* ed = editor();
@@ -2451,14 +3065,20 @@ void Secuencia::seguirTecleo(int k)
     bool hecho = false;
     for (Tecleo& t : tecleos_)
         if (t.id == id && t.columna == col) {
-            if (t.textos.last() != ed->text()) {
+            if (t.textos.last() != ed->text())
                 t.textos << ed->text();
-                t.ultimoPaso = k;
-            }
             hecho = true;
         }
     if (!hecho && ed->text() != inicial)
-        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial, k, celda.row()};
+        tecleos_ << Tecleo{id, columnas_[col].nombre, col, {ed->text()}, k, inicial, celda.row()};
+}
+
+void Secuencia::escribir(const Identidad& id, int columna, int paso)
+{
+    for (qsizetype i = escritos_.size() - 1; i >= 0; --i)
+        if (escritos_[i].id == id && escritos_[i].columna == columna)
+            escritos_.removeAt(i);
+    escritos_ << Escrito{id, columna, paso};
 }
 
 void Secuencia::tomarVista(const Orden* o, const Mensajes& m, bool ocupadoAlMandar)
@@ -2604,10 +3224,17 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                             enOtro = true;
                     }
             }
-            if (escribe(o, columnas_[c].nombre)
+            // A command that writes the field on that record: a conversion
+            // writes each amount converted from its own value before.
+            bool malConvertido = false;
+            if (!valido && escribe(o, columnas_[c].nombre)
                 && (o->efecto == Orden::EscribeTodo
-                    || (actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == idTecleo)))
-                valido = true;
+                    || (actualAntes.valida && !actualAntes.nueva && actualAntes.rowid == idTecleo))) {
+                if (!esConversion(o) || convertidoDe(o, a.value(c), b.value(c), Identidad{true, false, idTecleo}, c))
+                    valido = true;
+                else
+                    malConvertido = true;
+            }
             if (valido)
                 continue;
             QStringList tecleado;
@@ -2619,7 +3246,15 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                                     .arg(columnas_[c].nombre, mostrar(a.value(c)), mostrar(b.value(c)),
                                          tecleado.isEmpty() ? QString()
                                                             : QStringLiteral(" (se tecleó %1)").arg(tecleado.join(QStringLiteral(", "))));
-            if (redondeado)
+            if (malConvertido) {
+                const std::optional<double> debia =
+                    esNumero(a.value(c)) ? convertido(a.value(c).toDouble(), o->accion.endsWith(QLatin1String("Euros")))
+                                         : std::nullopt;
+                fallo(QStringLiteral("la conversión no es la de su importe"),
+                      que + QStringLiteral(" tras [%1]; convertido de su valor antes da %2")
+                                .arg(o->texto, debia ? mostrar(*debia) : QStringLiteral("nada que convertir"))
+                          + enMensajes);
+            } else if (redondeado)
                 fallo(QStringLiteral("decimal redondeado en un campo entero"), que + enMensajes);
             else if (enOtro)
                 fallo(QStringLiteral("lo tecleado se guarda en otro registro"),
@@ -2661,7 +3296,8 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 }
             // A command that works the field out anew (a conversion) stores
             // the typed row first, then changes it.
-            if (tecleado && escribe(o, columnas_[c].nombre))
+            if (!valido && tecleado && escribe(o, columnas_[c].nombre)
+                && (!esConversion(o) || convertidoDe(o, QVariant(), v, Identidad{true, true, 0}, c)))
                 valido = true;
             // The engine numbers a record whose key is left empty.
             if (columnas_[c].alias && v.toLongLong() == it.key() && (!tecleado || vaciado))
@@ -2697,7 +3333,29 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
                 a.id.nueva = false;
                 a.id.rowid = it.key();
             }
+        if (filaEnCurso_ && filaEnCurso_->nueva)
+            filaEnCurso_ = Identidad{true, false, it.key()};
     }
+    // A conversion done converts every amount it reaches.
+    comprobarConversion(antes, despues, actualAntes, o, ms);
+
+    // The cells written in a record stored now, or in a new row stored or
+    // given up, wait no more.
+    for (qsizetype i = escritos_.size() - 1; i >= 0; --i) {
+        const Identidad& id = escritos_[i].id;
+        bool hecho = false;
+        if (id.nueva) {
+            for (auto it = despues.filas.begin(); it != despues.filas.end() && !hecho; ++it)
+                hecho = !antes.filas.contains(it.key());
+        } else {
+            hecho = antes.filas.value(id.rowid) != despues.filas.value(id.rowid);
+        }
+        for (const Abandono& a : std::as_const(abandonos_))
+            hecho = hecho || (a.columna < 0 && a.id == id);
+        if (hecho)
+            escritos_.removeAt(i);
+    }
+
     // The new key of a renamed record (a key may be 0, so no sentinel).
     const auto nuevaClave = [&renombrados](qint64 vieja) -> std::optional<qint64> {
         for (auto it = renombrados.begin(); it != renombrados.end(); ++it)
@@ -2722,8 +3380,9 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
         if (ahora.valida && !(ahora == antesAhora) && !guardadaAhora && !aLaNueva)
             fallo(QStringLiteral("Tab salta a otro registro"),
                   QStringLiteral("el cursor estaba en %1 y pasó a %2").arg(textoIdentidad(actualAntes), textoIdentidad(ahora)));
-        if (aLaNueva) {
-            // Only from the last record.
+        if (aLaNueva && !(filaEnCursoAntes_ && *filaEnCursoAntes_ == actualAntes)) {
+            // Only from the last record, or from the row typed on the
+            // new-row line, wherever the order put it.
             // (As the rows stood before the step: the change Tab stored may
             // move the record in a sorted window.)
             const int fila = int(mapaAntes_.indexOf(actualAntes.rowid));
@@ -2844,7 +3503,9 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
 
     if (alSalir || !m)
         return;
-    // 8. The rows shown are the stored records at their places, cell by cell.
+    // 8. The rows shown are the stored records at their places, cell by
+    // cell; a read-only grid has no new-row line, and its cursor is on a record.
+    comprobarSoloLectura(enMensajes);
     comprobarFilas(despues, enMensajes);
 
     // 9. The count beside the grid ("Nº de pruebas", "Num peajes") counts the stored rows.
@@ -2892,7 +3553,10 @@ void Secuencia::comprobarFilas(const Lectura& despues, const QString& enMensajes
     QAbstractItemModel* m = modelo();
     const int n = int(mapa_.size());
     const int filas = m->rowCount();
-    // After the stored records, at most the one new line.
+    // After the stored records, at most the one new line; none in a grid
+    // switched to read-only (comprobarSoloLectura).
+    if (filas > n && soloLecturaMarcada())
+        return;
     if (filas < n || filas > n + 1) {
         fallo(QStringLiteral("la rejilla no muestra los registros guardados"),
               QStringLiteral("la rejilla muestra %1 filas, y hay %2 registros guardados que mostrar%3")
@@ -2930,6 +3594,111 @@ void Secuencia::comprobarFilas(const Lectura& despues, const QString& enMensajes
             return;
         }
     }
+}
+
+bool Secuencia::convertidoDe(const Orden* o, const QVariant& antes, const QVariant& despues, const Identidad& id, int columna) const
+{
+    if (!esNumero(despues))
+        return false;
+    const bool aEuros = o->accion.endsWith(QLatin1String("Euros"));
+    QList<QVariant> origenes{antes};
+    for (const Tecleo& t : std::as_const(tecleos_))
+        if (t.id == id && t.columna == columna)
+            for (const QString& texto : t.textos)
+                if (const std::optional<QVariant> v = valorTecleado(columnas_[columna].clase, texto))
+                    origenes << *v;
+    for (const QVariant& v : std::as_const(origenes))
+        if (esNumero(v))
+            if (const std::optional<double> e = convertido(v.toDouble(), aEuros); e && mismoNumero(despues.toDouble(), *e))
+                return true;
+    return false;
+}
+
+void Secuencia::comprobarConversion(const Lectura& antes, const Lectura& despues, const Identidad& actualAntes, const Orden* o,
+                                    const Mensajes& ms)
+{
+    // Done with nothing told (a busy file, an amount too large, a refusal
+    // first) and not answered No: every number in the fields it converts,
+    // in every record or the current one, is converted (a changed one was
+    // judged against its value before with the other changes).
+    if (!r_.correcto || !esConversion(o) || (!ms.preguntas.isEmpty() && !respuestaSi_))
+        return;
+    for (int i = 0; i < ms.todos.size(); ++i)
+        if (!ms.esPregunta[i])
+            return;
+    QList<qint64> registros;
+    if (o->efecto == Orden::EscribeTodo)
+        registros = antes.filas.keys();
+    else if (actualAntes.valida && !actualAntes.nueva)
+        registros << actualAntes.rowid;
+    const bool aEuros = o->accion.endsWith(QLatin1String("Euros"));
+    int cambiados = 0;
+    for (qint64 r : std::as_const(registros)) {
+        if (!antes.filas.contains(r) || !despues.filas.contains(r))
+            continue;
+        for (const QString& campo : o->campo.split(u',')) {
+            int c = -1;
+            for (int i = 0; i < columnas_.size(); ++i)
+                if (columnas_[i].nombre.compare(campo, Qt::CaseInsensitive) == 0)
+                    c = i;
+            if (c < 0)
+                continue;
+            const QVariant a = antes.filas[r].value(c), b = despues.filas[r].value(c);
+            if (!mismoValor(a, b)) {
+                ++cambiados;
+                continue;
+            }
+            bool tecleado = false;
+            for (const Tecleo& t : std::as_const(tecleos_))
+                tecleado = tecleado || (t.id == Identidad{true, false, r} && t.columna == c);
+            if (!esNumero(a) || tecleado)
+                continue;
+            if (const std::optional<double> e = convertido(a.toDouble(), aEuros); e && !mismoNumero(*e, a.toDouble()))
+                fallo(QStringLiteral("la conversión deja un importe sin convertir"),
+                      QStringLiteral("tras [%1] el registro de rowid %2, campo %3, sigue en %4; convertido da %5")
+                          .arg(o->texto)
+                          .arg(r)
+                          .arg(columnas_[c].nombre, mostrar(a), mostrar(*e)));
+        }
+    }
+    if (cambiados > 0 && r_.correcto)
+        anotar(p_.nombre, QStringLiteral("ruta:conversion-comparada"));
+}
+
+bool Secuencia::soloLecturaMarcada() const
+{
+    if (!ventana_)
+        return false;
+    for (const char* nombre : {"chkModoSoloLectura", "chkSoloLectura"})
+        if (auto* casilla = ventana_->findChild<QCheckBox*>(QString::fromLatin1(nombre)))
+            return casilla->isChecked();
+    return false;
+}
+
+void Secuencia::comprobarSoloLectura(const QString& enMensajes)
+{
+    // A grid switched to read-only takes no new rows: the untouched new-row
+    // line goes with the switch, and the cursor is on a record (whatever
+    // the window shows).
+    QAbstractItemModel* m = modelo();
+    if (!r_.correcto || !m || !soloLecturaMarcada())
+        return;
+    const int n = int(mapa_.size());
+    if (m->rowCount() > n) {
+        fallo(QStringLiteral("la rejilla en solo lectura tiene fila nueva"),
+              QStringLiteral("la rejilla muestra %1 filas con %2 registros y la casilla de solo lectura marcada%3")
+                  .arg(m->rowCount())
+                  .arg(n)
+                  .arg(enMensajes));
+        return;
+    }
+    const QModelIndex actual = rejilla_->currentIndex();
+    if (n > 0 && (!actual.isValid() || actual.row() >= n))
+        fallo(QStringLiteral("en solo lectura el cursor no está en un registro"),
+              QStringLiteral("el cursor está en %1 con %2 registros a la vista%3")
+                  .arg(actual.isValid() ? QStringLiteral("la fila %1").arg(actual.row() + 1) : QStringLiteral("ninguna celda"))
+                  .arg(n)
+                  .arg(enMensajes));
 }
 
 QString Secuencia::movida(const Orden& o) const
@@ -3056,12 +3825,6 @@ QString Secuencia::probar(const Identidad& r, const QMap<int, QVariant>& valores
     return error;
 }
 
-bool Secuencia::contiguas(const QString& campo, int columnaModelo) const
-{
-    const QList<int> v = columnasVisibles();
-    const int a = int(v.indexOf(this->columnaModelo(campo))), b = int(v.indexOf(columnaModelo));
-    return a >= 0 && b >= 0 && std::abs(a - b) == 1;
-}
 
 void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, const Identidad& idAntes, const QString& tipoPaso)
 {
@@ -3110,7 +3873,7 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     const QString campoCursor = colCursor >= 0 ? columnas_[colCursor].nombre : QString();
     // What was typed in that record and is not stored: each field's last text.
     QMap<int, QVariant> tecleado;
-    int ultimo = -1, ultimoPaso = -1;
+    int ultimo = -1;
     for (const Tecleo& t : std::as_const(tecleos_)) {
         if (!(t.id == r))
             continue;
@@ -3120,11 +3883,14 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
         if (!r.nueva && despues.filas.contains(r.rowid) && mismoValor(despues.filas[r.rowid].value(t.columna), *v))
             continue;
         tecleado.insert(t.columna, *v);
-        if (t.ultimoPaso >= ultimoPaso) {
-            ultimoPaso = t.ultimoPaso;
-            ultimo = t.columna;
-        }
+        ultimo = t.columna;
     }
+    // The field last typed in it: the cell last written there (emptied, or
+    // put back as stored, too), or opened again on its waiting change and
+    // closed with the same text.
+    for (const Escrito& w : std::as_const(escritos_))
+        if (w.id == r)
+            ultimo = w.columna;
     const QString que = QStringLiteral("la negativa nombra %1 y el cursor quedó en %2, campo %3")
                             .arg(campo.isEmpty() ? QStringLiteral("ningún campo") : campo, textoIdentidad(r),
                                  campoCursor.isEmpty() ? QStringLiteral("ninguno") : campoCursor);
@@ -3183,14 +3949,15 @@ void Secuencia::comprobarRechazo(const Mensajes& ms, const Lectura& despues, con
     // record (Tab, Home, a click): the user goes on typing there, the
     // record kept as typed. From another record, or after a command, the
     // cursor goes to the field.
-    // After a busy file's refusal only a click, or a move to the next or
-    // previous cell of the record (Tab, an arrow), counts as the user's
-    // own: a cursor on another cell of it (the key, past the record's last
-    // cell) is put there by no key of his.
+    // A busy file's refusal is no value to correct: the cursor goes back to
+    // the field it names whatever key or click left the cell, from another
+    // cell of the same record too (a later move of the user's, once the
+    // refusal was told, is his own: no refusal is told then).
     else if (campoCursor.compare(campo, Qt::CaseInsensitive) != 0
-             && !(tipoPaso != QLatin1String("orden") && r == idAntes
-                  && (!motivo.contains(QLatin1String("ocupada")) || pasoClic_ || contiguas(campo, ahora.column()))))
-        fallo(QStringLiteral("la negativa no lleva el cursor a su campo"), que + QStringLiteral(" (negativa: ") + motivo + u')');
+             && !(tipoPaso != QLatin1String("orden") && r == idAntes && !motivo.contains(QLatin1String("ocupada"))))
+        fallo(motivo.contains(QLatin1String("ocupada")) ? QStringLiteral("tras la negativa por el fichero ocupado el cursor deja su campo")
+                                                        : QStringLiteral("la negativa no lleva el cursor a su campo"),
+              que + QStringLiteral(" (negativa: ") + motivo + u')');
 }
 
 void Secuencia::salir()
@@ -3265,12 +4032,14 @@ Resultado Secuencia::jugar(int pasos)
     if (abrir(true)) {
         if (!ordenesNumericas().isEmpty())
             inicioRutaOrden_ = inicioOrden;
-        // Four of the runs for the faults a grid must not have, in turn by
-        // the seed (so that a few seeds play each), spread over the steps.
+        // Five of the runs for the faults a grid must not have, in turn by
+        // the seed (consecutive seeds take the next ones, so that a few
+        // seeds play each), spread over the steps.
+        constexpr int kRutas = 5;
         if (const QList<int> nuevas = rutasNuevas(); pasos > 30 && !nuevas.isEmpty())
-            for (int j = 0; j < 4; ++j)
-                planNuevo_ << std::pair{pasos * j / 4 + 4 + azar(std::max(1, pasos / 8)),
-                                        nuevas[(semilla_ + unsigned(j)) % unsigned(nuevas.size())]};
+            for (int j = 0; j < kRutas; ++j)
+                planNuevo_ << std::pair{pasos * j / kRutas + 3 + azar(std::max(1, pasos / 10)),
+                                        nuevas[(semilla_ * unsigned(kRutas) + unsigned(j)) % unsigned(nuevas.size())]};
         guion_ = std::make_unique<GuionVentanas>();
         int k = 0;
         for (; k < pasos && r_.correcto && !terminada_; ++k)
@@ -3370,6 +4139,9 @@ bool esRutaObligada(const QString& entrada)
         QStringLiteral("ruta:siete-cifras-convertida"), QStringLiteral("ruta:clave-vaciada"),
         QStringLiteral("ruta:espera-ultimo-tab"),       QStringLiteral("ruta:rechazo-en-su-registro"),
         QStringLiteral("ruta:tab-ultima-celda-nueva"),  QStringLiteral("ruta:ocupada-ultimo-tab"),
+        QStringLiteral("ruta:fila-vaciada"),            QStringLiteral("ruta:solo-lectura-linea"),
+        QStringLiteral("ruta:fila-tecleada-movida"),    QStringLiteral("ruta:retecleo-ocupado"),
+        QStringLiteral("ruta:ocupada-deja-celda"),      QStringLiteral("ruta:conversion-comparada"),
     };
     return rutas.contains(entrada.section(QStringLiteral(": "), -1));
 }
