@@ -2002,7 +2002,13 @@ void Secuencia::planearReglas(int ruta, const QList<int>& visibles)
     case 15: {
         if (campos.size() < 2)
             return;
-        const int x = campos[azar(int(campos.size()))];
+        // The field emptied: one that may stay empty (not a number field,
+        // which is a history's key) where there is one.
+        QList<int> vaciables;
+        for (int w : campos)
+            if (columnas_[columnaLectura(visibles[w])].clase != Clase::Entero)
+                vaciables << w;
+        const int x = vaciables.isEmpty() ? campos[azar(int(campos.size()))] : vaciables[azar(int(vaciables.size()))];
         int y = x;
         while (y == x)
             y = campos[azar(int(campos.size()))];
@@ -3438,10 +3444,17 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
             }
         }
         const QString ultimo = t.textos.last();
-        // Put back as the cell gave it.
+        // Put back as the cell gave it (unless its field refused that, and
+        // the cell still shows an earlier text: see below).
         if (ultimo == t.inicial) {
-            tecleos_.removeAt(i);
-            continue;
+            bool otro = false;
+            if (m && mc >= 0 && !alSalir && t.textos.size() > 1)
+                for (int fila = 0; fila < m->rowCount(); ++fila)
+                    otro = otro || (identidad(fila) == t.id && !coincide(c, m->data(m->index(fila, mc), Qt::EditRole), ultimo));
+            if (!otro) {
+                tecleos_.removeAt(i);
+                continue;
+            }
         }
         // Stored.
         if (!t.id.nueva && despues.filas.contains(t.id.rowid)
