@@ -167,8 +167,8 @@ double redondeado(double x, int decimales)
     return x < 0 ? -r : r;
 }
 
-// An amount converted: pesetas to euros at 166,386 pesetas the euro, to the
-// cent; euros to pesetas to the whole peseta; none when it overflows.
+} // namespace
+
 std::optional<double> convertido(double importe, bool aEuros)
 {
     constexpr double pesetasPorEuro = 166.386;
@@ -178,7 +178,6 @@ std::optional<double> convertido(double importe, bool aEuros)
     return redondeado(x, aEuros ? 2 : 0);
 }
 
-} // namespace
 
 bool muestra(const QVariant& guardado, const QString& mostrado)
 {
@@ -2929,11 +2928,11 @@ void Secuencia::comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Le
         for (auto it = despues.filas.begin(); it != despues.filas.end() && !guardada; ++it)
             guardada = !antes.filas.contains(it.key());
         const QModelIndex celda = celdaEditor();
-        const QString fila = idAntes.nueva ? QStringLiteral("la fila nueva tecleada")
-                                           : QStringLiteral("%1, tecleado en la línea nueva").arg(textoIdentidad(idAntes));
+        const QString fila = idAntes.nueva ? QStringLiteral("de la fila nueva tecleada")
+                                           : QStringLiteral("del registro de rowid %1, tecleado en la línea nueva").arg(idAntes.rowid);
         if (!idAhora.nueva || !guardada)
             fallo(QStringLiteral("Tab desde la fila tecleada no va a una fila nueva"),
-                  QStringLiteral("Tab en la última celda de %1 (%2) dejó el cursor en %3, campo %4%5")
+                  QStringLiteral("Tab en la última celda %1 (%2) dejó el cursor en %3, campo %4%5")
                       .arg(fila,
                            idAntes.nueva ? QStringLiteral("tras los registros")
                                          : QStringLiteral("fila %1 de %2").arg(mapaAntes_.indexOf(idAntes.rowid) + 1).arg(mapaAntes_.size()),
@@ -2941,7 +2940,7 @@ void Secuencia::comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Le
                            guardada ? QString() : QStringLiteral(", sin guardarla")));
         else if (celda.isValid() && !identidad(celda.row()).nueva)
             fallo(QStringLiteral("el editor se abre de nuevo sobre lo tecleado"),
-                  QStringLiteral("tras Tab en la última celda de %1, el editor está en %2, campo %3, con '%4'")
+                  QStringLiteral("tras Tab en la última celda %1, el editor está en %2, campo %3, con '%4'")
                       .arg(fila, textoIdentidad(identidad(celda.row())), campoDe(celda.column()), editor()->text()));
         else {
             trasTabEnCurso_ = true;
