@@ -2232,6 +2232,10 @@ Paso Secuencia::elegir(int k)
         planear(planNuevo_.takeFirst().second);
         if (!plan_.isEmpty() && !rutaPlaneada_.isEmpty())
             anotar(p_.nombre, QStringLiteral("planeada:") + rutaPlaneada_);
+        // The run ends with the next command in turn (the runs take the
+        // steps the commands would have had).
+        if (!plan_.isEmpty() && !turno_.isEmpty())
+            plan_ << pasoMandato(turno_[siguienteOrden_++ % turno_.size()]);
         if (traza_)
             qDebug().noquote() << QStringLiteral("paso %1: ruta planeada %2 (%3 pasos)").arg(k + 1).arg(rutaPlaneada_).arg(plan_.size());
     }
