@@ -555,6 +555,10 @@ void RejillaEnlazada::dejarFila(const QModelIndex& anterior)
         m->descartarNuevas(); // nothing typed in it: it goes without a word
         return;
     }
+    // Another row typed on the new-row line, left now: the row typed there
+    // before it is the row being typed no more.
+    if (m->filaNueva(anterior.row()))
+        filaTecleada_ = QPersistentModelIndex();
     // Stored: the rows are read again and the cursor stays on the record it
     // moved to. A refused change is told by escrituraRechazada, which puts
     // the cursor back on it. The untouched new-row line it moved to (Tab

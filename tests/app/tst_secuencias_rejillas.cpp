@@ -28,6 +28,8 @@ private slots:
     void initTestCase() { prepararEspera(); }
     void lectura_data();
     void lectura();
+    void conversion_data();
+    void conversion();
     void secuencia_data();
     void secuencia();
     void alcance();
@@ -89,6 +91,31 @@ void TstSecuenciasRejillas::lectura()
         QVERIFY(muestra(valor, QString::number(valor.toDouble(), 'g', 15).replace(u'.', u',')));
         QVERIFY(!muestra(valor, QString::number(valor.toDouble() * 10, 'g', 15).replace(u'.', u',')));
     }
+}
+
+// The sequences' own conversion of an amount, which judges the windows'.
+void TstSecuenciasRejillas::conversion_data()
+{
+    QTest::addColumn<double>("importe");
+    QTest::addColumn<bool>("aEuros");
+    QTest::addColumn<double>("convertido");
+    QTest::newRow("mil pesetas") << 1000.0 << true << 6.01;
+    // 1,005 euros with fifteen digits, a hair below it as a binary double.
+    QTest::newRow("medio céntimo") << 167.21793 << true << 1.01;
+    QTest::newRow("nada que llegue al céntimo") << 0.5 << true << 0.0;
+    QTest::newRow("tres euros") << 3.0 << false << 499.0;
+    QTest::newRow("media peseta") << 250.0 << false << 41597.0;
+    QTest::newRow("media peseta negativa") << -250.0 << false << -41597.0;
+}
+
+void TstSecuenciasRejillas::conversion()
+{
+    QFETCH(double, importe);
+    QFETCH(bool, aEuros);
+    QFETCH(double, convertido);
+    const std::optional<double> c = kovtest::secuencias::convertido(importe, aEuros);
+    QVERIFY(c);
+    QCOMPARE(*c, convertido);
 }
 
 void TstSecuenciasRejillas::secuencia_data()

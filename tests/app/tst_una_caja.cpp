@@ -157,6 +157,7 @@ private slots:
     void filaNuevaVaciada();
     void filaTecleadaQueSeMueve_data();
     void filaTecleadaQueSeMueve();
+    void filaTecleadaDejadaPorOtra();
     void dobleClicSobreLoTecleado_data();
     void dobleClicSobreLoTecleado();
 };
@@ -1237,6 +1238,62 @@ void TstUnaCaja::filaTecleadaQueSeMueve()
         QVERIFY2(e.dialogos().mensajes.last().texto.contains(campoClave), qPrintable(e.dialogos().mensajes.last().texto));
 }
 
+// The row typed on the new-row line stops being the row being typed once
+// another row is typed on the new-row line and stored as it is left (the
+// file was busy as it was typed): back on the first one, which is no
+// longer the last record, Tab from its last cell stays on it, never going
+// on to a new-row line.
+void TstUnaCaja::filaTecleadaDejadaPorOtra()
+{
+    kovtest::Entorno e;
+    e.sql(QStringLiteral("INSERT INTO Agenda (CODREG, NOMBRE) VALUES (1, 'Luis'), (5, 'Eva')"));
+    auto v = kovtest::abrirEditable(e, QStringLiteral("MiniGes"), QStringLiteral("Agenda"));
+    auto* r = v.rejilla;
+    QVERIFY(r);
+    const int nombre = columnaDe(r, QStringLiteral("NOMBRE"));
+    clicEnCelda(r, 0, nombre);
+    QTest::keyClick(r, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_Down);
+    QCOMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    QTest::keyClick(r, Qt::Key_Home);
+    for (int c = primeraVisible(r); c != nombre; c = r->currentIndex().column())
+        QTest::keyClick(r, Qt::Key_Right);
+    // The first row, stored as its name is typed: the row being typed.
+    teclear(r, QStringLiteral("Ana"));
+    QTRY_VERIFY(r->cursor().enRegistro());
+    QCOMPARE(claves(QStringLiteral("Agenda"), QStringLiteral("NOMBRE")).size(), 3);
+    const auto primera = r->cursor().rowid;
+    QVERIFY(primera);
+    // Tab from its last cell: on to a new-row line.
+    QTest::keyClick(r, Qt::Key_End);
+    QTest::keyClick(r, Qt::Key_Tab);
+    QTRY_COMPARE(r->cursor().en, bd::Cursor::En::LineaNueva);
+    // A second row typed there while another program holds the file (it
+    // waits unstored), stored as it is left for the first one.
+    QTest::keyClick(r, Qt::Key_Home);
+    for (int c = primeraVisible(r); c != nombre; c = r->currentIndex().column())
+        QTest::keyClick(r, Qt::Key_Right);
+    {
+        kovtest::OtroPrograma otro(bd::principal().databaseName());
+        QVERIFY(otro.tomado());
+        teclear(r, QStringLiteral("Luz"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r));
+        QTRY_VERIFY(r->enlace()->modeloTabla()->filaPendiente());
+        QCOMPARE(r->cursor().en, bd::Cursor::En::FilaNueva);
+    }
+    QTest::keyClick(r, Qt::Key_Up);
+    QTRY_COMPARE(r->cursor().rowid, primera);
+    QCOMPARE(claves(QStringLiteral("Agenda"), QStringLiteral("NOMBRE")).size(), 4);
+    QVERIFY2(e.dialogos().mensajes.isEmpty(), qPrintable(e.dialogos().textosMensajes().join(u'|')));
+    const int registros = r->model()->rowCount();
+    QVERIFY(r->currentIndex().row() + 1 < registros);
+    // Tab from its last cell: it is a record like the others now.
+    QTest::keyClick(r, Qt::Key_End);
+    QTest::keyClick(r, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(r->cursor().rowid, primera);
+    QCOMPARE(r->model()->rowCount(), registros);
+}
 
 void TstUnaCaja::dobleClicSobreLoTecleado_data()
 {

@@ -167,8 +167,8 @@ double redondeado(double x, int decimales)
     return x < 0 ? -r : r;
 }
 
-// An amount converted: pesetas to euros at 166,386 pesetas the euro, to the
-// cent; euros to pesetas to the whole peseta; none when it overflows.
+} // namespace
+
 std::optional<double> convertido(double importe, bool aEuros)
 {
     constexpr double pesetasPorEuro = 166.386;
@@ -178,7 +178,6 @@ std::optional<double> convertido(double importe, bool aEuros)
     return redondeado(x, aEuros ? 2 : 0);
 }
 
-} // namespace
 
 bool muestra(const QVariant& guardado, const QString& mostrado)
 {
@@ -2002,7 +2001,13 @@ void Secuencia::planearReglas(int ruta, const QList<int>& visibles)
     case 15: {
         if (campos.size() < 2)
             return;
-        const int x = campos[azar(int(campos.size()))];
+        // The field emptied: one that may stay empty (not a number field,
+        // which is a history's key) where there is one.
+        QList<int> vaciables;
+        for (int w : campos)
+            if (columnas_[columnaLectura(visibles[w])].clase != Clase::Entero)
+                vaciables << w;
+        const int x = vaciables.isEmpty() ? campos[azar(int(campos.size()))] : vaciables[azar(int(vaciables.size()))];
         int y = x;
         while (y == x)
             y = campos[azar(int(campos.size()))];
@@ -2227,6 +2232,10 @@ Paso Secuencia::elegir(int k)
         planear(planNuevo_.takeFirst().second);
         if (!plan_.isEmpty() && !rutaPlaneada_.isEmpty())
             anotar(p_.nombre, QStringLiteral("planeada:") + rutaPlaneada_);
+        // The run ends with the next command in turn (the runs take the
+        // steps the commands would have had).
+        if (!plan_.isEmpty() && !turno_.isEmpty())
+            plan_ << pasoMandato(turno_[siguienteOrden_++ % turno_.size()]);
         if (traza_)
             qDebug().noquote() << QStringLiteral("paso %1: ruta planeada %2 (%3 pasos)").arg(k + 1).arg(rutaPlaneada_).arg(plan_.size());
     }
@@ -2923,11 +2932,11 @@ void Secuencia::comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Le
         for (auto it = despues.filas.begin(); it != despues.filas.end() && !guardada; ++it)
             guardada = !antes.filas.contains(it.key());
         const QModelIndex celda = celdaEditor();
-        const QString fila = idAntes.nueva ? QStringLiteral("la fila nueva tecleada")
-                                           : QStringLiteral("%1, tecleado en la línea nueva").arg(textoIdentidad(idAntes));
+        const QString fila = idAntes.nueva ? QStringLiteral("de la fila nueva tecleada")
+                                           : QStringLiteral("del registro de rowid %1, tecleado en la línea nueva").arg(idAntes.rowid);
         if (!idAhora.nueva || !guardada)
             fallo(QStringLiteral("Tab desde la fila tecleada no va a una fila nueva"),
-                  QStringLiteral("Tab en la última celda de %1 (%2) dejó el cursor en %3, campo %4%5")
+                  QStringLiteral("Tab en la última celda %1 (%2) dejó el cursor en %3, campo %4%5")
                       .arg(fila,
                            idAntes.nueva ? QStringLiteral("tras los registros")
                                          : QStringLiteral("fila %1 de %2").arg(mapaAntes_.indexOf(idAntes.rowid) + 1).arg(mapaAntes_.size()),
@@ -2935,7 +2944,7 @@ void Secuencia::comprobarFilaEnCurso(const Paso& p, const Mensajes& ms, const Le
                            guardada ? QString() : QStringLiteral(", sin guardarla")));
         else if (celda.isValid() && !identidad(celda.row()).nueva)
             fallo(QStringLiteral("el editor se abre de nuevo sobre lo tecleado"),
-                  QStringLiteral("tras Tab en la última celda de %1, el editor está en %2, campo %3, con '%4'")
+                  QStringLiteral("tras Tab en la última celda %1, el editor está en %2, campo %3, con '%4'")
                       .arg(fila, textoIdentidad(identidad(celda.row())), campoDe(celda.column()), editor()->text()));
         else {
             trasTabEnCurso_ = true;
@@ -3438,10 +3447,17 @@ void Secuencia::comprobar(const Lectura& antes, const Lectura& despues, const Id
             }
         }
         const QString ultimo = t.textos.last();
-        // Put back as the cell gave it.
+        // Put back as the cell gave it (unless its field refused that, and
+        // the cell still shows an earlier text: see below).
         if (ultimo == t.inicial) {
-            tecleos_.removeAt(i);
-            continue;
+            bool otro = false;
+            if (m && mc >= 0 && !alSalir && t.textos.size() > 1)
+                for (int fila = 0; fila < m->rowCount(); ++fila)
+                    otro = otro || (identidad(fila) == t.id && !coincide(c, m->data(m->index(fila, mc), Qt::EditRole), ultimo));
+            if (!otro) {
+                tecleos_.removeAt(i);
+                continue;
+            }
         }
         // Stored.
         if (!t.id.nueva && despues.filas.contains(t.id.rowid)

@@ -24,7 +24,17 @@
 // field typed and the row left; the last record's last cell changed while
 // the file is held, then Tab once it is free, or Tab or Down while it still
 // is and the next value typed; a new row typed from its last cell, Tab and
-// the next value), and another
+// the next value; on the new row, while the file is held, a field typed,
+// another typed, the first emptied again and the row left; the read-only
+// box ticked on the untouched new-row line; where the order moves a row as
+// it is stored (a sort by a field shown, or the rows in key order with a
+// key below the last one), a new row typed cell by cell, Tab from its last
+// cell and the next value; a record's field refused by the busy file,
+// another field typed, the first one's editor opened again and closed with
+// the same text, the row left while the file is still held; a field, not
+// the last, refused by the busy file and its cell left by Tab, Shift+Tab,
+// an arrow or a click on another cell of the record; before a run that
+// types, a grid the user set read-only is set back), and another
 // connection holding the file for a while. Everything
 // is done with real keys and clicks; each message box is a real modal
 // window for a few turns of the event loop. A window that closes (Escape,
@@ -37,24 +47,41 @@
 // with the search and sort it asked for), and after every step checks:
 // - each row shown is, cell by cell, the stored record at its place (what
 //   was typed and not stored yet aside); the rows shown are the rows stored,
-//   with at most one new line after them;
+//   with at most one new line after them (none in a read-only grid);
 // - a stored record changes only in a cell typed in, on the record the
 //   cursor was on when the typing was done, and only to what the typed
 //   text means in that field (a whole-number field never gets a decimal);
+// - a conversion (to euros or to pesetas, of a cell or of the whole table)
+//   writes each amount converted from that same field's value before (or
+//   from what was typed there and stored first): 166,386 pesetas to the
+//   euro, to the cent in euros and to the whole peseta in pesetas, halves
+//   away from zero on the amount written with fifteen significant digits;
+//   done with nothing told and not answered No, it converts every number
+//   in the fields it reaches;
 // - a record goes only when it was current and the user confirmed;
 // - a new record holds only what was typed on the new line;
 // - nothing typed disappears without a message naming its field, unless
 //   Escape or a question answered Sí concerned that very cell or record;
+//   a new row whose typed values were all emptied again is nothing typed,
+//   but one with a field emptied again and another still typed is a typed
+//   row: left, it is stored, or kept (or told), never dropped in silence;
 // - Tab and Shift+Tab never take the cursor to another record; Tab from
 //   the last cell of the last record, in a grid that takes new rows,
-//   lands on the new-row line (a step that told something aside); Tab from
-//   the last cell of a typed new row stores it and lands on a new-row line
-//   (or is refused naming its field), never opens the editor again on what
-//   was typed, and the next value typed goes to a new row;
+//   lands on the new-row line (a step that told something aside);
+// - a row typed on the new-row line is the row being typed until the
+//   cursor leaves it, wherever the order puts it once stored (a sort, the
+//   rows in key order): Tab from its last cell stores it and lands on a
+//   new-row line (or is refused naming its field, the cursor on it), never
+//   opens the editor again on what was typed, and the next value typed
+//   goes to a new row;
 // - an editor holding a text its field refused stays on the record it was
 //   typed in, wherever the rows read again put that record;
 // - a busy file's refusal puts the cursor back on the field it names, in
-//   the record typed in, whatever key left the cell;
+//   the record typed in, whatever key or click left the cell, from another
+//   cell of the same record too (a move of the user's own within the
+//   record, once the refusal was told, is his);
+// - a grid switched to read-only (its box ticked) has no new-row line, and
+//   its cursor is on a record;
 // - a window opened while another program holds the file says so once
 //   ("ocupada"), shows no row meanwhile, and shows the rows by itself once
 //   the file is free;
@@ -67,9 +94,13 @@
 //   window opens on its first row;
 // - a row the table refused names the field whose rule broke (found by
 //   the table itself, through the sequence's own connection, undone), or
-//   the last field typed when a busy file refused the whole row, and the
-//   cursor goes to that record and field (a key or click that only moved
-//   within the refused record leaves it where the user put it);
+//   the field last typed when a busy file refused the whole row: the cell
+//   whose editor was last closed (not by Escape) with a text written to
+//   it, emptied or put back as stored too, or opened again on a change
+//   waiting in it and closed with the same text; and the cursor goes to
+//   that record and field (after a refusal that is not a busy file's, a
+//   key or click that only moved within the refused record leaves it where
+//   the user put it);
 // - a sort or search answered No (or refused) leaves the order, the rows and
 //   the ticked entry as they were;
 // - one box at a time: no box is asked while another is up;
@@ -103,6 +134,11 @@ std::optional<QVariant> valorTecleado(Clase c, const QString& texto);
 // Whether text `mostrado` (as a grid cell shows it: a decimal comma, no
 // thousands marks) shows stored value `guardado`.
 bool muestra(const QVariant& guardado, const QString& mostrado);
+// An amount converted as the sequences expect it: pesetas to euros at
+// 166,386 pesetas the euro, to the cent; euros to pesetas, to the whole
+// peseta; halves away from zero on the amount written with fifteen
+// significant digits (1,005 euros is 1,01). None when it overflows.
+std::optional<double> convertido(double importe, bool aEuros);
 
 // A command of the window: a toolbar key or menu entry by object name
 // ("Toolbar1_Borrar", "menuOrdenarPorLitros"), a check box or button
@@ -175,8 +211,12 @@ QStringList sinAlcanzar();
 // while the file is held, a read-only record window, a conversion on a
 // negative rowid, long numbers, an emptied rowid key, Tab after a busy
 // refusal on the last record, Tab from a typed new row's last cell, an
-// editor with a refused text on a moved record): the fixed set reaches
-// each of them, or it misses what it is there for.
+// editor with a refused text on a moved record, a typed new row with a
+// field emptied again, the read-only switch on the new-row line, Tab from
+// a typed row the order moved, a waiting change closed again with the same
+// text, a busy refusal left by another key or click, a conversion compared
+// with the amounts before): the fixed set reaches each of them, or it
+// misses what it is there for.
 bool esRutaObligada(const QString& entrada);
 int secuenciasJugadas();
 
