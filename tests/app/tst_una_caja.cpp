@@ -89,6 +89,15 @@ QString textoPara(bd::RejillaEnlazada* r, const QString& campo)
     return numero ? QStringLiteral("12") : QStringLiteral("Zeta");
 }
 
+// The editable grid of window `donde` on `tabla`, after the SQL `preparar` (none: "").
+kovtest::RejillaEditable abrirPreparada(kovtest::Entorno& e, const QString& donde, const QString& tabla,
+                                       const QString& preparar)
+{
+    if (!preparar.isEmpty())
+        e.sql(preparar);
+    return kovtest::abrirEditable(e, donde, tabla);
+}
+
 QString editorEn(bd::RejillaEnlazada* r, const QModelIndex& i)
 {
     auto* e = qobject_cast<QLineEdit*>(r->indexWidget(i));
@@ -565,9 +574,7 @@ void TstUnaCaja::tabTrasElUltimoCampo()
     QFETCH(QString, como);
     QFETCH(bool, sinElPrimero);
     kovtest::Entorno e;
-    if (!preparar.isEmpty())
-        e.sql(preparar);
-    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto v = abrirPreparada(e, donde, tabla, preparar);
     auto* r = v.rejilla;
     QVERIFY(r);
     const int primera = primeraVisible(r);
@@ -875,9 +882,7 @@ void TstUnaCaja::tabConElFicheroTomado()
     bd::fijarEsperaOcupado(40);
     const auto espera = qScopeGuard([] { bd::fijarEsperaOcupado(2000); });
     kovtest::Entorno e;
-    if (!preparar.isEmpty())
-        e.sql(preparar);
-    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto v = abrirPreparada(e, donde, tabla, preparar);
     auto* r = v.rejilla;
     QVERIFY(r);
     e.dialogos().comoModal = true;
@@ -1147,9 +1152,7 @@ void TstUnaCaja::filaTecleadaQueSeMueve()
     QFETCH(QString, clave);
     QFETCH(QString, guion);
     kovtest::Entorno e;
-    if (!preparar.isEmpty())
-        e.sql(preparar);
-    auto v = kovtest::abrirEditable(e, donde, tabla);
+    auto v = abrirPreparada(e, donde, tabla, preparar);
     auto* r = v.rejilla;
     QVERIFY(r);
     e.dialogos().comoModal = true;

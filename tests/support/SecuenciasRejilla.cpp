@@ -698,10 +698,15 @@ private:
     void planearNuevo(int ruta, const QList<int>& visibles);
     // The runs 15 on (see planearNuevo).
     void planearReglas(int ruta, const QList<int>& visibles);
+    // A planned run starts: what the last one marked is forgotten.
+    void empezarRuta();
     // The fields shown that a run may type in: read, not the rowid key.
     QList<int> camposTecleables(const QList<int>& visibles) const;
-    // The sort commands by one field shown (a row typed moves with its value).
-    QList<int> ordenesMovibles() const;
+    // The sort commands by one field shown (a row typed moves with its
+    // value); `soloNumeros`: by a number field only (the planned runs on
+    // sorted windows).
+    QList<int> ordenesMovibles(bool soloNumeros = false) const;
+    QList<int> ordenesNumericas() const { return ordenesMovibles(true); }
     QString valorPara(int columnaModelo);
     void teclear(const QString& texto);
     void tecla(Qt::Key k, Qt::KeyboardModifiers m, const QString& nombre);
@@ -754,8 +759,6 @@ private:
     // `valores` (by column of the reading) through the sequence's own
     // connection, then undone: "" taken, else the engine's words.
     QString probar(const Identidad& r, const QMap<int, QVariant>& valores);
-    // The sort commands by a number field shown (the planned runs on sorted windows).
-    QList<int> ordenesNumericas() const;
 
     const Perfil& p_;
     const unsigned semilla_;
@@ -1723,7 +1726,7 @@ QList<int> Secuencia::camposTecleables(const QList<int>& visibles) const
     return l;
 }
 
-QList<int> Secuencia::ordenesMovibles() const
+QList<int> Secuencia::ordenesMovibles(bool soloNumeros) const
 {
     QList<int> l;
     const QList<int> visibles = columnasVisibles();
@@ -1734,7 +1737,8 @@ QList<int> Secuencia::ordenesMovibles() const
         if (sql.endsWith(QLatin1String(" DESC")))
             sql.chop(5);
         const int mc = columnaModelo(sql.remove(u'"'));
-        if (columnaLectura(mc) >= 0 && visibles.contains(mc))
+        if (const int c = columnaLectura(mc);
+            c >= 0 && visibles.contains(mc) && (!soloNumeros || columnas_[c].clase == Clase::Real))
             l << i;
     }
     return l;
@@ -1758,20 +1762,29 @@ QList<int> Secuencia::ordenesMovibles() const
 // 14 the last record's last cell changed while the file is held, then Tab
 //    or Down (or Enter, then Tab) while it still is: the cursor back on
 //    that field, where the next value typed goes.
-void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
+void Secuencia::empezarRuta()
 {
     rutaPlaneada_.clear();
     rutaRegistro_.reset();
     rutaColumna_ = -1;
-    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = false;
+    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = rutaVaciada_ = false;
+}
+
+// A click on row `fila`, in the current column.
+Paso pasoEnFila(int fila)
+{
+    Paso p;
+    p.tipo = Paso::Clic;
+    p.texto = QStringLiteral("fila:%1").arg(fila);
+    return p;
+}
+
+void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
+{
+    empezarRuta();
     const Paso actual = pasoClicActual();
     const Paso tomar = pasoCerrojo("tomar"), soltar = pasoCerrojo("soltar");
-    const auto enFila = [](int fila) {
-        Paso p;
-        p.tipo = Paso::Clic;
-        p.texto = QStringLiteral("fila:%1").arg(fila);
-        return p;
-    };
+    const auto enFila = pasoEnFila;
     const auto aColumna = [this](int v) {
         plan_ << pasoTecla(Qt::Key_Home, "Home");
         for (int i = 0; i < v; ++i)
@@ -1957,18 +1970,10 @@ void Secuencia::planearNuevo(int ruta, const QList<int>& visibles)
 //    the field.
 void Secuencia::planearReglas(int ruta, const QList<int>& visibles)
 {
-    rutaPlaneada_.clear();
-    rutaRegistro_.reset();
-    rutaColumna_ = -1;
-    rutaOcupada_ = rutaTexto_ = rutaTabNueva_ = rutaTrasOcupada_ = rutaVaciada_ = false;
+    empezarRuta();
     const Paso actual = pasoClicActual();
     const Paso tomar = pasoCerrojo("tomar"), soltar = pasoCerrojo("soltar");
-    const auto enFila = [](int fila) {
-        Paso p;
-        p.tipo = Paso::Clic;
-        p.texto = QStringLiteral("fila:%1").arg(fila);
-        return p;
-    };
+    const auto enFila = pasoEnFila;
     const auto enColumna = [](int columnaModelo) {
         Paso p;
         p.tipo = Paso::Clic;
@@ -2189,23 +2194,6 @@ void Secuencia::planearReglas(int ruta, const QList<int>& visibles)
     }
     default: return;
     }
-}
-
-QList<int> Secuencia::ordenesNumericas() const
-{
-    QList<int> l;
-    const QList<int> visibles = columnasVisibles();
-    for (int i = 0; i < ordenes_.size(); ++i) {
-        QString sql = ordenes_[i].sql;
-        if (ordenes_[i].efecto != Orden::Ordena || sql.isEmpty())
-            continue;
-        if (sql.endsWith(QLatin1String(" DESC")))
-            sql.chop(5);
-        const int mc = columnaModelo(sql.remove(u'"'));
-        if (const int c = columnaLectura(mc); c >= 0 && visibles.contains(mc) && columnas_[c].clase == Clase::Real)
-            l << i;
-    }
-    return l;
 }
 
 Paso Secuencia::elegir(int k)
