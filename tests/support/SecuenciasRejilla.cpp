@@ -2365,12 +2365,18 @@ void Secuencia::paso(int k)
     // read the rows anew by conditions the sequence does not keep (its
     // search is played as a command): keys are not played outside the
     // grid there, the grid takes the focus back first.
-    if ((p_.ventana == QLatin1String("Pruebas") || p_.ventana == QLatin1String("MiniGes")) && rejilla_->currentIndex().isValid())
-        if (!focoEnRejilla()) {
+    // A grid with no row (a search that finds none) takes it by a click on
+    // its empty space.
+    if ((p_.ventana == QLatin1String("Pruebas") || p_.ventana == QLatin1String("MiniGes")) && !focoEnRejilla()) {
+        if (rejilla_->currentIndex().isValid()) {
             r_.pasos << QStringLiteral("Clic(fila %1, celda actual)").arg(rejilla_->currentIndex().row() + 1);
             QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, rejilla_->visualRect(rejilla_->currentIndex()).center());
-            girar();
+        } else {
+            r_.pasos << QStringLiteral("Clic(rejilla vacía)");
+            QTest::mouseClick(rejilla_->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         }
+        girar();
+    }
     const Lectura antes = leer(cerrojo_->db(), p_.tabla, int(columnas_.size()));
     if (!antes.correcta) {
         fallo(QStringLiteral("lectura"), antes.error);
